@@ -1,0 +1,51 @@
+# The two set-up commands of the README, `make play` and `make test`, start
+# from a fresh Debian machine: they install what is missing, configure,
+# build and make the data set.
+
+JOBS    ?= $(shell nproc)
+RELEASE := build/release
+SANITIZE := build/sanitize
+FUZZ    := build/fuzz
+DATA    := build/data
+GAME_ARGS ?=
+
+.PHONY: play test bench fuzz deps release sanitize data clean
+
+deps:
+	@scripts/deps.sh
+
+$(RELEASE)/build.ninja: | deps
+	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+$(SANITIZE)/build.ninja: | deps
+	cmake -S . -B $(SANITIZE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFLAGSTONE_SANITIZE=ON -DFLAGSTONE_BENCH=OFF
+
+release: $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) -j $(JOBS)
+
+sanitize: $(SANITIZE)/build.ninja
+	cmake --build $(SANITIZE) -j $(JOBS)
+
+data: release
+	@mkdir -p $(DATA)/game
+
+play: data
+	cd $(DATA)/game && ../../../$(RELEASE)/session/game $(GAME_ARGS)
+
+test: release sanitize data
+	@scripts/run-tests.sh $(JOBS) $(RELEASE) $(SANITIZE)
+
+bench: release
+	@for b in $(RELEASE)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done; true
+
+$(FUZZ)/build.ninja: | deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFLAGSTONE_FUZZ=ON -DFLAGSTONE_BENCH=OFF
+
+# Runs every fuzz target for FUZZ_SECONDS (default 600) from its seeds.
+FUZZ_SECONDS ?= 600
+fuzz: $(FUZZ)/build.ninja
+	cmake --build $(FUZZ) -j $(JOBS)
+	@scripts/run-fuzzers.sh $(FUZZ) $(FUZZ_SECONDS)
+
+clean:
+	rm -rf build

@@ -1,0 +1,107 @@
+# Build helpers shared by every folder.
+#
+# flagstone_library(NAME [DEPS targets...] [EXCLUDE regex] [NO_GUARD])
+#   One static library from every .cpp below the folder, except tests
+#   (*_test.cpp), fuzz targets (*_fuzz.cpp), program entries (*_main.cpp) and
+#   paths matching EXCLUDE. Tests beside the code become NAME_tests, one ctest
+#   entry per test case; fuzz targets get a seed-replay test (see below).
+#   Unless NO_GUARD is given, the sources see host_guard.h first, which keeps
+#   code above the platform layer off the C library's files, clock, random
+#   numbers, environment and process exit.
+
+set(FLAGSTONE_WARNINGS -Wall -Wextra -Werror)
+set(FLAGSTONE_GUARD ${CMAKE_SOURCE_DIR}/platform/host_guard.h)
+
+function(flagstone_library name)
+  cmake_parse_arguments(ARG "NO_GUARD" "EXCLUDE" "DEPS" ${ARGN})
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS
+       RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(sources "")
+  set(tests "")
+  set(fuzzers "")
+  foreach(f ${all})
+    if(ARG_EXCLUDE AND f MATCHES "${ARG_EXCLUDE}")
+      continue()
+    endif()
+    if(f MATCHES "_test\\.cpp$")
+      list(APPEND tests ${f})
+    elseif(f MATCHES "_fuzz\\.cpp$")
+      list(APPEND fuzzers ${f})
+    elseif(f MATCHES "_main\\.cpp$")
+    else()
+      list(APPEND sources ${f})
+    endif()
+  endforeach()
+
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    set(scope PUBLIC)
+  else()
+    add_library(${name} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${name} ${scope} ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} ${scope} ${ARG_DEPS})
+  if(sources)
+    target_compile_options(${name} PRIVATE ${FLAGSTONE_WARNINGS})
+    if(NOT ARG_NO_GUARD)
+      target_compile_options(${name} PRIVATE -include ${FLAGSTONE_GUARD})
+    endif()
+  endif()
+
+  if(tests)
+    add_executable(${name}_tests ${tests})
+    target_link_libraries(${name}_tests PRIVATE ${name} GTest::gtest GTest::gtest_main GTest::gmock)
+    target_compile_options(${name}_tests PRIVATE ${FLAGSTONE_WARNINGS})
+    target_compile_definitions(${name}_tests PRIVATE
+      FLAGSTONE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" FLAGSTONE_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    gtest_discover_tests(${name}_tests
+      DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      PROPERTIES ENVIRONMENT "PLATFORM_FRONTEND=null" TIMEOUT 120)
+  endif()
+
+  foreach(f ${fuzzers})
+    get_filename_component(base ${f} NAME_WE)
+    flagstone_fuzzer(${base} ${f} ${name})
+  endforeach()
+endfunction()
+
+# A fuzz target defines LLVMFuzzerTestOneInput. With FLAGSTONE_FUZZ (clang)
+# it becomes a libFuzzer program; otherwise it is linked with a driver that
+# replays its seed folder (NAME_seeds beside the source) as a test.
+function(flagstone_fuzzer name source lib)
+  set(seeds ${CMAKE_CURRENT_SOURCE_DIR}/${name}_seeds)
+  if(FLAGSTONE_FUZZ)
+    add_executable(${name} ${source})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_libraries(${name} PRIVATE ${lib})
+    set_property(GLOBAL APPEND PROPERTY FLAGSTONE_FUZZERS "${name}|${seeds}")
+  else()
+    add_executable(${name}_replay ${source} ${CMAKE_SOURCE_DIR}/tools/fuzz/replay_main.cpp)
+    target_link_libraries(${name}_replay PRIVATE ${lib})
+    target_compile_options(${name}_replay PRIVATE ${FLAGSTONE_WARNINGS})
+    add_test(NAME ${name}.seeds COMMAND ${name}_replay ${seeds})
+    set_tests_properties(${name}.seeds PROPERTIES ENVIRONMENT "PLATFORM_FRONTEND=null" TIMEOUT 300)
+  endif()
+endfunction()
+
+# flagstone_program(NAME SOURCE... LIBS targets...)
+function(flagstone_program name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_compile_options(${name} PRIVATE ${FLAGSTONE_WARNINGS} -include ${FLAGSTONE_GUARD})
+endfunction()
+
+# flagstone_benchmark(NAME SOURCE LIBS targets...): built always, run by make bench.
+function(flagstone_benchmark name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  if(NOT FLAGSTONE_BENCH)
+    return()
+  endif()
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+  target_compile_options(${name} PRIVATE ${FLAGSTONE_WARNINGS})
+endfunction()

@@ -1,0 +1,28 @@
+// Key and pointer events take their data from the keyboard ring and the
+// mouse states when they are made.
+#include "engine/core/event.h"
+
+#include "engine/core/keyboard.h"
+#include "engine/core/mouse.h"
+
+void EVENT::Init()
+{
+    type_ = 0;
+    due_tick_ = 0;
+}
+
+KEY_EVENT::KEY_EVENT()
+{
+    KEYBOARD* const keyboard = SystemKeyboard();
+    if (keyboard != nullptr) {
+        SetType(static_cast<uint16_t>(keyboard->GetKeyEvent(&scan_code_, &shift_state_)));
+    }
+}
+
+POINTER_EVENT::POINTER_EVENT(uint8_t mouse_index) : mouse_index_(mouse_index)
+{
+    MOUSE* const mouse = SystemMouse(mouse_index);
+    if (mouse != nullptr) {
+        SetType(mouse->ReadState(&mouse_index_, &left_, &right_, &dx_, &dy_, &position_));
+    }
+}

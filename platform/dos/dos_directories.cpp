@@ -1,0 +1,134 @@
+// INT 21h drive and directory services: disk reset, current drive, free
+// space, make/remove/change directory and the current directory.
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/dos/critical_error_raise.h"
+#include "platform/dos/dos_file_table.h"
+#include "platform/dos/dos_path.h"
+#include "platform/dos/dos_services.h"
+#include "platform/dos/drive_map.h"
+#include "platform/service_call.h"
+
+namespace {
+
+constexpr uint8_t kDriveLetters = 26;
+constexpr uint16_t kBytesPerSector = 512;
+constexpr uint16_t kSectorsPerCluster = 64;
+constexpr uint64_t kClusterBytes = uint64_t{kBytesPerSector} * kSectorsPerCluster;
+constexpr size_t kCurrentDirectoryBytes = 64;
+
+// The drive of a "0 = current, 1 = A:" number, or -1 when it is not mapped.
+int DriveOfNumber(PC& pc, uint8_t drive) {
+  int index = drive == 0 ? pc.drives().current_drive() : drive - 1;
+  return pc.drives().Find(index) != nullptr ? index : -1;
+}
+
+uint16_t Capped16(uint64_t value) { return static_cast<uint16_t>(std::min<uint64_t>(value, 0xFFFF)); }
+
+// A directory operation under the critical-error rules; an ignored failure
+// counts as done.
+template <typename Operation>
+uint16_t RunDirectoryOperation(int drive, uint16_t missing, Operation operation) {
+  for (int attempt = 0;; ++attempt) {
+    if (operation()) return kDosOk;
+    int host_errno = errno;
+    std::optional<CriticalErrorKind> kind = CriticalErrorKindOf(host_errno, true);
+    if (!kind) {
+      if (host_errno == ENOENT) return missing;
+      if (host_errno == ENOTDIR) return kDosPathNotFound;
+      return kDosAccessDenied;
+    }
+    CriticalOutcome outcome = RaiseCriticalError(static_cast<uint8_t>(drive), *kind, true, attempt);
+    if (outcome == CriticalOutcome::Retry) continue;
+    if (outcome == CriticalOutcome::Ignore) return kDosOk;
+    return kCriticalFailError;
+  }
+}
+
+}  // namespace
+
+void DosDiskReset() {
+  PC& pc = EnterService();
+  pc.files().SyncAll();
+  sync();
+}
+
+uint8_t DosSelectDrive(uint8_t drive) {
+  PC& pc = EnterService();
+  pc.drives().SetCurrentDrive(drive);
+  return kDriveLetters;
+}
+
+uint8_t DosGetCurrentDrive() { return static_cast<uint8_t>(EnterService().drives().current_drive()); }
+
+uint16_t DosGetFreeSpace(uint8_t drive, DosFreeSpace* out) {
+  PC& pc = EnterService();
+  int index = DriveOfNumber(pc, drive);
+  if (index < 0) return kDosInvalidDrive;
+  struct statvfs info {};
+  if (statvfs(pc.drives().Find(index)->root.c_str(), &info) != 0) return kDosInvalidDrive;
+  uint64_t free_bytes = uint64_t{info.f_bavail} * info.f_frsize;
+  uint64_t total_bytes = uint64_t{info.f_blocks} * info.f_frsize;
+  out->sectors_per_cluster = kSectorsPerCluster;
+  out->bytes_per_sector = kBytesPerSector;
+  out->free_clusters = Capped16(free_bytes / kClusterBytes);
+  out->total_clusters = Capped16(total_bytes / kClusterBytes);
+  return kDosOk;
+}
+
+uint16_t DosMakeDirectory(const char* path) {
+  PC& pc = EnterService();
+  DosResolvedPath resolved;
+  if (uint16_t error = ResolveDosPath(pc.drives(), path, &resolved)) return error;
+  if (resolved.exists || resolved.components.empty()) return kDosAccessDenied;
+  return RunDirectoryOperation(resolved.drive, kDosPathNotFound,
+                               [&] { return mkdir(resolved.host_path.c_str(), 0777) == 0; });
+}
+
+uint16_t DosRemoveDirectory(const char* path) {
+  PC& pc = EnterService();
+  DosResolvedPath resolved;
+  if (uint16_t error = ResolveDosPath(pc.drives(), path, &resolved)) return error;
+  if (!resolved.exists || !resolved.is_directory) return kDosPathNotFound;
+  const std::vector<std::string>& current = pc.drives().Find(resolved.drive)->current;
+  bool holds_current = resolved.components.size() <= current.size() &&
+                       std::equal(resolved.components.begin(), resolved.components.end(), current.begin());
+  if (holds_current) return kDosCurrentDirectory;
+  std::error_code error;
+  if (!std::filesystem::is_empty(resolved.host_path, error) || error) return kDosAccessDenied;
+  return RunDirectoryOperation(resolved.drive, kDosPathNotFound,
+                               [&] { return rmdir(resolved.host_path.c_str()) == 0; });
+}
+
+uint16_t DosChangeDirectory(const char* path) {
+  PC& pc = EnterService();
+  DosResolvedPath resolved;
+  if (uint16_t error = ResolveDosPath(pc.drives(), path, &resolved)) return error;
+  if (!resolved.exists || !resolved.is_directory) return kDosPathNotFound;
+  pc.drives().Find(resolved.drive)->current = resolved.components;
+  return kDosOk;
+}
+
+uint16_t DosGetCurrentDirectory(uint8_t drive, char out[64]) {
+  PC& pc = EnterService();
+  int index = DriveOfNumber(pc, drive);
+  if (index < 0) return kDosInvalidDrive;
+  std::string text;
+  for (const std::string& component : pc.drives().Find(index)->current) {
+    if (!text.empty()) text += '\\';
+    for (char c : component) text += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  size_t length = std::min(text.size(), kCurrentDirectoryBytes - 1);
+  std::memcpy(out, text.data(), length);
+  out[length] = '\0';
+  return kDosOk;
+}

@@ -1,0 +1,67 @@
+// The drive map: host directories behind drive letters, each with its own
+// current directory, and one current drive.
+#include "platform/dos/drive_map.h"
+
+#include <cctype>
+#include <system_error>
+
+#include "platform/pc.h"
+
+namespace {
+
+int LetterIndex(char letter) {
+  int upper = std::toupper(static_cast<unsigned char>(letter));
+  return (upper >= 'A' && upper <= 'Z') ? upper - 'A' : -1;
+}
+
+}  // namespace
+
+bool DriveMap::Map(char letter, const std::filesystem::path& host_directory) {
+  int index = LetterIndex(letter);
+  if (index < 0) return false;
+  std::error_code error;
+  std::filesystem::path root = std::filesystem::canonical(host_directory, error);
+  if (error || !std::filesystem::is_directory(root, error)) return false;
+  drives_[index] = Drive{root, {}};
+  return true;
+}
+
+DriveMap::Drive* DriveMap::Find(int drive_index) {
+  if (drive_index < 0 || drive_index >= 26 || !drives_[drive_index]) return nullptr;
+  return &*drives_[drive_index];
+}
+
+const DriveMap::Drive* DriveMap::Find(int drive_index) const {
+  if (drive_index < 0 || drive_index >= 26 || !drives_[drive_index]) return nullptr;
+  return &*drives_[drive_index];
+}
+
+bool DriveMap::SetCurrentDrive(int drive_index) {
+  if (Find(drive_index) == nullptr) return false;
+  current_drive_ = drive_index;
+  return true;
+}
+
+std::string DriveMap::DosPathOf(const std::filesystem::path& host_path) const {
+  std::error_code error;
+  std::filesystem::path target = std::filesystem::weakly_canonical(host_path, error);
+  if (error) return {};
+  for (int index = 0; index < 26; ++index) {
+    if (!drives_[index]) continue;
+    std::filesystem::path relative = target.lexically_relative(drives_[index]->root);
+    if (relative.empty() || *relative.begin() == "..") continue;
+    std::string dos_path = std::string(1, static_cast<char>('A' + index)) + ":";
+    for (const auto& component : relative) {
+      if (component == ".") continue;
+      dos_path += '\\';
+      for (char c : component.string()) dos_path += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    if (dos_path.size() == 2) dos_path += '\\';
+    return dos_path;
+  }
+  return {};
+}
+
+bool PlatformMapDrive(char letter, const std::filesystem::path& host_directory) {
+  return Machine().drives().Map(letter, host_directory);
+}

@@ -1,0 +1,41 @@
+// The drive map: which host directory each DOS drive letter stands for, and
+// each drive's current directory.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+class DriveMap {
+ public:
+  struct Drive {
+    std::filesystem::path root;              // host directory
+    std::vector<std::string> current;        // components below the root
+  };
+
+  /// Maps a letter to a host directory (its current directory becomes the
+  /// root); false when the letter or the directory is not usable.
+  bool Map(char letter, const std::filesystem::path& host_directory);
+
+  /// The drive of a number 0 = A:, or null when it is not mapped.
+  Drive* Find(int drive_index);
+  const Drive* Find(int drive_index) const;
+
+  int current_drive() const { return current_drive_; }
+  /// Makes a mapped drive current; false for an unmapped one.
+  bool SetCurrentDrive(int drive_index);
+
+  /// The DOS path of a host path on one of the drives ("C:\DIR\FILE"), or
+  /// empty when it lies on none.
+  std::string DosPathOf(const std::filesystem::path& host_path) const;
+
+ private:
+  std::array<std::optional<Drive>, 26> drives_;
+  int current_drive_ = 2;
+};
+
+/// Maps a drive letter of the running machine to a host directory (tests
+/// and tools use it to give a program a drive); false when it cannot.
+bool PlatformMapDrive(char letter, const std::filesystem::path& host_directory);

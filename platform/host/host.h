@@ -1,0 +1,54 @@
+// The narrow interface between the machine and the host it runs on: showing
+// pictures and taking input events. The null host and the windowed host
+// implement it; nothing else of the platform knows which one runs.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+/// One colour with 8-bit components.
+struct HostColour {
+  uint8_t red = 0;
+  uint8_t green = 0;
+  uint8_t blue = 0;
+};
+
+/// A picture to show: 8-bit colour indexes and the palette they index.
+struct HostPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> pixels;  // width * height, row by row
+  std::array<HostColour, 256> palette{};
+};
+
+/// Kinds of host input.
+enum class HostEventKind : uint8_t {
+  KeyDown,       // key_position; repeats come as further KeyDown
+  KeyUp,
+  MouseMotion,   // dx, dy in picture pixels (the mouse driver's mickeys)
+  MouseButton,   // button 0 left, 1 right, 2 middle; down
+  Quit,          // the user closed the window
+};
+
+/// One input event. Keys are named by physical position as USB HID usage
+/// codes (0x04 = the A key position, 0xE1 = left Shift).
+struct HostEvent {
+  HostEventKind kind = HostEventKind::KeyDown;
+  uint16_t key_position = 0;
+  int dx = 0;
+  int dy = 0;
+  uint8_t button = 0;
+  bool down = false;
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+  /// Text mode: the window (if any) is hidden; console output goes to stdout.
+  virtual void ShowTextMode() = 0;
+  /// Shows a picture (graphics modes).
+  virtual void Present(const HostPicture& picture) = 0;
+  /// Takes the next input event; false when none waits.
+  virtual bool PollEvent(HostEvent* event) = 0;
+};

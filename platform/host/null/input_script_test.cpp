@@ -1,0 +1,193 @@
+// Input scripts: what the parser takes and refuses, and what a script does
+// to a running machine (keys, typing, the pointer, COM2 bytes, shots and the
+// close request).
+#include "platform/host/null/input_script.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "platform/bios/bios_keyboard.h"
+#include "platform/bios/video_bios.h"
+#include "platform/interrupts.h"
+#include "platform/mouse/mouse_driver.h"
+#include "platform/pc.h"
+#include "platform/ports.h"
+#include "platform/test_machine.h"
+
+namespace {
+
+TEST(InputScriptParseTest, LinesBecomeActionsInTickOrder) {
+  std::vector<ScriptAction> actions = ParseInputScript(
+      "# a comment\n"
+      "\n"
+      "at 5 key down F1\n"
+      "at 2 type Hello World\r\n"
+      "at 7 mouse 100 200\n"
+      "at 8 button right up\n"
+      "at 9 com2 4a0B ff\n"
+      "at 10 shot out/a b.png\n"
+      "at 5 quit\n"
+      "at 2 key up esc\n");
+  ASSERT_EQ(actions.size(), 8u);
+  EXPECT_EQ(actions[0].kind, ScriptAction::Kind::Type);
+  EXPECT_EQ(actions[0].text, "Hello World");
+  EXPECT_EQ(actions[1].kind, ScriptAction::Kind::Key);
+  EXPECT_EQ(actions[1].key_position, 0x29);
+  EXPECT_FALSE(actions[1].down);
+  EXPECT_EQ(actions[2].key_position, 0x3A);
+  EXPECT_TRUE(actions[2].down);
+  EXPECT_EQ(actions[3].kind, ScriptAction::Kind::Quit) << "lines of one tick keep their order";
+  EXPECT_EQ(actions[4].x, 100);
+  EXPECT_EQ(actions[4].y, 200);
+  EXPECT_EQ(actions[5].button, 1);
+  EXPECT_FALSE(actions[5].down);
+  EXPECT_EQ(actions[6].bytes, (std::vector<uint8_t>{0x4A, 0x0B, 0xFF}));
+  EXPECT_EQ(actions[7].text, "out/a b.png");
+  EXPECT_EQ(actions[7].line, 8);
+}
+
+TEST(InputScriptParseTest, FaultsNameTheirLine) {
+  const char* faults[] = {
+      "key down A",           "at x key down A",    "at 1 key sideways A", "at 1 key down NOPE",
+      "at 1 type \xE4",       "at 1 com2 4",        "at 1 com2 zz",        "at 1 com2",
+      "at 1 dance",           "at 1 mouse 5",       "at 1 mouse -1 5",     "at 1 button middle down",
+      "at 1 shot",            "at 1 quit now",      "at 99999999999 quit",
+  };
+  for (const char* fault : faults) {
+    std::string script = std::string("at 0 quit\n") + fault + "\n";
+    try {
+      ParseInputScript(script);
+      ADD_FAILURE() << "accepted: " << fault;
+    } catch (const std::runtime_error& error) {
+      EXPECT_NE(std::string(error.what()).find("line 2:"), std::string::npos) << error.what();
+    }
+  }
+}
+
+struct MouseCall {
+  uint16_t events;
+  int16_t mickeys_x, mickeys_y;
+};
+std::vector<MouseCall> g_mouse_calls;
+
+void RecordMouse(const Registers& regs) {
+  g_mouse_calls.push_back({regs.ax(), static_cast<int16_t>(regs.si()), static_cast<int16_t>(regs.di())});
+}
+
+// Starts the machine itself, with the script, on the poll-paced clock.
+class ScriptedMachineTest : public TestMachine {
+ protected:
+  void SetUp() override { root_ = MakeTempDirectory(); }
+  void TearDown() override {
+    if (PlatformRunning()) PlatformStop();
+    std::filesystem::remove_all(root_);
+  }
+
+  void Start(const std::string& script) {
+    std::ofstream(root_ / "run.script") << script;
+    PlatformSettings settings;
+    settings.start_directory = root_;
+    settings.clock = ClockKind::PollPaced;
+    settings.console_to_stdout = false;
+    settings.input_script = root_ / "run.script";
+    PlatformStart(settings);
+  }
+
+  // Polls as a program's main loop does until the 60 Hz clock reaches tick.
+  void RunUntilTick(uint32_t tick) {
+    while (PlatformClockNs() < uint64_t{tick} * 1000000000 / 60) PlatformPoll();
+  }
+};
+
+TEST_F(ScriptedMachineTest, KeysAndTypingReachTheBios) {
+  Start("at 1 key down LSHIFT\nat 1 key down A\nat 1 key up A\nat 1 key up LSHIFT\n"
+        "at 3 type hi!\nat 4 key down UP\n");
+  RunUntilTick(2);
+  EXPECT_EQ(BiosReadKey(), 0x1E41);
+  uint16_t key = 0;
+  EXPECT_FALSE(BiosPeekKey(&key)) << "tick 3 has not come";
+  RunUntilTick(5);
+  EXPECT_EQ(BiosReadKey(), 0x2368);
+  EXPECT_EQ(BiosReadKey(), 0x1769);
+  EXPECT_EQ(BiosReadKey(), 0x0221);
+  EXPECT_EQ(BiosReadKey(), 0x4800);
+}
+
+TEST_F(ScriptedMachineTest, MousePutsThePointerWhereTheLineSays) {
+  Start("at 1 mouse 100 50\nat 2 mouse 90 60\nat 3 button left down\n");
+  BiosSetVideoMode(0x13);
+  g_mouse_calls.clear();
+  Int33SetEventHandler(kMouseMoved | kMouseLeftPressed, RecordMouse);
+  RunUntilTick(4);
+  MousePositionAndButtons state = Int33GetPositionAndButtons();
+  EXPECT_EQ(state.x, 90);
+  EXPECT_EQ(state.y, 60);
+  EXPECT_EQ(state.buttons, 1);
+  // A program that counts the mickeys itself, as the engine does (its
+  // first call only sets the counters it starts from), from wherever its
+  // pointer was: the first line pushed it into the corner.
+  int x = 50, y = 50;
+  int16_t last_x = g_mouse_calls.front().mickeys_x, last_y = g_mouse_calls.front().mickeys_y;
+  for (const MouseCall& call : g_mouse_calls) {
+    x = std::clamp(x + call.mickeys_x - last_x, 0, 319);
+    y = std::clamp(y + call.mickeys_y - last_y, 0, 199);
+    last_x = call.mickeys_x;
+    last_y = call.mickeys_y;
+  }
+  EXPECT_EQ(x, 90);
+  EXPECT_EQ(y, 60);
+  EXPECT_EQ(g_mouse_calls.back().events, kMouseLeftPressed);
+}
+
+TEST_F(ScriptedMachineTest, Com2LinesPlugAMouseIntoCom2) {
+  Start("at 2 com2 4D 40 01 3F\n");
+  ASSERT_EQ(Machine().ReadWord(kBiosComPortTable + 2), 0x2F8);
+  RunUntilTick(3);
+  std::vector<uint8_t> received;
+  while (inp(0x2F8 + 5) & 1) {
+    received.push_back(inp(0x2F8));
+    PlatformPoll();
+  }
+  EXPECT_EQ(received, (std::vector<uint8_t>{0x4D, 0x40, 0x01, 0x3F}));
+}
+
+TEST_F(ScriptedMachineTest, ShotSavesThePictureShownNow) {
+  std::filesystem::path shot = root_ / "shot.png";
+  Start("at 1 shot " + shot.string() + "\n");
+  BiosSetVideoMode(0x13);
+  static_cast<uint8_t*>(LinearToHost(0xA0000))[0] = 1;
+  RunUntilTick(2);
+  EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+TEST_F(ScriptedMachineTest, QuitPressesAltQAndASecondQuitEndsTheProcess) {
+  Start("at 1 quit\n");
+  RunUntilTick(2);
+  EXPECT_TRUE(Machine().quit_requested());
+  EXPECT_EQ(BiosReadKey(), 0x1000) << "Alt+Q";
+  EXPECT_EXIT(
+      {
+        PlatformStop();
+        Start("at 1 quit\nat 2 quit\n");
+        RunUntilTick(3);
+      },
+      ::testing::ExitedWithCode(1), "");
+}
+
+class AttachedScriptTest : public TestMachine {};
+
+TEST_F(AttachedScriptTest, TicksCountFromWhenTheScriptStarts) {
+  PlatformAdvanceClock(1000000000);
+  Machine().RunInputScript(std::make_unique<InputScript>(ParseInputScript("at 6 key down B\n")));
+  PlatformAdvanceClock(90000000);
+  uint16_t key = 0;
+  EXPECT_FALSE(BiosPeekKey(&key));
+  PlatformAdvanceClock(20000000);
+  ASSERT_TRUE(BiosPeekKey(&key));
+  EXPECT_EQ(key, 0x3062);
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+// The null host: no window and no sound device; the last picture is kept and
+// input comes from a queue (filled by tests or an input script).
+#include "platform/host/null/null_host.h"
+
+#include "platform/host/png_writer.h"
+
+void NullHost::Present(const HostPicture& picture) {
+  last_picture_ = picture;
+  text_mode_ = false;
+  ++presented_count_;
+}
+
+bool NullHost::PollEvent(HostEvent* event) {
+  if (events_.empty()) return false;
+  *event = events_.front();
+  events_.pop_front();
+  return true;
+}
+
+bool NullHost::SaveShot(const std::string& host_path) const {
+  return last_picture_.has_value() && WritePng(*last_picture_, host_path);
+}

@@ -1,0 +1,33 @@
+// The host without a window or sound device, for tests, CI and scripted
+// runs: it keeps the last picture and hands out queued input events.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "platform/host/host.h"
+
+class NullHost final : public Host {
+ public:
+  void ShowTextMode() override { text_mode_ = true; }
+  void Present(const HostPicture& picture) override;
+  bool PollEvent(HostEvent* event) override;
+
+  /// Queues an input event as if the user had made it.
+  void QueueEvent(const HostEvent& event) { events_.push_back(event); }
+  /// The last picture shown, if any (kept across text mode for shots).
+  const std::optional<HostPicture>& last_picture() const { return last_picture_; }
+  bool text_mode() const { return text_mode_; }
+  /// Number of pictures presented so far.
+  int presented_count() const { return presented_count_; }
+  /// Saves the last picture as a PNG file; false when there is none or the
+  /// file cannot be written.
+  bool SaveShot(const std::string& host_path) const;
+
+ private:
+  std::deque<HostEvent> events_;
+  std::optional<HostPicture> last_picture_;
+  bool text_mode_ = true;
+  int presented_count_ = 0;
+};

@@ -1,0 +1,206 @@
+// The SDL front end. Pictures are drawn on a logical canvas of the shape the
+// monitor of the time gave them (4:3, or 5:4 for 1280x1024 whose pixels were
+// square), which SDL letterboxes into the window and which also scales the
+// pointer's position back to picture pixels. The mouse driver counts motion,
+// so the front end hands over the change of the pointer's picture position;
+// at the first motion and after a change of picture size it first pushes the
+// program's pointer into the top left corner, so that the program's pointer
+// and the hidden system pointer stay on the same spot.
+#include "platform/host/sdl/sdl_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kInitialWindowWidth = 960;
+constexpr int kInitialWindowHeight = 720;
+constexpr int kHomingMickeys = 4096;
+constexpr uint16_t kLastKeyboardUsage = 0xE7;
+
+class SdlHost final : public Host {
+ public:
+  SdlHost();
+  ~SdlHost() override;
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+
+  void ShowTextMode() override;
+  void Present(const HostPicture& picture) override;
+  bool PollEvent(HostEvent* event) override;
+
+ private:
+  void Translate(const SDL_Event& event);
+  void MovePointerTo(int logical_x, int logical_y);
+  void Redraw();
+  int LogicalHeight() const;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int picture_width_ = 0;
+  int picture_height_ = 0;
+  std::vector<uint32_t> argb_;
+  std::deque<HostEvent> events_;
+  bool pointer_known_ = false;
+  int pointer_x_ = 0;
+  int pointer_y_ = 0;
+};
+
+SdlHost::SdlHost() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw std::runtime_error(std::string("no window can be opened (") + SDL_GetError() +
+                             "); PLATFORM_FRONTEND=null runs without one");
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  window_ = SDL_CreateWindow("Flagstone", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kInitialWindowWidth,
+                             kInitialWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_ == nullptr) {
+    std::string error = SDL_GetError();
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("no window can be opened (" + error + "); PLATFORM_FRONTEND=null runs without one");
+  }
+  // The programs draw their own pointer.
+  SDL_ShowCursor(SDL_DISABLE);
+}
+
+SdlHost::~SdlHost() {
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int SdlHost::LogicalHeight() const {
+  if (picture_height_ * 5 == picture_width_ * 4) return picture_height_;
+  return picture_width_ * 3 / 4;
+}
+
+void SdlHost::ShowTextMode() { SDL_HideWindow(window_); }
+
+void SdlHost::Present(const HostPicture& picture) {
+  if (picture.width != picture_width_ || picture.height != picture_height_ || texture_ == nullptr) {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, picture.width,
+                                 picture.height);
+    picture_width_ = picture.width;
+    picture_height_ = picture.height;
+    SDL_RenderSetLogicalSize(renderer_, picture_width_, LogicalHeight());
+    // The program's pointer now runs over another screen.
+    pointer_known_ = false;
+  }
+  uint32_t palette[256];
+  for (int i = 0; i < 256; ++i) {
+    const HostColour& colour = picture.palette[i];
+    palette[i] = 0xFF000000u | (uint32_t{colour.red} << 16) | (uint32_t{colour.green} << 8) | colour.blue;
+  }
+  argb_.resize(picture.pixels.size());
+  std::transform(picture.pixels.begin(), picture.pixels.end(), argb_.begin(),
+                 [&palette](uint8_t index) { return palette[index]; });
+  if (texture_ != nullptr) {
+    SDL_UpdateTexture(texture_, nullptr, argb_.data(), picture.width * static_cast<int>(sizeof(uint32_t)));
+  }
+  if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN)) SDL_ShowWindow(window_);
+  Redraw();
+}
+
+void SdlHost::Redraw() {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (texture_ != nullptr) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlHost::MovePointerTo(int logical_x, int logical_y) {
+  if (picture_width_ == 0) return;
+  int x = std::clamp(logical_x, 0, picture_width_ - 1);
+  int y = std::clamp(logical_y * picture_height_ / LogicalHeight(), 0, picture_height_ - 1);
+  HostEvent event;
+  event.kind = HostEventKind::MouseMotion;
+  if (!pointer_known_) {
+    // Two moves: a program whose first handler call only sets the counters
+    // it counts from still sees the second.
+    event.dx = -1;
+    event.dy = -1;
+    events_.push_back(event);
+    event.dx = 1 - kHomingMickeys;
+    event.dy = 1 - kHomingMickeys;
+    events_.push_back(event);
+    pointer_x_ = 0;
+    pointer_y_ = 0;
+    pointer_known_ = true;
+  }
+  if (x == pointer_x_ && y == pointer_y_) return;
+  event.dx = x - pointer_x_;
+  event.dy = y - pointer_y_;
+  events_.push_back(event);
+  pointer_x_ = x;
+  pointer_y_ = y;
+}
+
+void SdlHost::Translate(const SDL_Event& sdl) {
+  HostEvent event;
+  switch (sdl.type) {
+    case SDL_QUIT:
+      event.kind = HostEventKind::Quit;
+      events_.push_back(event);
+      return;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      // SDL's scancodes are the USB HID usages of the key positions; a held
+      // key repeats as further downs.
+      if (sdl.key.keysym.scancode > kLastKeyboardUsage) return;
+      event.kind = sdl.type == SDL_KEYDOWN ? HostEventKind::KeyDown : HostEventKind::KeyUp;
+      event.key_position = static_cast<uint16_t>(sdl.key.keysym.scancode);
+      events_.push_back(event);
+      return;
+    case SDL_MOUSEMOTION:
+      MovePointerTo(sdl.motion.x, sdl.motion.y);
+      return;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      MovePointerTo(sdl.button.x, sdl.button.y);
+      event.kind = HostEventKind::MouseButton;
+      switch (sdl.button.button) {
+        case SDL_BUTTON_LEFT:
+          event.button = 0;
+          break;
+        case SDL_BUTTON_RIGHT:
+          event.button = 1;
+          break;
+        case SDL_BUTTON_MIDDLE:
+          event.button = 2;
+          break;
+        default:
+          return;
+      }
+      event.down = sdl.type == SDL_MOUSEBUTTONDOWN;
+      events_.push_back(event);
+      return;
+    case SDL_WINDOWEVENT:
+      if (sdl.window.event == SDL_WINDOWEVENT_EXPOSED || sdl.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Redraw();
+      return;
+    default:
+      return;
+  }
+}
+
+bool SdlHost::PollEvent(HostEvent* event) {
+  SDL_Event sdl;
+  while (events_.empty() && SDL_PollEvent(&sdl)) Translate(sdl);
+  if (events_.empty()) return false;
+  *event = events_.front();
+  events_.pop_front();
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<Host> MakeSdlHost() { return std::make_unique<SdlHost>(); }

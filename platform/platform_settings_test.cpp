@@ -1,0 +1,110 @@
+// Start-up settings from the environment, the command tail and the
+// program's own path.
+#include "platform/platform_settings.h"
+
+#include <stdlib.h>
+
+#include "platform/host/null/null_host.h"
+#include "platform/test_machine.h"
+
+namespace {
+
+std::unique_ptr<Host> MakeWindowStandIn() { return std::make_unique<NullHost>(); }
+
+// Each case starts from an environment without the machine's variables and
+// gives back the ones the test runner set.
+class EnvironmentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : kNames) {
+      if (const char* value = getenv(name)) saved_.emplace_back(name, value);
+      unsetenv(name);
+    }
+  }
+  void TearDown() override {
+    for (const char* name : kNames) unsetenv(name);
+    for (const auto& [name, value] : saved_) setenv(name.c_str(), value.c_str(), 1);
+  }
+
+  static constexpr const char* kNames[] = {"PLATFORM_FRONTEND", "PLATFORM_DRIVE_D", "PLATFORM_DRIVE_C",
+                                           "PLATFORM_START_DRIVE", "PLATFORM_MEMORY", "PLATFORM_SCRIPT",
+                                           "PLATFORM_COM1", "PLATFORM_COM2"};
+  std::vector<std::pair<std::string, std::string>> saved_;
+};
+
+TEST_F(EnvironmentTest, EnvironmentFillsTheSettings) {
+  setenv("PLATFORM_DRIVE_D", "/cdrom", 1);
+  setenv("PLATFORM_DRIVE_C", "/game", 1);
+  setenv("PLATFORM_START_DRIVE", "d", 1);
+  setenv("PLATFORM_MEMORY", "3M", 1);
+  setenv("PLATFORM_COM2", "/dev/input/event7", 1);
+  char name[] = "setup";
+  char first[] = "HEAP_MAX_SIZE=9000000";
+  char second[] = "dt";
+  char* argv[] = {name, first, second};
+  PlatformSettings settings = PlatformSettingsFromEnvironment(3, argv, MakeWindowStandIn);
+  EXPECT_EQ(settings.arguments, (std::vector<std::string>{"HEAP_MAX_SIZE=9000000", "dt"}));
+  ASSERT_EQ(settings.extra_drives.size(), 1u);
+  EXPECT_EQ(settings.extra_drives[0].first, 'D');
+  EXPECT_EQ(settings.extra_drives[0].second, "/cdrom");
+  EXPECT_EQ(settings.start_directory, "/game");
+  EXPECT_EQ(settings.start_drive, 'D');
+  EXPECT_EQ(settings.memory_bytes, 3u * 1024 * 1024);
+  EXPECT_EQ(settings.serial_devices[0], "");
+  EXPECT_EQ(settings.serial_devices[1], "/dev/input/event7");
+  EXPECT_TRUE(settings.use_window_host);
+  EXPECT_EQ(settings.clock, ClockKind::Monotonic);
+  EXPECT_FALSE(settings.program_path.empty());
+}
+
+TEST_F(EnvironmentTest, NullFrontEndAndScriptAndDefaults) {
+  setenv("PLATFORM_FRONTEND", "null", 1);
+  setenv("PLATFORM_SCRIPT", "/tmp/run.script", 1);
+  setenv("PLATFORM_MEMORY", "lots", 1);
+  char name[] = "game";
+  char* argv[] = {name};
+  PlatformSettings settings = PlatformSettingsFromEnvironment(1, argv, MakeWindowStandIn);
+  EXPECT_FALSE(settings.use_window_host);
+  EXPECT_EQ(settings.clock, ClockKind::PollPaced);
+  EXPECT_EQ(settings.memory_bytes, 64u * 1024 * 1024);
+  EXPECT_TRUE(settings.arguments.empty());
+  EXPECT_EQ(settings.start_drive, 'C');
+  unsetenv("PLATFORM_FRONTEND");
+  EXPECT_FALSE(PlatformSettingsFromEnvironment(1, argv, MakeWindowStandIn).use_window_host)
+      << "a script runs on the null front end";
+  unsetenv("PLATFORM_SCRIPT");
+  EXPECT_TRUE(PlatformSettingsFromEnvironment(1, argv, MakeWindowStandIn).use_window_host);
+  EXPECT_FALSE(PlatformSettingsFromEnvironment(1, argv, nullptr).use_window_host);
+}
+
+class StartedMachineTest : public TestMachine {
+ protected:
+  PlatformSettings Settings() override {
+    PlatformSettings settings;
+    settings.arguments = {"HEAPMINSIZE=0", "sys_log_on"};
+    settings.program_path = root_ / "Install" / "setup";
+    return settings;
+  }
+};
+
+TEST_F(StartedMachineTest, CommandTailAndProgramPath) {
+  EXPECT_STREQ(PlatformCommandTail(), " HEAPMINSIZE=0 sys_log_on");
+  EXPECT_EQ(PlatformProgramPath(), "C:\\INSTALL\\SETUP");
+  EXPECT_THROW(PlatformStart(), std::logic_error);
+}
+
+TEST(MachineLifetimeTest, StartAndStopInOrder) {
+  EXPECT_FALSE(PlatformRunning());
+  EXPECT_THROW(Machine(), std::logic_error);
+  PlatformSettings settings;
+  settings.start_directory = "/nonexistent/flagstone";
+  EXPECT_THROW(PlatformStart(settings), std::runtime_error);
+  EXPECT_FALSE(PlatformRunning());
+  PlatformStart(PlatformSettings{});
+  EXPECT_TRUE(PlatformRunning());
+  EXPECT_STREQ(PlatformCommandTail(), "");
+  PlatformStop();
+  EXPECT_FALSE(PlatformRunning());
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+// The end of the process for code above the platform: everything written is
+// pushed out to the disk before the process goes.
+#include "platform/process_exit.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/dos/dos_file_table.h"
+#include "platform/pc.h"
+
+void PlatformExit(int exit_code) {
+  std::fflush(nullptr);
+  if (PlatformRunning()) Machine().files().SyncAll();
+  sync();
+  // Static destructors and exit handlers are skipped on purpose: the
+  // machine may be in any state when the program gives up.
+  std::_Exit(exit_code);
+}

@@ -1,0 +1,21 @@
+// The work that ran before main in the original, done explicitly and in
+// order: the heap first, then the keyboard, the timer, the mice, the event
+// manager, the class registry and the system log. The devices stop again in
+// reverse order when the start-up object goes away.
+#pragma once
+
+#include "engine/core/heap_init.h"
+
+class GAME_STARTUP {
+public:
+    /// Creates the heap from the command tail's options, installs the DOS
+    /// critical-error handler, starts the devices, registers every storable
+    /// class and opens the system log when the command tail asks for it.
+    GAME_STARTUP();
+    ~GAME_STARTUP();
+    GAME_STARTUP(const GAME_STARTUP&) = delete;
+    GAME_STARTUP& operator=(const GAME_STARTUP&) = delete;
+
+private:
+    HEAP_INIT heap_init_;
+};

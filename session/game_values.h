@@ -1,0 +1,16 @@
+// Process-wide values of the game program that its start-up sets and the
+// rest of the program reads.
+#pragma once
+
+#include <cstdint>
+
+/// 1 German, 0 English: the language of texts and console messages.
+extern uint16_t GAME_LANGUAGE;
+/// 1 selects the memory-saving variants of the data files.
+extern uint16_t LOW_MEMORY_MODE;
+
+/// The German or the English form of a console message, by GAME_LANGUAGE.
+inline const char* LanguageText(const char* german, const char* english)
+{
+    return GAME_LANGUAGE == 1 ? german : english;
+}

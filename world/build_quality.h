@@ -1,0 +1,20 @@
+// The build-quality byte of every node (landscape layer 8): what may be
+// built on, planted on, walked onto or laid across the node, recomputed
+// from terrain, heights and what stands around it.
+#pragma once
+
+#include <cstdint>
+
+/** Recomputes and stores the node's build-quality byte. */
+void ComputeBuildQuality(int x, int y);
+/** The node, then its neighbours north-west, north-east, east, south-east,
+ *  south-west and west. */
+void UpdateBuildQualityAround(int x, int y);
+/** The node, then the rings of radius 1 and 2 (19 nodes). */
+void UpdateBuildQualityRings(int x, int y);
+/** Every node of a rectangle of the map (folded), row by row, west to east. */
+void UpdateBuildQualityRect(int x, int y, int width, int height);
+/** Every node of the map. */
+void UpdateBuildQualityAll();
+/** Sets the whole build-quality layer to 0. */
+void ClearBuildQualityLayer();
