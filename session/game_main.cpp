@@ -2,6 +2,7 @@
 // far as it is built, then an honest stop.
 #include "engine/core/base_error.h"
 #include "platform/console.h"
+#include "platform/host/sdl/sdl_host.h"
 #include "platform/pc.h"
 #include "platform/process_exit.h"
 #include "session/game_startup.h"
@@ -28,6 +29,6 @@ int RunGame(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    PlatformStart(PlatformSettingsFromEnvironment(argc, argv, nullptr));
+    PlatformStart(PlatformSettingsFromEnvironment(argc, argv, MakeSdlHost));
     PlatformExit(RunGame(argc, argv));
 }

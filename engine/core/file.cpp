@@ -234,4 +234,13 @@ bool FILE::Eof()
     return Pos() == Size();
 }
 
+void ReplaceFile(const char* temporary, const char* target)
+{
+    const uint16_t code = DosRenameFile(temporary, target);
+    if (code != 0) {
+        ConsolePrintf("CRITICAL ERROR: FILE::RENAME: %s!\n", target);
+        throw FILE_ERROR(static_cast<int16_t>(code), target);
+    }
+}
+
 }  // namespace engine

@@ -89,4 +89,9 @@ private:
     std::string name_;
 };
 
+/// Puts a file written under a temporary name in the place of `target`
+/// (replacing it at once), so a failed write never leaves a half-written
+/// target behind. Throws the file error on failure.
+void ReplaceFile(const char* temporary, const char* target);
+
 }  // namespace engine

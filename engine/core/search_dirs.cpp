@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 
-constinit SEARCH_DIRS search_dirs;
+SEARCH_DIRS search_dirs;
 
 std::string WithTrailingBackslash(const char* directory)
 {

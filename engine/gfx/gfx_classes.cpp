@@ -3,6 +3,10 @@
 
 #include "engine/gfx/bob.h"
 #include "engine/gfx/clip.h"
+#include "engine/gfx/font.h"
+#include "engine/gfx/gfx_region.h"
+#include "engine/gfx/palette.h"
+#include "engine/gfx/remap_table.h"
 #include "engine/gfx/walker.h"
 
 void RegisterGfxClasses()
@@ -10,4 +14,8 @@ void RegisterGfxClasses()
     RegisterClipClasses();
     RegisterBobClasses();
     RegisterWalkerClasses();
+    RegisterFontClass();
+    RegisterPaletteClass();
+    RegisterRemapTableClass();
+    RegisterGfxRegionClass();
 }

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr const char* kIndexExtension = ".idx";
+constexpr const char* kTemporaryIndexExtension = ".new";
 constexpr const char* kDataExtension = ".dat";
 
 // The smallest stored object: its class id.
@@ -231,15 +232,21 @@ void RESOURCE_ARCHIVE::CompactData()
 
 void RESOURCE_ARCHIVE::WriteIndex()
 {
-    index_file_.Rewrite();
-    WriteU32(index_file_, static_cast<uint32_t>(count_));
+    // The new index is written beside the old one and renamed over it, so a
+    // failure part-way leaves the previous index whole.
+    index_file_.Close();
+    const std::string temporary = base_name_ + kTemporaryIndexExtension;
+    engine::FILE index(temporary.c_str());
+    index.Rewrite();
+    WriteU32(index, static_cast<uint32_t>(count_));
     for (void* element = entries_.First(); element != nullptr; element = entries_.Next()) {
         RESOURCE_INDEX_RECORD record = static_cast<ENTRY*>(element)->record;
         record.object_field = 0;
         record.reference_count = 0;
-        index_file_.Write(&record, sizeof record);
+        index.Write(&record, sizeof record);
     }
-    index_file_.Close();
+    index.Close();
+    engine::ReplaceFile(temporary.c_str(), index_file_.GetName());
 }
 
 void RESOURCE_ARCHIVE::Close()

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/dos_utils.h"
 #include "engine/gfx/palette.h"
 #include "engine/gfx/sprite_test_support.h"
 
@@ -216,6 +217,8 @@ TEST_F(ResourceArchiveTest, AddingToAnOpenedArchiveRewritesTheIndex)
     archive.Release(second);
     EXPECT_STREQ(archive.EntryName(1), "second");
     EXPECT_EQ(archive.EntryName(2), nullptr);
+    // The index was written under a temporary name and renamed into place.
+    EXPECT_FALSE(FileExists((base_ + ".new").c_str()));
 }
 
 TEST_F(ResourceArchiveTest, DamagedIndexGivesTheFileError)

@@ -16,6 +16,7 @@ enum DosError : uint16_t {
   kDosInvalidAccessMode = 12,
   kDosInvalidDrive = 15,
   kDosCurrentDirectory = 16,
+  kDosNotSameDevice = 17,
   kDosNoMoreFiles = 18,
   kDosWriteProtected = 19,
   kDosDriveNotReady = 21,

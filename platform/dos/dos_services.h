@@ -82,6 +82,14 @@ uint16_t DosCreateFile(const char* path, uint8_t attributes, uint16_t* handle);
 /// INT 21h 3Dh: opens an existing file with access mode 0, 1 or 2.
 uint16_t DosOpenFile(const char* path, uint8_t mode, uint16_t* handle);
 
+/// INT 21h 41h: deletes a file (not a directory).
+uint16_t DosDeleteFile(const char* path);
+
+/// INT 21h 56h: renames a file on the same drive; an existing target is
+/// replaced at once, so a file written under a temporary name takes the
+/// old one's place without a moment in which neither exists.
+uint16_t DosRenameFile(const char* old_path, const char* new_path);
+
 /// INT 21h 3Eh: closes a handle.
 uint16_t DosCloseFile(uint16_t handle);
 
