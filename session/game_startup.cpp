@@ -8,6 +8,7 @@
 #include "engine/core/mouse.h"
 #include "engine/core/timer.h"
 #include "engine/gfx/gfx_classes.h"
+#include "world/landscape.h"
 #include "session/system_log.h"
 
 namespace {
@@ -26,6 +27,7 @@ GAME_STARTUP::GAME_STARTUP() : heap_init_(game_heap_granularity)
     EventManagerStart();
     RegisterCoreClasses();
     RegisterGfxClasses();
+    RegisterLandscapeClasses();
     OpenSystemLog();
 }
 

@@ -68,6 +68,6 @@ void WriteWorldFile(const char* path, WORLD_FILE& content);
  *  word has a low byte other than 0, row by row. */
 std::vector<MAP_ANIMAL> CollectMapAnimals(const LANDSCAPE& landscape);
 
-/** The header fields that a reader may trust, for a map of the header's
- *  size; empty when the header is sound, else what is wrong. */
+/** What is wrong with a header (size, player count, climate, texts without
+ *  their end, headquarters outside the map); null when it is sound. */
 const char* FindMapHeaderFault(const MAP_HEADER& header);

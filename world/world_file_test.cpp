@@ -3,6 +3,8 @@
 // content that would not read back never written.
 #include "world/world_file.h"
 
+#include "engine/core/dos_utils.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -73,6 +75,7 @@ protected:
     static std::vector<uint8_t> WrittenBytes(WORLD_FILE& world, const std::string& name)
     {
         WriteWorldFile(name.c_str(), world);
+        EXPECT_FALSE(FileExists((name + ".new").c_str())) << "the temporary file is renamed into place";
         return ReadFileBytes(name);
     }
 };
