@@ -9,7 +9,7 @@
 #include "engine/core/keyword_list.h"
 #include "engine/core/script.h"
 #include "platform/console.h"
-#include "session/game_values.h"
+#include "engine/core/game_values.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "engine/core/search_dirs.h"
 #include "engine/core/test_heap.h"
 #include "platform/console.h"
-#include "session/game_values.h"
+#include "engine/core/game_values.h"
 #include "session/scratch_dos_dir.h"
 
 #include <gtest/gtest.h>

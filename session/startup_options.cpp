@@ -3,7 +3,7 @@
 
 #include "engine/core/heap.h"
 #include "platform/console.h"
-#include "session/game_values.h"
+#include "engine/core/game_values.h"
 #include "session/heap_report.h"
 #include "session/setup_ini.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/heap.h"
 #include "engine/core/test_heap.h"
 #include "platform/console.h"
-#include "session/game_values.h"
+#include "engine/core/game_values.h"
 #include "session/scratch_dos_dir.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +97,18 @@ TEST(StartupOptions, SmallHeapChoosesLowMemoryMode)
     run = RunStep({"lowmem"}, with_heap(-1));
     EXPECT_EQ(run.output, "LOWMEM argument: using memory saving data files!\nStarting 8MB-mode!\n");
     EXPECT_EQ(run.low_memory, 1);
+}
+
+TEST(StartupOptions, LanguageQueriesFollowTheLanguageWord)
+{
+    const uint16_t saved = GAME_LANGUAGE;
+    GAME_LANGUAGE = 1;
+    EXPECT_TRUE(IsLanguageGerman());
+    EXPECT_FALSE(IsLanguageEnglish());
+    GAME_LANGUAGE = 0;
+    EXPECT_FALSE(IsLanguageGerman());
+    EXPECT_TRUE(IsLanguageEnglish());
+    GAME_LANGUAGE = saved;
 }
 
 }  // namespace

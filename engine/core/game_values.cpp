@@ -1,5 +1,5 @@
 // Process-wide values of the game program.
-#include "session/game_values.h"
+#include "engine/core/game_values.h"
 
 uint16_t GAME_LANGUAGE = 0;
 uint16_t LOW_MEMORY_MODE = 0;

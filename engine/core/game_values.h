@@ -1,5 +1,5 @@
 // Process-wide values of the game program that its start-up sets and the
-// rest of the program reads.
+// rest of the program (world, user interface, session) reads.
 #pragma once
 
 #include <cstdint>
@@ -14,3 +14,10 @@ inline const char* LanguageText(const char* german, const char* english)
 {
     return GAME_LANGUAGE == 1 ? german : english;
 }
+
+/// True when the game speaks German; the user interface picks texts and
+/// pictures by it.
+inline bool IsLanguageGerman() { return GAME_LANGUAGE == 1; }
+
+/// True when the game speaks English.
+inline bool IsLanguageEnglish() { return GAME_LANGUAGE == 0; }
