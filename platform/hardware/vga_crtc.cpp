@@ -21,7 +21,7 @@ constexpr uint8_t kLineCompareBit8 = 0x10;
 }  // namespace
 
 VgaCrtc::VgaCrtc(PortBus& bus)
-    : ports_(bus.Register(kIndexPort, 2,
+    : ports_(bus.Register(kIndexPort, kDataPort - kIndexPort + 1,
                           {[this](uint16_t port) { return ReadPort(port); },
                            [this](uint16_t port, uint8_t value) { WritePort(port, value); }})) {}
 

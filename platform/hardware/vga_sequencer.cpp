@@ -19,7 +19,7 @@ constexpr uint16_t kDataPort = 0x3C5;
 
 VgaSequencer::VgaSequencer(PortBus& bus, VideoMemory& memory)
     : memory_(memory),
-      ports_(bus.Register(kIndexPort, 2,
+      ports_(bus.Register(kIndexPort, kDataPort - kIndexPort + 1,
                           {[this](uint16_t port) { return ReadPort(port); },
                            [this](uint16_t port, uint8_t value) { WritePort(port, value); }})) {}
 
