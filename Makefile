@@ -15,7 +15,7 @@ deps:
 	@scripts/deps.sh
 
 $(RELEASE)/build.ninja: | deps
-	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"
 
 $(SANITIZE)/build.ninja: | deps
 	cmake -S . -B $(SANITIZE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFLAGSTONE_SANITIZE=ON -DFLAGSTONE_BENCH=OFF

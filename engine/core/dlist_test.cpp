@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "engine/core/storable_test_support.h"
@@ -95,6 +96,12 @@ struct DREMOVAL_CASE {
     bool cursor_cleared;
 };
 
+// Printed into the test names, which must not change from build to build.
+void PrintTo(const DREMOVAL_CASE& c, std::ostream* out)
+{
+    *out << c.operation;
+}
+
 class DListRemovalTest : public DListTest, public ::testing::WithParamInterface<DREMOVAL_CASE> {};
 
 TEST_P(DListRemovalTest, RemovalNeverLeavesTheCursorOnAFreedNode)
@@ -134,7 +141,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, DListRemovalTest,
                                            DREMOVAL_CASE{"Remove(A)", 'A', "BC", true},
                                            DREMOVAL_CASE{"Remove(X)", '-', "ABC", true},
                                            DREMOVAL_CASE{"RemoveHead", 'A', "BC", false},
-                                           DREMOVAL_CASE{"RemoveTail", 'C', "AB", true}));
+                                           DREMOVAL_CASE{"RemoveTail", 'C', "AB", true}),
+                         [](const ::testing::TestParamInfo<DREMOVAL_CASE>& info) {
+                             std::string name;
+                             for (const char* c = info.param.operation; *c != '\0'; ++c) {
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) {
+                                     name.push_back(*c);
+                                 }
+                             }
+                             return name;
+                         });
 
 TEST_F(DListTest, RemoveHeadUnderTheCursorClearsIt)
 {

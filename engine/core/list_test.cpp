@@ -58,6 +58,12 @@ struct REMOVAL_CASE {
     std::string left;
 };
 
+// Printed into the test names, which must not change from build to build.
+void PrintTo(const REMOVAL_CASE& c, std::ostream* out)
+{
+    *out << c.cursor_on << c.removed;
+}
+
 class ListRemovalTest : public ListTest, public ::testing::WithParamInterface<REMOVAL_CASE> {};
 
 TEST_P(ListRemovalTest, WalkGoesOnAsTheCursorRulesSay)
@@ -88,7 +94,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ListRemovalTest,
                              // An element behind the cursor: the cursor stays.
                              REMOVAL_CASE{'A', 'C', "B-", "AB"},
                              // An element before the cursor: the cursor stays.
-                             REMOVAL_CASE{'C', 'A', "-B", "BC"}));
+                             REMOVAL_CASE{'C', 'A', "-B", "BC"}),
+                         [](const ::testing::TestParamInfo<REMOVAL_CASE>& info) {
+                             return std::string("CursorOn") + info.param.cursor_on + "Remove" + info.param.removed;
+                         });
 
 TEST_F(ListTest, WalkThatRemovesEveryElementItMeetsVisitsEachOnce)
 {
