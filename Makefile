@@ -7,6 +7,7 @@ RELEASE := build/release
 SANITIZE := build/sanitize
 FUZZ    := build/fuzz
 DATA    := build/data
+MKDATA  := $(RELEASE)/tools/mkdata/mkdata
 GAME_ARGS ?=
 
 .PHONY: play test bench fuzz deps release sanitize data clean
@@ -26,8 +27,12 @@ release: $(RELEASE)/build.ninja
 sanitize: $(SANITIZE)/build.ninja
 	cmake --build $(SANITIZE) -j $(JOBS)
 
+# The data set is made anew only when the tool changed (or never finished),
+# so that what a player saved in build/data/game survives a `make play`.
 data: release
-	@mkdir -p $(DATA)/game
+	@if [ ! -f $(DATA)/GAME.MAN ] || [ ! -d $(DATA)/game ] || [ $(MKDATA) -nt $(DATA)/GAME.MAN ]; then \
+		$(MKDATA) $(DATA); \
+	fi
 
 play: data
 	cd $(DATA)/game && ../../../$(RELEASE)/session/game $(GAME_ARGS)

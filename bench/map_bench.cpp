@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/core_classes.h"
-#include "engine/core/file.h"
+#include "engine/core/memory_stream.h"
 #include "engine/core/test_heap.h"
 #include "world/build_quality.h"
 #include "world/landscape.h"
@@ -17,35 +17,6 @@ namespace {
 
 constexpr uint16_t SIDE = 256;
 constexpr int64_t NODES = SIDE * SIDE;
-
-// A stream over a byte vector: writes append, reads take from the front.
-class MEMORY_STREAM : public engine::FILE {
-public:
-    MEMORY_STREAM() : engine::FILE("bench.dat") {}
-    size_t Read(void* buffer, size_t count) override
-    {
-        const size_t left = bytes.size() - position_;
-        const size_t n = count < left ? count : left;
-        std::memcpy(buffer, bytes.data() + position_, n);
-        position_ += n;
-        return n;
-    }
-    void Write(const void* buffer, size_t count) override
-    {
-        const auto* b = static_cast<const uint8_t*>(buffer);
-        bytes.insert(bytes.end(), b, b + count);
-    }
-    void Seek(int32_t position) override { position_ = static_cast<size_t>(position); }
-    int32_t Size() override { return static_cast<int32_t>(bytes.size()); }
-    int32_t Pos() override { return static_cast<int32_t>(position_); }
-    bool Eof() override { return position_ >= bytes.size(); }
-    void Close() override {}
-
-    std::vector<uint8_t> bytes;
-
-private:
-    size_t position_ = 0;
-};
 
 // A varied landscape: meadow with rolling heights, mountain ranges, lakes,
 // scattered trees and rocks, so every branch of the rules is taken.
@@ -104,10 +75,10 @@ void BM_PackedLandscapeSave(benchmark::State& state)
     BuildRegionTable();
     size_t stored = 0;
     for (auto _ : state) {
-        MEMORY_STREAM stream;
-        stream.bytes.reserve(1 << 20);
+        MEMORY_STREAM stream("bench.dat", nullptr, 0);
+        stream.ReserveWritten(1 << 20);
         l->SavePacked(stream);
-        stored = stream.bytes.size();
+        stored = stream.Written().size();
     }
     state.counters["bytes"] = static_cast<double>(stored);
     state.SetItemsProcessed(state.iterations() * NODES);
@@ -120,8 +91,9 @@ void BM_PackedLandscapeLoad(benchmark::State& state)
     LANDSCAPE* l = MakeLandscape();
     UpdateBuildQualityAll();
     BuildRegionTable();
-    MEMORY_STREAM stream;
-    l->SavePacked(stream);
+    MEMORY_STREAM saved("bench.dat", nullptr, 0);
+    l->SavePacked(saved);
+    MEMORY_STREAM stream("bench.dat", saved.Written().data(), saved.Written().size());
     for (auto _ : state) {
         stream.Seek(0);
         l->Load(stream);

@@ -9,6 +9,7 @@
 #include "engine/core/timer.h"
 #include "engine/gfx/gfx_classes.h"
 #include "world/landscape.h"
+#include "world/world.h"
 #include "session/system_log.h"
 
 namespace {
@@ -28,6 +29,7 @@ GAME_STARTUP::GAME_STARTUP() : heap_init_(game_heap_granularity)
     RegisterCoreClasses();
     RegisterGfxClasses();
     RegisterLandscapeClasses();
+    RegisterWorldClasses();
     OpenSystemLog();
 }
 

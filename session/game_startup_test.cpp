@@ -1,5 +1,6 @@
 // Runs the game program itself and checks what its start-up prints and how
-// it ends.
+// it ends, in a game directory made by the data tool and in one without
+// data.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,6 +9,8 @@
 
 #include <sys/wait.h>
 
+#include "tools/mkdata/mkdata_run_test_support.h"
+
 namespace {
 
 struct RunResult {
@@ -15,12 +18,14 @@ struct RunResult {
     std::string output;
 };
 
-RunResult RunGame(const std::string& environment, const std::string& arguments)
+/// Runs the game (built beside this test program) in `directory`, which
+/// becomes its drive C:.
+RunResult RunGame(const std::filesystem::path& directory, const std::string& environment,
+                  const std::string& arguments)
 {
-    // The game is built beside this test program.
     const auto game = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "game";
-    const std::string command =
-        "env PLATFORM_FRONTEND=null " + environment + " '" + game.string() + "' " + arguments + " 2>&1";
+    const std::string command = "cd '" + directory.string() + "' && env PLATFORM_FRONTEND=null " + environment +
+                                " '" + game.string() + "' " + arguments + " 2>&1";
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -36,21 +41,44 @@ RunResult RunGame(const std::string& environment, const std::string& arguments)
     return result;
 }
 
-TEST(GameStartup, ReportsTheHeapFromTheOptionsAndStopsHonestly)
+const char kMouseLines[] =
+    "Mouse driver: Version  8.20.\n"
+    "Mouse type: PS2.\n"
+    "Mouse port: PS2 mouse detected.\n";
+
+TEST(GameStartup, OpensTheGeneratedDataSetsResourcesAndStopsHonestly)
 {
-    const RunResult run = RunGame("PLATFORM_MEMORY=64M", "heap_max_size=2000000 HEAP_MIN_SIZE=0");
+    TEMP_FOLDER out;
+    const MKDATA_RUN made = RunMkdata(out.Quoted());
+    ASSERT_EQ(made.exit_code, 0) << made.output;
+
+    const RunResult run = RunGame(out.path() / "game", "PLATFORM_MEMORY=64M", "heap_max_size=2000000 HEAP_MIN_SIZE=0");
     EXPECT_EQ(run.exit_code, 1) << run.output;
-    EXPECT_EQ(run.output,
-              "Mouse initialisation: Use mouse driver (PS2).\n"
-              "TRY COM1 FOR SECONDARY MOUSE, BECAUSE OF PRIMARY PS/2 MOUSE!\n"
-              "2000000 bytes for game heap allocated.\n"
-              "Starting 8MB-mode!\n"
-              "Flagstone: the rest of the game is not built yet.\n");
+    EXPECT_EQ(run.output, std::string("Mouse initialisation: Use mouse driver (PS2).\n"
+                                      "TRY COM1 FOR SECONDARY MOUSE, BECAUSE OF PRIMARY PS/2 MOUSE!\n"
+                                      "2000000 bytes for game heap allocated.\n"
+                                      "Starting 8MB-mode!\n") +
+                              kMouseLines + "Flagstone: the rest of the game is not built yet.\n");
+}
+
+TEST(GameStartup, WithoutTheEngineArchiveTheStartUpEndsThroughTheOuterHandler)
+{
+    TEMP_FOLDER empty;
+    const RunResult run = RunGame(empty.path(), "PLATFORM_MEMORY=64M", "");
+    EXPECT_EQ(run.exit_code, 1) << run.output;
+    const std::string expected_start = std::string("Mouse initialisation: Use mouse driver (PS2).\n"
+                                                   "TRY COM1 FOR SECONDARY MOUSE, BECAUSE OF PRIMARY PS/2 MOUSE!\n"
+                                                   "11000000 bytes for game heap allocated.\n") +
+                                       kMouseLines;
+    EXPECT_EQ(run.output.rfind(expected_start, 0), 0u) << run.output;
+    EXPECT_NE(run.output.find("OUTER MAIN LOOP ERROR: "), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("not built yet"), std::string::npos) << run.output;
 }
 
 TEST(GameStartup, TooLittleMemoryEndsThroughTheSystemError)
 {
-    const RunResult run = RunGame("PLATFORM_MEMORY=3000000", "");
+    TEMP_FOLDER empty;
+    const RunResult run = RunGame(empty.path(), "PLATFORM_MEMORY=3000000", "");
     EXPECT_EQ(run.exit_code, 255) << run.output;
     EXPECT_EQ(run.output.rfind("\n\nSYSTEM ERROR:\n\nCRITICAL DPMI ERROR:\n\nMessage: Out of XMS memory", 0), 0u)
         << run.output;

@@ -7,8 +7,17 @@ void NoRefresh(int16_t, int16_t) {}
 void NoRedraw() {}
 ROAD_BUILDER_STATE NoRoadBuilder() { return ROAD_BUILDER_STATE{}; }
 uint8_t FirstPlayer() { return 0; }
+void NoAutosave() {}
+void NoWindow(uint16_t, uint8_t, uint16_t) {}
 
-constexpr WORLD_UI_HOOKS DEFAULT_UI_HOOKS = {NoRefresh, NoRedraw, NoRoadBuilder, FirstPlayer};
+constexpr WORLD_UI_HOOKS DEFAULT_UI_HOOKS = {
+    .refresh_node = NoRefresh,
+    .redraw_all = NoRedraw,
+    .road_builder = NoRoadBuilder,
+    .current_player = FirstPlayer,
+    .autosave_tick = NoAutosave,
+    .open_window = NoWindow,
+};
 
 }  // namespace
 

@@ -21,6 +21,12 @@ struct WORLD_UI_HOOKS {
     ROAD_BUILDER_STATE (*road_builder)();
     /** Player of the desktop that handles the present event. */
     uint8_t (*current_player)();
+    /** Once per world step: counts towards the next automatic save and
+     *  writes it when its interval has passed. */
+    void (*autosave_tick)();
+    /** Opens a window of the given kind for a player's desktop (27: the end
+     *  of the game, with `argument` 1 for a win). */
+    void (*open_window)(uint16_t kind, uint8_t player, uint16_t argument);
 };
 
 extern WORLD_UI_HOOKS WORLD_UI;

@@ -9,46 +9,13 @@
 
 #include "engine/core/base_error.h"
 #include "engine/core/core_classes.h"
-#include "engine/core/file.h"
 #include "engine/core/heap.h"
+#include "engine/core/memory_stream.h"
 #include "engine/core/test_heap.h"
 #include "world/landscape.h"
 #include "world/world_file.h"
 
 namespace {
-
-// A stream over bytes in memory: reads from the input, collects writes.
-class MEMORY_STREAM : public engine::FILE {
-public:
-    MEMORY_STREAM(const uint8_t* data, size_t size) : engine::FILE("fuzz.wld"), data_(data), size_(size) {}
-
-    size_t Read(void* buffer, size_t count) override
-    {
-        const size_t left = position_ < size_ ? size_ - position_ : 0;
-        const size_t n = count < left ? count : left;
-        if (n > 0)
-            std::memcpy(buffer, data_ + position_, n);
-        position_ += n;
-        return n;
-    }
-    void Write(const void* buffer, size_t count) override
-    {
-        const auto* bytes = static_cast<const uint8_t*>(buffer);
-        written.insert(written.end(), bytes, bytes + count);
-    }
-    void Seek(int32_t position) override { position_ = static_cast<size_t>(position < 0 ? 0 : position); }
-    int32_t Size() override { return static_cast<int32_t>(size_); }
-    int32_t Pos() override { return static_cast<int32_t>(position_); }
-    bool Eof() override { return position_ >= size_; }
-    void Close() override {}
-
-    std::vector<uint8_t> written;
-
-private:
-    const uint8_t* data_;
-    size_t size_;
-    size_t position_ = 0;
-};
 
 // The packed landscape form starts with the mark 0xFFFFFFFF right after
 // the landscape's class id.
@@ -77,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const int32_t free_before = GLOBAL_HEAP.TotalFree();
     {
-        MEMORY_STREAM input(data, size);
+        MEMORY_STREAM input("fuzz.wld", data, size);
         WORLD_FILE content;
         bool read = false;
         try {
@@ -86,18 +53,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             read = false;
         }
         if (read) {
-            MEMORY_STREAM output(nullptr, 0);
+            MEMORY_STREAM output("fuzz.wld", nullptr, 0);
             WriteWorldStream(output, content);
-            if (output.written.size() != size || std::memcmp(output.written.data(), data, size) != 0) {
+            if (output.Written().size() != size || std::memcmp(output.Written().data(), data, size) != 0) {
                 if (!LandscapeCamePacked(data, size))
                     __builtin_trap();
-                MEMORY_STREAM plain(output.written.data(), output.written.size());
+                MEMORY_STREAM plain("fuzz.wld", output.Written().data(), output.Written().size());
                 WORLD_FILE again;
                 if (!ReadWorldStream(plain, again))
                     __builtin_trap();
-                MEMORY_STREAM rewritten(nullptr, 0);
+                MEMORY_STREAM rewritten("fuzz.wld", nullptr, 0);
                 WriteWorldStream(rewritten, again);
-                if (rewritten.written != output.written)
+                if (rewritten.Written() != output.Written())
                     __builtin_trap();
             }
         }

@@ -3,3 +3,4 @@
 
 uint16_t GAME_LANGUAGE = 0;
 uint16_t LOW_MEMORY_MODE = 0;
+uint16_t SCREEN_RESOLUTION = 0;

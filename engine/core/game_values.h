@@ -8,6 +8,9 @@
 extern uint16_t GAME_LANGUAGE;
 /// 1 selects the memory-saving variants of the data files.
 extern uint16_t LOW_MEMORY_MODE;
+/// Resolution index (0 for 640 wide, 1 for 800, 2 for 1024, 3 for 1280) of
+/// the next game's screen; the start menu keeps it in "SAVE\RES.DAT".
+extern uint16_t SCREEN_RESOLUTION;
 
 /// The German or the English form of a console message, by GAME_LANGUAGE.
 inline const char* LanguageText(const char* german, const char* english)

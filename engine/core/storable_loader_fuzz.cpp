@@ -9,8 +9,8 @@
 
 #include "engine/core/base_error.h"
 #include "engine/core/core_classes.h"
-#include "engine/core/file.h"
 #include "engine/core/heap.h"
+#include "engine/core/memory_stream.h"
 #include "engine/core/record_pool.h"
 #include "engine/core/storable.h"
 #include "engine/core/storable_tree.h"
@@ -19,56 +19,15 @@
 
 namespace {
 
-// A FILE over bytes in memory, so an input costs no disk access; writes
-// collect into a second buffer.
-class BYTE_STREAM : public engine::FILE {
-public:
-    BYTE_STREAM(const uint8_t* data, size_t size) : FILE("FUZZ.BIN"), data_(data, data + size) {}
-
-    size_t Read(void* buffer, size_t count) override
-    {
-        const size_t available = data_.size() - position_;
-        const size_t taken = count < available ? count : available;
-        if (taken != 0) {
-            std::memcpy(buffer, data_.data() + position_, taken);
-        }
-        position_ += taken;
-        return taken;
-    }
-    void Write(const void* buffer, size_t count) override
-    {
-        const auto* bytes = static_cast<const uint8_t*>(buffer);
-        written_.insert(written_.end(), bytes, bytes + count);
-    }
-    void Seek(int32_t position) override
-    {
-        position_ = position < 0 ? 0 : static_cast<size_t>(position);
-        if (position_ > data_.size()) {
-            position_ = data_.size();
-        }
-    }
-    int32_t Size() override { return static_cast<int32_t>(data_.size()); }
-    int32_t Pos() override { return static_cast<int32_t>(position_); }
-    bool Eof() override { return position_ == data_.size(); }
-    void Close() override {}
-
-    const std::vector<uint8_t>& Written() const { return written_; }
-
-private:
-    std::vector<uint8_t> data_;
-    size_t position_ = 0;
-    std::vector<uint8_t> written_;
-};
-
 // Saves the object and loads the saved bytes again; the second object must
 // save to the very same bytes.
 void CheckRoundTrip(STORABLE* object)
 {
-    BYTE_STREAM first(nullptr, 0);
+    MEMORY_STREAM first("FUZZ.BIN", nullptr, 0);
     SAVEOBJECT(object, first);
-    BYTE_STREAM again(first.Written().data(), first.Written().size());
+    MEMORY_STREAM again("FUZZ.BIN", first.Written().data(), first.Written().size());
     STORABLE* copy = LOADOBJECT(again);
-    BYTE_STREAM second(nullptr, 0);
+    MEMORY_STREAM second("FUZZ.BIN", nullptr, 0);
     SAVEOBJECT(copy, second);
     DeleteObjectTree(copy);
     if (second.Written() != first.Written() || !again.Eof()) {
@@ -76,7 +35,7 @@ void CheckRoundTrip(STORABLE* object)
     }
 }
 
-void LoadObject(BYTE_STREAM& stream)
+void LoadObject(MEMORY_STREAM& stream)
 {
     STORABLE* object = LOADOBJECT(stream);
     try {
@@ -100,7 +59,7 @@ void ClearFirstByte(void* record)
 
 // Loads a pool, then uses it as the game would: allocations (some of which
 // may grow the block), frees, and a save that must load back equal.
-void LoadPool(BYTE_STREAM& stream)
+void LoadPool(MEMORY_STREAM& stream)
 {
     RECORDPOOL pool;
     pool.Load(stream, FirstByteSet, ClearFirstByte);
@@ -114,12 +73,12 @@ void LoadPool(BYTE_STREAM& stream)
     for (uint32_t index = 0; index <= pool.GetHighest() && index < pool.GetCapacity(); index += 2) {
         pool.Free(index);
     }
-    BYTE_STREAM saved(nullptr, 0);
+    MEMORY_STREAM saved("FUZZ.BIN", nullptr, 0);
     pool.Save(saved);
-    BYTE_STREAM again(saved.Written().data(), saved.Written().size());
+    MEMORY_STREAM again("FUZZ.BIN", saved.Written().data(), saved.Written().size());
     RECORDPOOL copy;
     copy.Load(again, FirstByteSet, ClearFirstByte);
-    BYTE_STREAM resaved(nullptr, 0);
+    MEMORY_STREAM resaved("FUZZ.BIN", nullptr, 0);
     copy.Save(resaved);
     if (resaved.Written() != saved.Written()) {
         __builtin_trap();
@@ -140,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     const int32_t free_before = GLOBAL_HEAP.TotalFree();
-    BYTE_STREAM stream(data + 1, size - 1);
+    MEMORY_STREAM stream("FUZZ.BIN", data + 1, size - 1);
     try {
         if ((data[0] & 1) == 0) {
             LoadObject(stream);

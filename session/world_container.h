@@ -1,0 +1,60 @@
+// The state of one running game: the landscape, the world with its record
+// tables and the players' messages, built from a map file, and the world
+// steps that the frame loop asks for.
+#pragma once
+
+#include <cstdint>
+
+class LANDSCAPE;
+class WORLD;
+class MESSAGE_SYSTEM;
+
+// Advanced by the steps asked of RunSteps and wrapped to 0 .. 7; the
+// painters take their animation phases from it.
+extern uint16_t STEP_COUNTER_8;
+
+class WORLD_CONTAINER {
+public:
+    /// Builds a new game from the map file named in the control block and
+    /// publishes itself as CURRENT_CONTAINER. A missing, foreign or damaged
+    /// map file throws the file error and leaves nothing behind.
+    WORLD_CONTAINER();
+    /// Deletes the messages, the world and the landscape, in this order.
+    ~WORLD_CONTAINER();
+    WORLD_CONTAINER(const WORLD_CONTAINER&) = delete;
+    WORLD_CONTAINER& operator=(const WORLD_CONTAINER&) = delete;
+
+    /// Forgets every owned object without deleting it.
+    void Clear();
+    /// Unless the game is paused: advances STEP_COUNTER_8 by `steps` and
+    /// runs `steps` world steps GAME_SPEED times.
+    void RunSteps(uint16_t steps);
+    /// Reads the map file of the control block: regions, landscape, a new
+    /// world of its size without flags or figures, and its animals.
+    void NewGameFromMap();
+    /// Replaces the world by a new one of the published map's size with
+    /// room for 1000 flags and 2000 roads.
+    void CreateWorldObject();
+    /// Replaces the landscape by an empty one of the size, published.
+    void CreateLandscape(uint16_t width, uint16_t height);
+    /// Replaces world and landscape by empty ones of the size, every layer
+    /// holding its empty value.
+    void NewEmptyWorld(uint16_t width, uint16_t height);
+    /// Zeroes the region table.
+    void ClearRegions();
+
+    LANDSCAPE* landscape = nullptr;   // owned; its layers are the published ones
+    WORLD* world = nullptr;           // owned
+    MESSAGE_SYSTEM* messages = nullptr;  // owned
+
+private:
+    void DeleteOwned();
+};
+
+/** Gives every node of the published landscape the empty value of each
+ *  layer: no height, terrain, object, road mark, mark or resource, no
+ *  figure (0xFF in both planes) and no owner (7). */
+void ClearLandscapeLayers();
+
+// The container of the running game; null between games.
+extern WORLD_CONTAINER* CURRENT_CONTAINER;

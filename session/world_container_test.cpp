@@ -1,0 +1,195 @@
+// The world container: a world file written to a scratch folder becomes a
+// running world (its flags and figures cleared, its animals translated),
+// RunSteps advances the world by the steps times the speed, and a missing or
+// foreign map file is refused with nothing left behind.
+#include "session/world_container.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/storable_test_support.h"
+#include "engine/gfx/map_layers.h"
+#include "session/game_loop_values.h"
+#include "session/scratch_dos_dir.h"
+#include "world/animal_hooks.h"
+#include "world/game_control_block.h"
+#include "world/landscape.h"
+#include "world/map_object_type.h"
+#include "world/map_pos.h"
+#include "world/node_queries.h"
+#include "world/region_table.h"
+#include "world/world.h"
+#include "world/world_file.h"
+#include "world/world_values.h"
+
+namespace {
+
+constexpr uint16_t W = 32;
+constexpr uint16_t H = 16;
+
+struct PLACED_ANIMAL {
+    int16_t x;
+    int16_t y;
+    uint8_t kind;
+    friend bool operator==(const PLACED_ANIMAL&, const PLACED_ANIMAL&) = default;
+};
+std::vector<PLACED_ANIMAL> PLACED;
+
+class WorldContainerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        UseStorableClasses();
+        RegisterLandscapeClasses();
+        RegisterWorldClasses();
+        dir_ = std::make_unique<SCRATCH_DOS_DIR>(std::string("container_") +
+                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        ASSERT_TRUE(dir_->ok());
+        GAME_CONTROL = InitialGameControlBlock();
+        std::strcpy(GAME_CONTROL.map_file_name, "isle.wld");
+        GAME_TIME = 0;
+        GAME_SPEED = 1;
+        GAME_PAUSED = 0;
+        PLACED.clear();
+        WORLD_ANIMALS.create_animal_at = [](int16_t x, int16_t y, uint8_t kind) { PLACED.push_back({x, y, kind}); };
+    }
+    void TearDown() override
+    {
+        ResetWorldAnimalHooks();
+        GAME_CONTROL = InitialGameControlBlock();
+        GAME_SPEED = 1;
+        GAME_PAUSED = 0;
+        dir_.reset();
+    }
+
+    // A meadow map with a flag object, figure bytes on every node and a
+    // few animals, written through the world-file codec.
+    static void WriteMap(const char* name)
+    {
+        WORLD_FILE map;
+        std::memset(&map.header, 0, sizeof map.header);
+        std::strcpy(map.header.title, "Isle");
+        map.header.width = W;
+        map.header.height = H;
+        map.header.player_count = 2;
+        for (int i = 0; i < MAP_HEADER_PLAYERS; ++i) {
+            map.header.hq_x[i] = MAP_NO_POSITION;
+            map.header.hq_y[i] = MAP_NO_POSITION;
+        }
+        map.SetLandscape(new LANDSCAPE(W, H));
+        for (int16_t y = 0; y < H; ++y) {
+            for (int16_t x = 0; x < W; ++x) {
+                SetTerrainA(x, y, 8);
+                SetTerrainB(x, y, 8);
+                SetNodeHeight(x, y, 10);
+                SetNodeOwnership(x, y, 7);
+            }
+        }
+        BuildRegionTable();
+        std::memcpy(map.regions, REGION_TABLE, sizeof map.regions);
+        SetNodeObject(4, 5, static_cast<uint16_t>(map_object::FLAG | 12));
+        map.animals = {{2, 1, 1}, {6, 3, 3}, {9, 5, 5}, {1, 7, 7}};  // kind, x, y
+        WriteWorldFile(name, map);
+        ClearRegionTable();
+    }
+
+    std::unique_ptr<SCRATCH_DOS_DIR> dir_;
+};
+
+TEST_F(WorldContainerTest, MapFileBecomesARunningWorld)
+{
+    WriteMap("isle.wld");
+    WORLD_CONTAINER container;
+    EXPECT_EQ(CURRENT_CONTAINER, &container);
+    ASSERT_NE(container.landscape, nullptr);
+    ASSERT_NE(container.world, nullptr);
+    ASSERT_NE(container.messages, nullptr);
+    EXPECT_TRUE(container.landscape->IsPublished());
+    EXPECT_EQ(MAP_SIZE.width, W);
+    EXPECT_EQ(MAP_SIZE.height, H);
+    EXPECT_EQ(WORLD_PTRS.world, container.world);
+    EXPECT_EQ(WORLD_PHASE, 1);
+    uint32_t region_nodes = 0;
+    for (const REGION_RECORD& region : REGION_TABLE)
+        region_nodes += region.node_count;
+    EXPECT_EQ(region_nodes, uint32_t{W} * H) << "the map's regions are taken";
+    EXPECT_EQ(GetFlagAt(4, 5), 0xFFFF) << "flags of a map file are not kept";
+    EXPECT_EQ(GetNodeObject(4, 5), 0);
+    for (int16_t y = 0; y < H; ++y)
+        for (int16_t x = 0; x < W; ++x)
+            ASSERT_EQ(GetNodeFigure(x, y), 0xFFFF);
+    // Map kinds 2 and 6 are the world's kinds 3 and 8; map kind 9 is unknown
+    // and places nothing; map kind 1 is one of two kinds.
+    ASSERT_EQ(PLACED.size(), 3u);
+    EXPECT_EQ(PLACED[0], (PLACED_ANIMAL{1, 1, 3}));
+    EXPECT_EQ(PLACED[1], (PLACED_ANIMAL{3, 3, 8}));
+    EXPECT_TRUE(PLACED[2] == (PLACED_ANIMAL{7, 7, 1}) || PLACED[2] == (PLACED_ANIMAL{7, 7, 2}));
+}
+
+TEST_F(WorldContainerTest, RunStepsTakesTheSpeedAndThePause)
+{
+    WriteMap("isle.wld");
+    WORLD_CONTAINER container;
+    EXPECT_EQ(STEP_COUNTER_8, 0);
+
+    struct CASE {
+        uint16_t speed;
+        uint16_t paused;
+        uint16_t steps;
+        uint32_t expected_time;
+        uint16_t expected_counter;
+    };
+    const CASE cases[] = {
+        {1, 0, 3, 3, 3},   {1, 0, 3, 6, 6},   {1, 0, 3, 9, 1},  // the counter wraps at 8
+        {4, 0, 2, 17, 3},  {0, 0, 5, 17, 0},                    // speed 0 runs no step
+        {3, 1, 8, 17, 0},                                        // paused: nothing at all
+    };
+    for (const CASE& c : cases) {
+        GAME_SPEED = c.speed;
+        GAME_PAUSED = c.paused;
+        container.RunSteps(c.steps);
+        EXPECT_EQ(GAME_TIME, c.expected_time) << "speed " << c.speed << " steps " << c.steps;
+        EXPECT_EQ(STEP_COUNTER_8, c.expected_counter) << "speed " << c.speed << " steps " << c.steps;
+    }
+    EXPECT_EQ(WORLD_PHASE, 18);
+}
+
+TEST_F(WorldContainerTest, NewEmptyWorldReplacesMapAndWorld)
+{
+    WriteMap("isle.wld");
+    WORLD_CONTAINER container;
+    container.NewEmptyWorld(64, 32);
+    ASSERT_NE(container.landscape, nullptr);
+    EXPECT_TRUE(container.landscape->IsPublished());
+    EXPECT_EQ(container.landscape->Width(), 64);
+    EXPECT_EQ(MAP_SIZE.width, 64);
+    EXPECT_EQ(MAP_SIZE.height, 32);
+    EXPECT_EQ(WORLD_PTRS.world, container.world);
+    for (int16_t y = 0; y < 32; ++y) {
+        for (int16_t x = 0; x < 64; ++x) {
+            ASSERT_EQ(GetNodeFigure(x, y), 0xFFFF);
+            ASSERT_EQ(GetNodeOwnership(x, y), 7);
+            ASSERT_EQ(GetNodeHeight(x, y), 0);
+        }
+    }
+}
+
+TEST_F(WorldContainerTest, MissingOrForeignMapLeavesNothing)
+{
+    WriteFileBytes("foreign.wld", std::vector<uint8_t>(200, 'x'));
+    for (const char* name : {"missing.wld", "foreign.wld"}) {
+        SCOPED_TRACE(name);
+        std::strcpy(GAME_CONTROL.map_file_name, name);
+        const HEAP_BALANCE balance;
+        EXPECT_THROW(WORLD_CONTAINER container, BASE_ERROR);
+        EXPECT_EQ(CURRENT_CONTAINER, nullptr);
+        EXPECT_EQ(WORLD_PTRS.world, nullptr);
+        EXPECT_TRUE(balance.Balanced());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// The order in which the data set is made. Each maker writes through the
+// engine into the game tree, the current directory.
+#include "tools/mkdata/data_set.h"
+
+#include "engine/core/dos_utils.h"
+#include "platform/dos/dos_services.h"
+#include "tools/mkdata/climate_files.h"
+#include "tools/mkdata/dos_tree.h"
+#include "tools/mkdata/engine_archive_maker.h"
+#include "tools/mkdata/game_folders.h"
+#include "tools/mkdata/gui_archive.h"
+#include "tools/mkdata/manifest.h"
+#include "tools/mkdata/mkdata_error.h"
+#include "tools/mkdata/settings_files.h"
+
+namespace {
+
+/// The manifests of the game tree, the CD tree and the CD-audio folder.
+constexpr const char* kManifestNames[] = {"GAME.MAN", "CD.MAN", "CDAUDIO.MAN"};
+
+void MakeGameFolders(const std::string& game_root)
+{
+    for (size_t i = 0; i < GAME_FOLDERS_COUNT; ++i)
+        MakeDosFolder(game_root + GAME_FOLDERS[i]);
+}
+
+/// The GUI archive is built in the staging folder and copied, so that its
+/// files get upper-case names like every file of the data set.
+void MakeGuiArchiveUpperCase(const std::string& game_root, const std::string& staging)
+{
+    MakeGuiArchiveAt((staging + "IO").c_str());
+    CopyDosFile(staging + "IO.idx", game_root + "DATA\\IO\\IO.IDX");
+    CopyDosFile(staging + "IO.dat", game_root + "DATA\\IO\\IO.DAT");
+}
+
+}  // namespace
+
+DATA_SET_ROOTS ToolDriveRoots() { return {"C:\\", "D:\\", "E:\\", "S:\\", "O:\\"}; }
+
+void MakeDataSet(const DATA_SET_ROOTS& roots)
+{
+    // Without its manifests an output reads as unfinished until the run ends.
+    for (const char* manifest : kManifestNames)
+        DosDeleteFile((roots.manifests + manifest).c_str());
+    for (const std::string* tree : {&roots.game, &roots.cd, &roots.cd_audio, &roots.staging})
+        ClearDosTree(*tree);
+    if (!ChangeDir(roots.game.c_str()))
+        throw MKDATA_ERROR("cannot change to the game tree", roots.game);
+
+    MakeGameFolders(roots.game);
+    WriteSettingsFiles(roots.game);
+    MakeEngineArchive(roots.game, roots.staging);
+    MakeGuiArchiveUpperCase(roots.game, roots.staging);
+    MakeClimateFiles();
+
+    CopyDosTree(roots.game, roots.cd);
+    WriteManifest(roots.game, roots.manifests + kManifestNames[0]);
+    WriteManifest(roots.cd, roots.manifests + kManifestNames[1]);
+    WriteManifest(roots.cd_audio, roots.manifests + kManifestNames[2]);
+}

@@ -1,0 +1,60 @@
+// Every picture is drawn, turned into its stored class and appended; the
+// archive's index is written when it is closed.
+#include "tools/mkdata/gui_archive.h"
+
+#include <cstdio>
+
+#include "engine/gfx/clip.h"
+#include "engine/gfx/resource_archive.h"
+#include "engine/gfx/simple_bob.h"
+#include "tools/mkdata/button_face_art.h"
+#include "tools/mkdata/gui_icons.h"
+#include "tools/mkdata/owned_object.h"
+
+namespace {
+
+constexpr uint8_t kIconKeyColour = 0;
+
+void AddClip(RESOURCE_ARCHIVE& archive, const PIXEL_ART& art, const char* name)
+{
+    const OWNED<CLIP> clip(art.MakeClip());
+    archive.Add(clip.get(), name);
+}
+
+void AddIcon(RESOURCE_ARCHIVE& archive, const GUI_ICON& icon)
+{
+    const PIXEL_ART art = ArtFromDesign(icon.design);
+    const OWNED<SIMPLE_BOB> sprite(new SIMPLE_BOB(art.MakeClip(), kIconKeyColour, true, int16_t(art.Width() / 2),
+                                                  int16_t(art.Height() / 2)));
+    archive.Add(sprite.get(), GuiIconName(icon.number).c_str());
+}
+
+}  // namespace
+
+std::string GuiIconName(uint16_t number)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "iocon_%03u", unsigned(number));
+    return name;
+}
+
+void MakeGuiArchiveAt(const char* base_name)
+{
+    const OWNED<RESOURCE_ARCHIVE> archive(new RESOURCE_ARCHIVE(base_name, true));
+    char name[16];
+    for (int index = 0; index < 2 * kPictureStyleCount; ++index) {
+        std::snprintf(name, sizeof name, "back_%02d", index);
+        AddClip(*archive, DrawButtonFace(index), name);
+    }
+    for (int style = 0; style < kPictureStyleCount; ++style) {
+        std::snprintf(name, sizeof name, "rahm_%02d", style);
+        AddClip(*archive, DrawBevelSource(style), name);
+    }
+    for (size_t i = 0; i < GUI_ICONS_COUNT; ++i) AddIcon(*archive, GUI_ICONS[i]);
+    archive->Close();
+}
+
+void MakeGuiArchive()
+{
+    MakeGuiArchiveAt(kGuiArchiveName);
+}

@@ -1,0 +1,107 @@
+// The icons as pixel designs, one per number. Each fits inside the face of
+// the smallest button that shows it: 015-017 the text viewer's 30 x 30
+// buttons, 020 and 021 the arrows of spin controls and 20 x 20 buttons.
+#include "tools/mkdata/gui_icons.h"
+
+namespace {
+
+// 015: scroll up.
+const char* const kScrollUp[] = {
+    ".......kk.......",
+    "......klyk......",
+    ".....klyyyk.....",
+    "....klyyyyyk....",
+    "...klyyyyyyyk...",
+    "..klyyyyyyyyyk..",
+    ".klyyyyyyyyyyyk.",
+    "kkkkklyyyyykkkkk",
+    "....klyyyyyk....",
+    "....klyyyyyk....",
+    "....klyyyyyk....",
+    "....klyyyyyk....",
+    "....klyyyyyk....",
+    "....kkkkkkkk....",
+};
+
+// 016: scroll down.
+const char* const kScrollDown[] = {
+    "....kkkkkkkk....",
+    "....klyyyyyk....",
+    "....klyyyyyk....",
+    "....klyyyyyk....",
+    "....klyyyyyk....",
+    "....klyyyyyk....",
+    "kkkkklyyyyykkkkk",
+    ".klyyyyyyyyyyyk.",
+    "..klyyyyyyyyyk..",
+    "...klyyyyyyyk...",
+    "....klyyyyyk....",
+    ".....klyyyk.....",
+    "......klyk......",
+    ".......kk.......",
+};
+
+// 017: clear the page.
+const char* const kClear[] = {
+    ".kk..........kk.",
+    "krrk........krrk",
+    "krrrk......krrrk",
+    ".krrrk....krrrk.",
+    "..krrrk..krrrk..",
+    "...krrrkkrrrk...",
+    "....krrrrrrk....",
+    ".....krrrrk.....",
+    ".....krrrrk.....",
+    "....krrrrrrk....",
+    "...krrrkkrrrk...",
+    "..krrrk..krrrk..",
+    ".krrrk....krrrk.",
+    "krrrk......krrrk",
+    "krrk........krrk",
+    ".kk..........kk.",
+};
+
+// 020: step down (points left).
+const char* const kStepDown[] = {
+    "......kk..",
+    ".....kyk..",
+    "....klyk..",
+    "...klyyk..",
+    "..klyyyk..",
+    ".klyyyyk..",
+    ".kyyyyyk..",
+    "..kyyyyk..",
+    "...kyyyk..",
+    "....kyyk..",
+    ".....kyk..",
+    "......kk..",
+};
+
+// 021: step up (points right).
+const char* const kStepUp[] = {
+    "..kk......",
+    "..kyk.....",
+    "..klyk....",
+    "..klyyk...",
+    "..klyyyk..",
+    "..klyyyyk.",
+    "..kyyyyyk.",
+    "..kyyyyk..",
+    "..kyyyk...",
+    "..kyyk....",
+    "..kyk.....",
+    "..kk......",
+};
+
+}  // namespace
+
+const GUI_ICON GUI_ICONS[] = {
+    {15, {16, 14, kScrollUp}},
+    {16, {16, 14, kScrollDown}},
+    {17, {16, 16, kClear}},
+    {20, {10, 12, kStepDown}},
+    {21, {10, 12, kStepUp}},
+};
+
+const size_t GUI_ICONS_COUNT = sizeof GUI_ICONS / sizeof GUI_ICONS[0];
+

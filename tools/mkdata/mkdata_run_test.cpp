@@ -1,0 +1,125 @@
+// The data tool as a program: two runs write the same bytes, the CD tree
+// mirrors the game tree, the manifests describe the trees, and a second run
+// into the same folder leaves nothing of the first behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "tools/mkdata/mkdata_run_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadHostFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+/// Every file of a host tree by its path below the root, with its bytes;
+/// folders map to "<DIR>".
+std::map<std::string, std::string> ReadHostTree(const fs::path& root)
+{
+    std::map<std::string, std::string> tree;
+    for (const auto& item : fs::recursive_directory_iterator(root)) {
+        const std::string name = fs::relative(item.path(), root).string();
+        tree[name] = item.is_directory() ? "<DIR>" : ReadHostFile(item.path());
+    }
+    return tree;
+}
+
+class MkdataRun : public ::testing::Test {
+protected:
+    void MakeInto(const TEMP_FOLDER& out)
+    {
+        ASSERT_FALSE(out.path().empty());
+        const MKDATA_RUN run = RunMkdata(out.Quoted());
+        ASSERT_EQ(run.exit_code, 0) << run.output;
+        EXPECT_EQ(run.output, "");
+    }
+};
+
+TEST_F(MkdataRun, TwoRunsWriteTheSameBytes)
+{
+    TEMP_FOLDER first;
+    TEMP_FOLDER second;
+    MakeInto(first);
+    MakeInto(second);
+    for (const char* manifest : {"GAME.MAN", "CD.MAN", "CDAUDIO.MAN"})
+        EXPECT_EQ(ReadHostFile(first.path() / manifest), ReadHostFile(second.path() / manifest)) << manifest;
+    for (const char* tree : {"game", "cd", "cdaudio"})
+        EXPECT_TRUE(ReadHostTree(first.path() / tree) == ReadHostTree(second.path() / tree)) << tree;
+}
+
+TEST_F(MkdataRun, TheCdTreeMirrorsTheGameTreeAndTheAudioFolderIsEmpty)
+{
+    TEMP_FOLDER out;
+    MakeInto(out);
+    const auto game = ReadHostTree(out.path() / "game");
+    EXPECT_GT(game.size(), 20u);
+    EXPECT_TRUE(game == ReadHostTree(out.path() / "cd"));
+    EXPECT_TRUE(fs::is_directory(out.path() / "cdaudio"));
+    EXPECT_TRUE(fs::is_empty(out.path() / "cdaudio"));
+    EXPECT_EQ(ReadHostFile(out.path() / "CDAUDIO.MAN"), "");
+}
+
+TEST_F(MkdataRun, TheManifestListsEveryFolderAndFileWithItsSize)
+{
+    TEMP_FOLDER out;
+    MakeInto(out);
+    std::map<std::string, std::string> listed;
+    std::istringstream manifest(ReadHostFile(out.path() / "GAME.MAN"));
+    std::string name, size, digest;
+    while (manifest >> name >> size) {
+        if (size == "<DIR>") {
+            ASSERT_EQ(name.back(), '\\');
+            name.pop_back();
+            listed[name] = "<DIR>";
+            continue;
+        }
+        ASSERT_TRUE(manifest >> digest);
+        EXPECT_EQ(digest.size(), 64u) << name;
+        listed[name] = size;
+    }
+    std::map<std::string, std::string> expected;
+    for (const auto& [path, bytes] : ReadHostTree(out.path() / "game")) {
+        std::string dos_name = path;
+        for (char& c : dos_name)
+            c = c == '/' ? '\\' : c;
+        expected[dos_name] = bytes == "<DIR>" ? bytes : std::to_string(bytes.size());
+    }
+    EXPECT_TRUE(listed == expected);
+    for (const char* required : {"SAVE", "WORLDS", "DRIVERS", "DATA\\RESOURCE.IDX", "DATA\\IO\\FONT14.FNT"})
+        EXPECT_TRUE(listed.count(required)) << required;
+}
+
+TEST_F(MkdataRun, ARunReplacesWhatTheTreesHeldBefore)
+{
+    TEMP_FOLDER out;
+    MakeInto(out);
+    std::ofstream(out.path() / "game" / "SAVE" / "WORLD000.DAT") << "old save";
+    fs::create_directories(out.path() / "cd" / "OLD" / "DEEP");
+    std::ofstream(out.path() / "cd" / "OLD" / "DEEP" / "X.TXT") << "x";
+    const std::string manifest = ReadHostFile(out.path() / "GAME.MAN");
+    MakeInto(out);
+    EXPECT_FALSE(fs::exists(out.path() / "game" / "SAVE" / "WORLD000.DAT"));
+    EXPECT_FALSE(fs::exists(out.path() / "cd" / "OLD"));
+    EXPECT_EQ(ReadHostFile(out.path() / "GAME.MAN"), manifest);
+}
+
+TEST(MkdataUsage, WithoutExactlyOneFolderItExplainsItselfAndFails)
+{
+    for (const char* arguments : {"", "a b"}) {
+        const MKDATA_RUN run = RunMkdata(arguments);
+        EXPECT_EQ(run.exit_code, 2) << arguments;
+        EXPECT_EQ(run.output.rfind("usage: mkdata OUT\n", 0), 0u) << run.output;
+    }
+}
+
+}  // namespace

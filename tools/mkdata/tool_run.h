@@ -1,0 +1,8 @@
+// The data tool's run on a started machine: its heap, the storable classes,
+// the data set, and the report of a failure.
+#pragma once
+
+/// Makes the data set on the tool's drives (ToolDriveRoots) and returns the
+/// exit code: 0 when every file was written, 1 after an error, which is
+/// printed as "mkdata: <text>".
+int RunTool();

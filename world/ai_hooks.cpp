@@ -1,0 +1,21 @@
+// Do-nothing defaults of the world's calls to the computer players.
+#include "world/ai_hooks.h"
+
+namespace {
+
+void NoSectorRefresh() {}
+void NoPlayerTick(uint8_t, uint32_t) {}
+
+constexpr WORLD_AI_HOOKS DEFAULT_AI_HOOKS = {
+    .refresh_sectors = NoSectorRefresh,
+    .player_tick = NoPlayerTick,
+};
+
+}  // namespace
+
+WORLD_AI_HOOKS WORLD_AI = DEFAULT_AI_HOOKS;
+
+void ResetWorldAiHooks()
+{
+    WORLD_AI = DEFAULT_AI_HOOKS;
+}

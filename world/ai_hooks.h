@@ -1,0 +1,20 @@
+// Calls from the world step to the computer players, through a table of
+// function pointers that the game fills when it creates its computer
+// players. The defaults do nothing, so a world without them runs as is.
+#pragma once
+
+#include <cstdint>
+
+struct WORLD_AI_HOOKS {
+    /** Once per world step: the sector map recomputes its next sectors
+     *  (reads the world only). */
+    void (*refresh_sectors)();
+    /** One scheduling step of computer player `player` at `game_time`;
+     *  does nothing when that player has no computer-player object. */
+    void (*player_tick)(uint8_t player, uint32_t game_time);
+};
+
+extern WORLD_AI_HOOKS WORLD_AI;
+
+/** Puts the do-nothing defaults back into WORLD_AI. */
+void ResetWorldAiHooks();

@@ -1,0 +1,19 @@
+// Figures: the stream check of the chains of figures sharing a node.
+#include "world/pools/figure_pool.h"
+
+namespace {
+
+uint16_t NextOnNode(const uint8_t* record)
+{
+    const auto* figure = reinterpret_cast<const FIGURE*>(record);
+    return figure->IsChained() ? figure->y : 0xFFFF;
+}
+
+}  // namespace
+
+bool FIGURE_POOL::LinksSound(const uint8_t* records, uint32_t capacity) const
+{
+    // A position is found by following the chain to its end, so a chain must
+    // end, inside the table, at a figure in use.
+    return ChainsSound(records, capacity, sizeof(FIGURE), &InUse, &NextOnNode);
+}

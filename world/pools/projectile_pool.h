@@ -1,0 +1,60 @@
+// The stones in the air: a fixed number of projectile records, set by the
+// resource set that creates the array.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/file.h"
+#include "engine/core/object.h"
+
+#pragma pack(push, 1)
+struct PROJECTILE {
+    uint16_t state;         // 0 free, 1 wind-up, 2 flight, 3 impact
+    int32_t start_x;        // drawing coordinates in map pixels
+    int32_t start_y;
+    int32_t target_x;
+    int32_t target_y;
+    int32_t current_x;
+    int32_t current_y;
+    int32_t counter;        // steps of the current state
+    int32_t flight_steps;   // 48
+    uint16_t node_x;        // the target node
+    uint16_t node_y;
+    int32_t height;         // 0-50 above the ground line
+
+    static constexpr uint16_t last_state = 3;
+};
+#pragma pack(pop)
+static_assert(sizeof(PROJECTILE) == 42);
+
+class PROJECTILE_POOL : public OBJECT {
+public:
+    /// `capacity` free records (none by default).
+    explicit PROJECTILE_POOL(uint16_t capacity = 0);
+    ~PROJECTILE_POOL() override { Done(); }
+    PROJECTILE_POOL(const PROJECTILE_POOL&) = delete;
+    PROJECTILE_POOL& operator=(const PROJECTILE_POOL&) = delete;
+
+    /// Releases the records.
+    void Done() override;
+
+    uint16_t GetCapacity() const { return capacity_; }
+    /// Records not free.
+    uint16_t GetCount() const { return count_; }
+    /// The record at the index; no range check.
+    PROJECTILE* GetRecord(uint16_t index) const { return records_ + index; }
+    /// Recounts the records in use after a caller changed states.
+    void Recount();
+
+    /// The records, capacity x 42 bytes; the count is not stored.
+    void Save(engine::FILE& stream) const;
+    /// Reads capacity x 42 bytes over the records. A record with a state
+    /// above 3, or a short stream, throws the file error and leaves the
+    /// records as they were.
+    void Load(engine::FILE& stream);
+
+private:
+    uint16_t capacity_ = 0;
+    uint16_t count_ = 0;
+    PROJECTILE* records_ = nullptr;
+};

@@ -1,0 +1,124 @@
+// Range checks of the links between the record tables.
+#include "world/pools/record_links.h"
+
+#include <cstdint>
+
+#include "world/pools/anim_cursor_pool.h"
+#include "world/pools/building_pool.h"
+#include "world/pools/fight_pool.h"
+#include "world/pools/figure_pool.h"
+#include "world/pools/flag_pool.h"
+#include "world/pools/garrison_pool.h"
+#include "world/pools/harbour_pool.h"
+#include "world/pools/request_pool.h"
+#include "world/pools/road_table.h"
+#include "world/pools/route_pool.h"
+#include "world/pools/ship_pool.h"
+#include "world/pools/store_pool.h"
+#include "world/pools/ware_pool.h"
+#include "world/world_ptrs.h"
+
+namespace {
+
+constexpr uint16_t none = 0xFFFF;
+constexpr uint8_t ware_purpose = 255;
+
+template <class TABLE>
+uint32_t CapacityOf(const TABLE* table)
+{
+    return table == nullptr ? 0 : table->GetCapacity();
+}
+
+// An index inside a table of `capacity` records, or none.
+bool Fits(uint16_t index, uint32_t capacity)
+{
+    return index == none || index < capacity;
+}
+
+// Walks the records in use of a table with a test per record.
+template <class TABLE, class TEST>
+bool EveryRecord(const TABLE* table, TEST test)
+{
+    if (table == nullptr) {
+        return true;
+    }
+    for (uint32_t index = 0; index < table->GetCapacity(); ++index) {
+        const auto& record = *table->GetRecord(static_cast<uint16_t>(index));
+        if (table->IsUsed(static_cast<uint16_t>(index)) && !test(record)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The record pools name their in-use test differently from the flag and road
+// tables; this adapter gives them the same face.
+template <class POOL>
+struct POOL_VIEW {
+    const POOL* pool;
+    uint32_t GetCapacity() const { return pool->GetCapacity(); }
+    auto* GetRecord(uint16_t index) const { return pool->GetRecord(index); }
+    bool IsUsed(uint16_t index) const { return pool->IsInUse(index); }
+};
+
+template <class POOL, class TEST>
+bool EveryPoolRecord(const POOL* pool, TEST test)
+{
+    if (pool == nullptr) {
+        return true;
+    }
+    const POOL_VIEW<POOL> view{pool};
+    return EveryRecord(&view, test);
+}
+
+}  // namespace
+
+bool RecordLinksInRange(const WORLD_POINTERS& tables)
+{
+    const uint32_t flags = CapacityOf(tables.flags);
+    const uint32_t roads = CapacityOf(tables.roads);
+    const uint32_t wares = CapacityOf(tables.wares);
+    const uint32_t figures = CapacityOf(tables.figures);
+    const uint32_t requests = CapacityOf(tables.requests);
+    const uint32_t buildings = CapacityOf(tables.buildings);
+    const uint32_t harbours = CapacityOf(tables.harbours);
+    const uint32_t anim_cursors = CapacityOf(tables.anim_cursors);
+    const uint32_t routes = CapacityOf(tables.routes);
+
+    const bool flags_fit = EveryRecord(tables.flags, [&](const FLAG& flag) {
+        for (int direction = 0; direction < 6; ++direction) {
+            if (!Fits(flag.road[direction], roads)) {
+                return false;
+            }
+        }
+        return Fits(flag.first_ware, wares);
+    });
+    const bool roads_fit = EveryRecord(tables.roads, [&](const ROAD& road) {
+        return Fits(road.start_flag, flags) && (road.end_flag == ROAD::open_end || Fits(road.end_flag, flags)) &&
+               Fits(road.request, requests);
+    });
+    const bool wares_fit = EveryPoolRecord(tables.wares, [&](const WARE& ware) {
+        return Fits(ware.next_flag, flags) && Fits(ware.request, requests);
+    });
+    const bool requests_fit = EveryPoolRecord(tables.requests, [&](const REQUEST& request) {
+        const uint32_t assigned_table = request.purpose == ware_purpose ? wares : figures;
+        return request.flag < flags && Fits(request.harbour, harbours) && Fits(request.assigned, assigned_table);
+    });
+    const bool buildings_fit = EveryPoolRecord(tables.buildings, [&](const BUILDING& building) {
+        return building.flag < flags && Fits(building.animation, anim_cursors);
+    });
+    const bool stores_fit =
+        EveryPoolRecord(tables.stores, [&](const STORE& store) { return store.building < buildings; });
+    const bool harbours_fit =
+        EveryPoolRecord(tables.harbours, [&](const HARBOUR& harbour) { return harbour.building < buildings; });
+    const bool garrisons_fit =
+        EveryPoolRecord(tables.garrisons, [&](const GARRISON& garrison) { return garrison.building < buildings; });
+    const bool fights_fit = EveryPoolRecord(tables.fights, [&](const FIGHT& fight) {
+        return fight.figure < figures && Fits(fight.opponent, figures);
+    });
+    const bool ships_fit = EveryPoolRecord(tables.ships, [&](const SHIP& ship) {
+        return ship.figure < figures && Fits(ship.route, routes);
+    });
+    return flags_fit && roads_fit && wares_fit && requests_fit && buildings_fit && stores_fit && harbours_fit &&
+           garrisons_fit && fights_fit && ships_fit;
+}

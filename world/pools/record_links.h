@@ -1,0 +1,16 @@
+// The links between record tables after a load: every index a record holds in
+// a field of fixed meaning must lie inside the table it names, so that
+// reading array + index x size never leaves that table's array.
+#pragma once
+
+#include "world/world_ptrs.h"
+
+/// True when the fixed-meaning links of every record in use lie inside the
+/// tables they name (or are 0xFFFF, or 0xFFFE where an open road is meant):
+/// flags to roads and wares; roads to flags and requests; wares to flags and
+/// requests; requests to flags, harbours and their ware or figure; buildings
+/// to flags and animation cursors; stores, harbours and garrisons to
+/// buildings; fights to figures; ships to figures and routes. Each table
+/// checks its own links when it loads; the world runs this once every table
+/// is loaded. A missing table has no room for any index.
+bool RecordLinksInRange(const WORLD_POINTERS& tables);

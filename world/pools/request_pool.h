@@ -1,0 +1,53 @@
+// Transport requests: a ware or a figure asked for at a flag, with the list
+// of the best open requests that the 16-step pass serves.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "world/pools/world_record_pool.h"
+
+#pragma pack(push, 1)
+struct REQUEST {
+    uint16_t flag;      // where the ware or figure is to go; 0xFFFF free
+    uint8_t priority;   // 0-100
+    uint8_t kind;       // 1 open ware, 2 open figure, 3 served
+    uint8_t purpose;    // 255 ware; figures: 0 worker, 2 builder, 3 road carrier, 4 leveller
+    uint8_t what;       // ware kind or job
+    uint16_t assigned;  // the WARE or FIGURE on its way, 0xFFFF none
+    uint16_t harbour;   // the HARBOUR serving it overseas, 0xFFFF none
+    uint8_t origin;     // 0 ordinary, 1 expedition, 2 harbour layer, 3 sent by a player
+    uint8_t owner;      // owner of the flag when it was made
+
+    bool IsUsed() const { return flag != 0xFFFF; }
+    void Clear() { flag = 0xFFFF; }
+};
+#pragma pack(pop)
+static_assert(sizeof(REQUEST) == 12);
+
+class REQUEST_POOL final : public WORLD_RECORDPOOL<REQUEST, RECORD_CLASS::requests, 500, 15000, 250> {
+public:
+    /// Places in the list of the best open requests.
+    static constexpr size_t best_count = 20;
+
+    REQUEST_POOL() { ClearBest(); }
+
+    /// The listed request of a place, 0xFFFF for an empty place.
+    uint16_t GetBest(size_t place) const { return best_requests_.at(place); }
+    uint8_t GetBestPriority(size_t place) const { return best_priorities_.at(place); }
+    void SetBest(size_t place, uint16_t request, uint8_t priority)
+    {
+        best_requests_.at(place) = request;
+        best_priorities_.at(place) = priority;
+    }
+    /// Empties every place of the list.
+    void ClearBest();
+
+protected:
+    /// The list is rebuilt by the next pass, never loaded.
+    void Loaded() override { ClearBest(); }
+
+private:
+    std::array<uint16_t, best_count> best_requests_{};
+    std::array<uint8_t, best_count> best_priorities_{};
+};

@@ -1,0 +1,264 @@
+// The road table: growth by 100 up to 8000, the lowest free index first,
+// every road owning its inner nodes, and a stream that is checked in full
+// before it replaces the table.
+#include "world/pools/road_table.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/stream_io.h"
+#include "world/pools/heap_buffer.h"
+#include "world/pools/pool_statics.h"
+
+namespace {
+
+constexpr uint16_t present_word = 1;
+
+void SetUpRecord(ROAD& road)
+{
+    std::memset(&road, 0, sizeof(road));
+    road.used = 1;
+    road.request = ROAD_TABLE::none;
+    road.start_flag = ROAD_TABLE::none;
+    road.end_flag = ROAD_TABLE::none;
+}
+
+// Frees the inner nodes of every road of an array of `capacity` lists.
+void FreeAllSteps(ROAD_STEP** steps, uint16_t capacity)
+{
+    if (steps == nullptr) {
+        return;
+    }
+    for (uint16_t index = 0; index < capacity; ++index) {
+        Free(steps[index]);
+        steps[index] = nullptr;
+    }
+}
+
+uint8_t ReadU8(engine::FILE& stream)
+{
+    uint8_t value = 0;
+    stream.ReadExact(&value, 1);
+    return value;
+}
+
+void WriteU8(engine::FILE& stream, uint8_t value)
+{
+    stream.Write(&value, 1);
+}
+
+// Reads one road in its stream order into the record and a new step list.
+void ReadRoad(engine::FILE& stream, ROAD& road, ROAD_STEP*& steps)
+{
+    road.used = ReadU8(stream);
+    road.type = ReadU8(stream);
+    road.start_flag = ReadU16(stream);
+    road.end_flag = ReadU16(stream);
+    road.carriers = ReadU8(stream);
+    road.traffic = ReadU8(stream);
+    road.request = ReadU16(stream);
+    road.transports = ReadU16(stream);
+    road.inner_count = ReadU16(stream);
+    road.steps_field = 0;
+    if (road.used != 1) {
+        ThrowBadData(stream);
+    }
+    if (road.inner_count == 0) {
+        return;
+    }
+    RequireRemaining(stream, road.inner_count, sizeof(ROAD_STEP));
+    HEAP_BUFFER<ROAD_STEP> list(road.inner_count);
+    for (uint16_t i = 0; i < road.inner_count; ++i) {
+        list[i].x = ReadU16(stream);
+        list[i].y = ReadU16(stream);
+    }
+    steps = list.Release();
+}
+
+// The step lists of a table being loaded, freed unless they are taken over.
+class STEP_LISTS {
+public:
+    explicit STEP_LISTS(uint16_t capacity) : lists_(capacity), capacity_(capacity) {}
+    ~STEP_LISTS() { FreeAllSteps(lists_.Get(), capacity_); }
+    STEP_LISTS(const STEP_LISTS&) = delete;
+    STEP_LISTS& operator=(const STEP_LISTS&) = delete;
+
+    ROAD_STEP*& operator[](uint16_t index) const { return lists_[index]; }
+    ROAD_STEP** Release() { return lists_.Release(); }
+
+private:
+    HEAP_BUFFER<ROAD_STEP*> lists_;
+    uint16_t capacity_;
+};
+
+}  // namespace
+
+ROAD_TABLE::ROAD_TABLE(uint16_t capacity)
+{
+    HEAP_BUFFER<ROAD> records(capacity);
+    HEAP_BUFFER<ROAD_STEP*> steps(capacity);
+    records_ = records.Release();
+    steps_ = steps.Release();
+    capacity_ = capacity;
+    Publish();
+}
+
+void ROAD_TABLE::Done()
+{
+    POOL_STATICS::Withdraw(RECORD_CLASS::roads, this);
+    FreeAllSteps(steps_, capacity_);
+    Free(steps_);
+    Free(records_);
+    steps_ = nullptr;
+    records_ = nullptr;
+    count_ = 0;
+    first_free_ = 0;
+    highest_ = 0;
+    capacity_ = 0;
+}
+
+ROAD* ROAD_TABLE::At(uint16_t index)
+{
+    return reinterpret_cast<ROAD*>(POOL_STATICS::Record(RECORD_CLASS::roads, index));
+}
+
+void ROAD_TABLE::Publish() const
+{
+    if (records_ == nullptr) {
+        POOL_STATICS::Withdraw(RECORD_CLASS::roads, this);
+        return;
+    }
+    POOL_STATICS::Publish(RECORD_CLASS::roads, this, reinterpret_cast<uint8_t*>(records_), record_size, highest_);
+}
+
+uint16_t ROAD_TABLE::CreateRecord()
+{
+    if (count_ == capacity_) {
+        if (count_ >= maximum_capacity) {
+            return none;
+        }
+        const auto grown = static_cast<uint16_t>(std::min<uint32_t>(capacity_ + growth_step, maximum_capacity));
+        HEAP_BUFFER<ROAD> records(grown);
+        HEAP_BUFFER<ROAD_STEP*> steps(grown);
+        if (capacity_ != 0) {
+            std::memcpy(records.Get(), records_, static_cast<size_t>(capacity_) * sizeof(ROAD));
+            std::memcpy(static_cast<void*>(steps.Get()), steps_, static_cast<size_t>(capacity_) * sizeof(ROAD_STEP*));
+        }
+        Free(records_);
+        Free(steps_);
+        records_ = records.Release();
+        steps_ = steps.Release();
+        capacity_ = grown;
+    }
+    const uint16_t index = first_free_;
+    ++count_;
+    highest_ = std::max(highest_, index);
+    auto next = static_cast<uint16_t>(index + 1);
+    while (next < count_ && records_[next].used != 0) {
+        ++next;
+    }
+    first_free_ = next;
+    SetUpRecord(records_[index]);
+    Publish();
+    return index;
+}
+
+void ROAD_TABLE::FreeRecord(uint16_t index)
+{
+    if (!IsUsed(index)) {
+        return;
+    }
+    Free(steps_[index]);
+    steps_[index] = nullptr;
+    records_[index].used = 0;
+    records_[index].inner_count = 0;
+    --count_;
+    first_free_ = std::min(first_free_, index);
+    if (index == highest_) {
+        while (highest_ != 0 && records_[highest_].used == 0) {
+            --highest_;
+        }
+    }
+    Publish();
+}
+
+void ROAD_TABLE::SetSteps(uint16_t index, const ROAD_STEP* steps, uint16_t count)
+{
+    HEAP_BUFFER<ROAD_STEP> list(count);
+    if (count != 0) {
+        std::memcpy(list.Get(), steps, static_cast<size_t>(count) * sizeof(ROAD_STEP));
+    }
+    Free(steps_[index]);
+    steps_[index] = list.Release();
+    records_[index].inner_count = count;
+}
+
+void ROAD_TABLE::Save(engine::FILE& stream) const
+{
+    WriteU16(stream, capacity_);
+    WriteU16(stream, count_);
+    WriteU16(stream, first_free_);
+    WriteU16(stream, highest_);
+    for (uint16_t index = 0; index < capacity_; ++index) {
+        const ROAD& road = records_[index];
+        if (road.used == 0) {
+            WriteU16(stream, 0);
+            continue;
+        }
+        WriteU16(stream, present_word);
+        WriteU8(stream, road.used);
+        WriteU8(stream, road.type);
+        WriteU16(stream, road.start_flag);
+        WriteU16(stream, road.end_flag);
+        WriteU8(stream, road.carriers);
+        WriteU8(stream, road.traffic);
+        WriteU16(stream, road.request);
+        WriteU16(stream, road.transports);
+        WriteU16(stream, road.inner_count);
+        for (uint16_t i = 0; i < road.inner_count; ++i) {
+            WriteU16(stream, steps_[index][i].x);
+            WriteU16(stream, steps_[index][i].y);
+        }
+    }
+}
+
+void ROAD_TABLE::Load(engine::FILE& stream)
+{
+    const uint16_t capacity = ReadU16(stream);
+    const uint16_t count = ReadU16(stream);
+    const uint16_t first_free = ReadU16(stream);
+    const uint16_t highest = ReadU16(stream);
+    if (capacity > maximum_capacity) {
+        ThrowBadData(stream);
+    }
+    RequireRemaining(stream, capacity, sizeof(uint16_t));
+    HEAP_BUFFER<ROAD> records(capacity);
+    STEP_LISTS steps(capacity);
+    uint16_t found_count = 0;
+    uint16_t found_first_free = capacity;
+    uint16_t found_highest = 0;
+    for (uint16_t index = 0; index < capacity; ++index) {
+        const uint16_t present = ReadU16(stream);
+        if (present == 0) {
+            found_first_free = std::min(found_first_free, index);
+            continue;
+        }
+        if (present != present_word) {
+            ThrowBadData(stream);
+        }
+        ReadRoad(stream, records[index], steps[index]);
+        ++found_count;
+        found_highest = index;
+    }
+    if (count != found_count || first_free != found_first_free || highest != found_highest) {
+        ThrowBadData(stream);
+    }
+    Done();
+    records_ = records.Release();
+    steps_ = steps.Release();
+    capacity_ = capacity;
+    count_ = count;
+    first_free_ = first_free;
+    highest_ = highest;
+    Publish();
+}

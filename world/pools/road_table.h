@@ -1,0 +1,96 @@
+// Roads between flags, in a table of their own that grows by 100 up to 8000;
+// each road owns the list of nodes between its two flags.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/file.h"
+#include "engine/core/object.h"
+
+#pragma pack(push, 1)
+struct ROAD_STEP {
+    uint16_t x;
+    uint16_t y;
+};
+static_assert(sizeof(ROAD_STEP) == 4);
+
+struct ROAD {
+    static constexpr uint16_t open_end = 0xFFFE;
+
+    uint8_t used;          // 1 in use, 0 free
+    uint8_t type;          // bits 0-1 type (1 ordinary, 2 busy, 3 water), bit 2 manned
+    uint8_t carriers;      // carriers living on the road
+    uint8_t traffic;       // carriers busy with a ware
+    uint16_t request;      // open carrier request, 0xFFFF none
+    uint16_t start_flag;
+    uint16_t end_flag;     // 0xFFFE for an open road
+    uint16_t inner_count;  // nodes between the two flags
+    uint32_t steps_field;  // room of the stored layout; 0 here, the table holds the steps
+    uint16_t transports;   // transport counter of an ordinary road
+};
+#pragma pack(pop)
+static_assert(sizeof(ROAD) == 18);
+
+class ROAD_TABLE : public OBJECT {
+public:
+    static constexpr uint16_t none = 0xFFFF;
+    static constexpr uint16_t maximum_capacity = 8000;
+    static constexpr uint16_t growth_step = 100;
+    static constexpr uint32_t record_size = sizeof(ROAD);
+
+    /// `capacity` free records; nothing in use.
+    explicit ROAD_TABLE(uint16_t capacity);
+    /// Frees every road's steps and the array, and withdraws the published
+    /// entry.
+    ~ROAD_TABLE() override { Done(); }
+    ROAD_TABLE(const ROAD_TABLE&) = delete;
+    ROAD_TABLE& operator=(const ROAD_TABLE&) = delete;
+
+    void Done() override;
+
+    /// The lowest free index, its record in use with no request, no flags and
+    /// no steps (the caller sets it up). A full table grows by 100 records
+    /// up to 8000; 0xFFFF when 8000 roads are in use.
+    uint16_t CreateRecord();
+    /// Frees the road's steps and the record; nothing for a free or
+    /// out-of-range index.
+    void FreeRecord(uint16_t index);
+
+    bool IsFull() const { return count_ == maximum_capacity; }
+    bool IsUsed(uint16_t index) const { return index < capacity_ && records_[index].used != 0; }
+    /// The record at the index; no range check.
+    ROAD* GetRecord(uint16_t index) const { return records_ + index; }
+    /// The record at the index of the published road table; no range check.
+    static ROAD* At(uint16_t index);
+
+    /// The road's inner nodes (inner count entries), null when it has none.
+    const ROAD_STEP* GetSteps(uint16_t index) const { return steps_[index]; }
+    /// Gives a road in use a copy of `count` inner nodes in place of its old
+    /// ones and sets its inner count.
+    void SetSteps(uint16_t index, const ROAD_STEP* steps, uint16_t count);
+
+    uint16_t GetCapacity() const { return capacity_; }
+    uint16_t GetCount() const { return count_; }
+    uint16_t GetFirstFree() const { return first_free_; }
+    uint16_t GetHighest() const { return highest_; }
+
+    /// Capacity, count, first free, highest (u16 each), then per record a
+    /// present word and, for a road in use: used, type, start flag, end flag,
+    /// carriers, traffic, request, transports, inner count n, n x {x, y}.
+    void Save(engine::FILE& stream) const;
+    /// Replaces roads, capacity and bookkeeping with the stream's. The
+    /// capacity must not exceed 8000, each present word must agree with its
+    /// record and the bookkeeping with the records; otherwise the file error
+    /// is thrown and the table stays as it was.
+    void Load(engine::FILE& stream);
+
+private:
+    void Publish() const;
+
+    uint16_t count_ = 0;
+    uint16_t first_free_ = 0;
+    uint16_t highest_ = 0;
+    uint16_t capacity_ = 0;
+    ROAD* records_ = nullptr;
+    ROAD_STEP** steps_ = nullptr;
+};

@@ -1,0 +1,54 @@
+// The default passes of the world step: the ones the world has call their
+// subsystem, the others do nothing until their subsystem fills them in.
+#include "world/world_step_passes.h"
+
+#include "world/ai_hooks.h"
+#include "world/map_object_ageing.h"
+#include "world/player_stats.h"
+#include "world/ui_hooks.h"
+#include "world/world_values.h"
+
+namespace {
+
+void NoPass() {}
+void NoBuildingPass(bool) {}
+void NoPlayerPass(uint8_t) {}
+void ClearSearchToken() { SEARCH_TOKEN = 0; }
+void RefreshAiSectors() { WORLD_AI.refresh_sectors(); }
+void TickAiPlayer(uint8_t player, uint32_t game_time) { WORLD_AI.player_tick(player, game_time); }
+void TickAutosave() { WORLD_UI.autosave_tick(); }
+
+constexpr WORLD_STEP_PASSES DEFAULT_PASSES = {
+    .figures = NoPass,
+    .building_animations = NoPass,
+    .production_orders = NoPass,
+    .requests = NoPass,
+    .harbours = NoPass,
+    .buildings = NoBuildingPass,
+    .clear_search_token = ClearSearchToken,
+    .end_free_game = CheckEndFreeGame,
+    .end_prepared = CheckEndPrepared,
+    .triggers = NoPass,
+    .productivity = NoPass,
+    .garrisons = NoPass,
+    .wares = NoPass,
+    .roads = NoPass,
+    .shift_statistics = ShiftStatistics,
+    .player_pass = NoPass,
+    .age_map_objects = AgeMapObjects,
+    .projectiles = NoPass,
+    .adjust_tool_shares = NoPlayerPass,
+    .ai_sectors = RefreshAiSectors,
+    .ai_player = TickAiPlayer,
+    .autosave = TickAutosave,
+    .wildlife = NoPass,
+};
+
+}  // namespace
+
+WORLD_STEP_PASSES WORLD_STEP = DEFAULT_PASSES;
+
+void ResetWorldStepPasses()
+{
+    WORLD_STEP = DEFAULT_PASSES;
+}
