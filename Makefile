@@ -19,7 +19,7 @@ $(RELEASE)/build.ninja: | deps
 	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"
 
 $(SANITIZE)/build.ninja: | deps
-	cmake -S . -B $(SANITIZE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFLAGSTONE_SANITIZE=ON -DFLAGSTONE_BENCH=OFF
+	cmake -S . -B $(SANITIZE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DFLAGSTONE_SANITIZE=ON -DFLAGSTONE_BENCH=OFF
 
 release: $(RELEASE)/build.ninja
 	cmake --build $(RELEASE) -j $(JOBS)

@@ -11,6 +11,9 @@
 
 set(FLAGSTONE_WARNINGS -Wall -Wextra -Werror)
 set(FLAGSTONE_GUARD ${CMAKE_SOURCE_DIR}/platform/host_guard.h)
+# What nearly every test includes; precompiled once per test program.
+set(FLAGSTONE_TEST_HEADERS <gtest/gtest.h> <gmock/gmock.h> <cstdint> <cstring> <functional>
+    <memory> <string> <vector> <filesystem> <fstream>)
 
 function(flagstone_library name)
   cmake_parse_arguments(ARG "NO_GUARD" "EXCLUDE" "DEPS" ${ARGN})
@@ -45,14 +48,19 @@ function(flagstone_library name)
   if(sources)
     target_compile_options(${name} PRIVATE ${FLAGSTONE_WARNINGS})
     if(NOT ARG_NO_GUARD)
-      target_compile_options(${name} PRIVATE -include ${FLAGSTONE_GUARD})
+      # Precompiled, since every source of the library starts with it.
+      target_precompile_headers(${name} PRIVATE ${FLAGSTONE_GUARD})
     endif()
   endif()
 
   if(tests)
     add_executable(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE ${name} GTest::gtest GTest::gtest_main GTest::gmock)
-    target_compile_options(${name}_tests PRIVATE ${FLAGSTONE_WARNINGS})
+    target_precompile_headers(${name}_tests PRIVATE ${FLAGSTONE_TEST_HEADERS})
+    # Test code is built without optimisation in every tree: it is compiled
+    # twice by make test and its own speed does not matter; the library under
+    # test keeps the tree's optimisation.
+    target_compile_options(${name}_tests PRIVATE ${FLAGSTONE_WARNINGS} -O0)
     target_compile_definitions(${name}_tests PRIVATE
       FLAGSTONE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" FLAGSTONE_BINARY_DIR="${CMAKE_BINARY_DIR}")
     gtest_discover_tests(${name}_tests

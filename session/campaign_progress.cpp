@@ -1,8 +1,6 @@
 // Reading, writing and querying the campaign progress.
 #include "session/campaign_progress.h"
 
-#include <string>
-
 #include "engine/core/dos_utils.h"
 #include "engine/core/file.h"
 #include "world/campaign_hooks.h"
@@ -28,12 +26,11 @@ void ReadMissionProgress()
 
 void WriteMissionProgress()
 {
-    const std::string temporary = std::string(CAMPAIGN_PROGRESS_FILE) + ".new";
-    engine::FILE file(temporary.c_str());
+    engine::FILE file(CAMPAIGN_PROGRESS_TEMPORARY);
     file.Rewrite();
     file.Write(&CAMPAIGN_PROGRESS, sizeof CAMPAIGN_PROGRESS);
     file.Close();
-    engine::ReplaceFile(temporary.c_str(), CAMPAIGN_PROGRESS_FILE);
+    engine::ReplaceFile(CAMPAIGN_PROGRESS_TEMPORARY, CAMPAIGN_PROGRESS_FILE);
 }
 
 void MarkRegionWon()

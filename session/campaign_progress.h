@@ -8,6 +8,9 @@ inline constexpr int CAMPAIGN_REGIONS = 9;
 inline constexpr int CAMPAIGN_SUCCESSORS = 3;
 inline constexpr uint8_t CAMPAIGN_NO_REGION = 255;
 inline constexpr const char* CAMPAIGN_PROGRESS_FILE = "save\\mission2.dat";
+/// Written first and renamed over the progress file, so a failed write never
+/// leaves a half-written one.
+inline constexpr const char* CAMPAIGN_PROGRESS_TEMPORARY = "save\\mission2.tmp";
 
 #pragma pack(push, 1)
 /// The progress record; also the exact content of the progress file.

@@ -108,7 +108,7 @@ TEST_F(CampaignProgressFile, WinIsWrittenAndReadBack)
     for (int i = 0; i < 18; ++i)
         EXPECT_EQ(i == 12 ? 1 : 0, bytes[i]) << i;
     EXPECT_EQ(6, bytes[18]);
-    EXPECT_FALSE(std::filesystem::exists(directory_ / "save" / "mission2.dat.new"));
+    EXPECT_FALSE(std::filesystem::exists(directory_ / "save" / "mission2.tmp"));
 
     CAMPAIGN_PROGRESS = {};
     ReadMissionProgress();

@@ -41,10 +41,19 @@ RunResult RunGame(const std::filesystem::path& directory, const std::string& env
     return result;
 }
 
-const char kMouseLines[] =
+const std::string kMouseLines =
     "Mouse driver: Version  8.20.\n"
     "Mouse type: PS2.\n"
     "Mouse port: PS2 mouse detected.\n";
+
+// The start of every run's output, up to the heap line.
+std::string HeapLines(const std::string& heap_lines)
+{
+    std::string lines = "Mouse initialisation: Use mouse driver (PS2).\n"
+                        "TRY COM1 FOR SECONDARY MOUSE, BECAUSE OF PRIMARY PS/2 MOUSE!\n";
+    lines.append(heap_lines);
+    return lines;
+}
 
 TEST(GameStartup, OpensTheGeneratedDataSetsResourcesAndStopsHonestly)
 {
@@ -54,11 +63,10 @@ TEST(GameStartup, OpensTheGeneratedDataSetsResourcesAndStopsHonestly)
 
     const RunResult run = RunGame(out.path() / "game", "PLATFORM_MEMORY=64M", "heap_max_size=2000000 HEAP_MIN_SIZE=0");
     EXPECT_EQ(run.exit_code, 1) << run.output;
-    EXPECT_EQ(run.output, std::string("Mouse initialisation: Use mouse driver (PS2).\n"
-                                      "TRY COM1 FOR SECONDARY MOUSE, BECAUSE OF PRIMARY PS/2 MOUSE!\n"
-                                      "2000000 bytes for game heap allocated.\n"
-                                      "Starting 8MB-mode!\n") +
-                              kMouseLines + "Flagstone: the rest of the game is not built yet.\n");
+    std::string expected = HeapLines("2000000 bytes for game heap allocated.\nStarting 8MB-mode!\n");
+    expected.append(kMouseLines);
+    expected.append("Flagstone: the rest of the game is not built yet.\n");
+    EXPECT_EQ(run.output, expected);
 }
 
 TEST(GameStartup, WithoutTheEngineArchiveTheStartUpEndsThroughTheOuterHandler)
@@ -66,10 +74,8 @@ TEST(GameStartup, WithoutTheEngineArchiveTheStartUpEndsThroughTheOuterHandler)
     TEMP_FOLDER empty;
     const RunResult run = RunGame(empty.path(), "PLATFORM_MEMORY=64M", "");
     EXPECT_EQ(run.exit_code, 1) << run.output;
-    const std::string expected_start = std::string("Mouse initialisation: Use mouse driver (PS2).\n"
-                                                   "TRY COM1 FOR SECONDARY MOUSE, BECAUSE OF PRIMARY PS/2 MOUSE!\n"
-                                                   "11000000 bytes for game heap allocated.\n") +
-                                       kMouseLines;
+    std::string expected_start = HeapLines("11000000 bytes for game heap allocated.\n");
+    expected_start.append(kMouseLines);
     EXPECT_EQ(run.output.rfind(expected_start, 0), 0u) << run.output;
     EXPECT_NE(run.output.find("OUTER MAIN LOOP ERROR: "), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("not built yet"), std::string::npos) << run.output;
