@@ -73,10 +73,8 @@ void FLAG_POOL::Done()
     Free(marks_);
     records_ = nullptr;
     marks_ = nullptr;
-    count_ = 0;
-    first_free_ = 0;
+    slots_ = SLOT_BOOKKEEPING{};
     capacity_ = 0;
-    highest_ = 0;
 }
 
 FLAG* FLAG_POOL::At(uint16_t index)
@@ -95,13 +93,13 @@ void FLAG_POOL::Publish() const
         POOL_STATICS::Withdraw(RECORD_CLASS::flags, this);
         return;
     }
-    POOL_STATICS::Publish(RECORD_CLASS::flags, this, reinterpret_cast<uint8_t*>(records_), record_size, highest_);
+    POOL_STATICS::Publish(RECORD_CLASS::flags, this, reinterpret_cast<uint8_t*>(records_), record_size, slots_.highest);
 }
 
 uint16_t FLAG_POOL::CreateRecord()
 {
-    if (count_ == capacity_) {
-        if (count_ >= maximum_capacity) {
+    if (slots_.count == capacity_) {
+        if (slots_.count >= maximum_capacity) {
             return none;
         }
         const auto grown = static_cast<uint16_t>(std::min<uint32_t>(capacity_ + growth_step, maximum_capacity));
@@ -116,16 +114,7 @@ uint16_t FLAG_POOL::CreateRecord()
         marks_ = marks.Release();
         capacity_ = grown;
     }
-    const uint16_t index = first_free_;
-    ++count_;
-    highest_ = std::max(highest_, index);
-    // Every index below the count is in use once none below the next free
-    // one is, so the search ends at the count.
-    auto next = static_cast<uint16_t>(index + 1);
-    while (next < count_ && records_[next].used != 0) {
-        ++next;
-    }
-    first_free_ = next;
+    const uint16_t index = slots_.HandOut(records_);
     SetUpRecord(records_[index]);
     Publish();
     return index;
@@ -137,34 +126,20 @@ void FLAG_POOL::Remove(uint16_t index)
         return;
     }
     records_[index].used = 0;
-    --count_;
-    first_free_ = std::min(first_free_, index);
-    if (index == highest_) {
-        LowerHighest();
-    }
+    slots_.GiveBack(index, records_);
     Publish();
-}
-
-void FLAG_POOL::LowerHighest()
-{
-    while (highest_ != 0 && records_[highest_].used == 0) {
-        --highest_;
-    }
 }
 
 void FLAG_POOL::ClearMarks()
 {
     if (marks_ != nullptr) {
-        std::memset(marks_, 0, static_cast<size_t>(highest_) + 1);
+        std::memset(marks_, 0, static_cast<size_t>(slots_.highest) + 1);
     }
 }
 
 void FLAG_POOL::Save(engine::FILE& stream) const
 {
-    WriteU16(stream, capacity_);
-    WriteU16(stream, count_);
-    WriteU16(stream, first_free_);
-    WriteU16(stream, highest_);
+    slots_.Write(stream, capacity_);
     for (uint16_t index = 0; index < capacity_; ++index) {
         const bool used = records_[index].used != 0;
         WriteU16(stream, used ? present_word : 0);
@@ -176,23 +151,19 @@ void FLAG_POOL::Save(engine::FILE& stream) const
 
 void FLAG_POOL::Load(engine::FILE& stream)
 {
-    const uint16_t capacity = ReadU16(stream);
-    const uint16_t count = ReadU16(stream);
-    const uint16_t first_free = ReadU16(stream);
-    const uint16_t highest = ReadU16(stream);
+    uint16_t capacity = 0;
+    const SLOT_BOOKKEEPING stored = SLOT_BOOKKEEPING::Read(stream, capacity);
     if (capacity > maximum_capacity) {
         ThrowBadData(stream);
     }
     RequireRemaining(stream, capacity, sizeof(uint16_t));
     HEAP_BUFFER<FLAG> records(capacity);
     HEAP_BUFFER<uint8_t> marks(capacity);
-    uint16_t found_count = 0;
-    uint16_t found_first_free = capacity;
-    uint16_t found_highest = 0;
+    SLOT_BOOKKEEPING found = SLOT_BOOKKEEPING::Counting(capacity);
     for (uint16_t index = 0; index < capacity; ++index) {
         const uint16_t present = ReadU16(stream);
         if (present == 0) {
-            found_first_free = std::min(found_first_free, index);
+            found.NoteFree(index);
             continue;
         }
         if (present != present_word) {
@@ -202,11 +173,9 @@ void FLAG_POOL::Load(engine::FILE& stream)
         if (records[index].used != 1) {
             ThrowBadData(stream);
         }
-        ++found_count;
-        found_highest = index;
+        found.NoteUsed(index);
     }
-    const bool bookkeeping_fits = count == found_count && first_free == found_first_free && highest == found_highest;
-    if (!bookkeeping_fits || !LinksSound(records.Get(), capacity)) {
+    if (stored != found || !LinksSound(records.Get(), capacity)) {
         ThrowBadData(stream);
     }
     Free(records_);
@@ -214,8 +183,6 @@ void FLAG_POOL::Load(engine::FILE& stream)
     records_ = records.Release();
     marks_ = marks.Release();
     capacity_ = capacity;
-    count_ = count;
-    first_free_ = first_free;
-    highest_ = highest;
+    slots_ = stored;
     Publish();
 }

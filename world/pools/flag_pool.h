@@ -7,6 +7,7 @@
 
 #include "engine/core/file.h"
 #include "engine/core/object.h"
+#include "world/pools/slot_bookkeeping.h"
 
 #pragma pack(push, 1)
 struct FLAG {
@@ -53,7 +54,7 @@ public:
     /// Frees the record; nothing for a free or out-of-range index.
     void Remove(uint16_t index);
 
-    bool IsFull() const { return count_ == maximum_capacity; }
+    bool IsFull() const { return slots_.count == maximum_capacity; }
     /// The index is below the capacity and its record is in use.
     bool IsUsed(uint16_t index) const { return index < capacity_ && records_[index].used != 0; }
     /// The record at the index; no range check.
@@ -62,10 +63,10 @@ public:
     static FLAG* At(uint16_t index);
 
     uint16_t GetCapacity() const { return capacity_; }
-    uint16_t GetCount() const { return count_; }
-    uint16_t GetFirstFree() const { return first_free_; }
+    uint16_t GetCount() const { return slots_.count; }
+    uint16_t GetFirstFree() const { return slots_.first_free; }
     /// The highest index in use, 0 when empty.
-    uint16_t GetHighest() const { return highest_; }
+    uint16_t GetHighest() const { return slots_.highest; }
 
     /// The mark bytes, one per record; they move when the table grows.
     uint8_t* GetMarks() const { return marks_; }
@@ -86,12 +87,9 @@ public:
 
 private:
     void Publish() const;
-    void LowerHighest();
 
-    uint16_t count_ = 0;
-    uint16_t first_free_ = 0;
+    SLOT_BOOKKEEPING slots_;
     uint16_t capacity_ = 0;
-    uint16_t highest_ = 0;
     FLAG* records_ = nullptr;
     uint8_t* marks_ = nullptr;
 };

@@ -111,9 +111,7 @@ void ROAD_TABLE::Done()
     Free(records_);
     steps_ = nullptr;
     records_ = nullptr;
-    count_ = 0;
-    first_free_ = 0;
-    highest_ = 0;
+    slots_ = SLOT_BOOKKEEPING{};
     capacity_ = 0;
 }
 
@@ -128,13 +126,13 @@ void ROAD_TABLE::Publish() const
         POOL_STATICS::Withdraw(RECORD_CLASS::roads, this);
         return;
     }
-    POOL_STATICS::Publish(RECORD_CLASS::roads, this, reinterpret_cast<uint8_t*>(records_), record_size, highest_);
+    POOL_STATICS::Publish(RECORD_CLASS::roads, this, reinterpret_cast<uint8_t*>(records_), record_size, slots_.highest);
 }
 
 uint16_t ROAD_TABLE::CreateRecord()
 {
-    if (count_ == capacity_) {
-        if (count_ >= maximum_capacity) {
+    if (slots_.count == capacity_) {
+        if (slots_.count >= maximum_capacity) {
             return none;
         }
         const auto grown = static_cast<uint16_t>(std::min<uint32_t>(capacity_ + growth_step, maximum_capacity));
@@ -150,14 +148,7 @@ uint16_t ROAD_TABLE::CreateRecord()
         steps_ = steps.Release();
         capacity_ = grown;
     }
-    const uint16_t index = first_free_;
-    ++count_;
-    highest_ = std::max(highest_, index);
-    auto next = static_cast<uint16_t>(index + 1);
-    while (next < count_ && records_[next].used != 0) {
-        ++next;
-    }
-    first_free_ = next;
+    const uint16_t index = slots_.HandOut(records_);
     SetUpRecord(records_[index]);
     Publish();
     return index;
@@ -172,13 +163,7 @@ void ROAD_TABLE::FreeRecord(uint16_t index)
     steps_[index] = nullptr;
     records_[index].used = 0;
     records_[index].inner_count = 0;
-    --count_;
-    first_free_ = std::min(first_free_, index);
-    if (index == highest_) {
-        while (highest_ != 0 && records_[highest_].used == 0) {
-            --highest_;
-        }
-    }
+    slots_.GiveBack(index, records_);
     Publish();
 }
 
@@ -195,10 +180,7 @@ void ROAD_TABLE::SetSteps(uint16_t index, const ROAD_STEP* steps, uint16_t count
 
 void ROAD_TABLE::Save(engine::FILE& stream) const
 {
-    WriteU16(stream, capacity_);
-    WriteU16(stream, count_);
-    WriteU16(stream, first_free_);
-    WriteU16(stream, highest_);
+    slots_.Write(stream, capacity_);
     for (uint16_t index = 0; index < capacity_; ++index) {
         const ROAD& road = records_[index];
         if (road.used == 0) {
@@ -224,41 +206,34 @@ void ROAD_TABLE::Save(engine::FILE& stream) const
 
 void ROAD_TABLE::Load(engine::FILE& stream)
 {
-    const uint16_t capacity = ReadU16(stream);
-    const uint16_t count = ReadU16(stream);
-    const uint16_t first_free = ReadU16(stream);
-    const uint16_t highest = ReadU16(stream);
+    uint16_t capacity = 0;
+    const SLOT_BOOKKEEPING stored = SLOT_BOOKKEEPING::Read(stream, capacity);
     if (capacity > maximum_capacity) {
         ThrowBadData(stream);
     }
     RequireRemaining(stream, capacity, sizeof(uint16_t));
     HEAP_BUFFER<ROAD> records(capacity);
     STEP_LISTS steps(capacity);
-    uint16_t found_count = 0;
-    uint16_t found_first_free = capacity;
-    uint16_t found_highest = 0;
+    SLOT_BOOKKEEPING found = SLOT_BOOKKEEPING::Counting(capacity);
     for (uint16_t index = 0; index < capacity; ++index) {
         const uint16_t present = ReadU16(stream);
         if (present == 0) {
-            found_first_free = std::min(found_first_free, index);
+            found.NoteFree(index);
             continue;
         }
         if (present != present_word) {
             ThrowBadData(stream);
         }
         ReadRoad(stream, records[index], steps[index]);
-        ++found_count;
-        found_highest = index;
+        found.NoteUsed(index);
     }
-    if (count != found_count || first_free != found_first_free || highest != found_highest) {
+    if (stored != found) {
         ThrowBadData(stream);
     }
     Done();
     records_ = records.Release();
     steps_ = steps.Release();
     capacity_ = capacity;
-    count_ = count;
-    first_free_ = first_free;
-    highest_ = highest;
+    slots_ = stored;
     Publish();
 }

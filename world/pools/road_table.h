@@ -6,6 +6,7 @@
 
 #include "engine/core/file.h"
 #include "engine/core/object.h"
+#include "world/pools/slot_bookkeeping.h"
 
 #pragma pack(push, 1)
 struct ROAD_STEP {
@@ -56,7 +57,7 @@ public:
     /// out-of-range index.
     void FreeRecord(uint16_t index);
 
-    bool IsFull() const { return count_ == maximum_capacity; }
+    bool IsFull() const { return slots_.count == maximum_capacity; }
     bool IsUsed(uint16_t index) const { return index < capacity_ && records_[index].used != 0; }
     /// The record at the index; no range check.
     ROAD* GetRecord(uint16_t index) const { return records_ + index; }
@@ -70,9 +71,9 @@ public:
     void SetSteps(uint16_t index, const ROAD_STEP* steps, uint16_t count);
 
     uint16_t GetCapacity() const { return capacity_; }
-    uint16_t GetCount() const { return count_; }
-    uint16_t GetFirstFree() const { return first_free_; }
-    uint16_t GetHighest() const { return highest_; }
+    uint16_t GetCount() const { return slots_.count; }
+    uint16_t GetFirstFree() const { return slots_.first_free; }
+    uint16_t GetHighest() const { return slots_.highest; }
 
     /// Capacity, count, first free, highest (u16 each), then per record a
     /// present word and, for a road in use: used, type, start flag, end flag,
@@ -87,9 +88,7 @@ public:
 private:
     void Publish() const;
 
-    uint16_t count_ = 0;
-    uint16_t first_free_ = 0;
-    uint16_t highest_ = 0;
+    SLOT_BOOKKEEPING slots_;
     uint16_t capacity_ = 0;
     ROAD* records_ = nullptr;
     ROAD_STEP** steps_ = nullptr;
