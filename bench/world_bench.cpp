@@ -45,15 +45,8 @@ std::filesystem::path StartMachine()
 void WriteBenchMap()
 {
     WORLD_FILE map;
-    std::memset(&map.header, 0, sizeof map.header);
+    map.header = EmptyMapHeader(SIDE, SIDE, 4);
     std::strcpy(map.header.title, "Bench");
-    map.header.width = SIDE;
-    map.header.height = SIDE;
-    map.header.player_count = 4;
-    for (int i = 0; i < MAP_HEADER_PLAYERS; ++i) {
-        map.header.hq_x[i] = MAP_NO_POSITION;
-        map.header.hq_y[i] = MAP_NO_POSITION;
-    }
     map.SetLandscape(new LANDSCAPE(SIDE, SIDE));
     uint32_t seed = 2024;
     for (int16_t y = 0; y < SIDE; ++y) {

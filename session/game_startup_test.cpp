@@ -3,42 +3,21 @@
 // data.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
-
-#include <sys/wait.h>
 
 #include "tools/mkdata/mkdata_run_test_support.h"
 
 namespace {
 
-struct RunResult {
-    int exit_code = -1;
-    std::string output;
-};
-
 /// Runs the game (built beside this test program) in `directory`, which
 /// becomes its drive C:.
-RunResult RunGame(const std::filesystem::path& directory, const std::string& environment,
-                  const std::string& arguments)
+COMMAND_RESULT RunGame(const std::filesystem::path& directory, const std::string& environment,
+                       const std::string& arguments)
 {
     const auto game = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "game";
-    const std::string command = "cd '" + directory.string() + "' && env PLATFORM_FRONTEND=null " + environment +
-                                " '" + game.string() + "' " + arguments + " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return result;
-    }
-    char buffer[256];
-    size_t count = 0;
-    while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        result.output.append(buffer, count);
-    }
-    const int status = pclose(pipe);
-    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return RunCommand("cd '" + directory.string() + "' && env PLATFORM_FRONTEND=null " + environment + " '" +
+                      game.string() + "' " + arguments + " 2>&1");
 }
 
 const std::string kMouseLines =
@@ -58,10 +37,10 @@ std::string HeapLines(const std::string& heap_lines)
 TEST(GameStartup, OpensTheGeneratedDataSetsResourcesAndStopsHonestly)
 {
     TEMP_FOLDER out;
-    const MKDATA_RUN made = RunMkdata(out.Quoted());
+    const COMMAND_RESULT made = RunMkdata(out.Quoted());
     ASSERT_EQ(made.exit_code, 0) << made.output;
 
-    const RunResult run = RunGame(out.path() / "game", "PLATFORM_MEMORY=64M", "heap_max_size=2000000 HEAP_MIN_SIZE=0");
+    const COMMAND_RESULT run = RunGame(out.path() / "game", "PLATFORM_MEMORY=64M", "heap_max_size=2000000 HEAP_MIN_SIZE=0");
     EXPECT_EQ(run.exit_code, 1) << run.output;
     std::string expected = HeapLines("2000000 bytes for game heap allocated.\nStarting 8MB-mode!\n");
     expected.append(kMouseLines);
@@ -72,7 +51,7 @@ TEST(GameStartup, OpensTheGeneratedDataSetsResourcesAndStopsHonestly)
 TEST(GameStartup, WithoutTheEngineArchiveTheStartUpEndsThroughTheOuterHandler)
 {
     TEMP_FOLDER empty;
-    const RunResult run = RunGame(empty.path(), "PLATFORM_MEMORY=64M", "");
+    const COMMAND_RESULT run = RunGame(empty.path(), "PLATFORM_MEMORY=64M", "");
     EXPECT_EQ(run.exit_code, 1) << run.output;
     std::string expected_start = HeapLines("11000000 bytes for game heap allocated.\n");
     expected_start.append(kMouseLines);
@@ -84,7 +63,7 @@ TEST(GameStartup, WithoutTheEngineArchiveTheStartUpEndsThroughTheOuterHandler)
 TEST(GameStartup, TooLittleMemoryEndsThroughTheSystemError)
 {
     TEMP_FOLDER empty;
-    const RunResult run = RunGame(empty.path(), "PLATFORM_MEMORY=3000000", "");
+    const COMMAND_RESULT run = RunGame(empty.path(), "PLATFORM_MEMORY=3000000", "");
     EXPECT_EQ(run.exit_code, 255) << run.output;
     EXPECT_EQ(run.output.rfind("\n\nSYSTEM ERROR:\n\nCRITICAL DPMI ERROR:\n\nMessage: Out of XMS memory", 0), 0u)
         << run.output;

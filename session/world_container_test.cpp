@@ -71,15 +71,8 @@ protected:
     static void WriteMap(const char* name)
     {
         WORLD_FILE map;
-        std::memset(&map.header, 0, sizeof map.header);
+        map.header = EmptyMapHeader(W, H, 2);
         std::strcpy(map.header.title, "Isle");
-        map.header.width = W;
-        map.header.height = H;
-        map.header.player_count = 2;
-        for (int i = 0; i < MAP_HEADER_PLAYERS; ++i) {
-            map.header.hq_x[i] = MAP_NO_POSITION;
-            map.header.hq_y[i] = MAP_NO_POSITION;
-        }
         map.SetLandscape(new LANDSCAPE(W, H));
         for (int16_t y = 0; y < H; ++y) {
             for (int16_t x = 0; x < W; ++x) {

@@ -24,3 +24,18 @@ struct MAP_HEADER {
 };
 #pragma pack(pop)
 static_assert(sizeof(MAP_HEADER) == 82);
+
+/// The header of a new map of `width` x `height` nodes for `player_count`
+/// players: no texts, climate 0, no headquarters placed.
+inline MAP_HEADER EmptyMapHeader(uint16_t width, uint16_t height, uint8_t player_count)
+{
+    MAP_HEADER header{};
+    header.width = width;
+    header.height = height;
+    header.player_count = player_count;
+    for (int i = 0; i < MAP_HEADER_PLAYERS; ++i) {
+        header.hq_x[i] = MAP_NO_POSITION;
+        header.hq_y[i] = MAP_NO_POSITION;
+    }
+    return header;
+}

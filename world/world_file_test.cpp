@@ -41,18 +41,12 @@ protected:
     // A small world: meadow with a lake, regions built, two animals.
     static void MakeWorld(WORLD_FILE& world, uint16_t width = W, uint16_t height = H)
     {
-        std::memset(&world.header, 0, sizeof world.header);
+        world.header = EmptyMapHeader(width, height, 3);
         std::strcpy(world.header.title, "Tiny Isle");
         std::strcpy(world.header.info_text, "two players");
-        world.header.width = width;
-        world.header.height = height;
         world.header.climate = 1;
-        world.header.player_count = 3;
-        for (int i = 0; i < MAP_HEADER_PLAYERS; ++i) {
-            world.header.hq_x[i] = MAP_NO_POSITION;
-            world.header.hq_y[i] = MAP_NO_POSITION;
+        for (int i = 0; i < MAP_HEADER_PLAYERS; ++i)
             world.header.player_character[i] = static_cast<uint8_t>(i + 1);
-        }
         world.header.hq_x[0] = 3;
         world.header.hq_y[0] = 4;
         world.SetLandscape(new LANDSCAPE(width, height));

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <png.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +13,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "platform/test_command.h"
 
 namespace {
 
@@ -114,31 +115,14 @@ int Shown(int component)
     return (dac << 2) | (dac >> 4);
 }
 
-struct RUN_RESULT {
-    int exit_code = -1;
-    std::string output;
-};
-
-RUN_RESULT RunProgram(const std::filesystem::path& directory, const std::filesystem::path& script)
+COMMAND_RESULT RunProgram(const std::filesystem::path& directory, const std::filesystem::path& script)
 {
     // The program is built beside this test.
     const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "screen_e2e";
     const std::string command = "cd '" + directory.string() + "' && env -u PLATFORM_COM1 -u PLATFORM_COM2 " +
                                 "PLATFORM_FRONTEND=null PLATFORM_SCRIPT='" + script.string() + "' '" +
                                 program.string() + "' 2>&1";
-    RUN_RESULT result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return result;
-    }
-    char buffer[256];
-    size_t count = 0;
-    while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        result.output.append(buffer, count);
-    }
-    const int status = pclose(pipe);
-    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return RunCommand(command);
 }
 
 /// The shot's RGB pixels; empty when it cannot be read or is not 640x480.
@@ -218,7 +202,7 @@ TEST_F(SCREEN_E2E_TEST, ShotsShowThePictureWithThePointerWhereTheScriptMovedItAn
                           << "at 600 quit\n"
                           << "at 640 quit\n";
 
-    const RUN_RESULT run = RunProgram(directory, script);
+    const COMMAND_RESULT run = RunProgram(directory, script);
     EXPECT_EQ(run.exit_code, 0) << run.output;
     EXPECT_EQ(run.output,
               "Mouse initialisation: Use mouse driver (PS2).\n"

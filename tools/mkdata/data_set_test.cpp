@@ -76,11 +76,11 @@ protected:
     static fs::path Game() { return out_->path() / "game"; }
 
     static std::unique_ptr<TEMP_FOLDER> out_;
-    static MKDATA_RUN run_;
+    static COMMAND_RESULT run_;
 };
 
 std::unique_ptr<TEMP_FOLDER> GeneratedTree::out_;
-MKDATA_RUN GeneratedTree::run_;
+COMMAND_RESULT GeneratedTree::run_;
 
 TEST_F(GeneratedTree, TheEngineArchiveOpensAtStartUpAndHoldsEveryEntryWithItsClass)
 {

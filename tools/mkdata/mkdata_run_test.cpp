@@ -39,7 +39,7 @@ protected:
     void MakeInto(const TEMP_FOLDER& out)
     {
         ASSERT_FALSE(out.path().empty());
-        const MKDATA_RUN run = RunMkdata(out.Quoted());
+        const COMMAND_RESULT run = RunMkdata(out.Quoted());
         ASSERT_EQ(run.exit_code, 0) << run.output;
         EXPECT_EQ(run.output, "");
     }
@@ -116,7 +116,7 @@ TEST_F(MkdataRun, ARunReplacesWhatTheTreesHeldBefore)
 TEST(MkdataUsage, WithoutExactlyOneFolderItExplainsItselfAndFails)
 {
     for (const char* arguments : {"", "a b"}) {
-        const MKDATA_RUN run = RunMkdata(arguments);
+        const COMMAND_RESULT run = RunMkdata(arguments);
         EXPECT_EQ(run.exit_code, 2) << arguments;
         EXPECT_EQ(run.output.rfind("usage: mkdata OUT\n", 0), 0u) << run.output;
     }

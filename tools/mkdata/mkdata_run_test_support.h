@@ -7,28 +7,12 @@
 #include <filesystem>
 #include <string>
 
-#include <sys/wait.h>
-
-struct MKDATA_RUN {
-    int exit_code = -1;
-    std::string output;
-};
+#include "platform/test_command.h"
 
 /// Runs `mkdata ARGUMENTS` (stdout and stderr together).
-inline MKDATA_RUN RunMkdata(const std::string& arguments)
+inline COMMAND_RESULT RunMkdata(const std::string& arguments)
 {
-    const std::string command = "'" FLAGSTONE_BINARY_DIR "/tools/mkdata/mkdata' " + arguments + " 2>&1";
-    MKDATA_RUN run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    char buffer[256];
-    size_t count = 0;
-    while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        run.output.append(buffer, count);
-    const int status = pclose(pipe);
-    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return RunCommand("'" FLAGSTONE_BINARY_DIR "/tools/mkdata/mkdata' " + arguments + " 2>&1");
 }
 
 /// A fresh, empty folder below the system's temporary folder.
