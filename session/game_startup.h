@@ -1,7 +1,7 @@
-// The work that ran before main in the original, done explicitly and in
-// order: the heap first, then the keyboard, the timer, the mice, the event
-// manager, the class registry and the system log. The devices stop again in
-// reverse order when the start-up object goes away.
+// The program's start-up, done explicitly and in a fixed order rather than
+// left to static initialisers: the heap first, then the keyboard, the timer,
+// the mice, the event manager, the class registry and the system log. The
+// devices stop again in reverse order when the start-up object goes away.
 #pragma once
 
 #include "engine/core/heap_init.h"

@@ -1,6 +1,6 @@
 // The table of memory blocks taken from the DPMI host. Extended blocks get an
-// LDT descriptor over them as the original extender code expects; DOS blocks
-// keep the selector that frees them.
+// LDT descriptor over them, as code written for the DOS extender expects; DOS
+// blocks keep the selector that frees them.
 #include "engine/core/dpmi_memory.h"
 
 #include <array>

@@ -117,7 +117,7 @@ TEST_F(EnginePicturesTest, EverySourceReadsBackThroughTheEnginesReaderWithItsPix
         if (!IsPictureEntry(entry)) continue;
         SCOPED_TRACE(entry.name);
         ++pictures;
-        // The format follows the source name, as the original files had it.
+        // The format follows the source file's extension.
         const std::string bytes = ReadHostFile(std::string("GFX/") + entry.source);
         ASSERT_GE(bytes.size(), 4u);
         if (std::string(entry.source).find(".pcc") != std::string::npos) EXPECT_EQ(bytes[0], 10);
