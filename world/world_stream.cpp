@@ -121,7 +121,7 @@ void WORLD::Load(engine::FILE& stream)
         ReadTail(stream, tail);
         // Links between tables can only be checked once all of them are in.
         PublishPools();
-        if (!RecordLinksInRange(WORLD_PTRS))
+        if (!RecordLinksInRange(WORLD_PTRS) || !RecordPositionsInMap(WORLD_PTRS, width, height))
             ThrowBadData(stream);
         CommitTail(tail);
     } catch (...) {

@@ -309,6 +309,43 @@ TEST_F(WorldStreamTest, RecordNamingARecordBeyondItsTableIsRefused)
     }
 }
 
+TEST_F(WorldStreamTest, FlagOrRoadNodeOffTheMapIsRefused)
+{
+    struct CASE {
+        const char* what;
+        uint16_t flag_x;
+        uint16_t step_y;
+        bool loads;
+    };
+    const CASE cases[] = {
+        {"both on the map's last row and column", SIDE - 1, SIDE - 1, true},
+        {"flag beyond the last column", SIDE, 0, false},
+        {"road node beyond the last row", 0, SIDE, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        world = new WORLD(1000, 2000, SIDE, SIDE);
+        FLAG* flag = world->flags->GetRecord(world->flags->CreateRecord());
+        flag->x = c.flag_x;
+        flag->y = 0;
+        const ROAD_STEP steps[] = {{1, 1}, {2, c.step_y}};
+        world->roads->SetSteps(world->roads->CreateRecord(), steps, 2);
+        const std::vector<uint8_t> saved = Save(world, "_positions");
+        DeleteAndClear(world);
+        const HEAP_BALANCE balance;
+        if (c.loads) {
+            world = Load(saved);
+            ASSERT_NE(world, nullptr);
+            DeleteAndClear(world);
+        } else {
+            TEST_STREAM stream(saved);
+            EXPECT_THROW(LoadObjectOfClass(stream, class_id_world), BASE_ERROR);
+        }
+        EXPECT_TRUE(balance.Balanced());
+        EXPECT_EQ(WORLD_PTRS.world, nullptr);
+    }
+}
+
 TEST_F(WorldStreamTest, NoLandscapeNoWorld)
 {
     world = new WORLD(1000, 2000, SIDE, SIDE);

@@ -122,3 +122,26 @@ bool RecordLinksInRange(const WORLD_POINTERS& tables)
     return flags_fit && roads_fit && wares_fit && requests_fit && buildings_fit && stores_fit && harbours_fit &&
            garrisons_fit && fights_fit && ships_fit;
 }
+
+bool RecordPositionsInMap(const WORLD_POINTERS& tables, uint16_t width, uint16_t height)
+{
+    auto on_map = [&](uint16_t x, uint16_t y) { return x < width && y < height; };
+    const bool flags_on_map = EveryRecord(tables.flags, [&](const FLAG& flag) { return on_map(flag.x, flag.y); });
+    if (!flags_on_map || tables.roads == nullptr) {
+        return flags_on_map;
+    }
+    const ROAD_TABLE& roads = *tables.roads;
+    for (uint32_t index = 0; index < roads.GetCapacity(); ++index) {
+        const auto road = static_cast<uint16_t>(index);
+        if (!roads.IsUsed(road)) {
+            continue;
+        }
+        const ROAD_STEP* steps = roads.GetSteps(road);
+        for (uint16_t step = 0; step < roads.GetRecord(road)->inner_count; ++step) {
+            if (!on_map(steps[step].x, steps[step].y)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}

@@ -14,3 +14,8 @@
 /// checks its own links when it loads; the world runs this once every table
 /// is loaded. A missing table has no room for any index.
 bool RecordLinksInRange(const WORLD_POINTERS& tables);
+
+/// True when every flag in use and every inner node of every road in use lies
+/// on the map of `width` x `height` nodes, so that the layers at a record's
+/// position are never read outside the map.
+bool RecordPositionsInMap(const WORLD_POINTERS& tables, uint16_t width, uint16_t height);
