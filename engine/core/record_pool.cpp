@@ -176,38 +176,53 @@ void RECORDPOOL::Load(engine::FILE& stream, IN_USE_TEST in_use, INIT_FUNCTION in
 {
     const uint32_t expected_record_size = record_size_;
     Done();
-    const uint32_t capacity = ReadU32(stream);
-    const uint32_t maximum = ReadU32(stream);
-    const uint32_t step = ReadU32(stream);
-    const uint32_t record_size = ReadU32(stream);
-    const uint32_t count = ReadU32(stream);
-    const uint32_t first_free = ReadU32(stream);
-    const uint32_t highest = ReadU32(stream);
-    const bool sound = record_size != 0 &&
-                       (expected_record_size == 0 || record_size == expected_record_size) &&
-                       capacity <= maximum && count <= capacity && first_free <= capacity &&
-                       (highest < capacity || highest == 0) &&
-                       static_cast<uint64_t>(capacity) * record_size <= UINT32_MAX;
+    Adopt(ReadImage(stream, expected_record_size), in_use, init);
+}
+
+RECORDPOOL_IMAGE RECORDPOOL::ReadImage(engine::FILE& stream, uint32_t expected_record_size)
+{
+    RECORDPOOL_IMAGE image;
+    RECORDPOOL_IMAGE::HEADER& h = image.header;
+    h.capacity = ReadU32(stream);
+    h.maximum = ReadU32(stream);
+    h.step = ReadU32(stream);
+    h.record_size = ReadU32(stream);
+    h.count = ReadU32(stream);
+    h.first_free = ReadU32(stream);
+    h.highest = ReadU32(stream);
+    const bool sound = h.record_size != 0 &&
+                       (expected_record_size == 0 || h.record_size == expected_record_size) &&
+                       h.capacity <= h.maximum && h.count <= h.capacity && h.first_free <= h.capacity &&
+                       (h.highest < h.capacity || h.highest == 0) &&
+                       static_cast<uint64_t>(h.capacity) * h.record_size <= UINT32_MAX;
     if (!sound) {
         ThrowBadData(stream);
     }
-    MEMORY* block = LoadObjectAs<MEMORY>(stream, class_id_memory);
-    const uint32_t block_bytes = block == nullptr ? 0 : block->GetSize();
-    const bool block_fits = block_bytes == capacity * record_size && (block != nullptr || capacity == 0);
+    image.block = LoadObjectAs<MEMORY>(stream, class_id_memory);
+    const uint32_t block_bytes = image.block == nullptr ? 0 : image.block->GetSize();
+    const bool block_fits =
+        block_bytes == h.capacity * h.record_size && (image.block != nullptr || h.capacity == 0);
     if (!block_fits) {
-        DeleteAndClear(block);
         ThrowBadData(stream);
     }
-    capacity_ = capacity;
-    maximum_ = maximum;
-    step_ = step;
-    record_size_ = record_size;
+    return image;
+}
+
+void RECORDPOOL::Adopt(RECORDPOOL_IMAGE&& image, IN_USE_TEST in_use, INIT_FUNCTION init)
+{
+    Done();
+    const RECORDPOOL_IMAGE::HEADER& h = image.header;
+    capacity_ = h.capacity;
+    maximum_ = h.maximum;
+    step_ = h.step;
+    record_size_ = h.record_size;
     in_use_ = in_use;
     init_ = init;
-    count_ = count;
-    first_free_ = first_free;
-    highest_ = highest;
-    block_ = block;
+    count_ = h.count;
+    first_free_ = h.first_free;
+    highest_ = h.highest;
+    block_ = image.block;
+    image.block = nullptr;
     Bind();
 }
 

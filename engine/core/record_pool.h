@@ -12,6 +12,36 @@
 #include "engine/core/file.h"
 #include "engine/core/memory.h"
 
+/// A record-pool stream read and checked but not yet taken by a pool, so a
+/// caller can check more of it before a pool gives up what it holds. Owns
+/// the records' block until a pool adopts it.
+class RECORDPOOL_IMAGE {
+public:
+    RECORDPOOL_IMAGE() = default;
+    ~RECORDPOOL_IMAGE() { DeleteAndClear(block); }
+    RECORDPOOL_IMAGE(RECORDPOOL_IMAGE&& other) noexcept : header(other.header), block(other.block)
+    {
+        other.block = nullptr;
+    }
+    RECORDPOOL_IMAGE(const RECORDPOOL_IMAGE&) = delete;
+    RECORDPOOL_IMAGE& operator=(const RECORDPOOL_IMAGE&) = delete;
+    RECORDPOOL_IMAGE& operator=(RECORDPOOL_IMAGE&&) = delete;
+
+    /// The records, capacity x record size bytes (null for capacity 0).
+    const uint8_t* Records() const { return block == nullptr ? nullptr : block->GetPtr(); }
+
+    struct HEADER {
+        uint32_t capacity = 0;
+        uint32_t maximum = 0;
+        uint32_t step = 0;
+        uint32_t record_size = 0;
+        uint32_t count = 0;
+        uint32_t first_free = 0;
+        uint32_t highest = 0;
+    } header;
+    MEMORY* block = nullptr;
+};
+
 class RECORDPOOL {
 public:
     /// Non-zero when the record is in use.
@@ -84,6 +114,13 @@ public:
     /// record size, the stream's must equal it. Numbers that contradict each
     /// other or the block throw the file error and leave the pool empty.
     void Load(engine::FILE& stream, IN_USE_TEST in_use, INIT_FUNCTION init);
+    /// Reads a pool stream as Load does, without touching any pool. When
+    /// `expected_record_size` is not 0 the stream's must equal it. Numbers
+    /// that contradict each other or the block throw the file error.
+    static RECORDPOOL_IMAGE ReadImage(engine::FILE& stream, uint32_t expected_record_size);
+    /// Replaces the pool by a read image (records, count and indexes exactly
+    /// as saved; the init function is not called).
+    void Adopt(RECORDPOOL_IMAGE&& image, IN_USE_TEST in_use, INIT_FUNCTION init);
     /// Writes capacity, maximum, step, record size, count, first free,
     /// highest (32 bits each), then the block as a stored MEMORY.
     void Save(engine::FILE& stream);

@@ -1,11 +1,9 @@
-// Reading a record-pool stream ahead of loading it, so that a bad stream is
-// refused before the pool gives up anything it holds.
+// The checks of a read record-pool stream that a world pool makes before it
+// takes the stream, so that a bad stream is refused before the pool gives up
+// anything it holds.
 #include "world/pools/world_record_pool.h"
 
 #include <vector>
-
-#include "engine/core/memory.h"
-#include "engine/core/storable.h"
 
 namespace {
 
@@ -34,42 +32,14 @@ BOOKKEEPING CountRecords(const uint8_t* records, uint32_t capacity, uint32_t rec
 
 }  // namespace
 
-RECORD_POOL_IMAGE::RECORD_POOL_IMAGE(engine::FILE& stream, const RECORD_POOL_LIMITS& limits)
+bool ImageFitsPool(const RECORDPOOL_IMAGE& image, uint32_t maximum, uint32_t step, RECORDPOOL::IN_USE_TEST in_use)
 {
-    const uint32_t capacity = ReadU32(stream);
-    const uint32_t maximum = ReadU32(stream);
-    const uint32_t step = ReadU32(stream);
-    const uint32_t record_size = ReadU32(stream);
-    const uint32_t count = ReadU32(stream);
-    const uint32_t first_free = ReadU32(stream);
-    const uint32_t highest = ReadU32(stream);
-    const bool header_fits = record_size == limits.record_size && maximum == limits.maximum &&
-                             step == limits.step && capacity <= maximum;
-    if (!header_fits) {
-        ThrowBadData(stream);
+    const RECORDPOOL_IMAGE::HEADER& h = image.header;
+    if (h.maximum != maximum || h.step != step) {
+        return false;
     }
-    block_ = LoadObjectAs<MEMORY>(stream, class_id_memory);
-    const uint32_t block_bytes = block_ == nullptr ? 0 : block_->GetSize();
-    if (block_bytes != capacity * record_size || (block_ == nullptr && capacity != 0)) {
-        DeleteAndClear(block_);
-        ThrowBadData(stream);
-    }
-    capacity_ = capacity;
-    const BOOKKEEPING found = CountRecords(Records(), capacity, record_size, limits.in_use);
-    if (found.count != count || found.first_free != first_free || found.highest != highest) {
-        DeleteAndClear(block_);
-        ThrowBadData(stream);
-    }
-}
-
-RECORD_POOL_IMAGE::~RECORD_POOL_IMAGE()
-{
-    DeleteAndClear(block_);
-}
-
-const uint8_t* RECORD_POOL_IMAGE::Records() const
-{
-    return block_ == nullptr ? nullptr : block_->GetPtr();
+    const BOOKKEEPING found = CountRecords(image.Records(), h.capacity, h.record_size, in_use);
+    return found.count == h.count && found.first_free == h.first_free && found.highest == h.highest;
 }
 
 bool ChainsSound(const uint8_t* records, uint32_t capacity, uint32_t record_size,

@@ -5,40 +5,18 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "engine/core/file.h"
 #include "engine/core/record_pool.h"
 #include "engine/core/stream_io.h"
 #include "world/pools/pool_statics.h"
 
-/// The numbers a record-pool stream must agree with.
-struct RECORD_POOL_LIMITS {
-    uint32_t maximum;
-    uint32_t step;
-    uint32_t record_size;
-    RECORDPOOL::IN_USE_TEST in_use;
-};
-
-/// The records of a record-pool stream, read ahead of loading them: the
-/// header is checked against the limits (record size, maximum, step,
-/// capacity not above the maximum, a block of exactly capacity records) and
-/// the bookkeeping against the records themselves (count = records in use,
-/// first free = the lowest free index or the capacity, highest = the highest
-/// index in use or 0). Anything else throws the file error.
-class RECORD_POOL_IMAGE {
-public:
-    RECORD_POOL_IMAGE(engine::FILE& stream, const RECORD_POOL_LIMITS& limits);
-    ~RECORD_POOL_IMAGE();
-    RECORD_POOL_IMAGE(const RECORD_POOL_IMAGE&) = delete;
-    RECORD_POOL_IMAGE& operator=(const RECORD_POOL_IMAGE&) = delete;
-
-    const uint8_t* Records() const;
-    uint32_t Capacity() const { return capacity_; }
-
-private:
-    uint32_t capacity_ = 0;
-    class MEMORY* block_ = nullptr;
-};
+/// True when a read pool stream fits a world pool: its maximum and step are
+/// the pool's own, and its bookkeeping agrees with the records themselves
+/// (count = records in use, first free = the lowest free index or the
+/// capacity, highest = the highest index in use or 0).
+bool ImageFitsPool(const RECORDPOOL_IMAGE& image, uint32_t maximum, uint32_t step, RECORDPOOL::IN_USE_TEST in_use);
 
 /// Checks chains of records linked through a next index (wares lying at one
 /// flag, figures standing on one node): every link of a record in use must
@@ -106,15 +84,11 @@ public:
     /// leaves the pool as it was.
     void Load(engine::FILE& stream)
     {
-        const int32_t start = stream.Pos();
-        {
-            const RECORD_POOL_IMAGE image(stream, RECORD_POOL_LIMITS{maximum, step, sizeof(RECORD), &InUse});
-            if (!LinksSound(image.Records(), image.Capacity())) {
-                ThrowBadData(stream);
-            }
+        RECORDPOOL_IMAGE image = ReadImage(stream, sizeof(RECORD));
+        if (!ImageFitsPool(image, maximum, step, &InUse) || !LinksSound(image.Records(), image.header.capacity)) {
+            ThrowBadData(stream);
         }
-        stream.Seek(start);
-        RECORDPOOL::Load(stream, &InUse, &ClearRecord);
+        Adopt(std::move(image), &InUse, &ClearRecord);
         Loaded();
     }
 
