@@ -104,10 +104,8 @@ uint16_t FLAG_POOL::CreateRecord()
         }
         const auto grown = static_cast<uint16_t>(std::min<uint32_t>(capacity_ + growth_step, maximum_capacity));
         HEAP_BUFFER<FLAG> records(grown);
+        records.CopyFrom(records_, capacity_);
         HEAP_BUFFER<uint8_t> marks(grown);
-        if (capacity_ != 0) {
-            std::memcpy(records.Get(), records_, static_cast<size_t>(capacity_) * sizeof(FLAG));
-        }
         Free(records_);
         Free(marks_);
         records_ = records.Release();

@@ -23,6 +23,14 @@ public:
     HEAP_BUFFER& operator=(const HEAP_BUFFER&) = delete;
 
     T* Get() const { return items_; }
+    /// Copies `count` items (at most the buffer's) to the front, as when a
+    /// table grows; nothing for 0.
+    void CopyFrom(const T* items, size_t count)
+    {
+        if (count != 0) {
+            std::memcpy(static_cast<void*>(items_), items, count * sizeof(T));
+        }
+    }
     T& operator[](size_t index) const { return items_[index]; }
     /// Hands the items over to the caller, who frees them with Free.
     T* Release()

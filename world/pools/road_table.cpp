@@ -138,10 +138,8 @@ uint16_t ROAD_TABLE::CreateRecord()
         const auto grown = static_cast<uint16_t>(std::min<uint32_t>(capacity_ + growth_step, maximum_capacity));
         HEAP_BUFFER<ROAD> records(grown);
         HEAP_BUFFER<ROAD_STEP*> steps(grown);
-        if (capacity_ != 0) {
-            std::memcpy(records.Get(), records_, static_cast<size_t>(capacity_) * sizeof(ROAD));
-            std::memcpy(static_cast<void*>(steps.Get()), steps_, static_cast<size_t>(capacity_) * sizeof(ROAD_STEP*));
-        }
+        records.CopyFrom(records_, capacity_);
+        steps.CopyFrom(steps_, capacity_);
         Free(records_);
         Free(steps_);
         records_ = records.Release();
@@ -170,9 +168,7 @@ void ROAD_TABLE::FreeRecord(uint16_t index)
 void ROAD_TABLE::SetSteps(uint16_t index, const ROAD_STEP* steps, uint16_t count)
 {
     HEAP_BUFFER<ROAD_STEP> list(count);
-    if (count != 0) {
-        std::memcpy(list.Get(), steps, static_cast<size_t>(count) * sizeof(ROAD_STEP));
-    }
+    list.CopyFrom(steps, count);
     Free(steps_[index]);
     steps_[index] = list.Release();
     records_[index].inner_count = count;
