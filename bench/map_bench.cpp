@@ -9,9 +9,9 @@
 #include "engine/core/core_classes.h"
 #include "engine/core/memory_stream.h"
 #include "engine/core/test_heap.h"
-#include "world/build_quality.h"
-#include "world/landscape.h"
-#include "world/region_table.h"
+#include "world/map/build_quality.h"
+#include "world/map/landscape.h"
+#include "world/map/region_table.h"
 
 namespace {
 

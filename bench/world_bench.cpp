@@ -12,10 +12,10 @@
 #include "engine/core/test_heap.h"
 #include "engine/gfx/map_layers.h"
 #include "platform/pc.h"
-#include "world/map_objects.h"
-#include "world/region_table.h"
+#include "world/map/map_objects.h"
+#include "world/map/region_table.h"
 #include "world/world.h"
-#include "world/world_file.h"
+#include "world/map/world_file.h"
 
 namespace {
 

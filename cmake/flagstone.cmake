@@ -71,15 +71,17 @@ function(flagstone_library name)
 
   foreach(f ${fuzzers})
     get_filename_component(base ${f} NAME_WE)
-    flagstone_fuzzer(${base} ${f} ${name})
+    flagstone_fuzzer(${base} ${CMAKE_CURRENT_SOURCE_DIR}/${f} ${name})
   endforeach()
 endfunction()
 
 # A fuzz target defines LLVMFuzzerTestOneInput. With FLAGSTONE_FUZZ (clang)
 # it becomes a libFuzzer program; otherwise it is linked with a driver that
-# replays its seed folder (NAME_seeds beside the source) as a test.
+# replays its seed folder (NAME_seeds beside the source, in whichever
+# subfolder that lies) as a test.
 function(flagstone_fuzzer name source lib)
-  set(seeds ${CMAKE_CURRENT_SOURCE_DIR}/${name}_seeds)
+  get_filename_component(source_dir ${source} DIRECTORY)
+  set(seeds ${source_dir}/${name}_seeds)
   if(FLAGSTONE_FUZZ)
     add_executable(${name} ${source})
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)

@@ -8,7 +8,7 @@
 #include "engine/core/mouse.h"
 #include "engine/core/timer.h"
 #include "engine/gfx/gfx_classes.h"
-#include "world/landscape.h"
+#include "world/map/landscape.h"
 #include "world/world.h"
 #include "session/system_log.h"
 

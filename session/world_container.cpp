@@ -11,12 +11,12 @@
 #include "session/map_animal_kinds.h"
 #include "world/animal_hooks.h"
 #include "world/game_control_block.h"
-#include "world/landscape.h"
+#include "world/map/landscape.h"
 #include "world/message_system.h"
-#include "world/node_queries.h"
-#include "world/region_table.h"
+#include "world/map/node_queries.h"
+#include "world/map/region_table.h"
 #include "world/world.h"
-#include "world/world_file.h"
+#include "world/map/world_file.h"
 
 uint16_t STEP_COUNTER_8 = 0;
 WORLD_CONTAINER* CURRENT_CONTAINER = nullptr;

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "world/world_file.h"
+#include "world/map/world_file.h"
 #include "world/world_values.h"
 
 namespace {

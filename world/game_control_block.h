@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "engine/core/file.h"
-#include "world/map_header.h"
+#include "world/map/map_header.h"
 
 inline constexpr int CONTROL_PLAYERS = 8;
 inline constexpr int CONTROL_BARRIERS = 10;

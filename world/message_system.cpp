@@ -4,7 +4,7 @@
 #include "engine/core/heap_alloc.h"
 #include "engine/core/stream_io.h"
 #include "world/game_control_block.h"
-#include "world/map_node.h"
+#include "world/map/map_node.h"
 #include "world/world_record_hooks.h"
 #include "world/world_values.h"
 

@@ -12,7 +12,7 @@
 #include "engine/core/drive_fixture_test.h"
 #include "engine/core/stream_io.h"
 #include "world/game_control_block.h"
-#include "world/map_test_fixture.h"
+#include "world/map/map_test_fixture.h"
 #include "world/world_values.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Finding a player's headquarters in the building table.
-#include "world/map_node.h"
+#include "world/map/map_node.h"
 #include "world/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/flag_pool.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "world/map_test_fixture.h"
+#include "world/map/map_test_fixture.h"
 #include "world/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/flag_pool.h"

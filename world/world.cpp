@@ -2,8 +2,8 @@
 // registration with the class registry.
 #include "world/world.h"
 
-#include "world/map_object_ageing.h"
-#include "world/map_pos.h"
+#include "world/map/map_object_ageing.h"
+#include "world/map/map_pos.h"
 #include "world/player_stats.h"
 #include "world/pools/anim_cursor_pool.h"
 #include "world/pools/building_pool.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "world/map_node.h"
+#include "world/map/map_node.h"
 
 struct WORLD_RECORD_HOOKS {
     /** Kind byte of a flag in use; 0 for a free or unknown index. */

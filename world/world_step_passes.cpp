@@ -3,7 +3,7 @@
 #include "world/world_step_passes.h"
 
 #include "world/ai_hooks.h"
-#include "world/map_object_ageing.h"
+#include "world/map/map_object_ageing.h"
 #include "world/player_stats.h"
 #include "world/ui_hooks.h"
 #include "world/world_values.h"

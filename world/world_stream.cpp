@@ -9,9 +9,9 @@
 
 #include "engine/core/stream_io.h"
 #include "engine/gfx/map_layers.h"
-#include "world/map_object_ageing.h"
-#include "world/map_pos.h"
-#include "world/map_type.h"
+#include "world/map/map_object_ageing.h"
+#include "world/map/map_pos.h"
+#include "world/map/map_type.h"
 #include "world/player_stats.h"
 #include "world/pools/anim_cursor_pool.h"
 #include "world/pools/building_pool.h"
@@ -30,7 +30,7 @@
 #include "world/pools/store_pool.h"
 #include "world/pools/trigger_pool.h"
 #include "world/pools/ware_pool.h"
-#include "world/road_marks.h"
+#include "world/map/road_marks.h"
 #include "world/world_values.h"
 
 namespace {

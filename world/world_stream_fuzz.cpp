@@ -14,7 +14,7 @@
 #include "engine/core/memory_stream.h"
 #include "engine/core/test_heap.h"
 #include "world/game_control_block.h"
-#include "world/landscape.h"
+#include "world/map/landscape.h"
 #include "world/player_stats.h"
 #include "world/pools/pool_statics.h"
 #include "world/world.h"

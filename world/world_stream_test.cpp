@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/gfx/map_layers.h"
-#include "world/map_object_ageing.h"
-#include "world/map_pos.h"
+#include "world/map/map_object_ageing.h"
+#include "world/map/map_pos.h"
 #include "world/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/flag_pool.h"

@@ -1,0 +1,60 @@
+// A node of the published landscape as a bare coordinate pair, with the
+// neighbour step folded into the published map size.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/gfx/map_layers.h"
+#include "world/map/map_pos.h"
+
+struct MAP_NODE {
+    int16_t x;
+    int16_t y;
+
+    friend bool operator==(const MAP_NODE&, const MAP_NODE&) = default;
+};
+
+/** (x, y) folded into the published map. */
+inline MAP_NODE FoldNode(int x, int y)
+{
+    return MAP_NODE{static_cast<int16_t>(FoldMapCoordinate(static_cast<int16_t>(x), MAP_LAYERS.width)),
+                    static_cast<int16_t>(FoldMapCoordinate(static_cast<int16_t>(y), MAP_LAYERS.height))};
+}
+
+/** The neighbour of an in-map node in direction d (0 .. 5), in the map. */
+inline MAP_NODE NeighbourNode(MAP_NODE n, int d)
+{
+    int nx = n.x + map_pos_detail::STEP_DX[n.y & 1][d];
+    int ny = n.y + map_pos_detail::STEP_DY[d];
+    if (nx >= MAP_LAYERS.width)
+        nx -= MAP_LAYERS.width;
+    else if (nx < 0)
+        nx += MAP_LAYERS.width;
+    if (ny >= MAP_LAYERS.height)
+        ny -= MAP_LAYERS.height;
+    else if (ny < 0)
+        ny += MAP_LAYERS.height;
+    return MAP_NODE{static_cast<int16_t>(nx), static_cast<int16_t>(ny)};
+}
+
+/** Ring walk over the published map: radius steps north-west, then radius
+ *  steps in each direction 0 to 5, calling visit(node) before each step.
+ *  Stops when visit returns false; returns whether the walk ran to its end. */
+template <class Visit>
+bool WalkRingNodes(MAP_NODE centre, int radius, Visit visit)
+{
+    MAP_NODE n = centre;
+    for (int i = 0; i < radius; ++i)
+        n = NeighbourNode(n, DIR_NORTH_WEST);
+    for (int d = 0; d < DIRECTION_COUNT; ++d) {
+        for (int i = 0; i < radius; ++i) {
+            if (!visit(n))
+                return false;
+            n = NeighbourNode(n, d);
+        }
+    }
+    return true;
+}
+
+/** A MAPPOS on the published map at the node. */
+inline MAPPOS PosOnMap(MAP_NODE n) { return MAPPOS(n.x, n.y, MAP_LAYERS.width, MAP_LAYERS.height); }

@@ -1,0 +1,28 @@
+// Terrain rules read from the six triangles around a node: node property
+// bits and the edge tests for walking, land connection and sailing.
+#pragma once
+
+#include <cstdint>
+
+#include "world/map/map_node.h"
+
+/** Terrain byte of triangle i (0 .. 5) around an in-map node; triangle i
+ *  lies between directions (i + 5) mod 6 and i. */
+uint8_t GetTriangleByte(MAP_NODE node, int i);
+/** Writes triangle i's terrain byte around an in-map node. */
+void SetTriangleByte(MAP_NODE node, int i, uint8_t value);
+
+/** OR of the six triangles' any-masks with the AND of their all-masks. */
+uint32_t GetNodeTerrainProps(int x, int y);
+
+/** Either triangle beside the edge from (x, y) in direction d is walkable. */
+bool IsEdgeWalkable(int x, int y, int d);
+/** Either triangle beside the edge connects land (the region fill's test). */
+bool IsEdgeLand(int x, int y, int d);
+/** Both triangles beside the edge are navigable. */
+bool IsEdgeNavigable(int x, int y, int d);
+/** Some edge of the node is navigable. */
+bool IsNodeAtNavigableWater(int x, int y);
+/** True, with the first walkable triangle's number, when any of the six
+ *  triangles is walkable; false with 6 otherwise. */
+bool FindWalkableTriangle(int x, int y, int* first_triangle);
