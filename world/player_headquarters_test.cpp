@@ -7,7 +7,7 @@
 #include "world/map/map_test_fixture.h"
 #include "world/player_stats.h"
 #include "world/pools/building_pool.h"
-#include "world/pools/flag_pool.h"
+#include "world/transport/flag_pool.h"
 #include "world/pools/pool_statics.h"
 
 namespace {

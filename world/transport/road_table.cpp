@@ -1,7 +1,7 @@
 // The road table: growth by 100 up to 8000, the lowest free index first,
 // every road owning its inner nodes, and a stream that is checked in full
 // before it replaces the table.
-#include "world/pools/road_table.h"
+#include "world/transport/road_table.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,5 +1,5 @@
 // Clearing owner and influence over the whole published map.
-#include "world/territory_init.h"
+#include "world/territory/territory_init.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 // Stored routes: the stream check of the run count.
-#include "world/pools/route_pool.h"
+#include "world/transport/route_pool.h"
 
 bool ROUTE_POOL::LinksSound(const uint8_t* records, uint32_t capacity) const
 {

@@ -1,6 +1,6 @@
 // The flag table: growth by 100 up to 8000, the lowest free index first, and
 // a stream that is checked in full before it replaces the table.
-#include "world/pools/flag_pool.h"
+#include "world/transport/flag_pool.h"
 
 #include <algorithm>
 #include <cstring>
