@@ -9,6 +9,7 @@ ROAD_BUILDER_STATE NoRoadBuilder() { return ROAD_BUILDER_STATE{}; }
 uint8_t FirstPlayer() { return 0; }
 void NoAutosave() {}
 void NoWindow(uint16_t, uint8_t, uint16_t) {}
+void NoObjectCall(uint16_t) {}
 
 constexpr WORLD_UI_HOOKS DEFAULT_UI_HOOKS = {
     .refresh_node = NoRefresh,
@@ -17,6 +18,8 @@ constexpr WORLD_UI_HOOKS DEFAULT_UI_HOOKS = {
     .current_player = FirstPlayer,
     .autosave_tick = NoAutosave,
     .open_window = NoWindow,
+    .on_flag_removed = NoObjectCall,
+    .close_windows_of_object = NoObjectCall,
 };
 
 }  // namespace

@@ -27,6 +27,11 @@ struct WORLD_UI_HOOKS {
     /** Opens a window of the given kind for a player's desktop (27: the end
      *  of the game, with `argument` 1 for a win). */
     void (*open_window)(uint16_t kind, uint8_t player, uint16_t argument);
+    /** A flag goes away: the road builder that started its road there
+     *  gives the road up. */
+    void (*on_flag_removed)(uint16_t flag);
+    /** The windows that show a building (or flag) are closed. */
+    void (*close_windows_of_object)(uint16_t object);
 };
 
 extern WORLD_UI_HOOKS WORLD_UI;

@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "engine/core/storable.h"
+#include "world/economy/building_types.h"
+#include "world/transport/road_table.h"
 #include "world/world_ptrs.h"
 
 class WORLD : public STORABLE {
@@ -37,6 +39,54 @@ public:
     /// Runs `steps` world steps.
     void Tick(uint16_t steps);
 
+    // Flags. Refusals return 0xFFFF and change nothing.
+
+    /// A flag of the kind on the node (kind 2 on a busy road); a road through
+    /// the node is split at it unless keep_road is set. Refused off the map,
+    /// where no flag may stand, when the flag table is full, or when the road
+    /// would need to be split while the road table is full.
+    uint16_t PlaceFlag(uint8_t kind, uint16_t x, uint16_t y, uint16_t keep_road);
+    /// Removes the flag with its roads, its wares and the figures a player
+    /// sent to it, and (with destroy) its building, closing its windows when
+    /// asked; nothing for a free record.
+    void RemoveFlag(uint16_t flag, uint16_t destroy, uint16_t close_windows);
+    /// The building at the flag's door node, 0xFFFF none; the door node is
+    /// left in MAP_CURSOR.
+    uint16_t GetFlagBuilding(uint16_t flag) const;
+    uint8_t GetFlagOwner(uint16_t flag) const;
+    bool IsFlagPoolFull() const;
+    /// Object code 0x4000 + building on the flag's door node.
+    void SetDoorObject(uint16_t flag, uint16_t building) const;
+    /// Empties a node that holds a static map object; a node with a flag or
+    /// building (or nothing) keeps its code.
+    static void ClearNodeObject(uint16_t x, uint16_t y);
+
+    // Roads. The outcome of the last creation is in ROAD_RESULT.
+
+    /// A road of the type from flag s to flag e (0xFFFE: an open road) over
+    /// `count` inner nodes, copied; the flags are linked and a carrier is
+    /// requested. 0xFFFF when refused.
+    uint16_t BuildRoad(uint8_t type, uint16_t s, uint16_t e, uint16_t count, const ROAD_STEP* steps);
+    /// The body of BuildRoad.
+    uint16_t CreateRoad(uint8_t type, uint16_t s, uint16_t e, uint16_t count, const ROAD_STEP* steps);
+    /// Removes the road: its figures leave it, its request goes, the wares
+    /// at its ends look for a new way and its flags are unlinked; nothing
+    /// for a free record.
+    void RemoveRoad(uint16_t road);
+    /// The road with an inner node at (x, y), 0xFFFF none (a flag's node is
+    /// no inner node).
+    uint16_t FindRoadAt(uint16_t x, uint16_t y) const;
+    /// The road from the flag to the neighbour flag, 0xFFFF none.
+    uint16_t GetRoadTowards(uint16_t flag, uint16_t neighbour) const;
+    uint8_t GetRoadOwner(uint16_t road) const;
+    bool IsRoadTableFull() const;
+    bool GetRoadStep(uint16_t road, uint16_t position, uint16_t& x, uint16_t& y) const;
+    /// A carrier has carried a ware over the road: returns the road's open
+    /// request if it has one; else counts the transport and, when that makes
+    /// the road busy, requests its second carrier and returns that request;
+    /// else 0.
+    uint16_t CountRoadTransport(uint16_t road);
+
     uint16_t GetClassID() const override { return class_id_world; }
     /// Reads the "TRANS" stream. Every size, capacity and record is checked
     /// against the map that is loaded and the tables' limits; a bad stream
@@ -60,13 +110,24 @@ public:
     FIGHT_POOL* fights;
     SHIP_POOL* ships;
     ROUTE_POOL* routes;
-    const uint8_t* building_types = nullptr;  // constant table, not owned
+    const BUILDING_TYPE* building_types = BUILDING_TYPES;  // constant table, not owned
     PLAYER_SETTINGS* settings;
     ROUTESEARCH* route_search;
 
 private:
     void CreateTables(uint16_t flag_capacity, uint16_t road_capacity);
 };
+
+// Why the last road creation was refused, for the user interface.
+enum ROAD_RESULT_CODE : uint16_t {
+    road_built = 0,
+    road_same_flags = 1,
+    road_table_full = 2,
+    road_start_taken = 3,
+    road_end_taken = 4,
+    road_steps_unfit = 5,  // the nodes do not run from flag to flag, or leave the map
+};
+extern uint16_t ROAD_RESULT;
 
 /** Registers WORLD (class 11100) with the class registry. */
 void RegisterWorldClasses();

@@ -25,6 +25,7 @@ class ROUTE_POOL;
 class ROUTESEARCH;
 class PLAYER_SETTINGS;
 class PROJECTILE_POOL;
+struct BUILDING_TYPE;
 
 struct WORLD_POINTERS {
     WORLD* world = nullptr;
@@ -45,7 +46,7 @@ struct WORLD_POINTERS {
     ROUTE_POOL* routes = nullptr;
     ROUTESEARCH* route_search = nullptr;
     PLAYER_SETTINGS* settings = nullptr;
-    const uint8_t* building_types = nullptr;  // constant table, not owned
+    const BUILDING_TYPE* building_types = nullptr;  // constant table, not owned
 };
 
 extern WORLD_POINTERS WORLD_PTRS;

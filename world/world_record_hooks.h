@@ -1,6 +1,6 @@
 // What the map rules read of the world's flag, building and road records.
-// The record tables fill this table when they are created; the defaults
-// answer "no such record", which is what an empty world holds.
+// The defaults read the world's published tables and answer "no such
+// record" while none is published; map tests put their own answers in.
 #pragma once
 
 #include <cstdint>

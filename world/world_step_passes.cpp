@@ -5,7 +5,9 @@
 #include "world/ai_hooks.h"
 #include "world/map/map_object_ageing.h"
 #include "world/player_stats.h"
+#include "world/transport/road_table.h"
 #include "world/ui_hooks.h"
+#include "world/world_ptrs.h"
 #include "world/world_values.h"
 
 namespace {
@@ -17,6 +19,11 @@ void ClearSearchToken() { SEARCH_TOKEN = 0; }
 void RefreshAiSectors() { WORLD_AI.refresh_sectors(); }
 void TickAiPlayer(uint8_t player, uint32_t game_time) { WORLD_AI.player_tick(player, game_time); }
 void TickAutosave() { WORLD_UI.autosave_tick(); }
+void DecayRoadTransports()
+{
+    if (WORLD_PTRS.roads != nullptr)
+        WORLD_PTRS.roads->Tick();
+}
 
 constexpr WORLD_STEP_PASSES DEFAULT_PASSES = {
     .figures = NoPass,
@@ -32,7 +39,7 @@ constexpr WORLD_STEP_PASSES DEFAULT_PASSES = {
     .productivity = NoPass,
     .garrisons = NoPass,
     .wares = NoPass,
-    .roads = NoPass,
+    .roads = DecayRoadTransports,
     .shift_statistics = ShiftStatistics,
     .player_pass = NoPass,
     .age_map_objects = AgeMapObjects,

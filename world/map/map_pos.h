@@ -13,7 +13,8 @@ inline constexpr int8_t STEP_DY[6] = {0, 1, 1, 0, -1, -1};
 }  // namespace map_pos_detail
 
 // Six 16-bit fields in the order that world records and the computer
-// players copy. Copies take every field, the wrap parities included.
+// players copy. A copy takes position and size but starts with both wrap
+// parities cleared, so seam crossings count from where the copy was made.
 class MAPPOS {
 public:
     int16_t x = 0;
@@ -24,6 +25,17 @@ public:
     uint16_t y_wrap_parity = 0;
 
     MAPPOS() = default;
+    MAPPOS(const MAPPOS& other) : x(other.x), y(other.y), width(other.width), height(other.height) {}
+    MAPPOS& operator=(const MAPPOS& other)
+    {
+        x = other.x;
+        y = other.y;
+        width = other.width;
+        height = other.height;
+        x_wrap_parity = 0;
+        y_wrap_parity = 0;
+        return *this;
+    }
     /** Position (x, y), wrapped, on a map of the given size. */
     MAPPOS(int x, int y, uint16_t width, uint16_t height) { Init(x, y, width, height); }
     /** Position (0, 0) on a map of the given size. */
@@ -132,6 +144,24 @@ bool WalkRing(MAPPOS pos, int radius, Visit visit)
             if (!visit(static_cast<const MAPPOS&>(pos)))
                 return false;
             pos.Step(d);
+        }
+    }
+    return true;
+}
+
+/** The ring walk of WalkRing with seam-counting steps (StepToggleWrap):
+ *  only nodes reached without crossing the map's seam are visited. */
+template <class Visit>
+bool WalkRingThisSide(const MAPPOS& centre, int radius, Visit visit)
+{
+    MAPPOS pos = centre;
+    for (int i = 0; i < radius; ++i)
+        pos.StepToggleWrap(DIR_NORTH_WEST);
+    for (int d = 0; d < DIRECTION_COUNT; ++d) {
+        for (int i = 0; i < radius; ++i) {
+            if (pos.x_wrap_parity == 0 && pos.y_wrap_parity == 0 && !visit(static_cast<const MAPPOS&>(pos)))
+                return false;
+            pos.StepToggleWrap(d);
         }
     }
     return true;

@@ -163,3 +163,35 @@ TEST(MapPosTest, SetMapSizeSizesTheCursor)
 }
 
 }  // namespace
+
+TEST(MapPosTest, CopyAfterASeamStepStartsWithoutParities)
+{
+    MAPPOS p(7, 3, 8, 8);
+    p.StepToggleWrap(DIR_EAST);
+    p.StepToggleWrap(DIR_NORTH_EAST);
+    ASSERT_EQ(p.x_wrap_parity, 1);
+    const MAPPOS copied(p);
+    MAPPOS assigned;
+    assigned = p;
+    for (const MAPPOS& c : {copied, assigned}) {
+        EXPECT_EQ(c.x, p.x);
+        EXPECT_EQ(c.y, p.y);
+        EXPECT_EQ(c.width, 8);
+        EXPECT_EQ(c.x_wrap_parity, 0);
+        EXPECT_EQ(c.y_wrap_parity, 0);
+    }
+}
+
+TEST(MapPosTest, RingWalkThisSideSkipsNodesAcrossTheSeam)
+{
+    // Ring 1 around (0, 2) on an 8 x 8 map: the west, north-west and
+    // south-west neighbours lie across the seam at column 7.
+    const MAPPOS centre(0, 2, 8, 8);
+    std::vector<std::pair<int, int>> visited;
+    WalkRingThisSide(centre, 1, [&](const MAPPOS& n) {
+        visited.emplace_back(n.x, n.y);
+        return true;
+    });
+    const std::vector<std::pair<int, int>> expected = {{0, 1}, {1, 2}, {0, 3}};
+    EXPECT_EQ(visited, expected);
+}

@@ -1,6 +1,11 @@
 // Buildings: the stream with the occupation counter in front of the pool.
 #include "world/pools/building_pool.h"
 
+#include "world/economy/building_types.h"
+#include "world/map/build_quality.h"
+#include "world/map/node_queries.h"
+#include "world/map/road_marks.h"
+
 void BUILDING_POOL::Save(engine::FILE& stream) const
 {
     WriteU16(stream, next_occupation_number_);
@@ -12,4 +17,25 @@ void BUILDING_POOL::Load(engine::FILE& stream)
     const uint16_t next_occupation_number = ReadU16(stream);
     WORLD_RECORDPOOL::Load(stream);
     next_occupation_number_ = next_occupation_number;
+}
+
+uint8_t BUILDING_POOL::GetCategory(uint16_t index) const
+{
+    if (!IsInUse(index))
+        return 255;
+    const BUILDING_TYPE* type = GetBuildingType(GetRecord(index)->type);
+    return type == nullptr ? 255 : type->category;
+}
+
+void BUILDING_POOL::Destroy(uint16_t index)
+{
+    if (!IsInUse(index) || !SetCursorToBuilding(index))
+        return;
+    const MAPPOS node = MAP_CURSOR;
+    uint16_t freed = index;
+    FreeRecord(freed);
+    SetNodeObject(node.x, node.y, 0);
+    ClearBuildingDoorStep(node.x, node.y);
+    UpdateBuildQualityRings(node.x, node.y);
+    UpdateBuildQualityRings(node.x, node.y);
 }

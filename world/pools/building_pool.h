@@ -33,6 +33,15 @@ static_assert(sizeof(BUILDING) == 28);
 
 class BUILDING_POOL final : public WORLD_RECORDPOOL<BUILDING, RECORD_CLASS::buildings, 200, 8000, 200> {
 public:
+    /// Category of the building's type (1 production, 2 storehouse kinds,
+    /// 3 military); 255 for a free record.
+    uint8_t GetCategory(uint16_t index) const;
+    /// The building goes away: its record is freed, its node emptied, the
+    /// step to its flag unmarked and the build quality around it
+    /// recomputed. (Its figures, requests, territory, wares and statistics
+    /// are the buildings' part.)
+    void Destroy(uint16_t index);
+
     uint16_t GetNextOccupationNumber() const { return next_occupation_number_; }
     void SetNextOccupationNumber(uint16_t number) { next_occupation_number_ = number; }
 

@@ -17,3 +17,22 @@ bool FIGURE_POOL::LinksSound(const uint8_t* records, uint32_t capacity) const
     // end, inside the table, at a figure in use.
     return ChainsSound(records, capacity, sizeof(FIGURE), &InUse, &NextOnNode);
 }
+
+void FIGURE::DropFromRoad()
+{
+    const uint8_t kind = GetKind();
+    if (IsOwned() && (kind == road_carrier || kind == road_walker || kind == at_door))
+        MakeHomeless();
+}
+
+void FIGURE::MakeHomeless()
+{
+    constexpr int fight_word = 9;
+    constexpr int mode_byte = 12;
+    constexpr uint8_t looking_for_store = 1;
+    if (!IsOwned() || GetKind() == homeless)
+        return;
+    SetKind(homeless);
+    SetWord(fight_word, 0xFFFF);
+    SetByte(mode_byte, looking_for_store);
+}

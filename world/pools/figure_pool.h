@@ -17,6 +17,51 @@ struct FIGURE {
     uint8_t direction_speed;  // bits 5-7 direction, bits 0-4 speed
     uint8_t kind_fields[9];   // laid out by kind
 
+    static constexpr uint8_t owner_bits = 0x07;
+    static constexpr uint8_t kind_bits = 0x38;
+    static constexpr int kind_shift = 3;
+    static constexpr uint8_t ownerless = 7;
+    static constexpr int kind_fields_offset = 9;
+    enum KIND : uint8_t {
+        road_carrier = 1,
+        road_walker = 2,
+        homeless = 3,
+        cross_country = 4,
+        working = 5,
+        resting = 6,
+        at_door = 7,
+    };
+
+    uint8_t GetOwner() const { return owner_kind & owner_bits; }
+    bool IsOwned() const { return GetOwner() != ownerless; }
+    uint8_t GetKind() const { return static_cast<uint8_t>((owner_kind & kind_bits) >> kind_shift); }
+    void SetKind(uint8_t kind)
+    {
+        owner_kind = static_cast<uint8_t>((owner_kind & ~kind_bits) | ((kind << kind_shift) & kind_bits));
+    }
+    /// A byte or little-endian word of the kind's fields, by its offset in
+    /// the record (9 .. 17).
+    uint8_t GetByte(int offset) const { return kind_fields[offset - kind_fields_offset]; }
+    void SetByte(int offset, uint8_t value) { kind_fields[offset - kind_fields_offset] = value; }
+    uint16_t GetWord(int offset) const
+    {
+        return static_cast<uint16_t>(GetByte(offset) | (GetByte(offset + 1) << 8));
+    }
+    void SetWord(int offset, uint16_t value)
+    {
+        SetByte(offset, static_cast<uint8_t>(value));
+        SetByte(offset + 1, static_cast<uint8_t>(value >> 8));
+    }
+
+    /// The road or flag under an owned carrier, road walker or door figure
+    /// went away: the figure becomes homeless. (Giving up what it holds
+    /// first is the figure layer's part.)
+    void DropFromRoad();
+    /// An owned figure that is not homeless becomes homeless in place, with
+    /// no fight and looking for a store. (Its walk is the figure layer's
+    /// part.)
+    void MakeHomeless();
+
     bool IsUsed() const { return owner_kind != 0; }
     void Clear()
     {

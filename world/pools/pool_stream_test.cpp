@@ -96,6 +96,8 @@ void MakeSound(ROUTE& route)
 {
     route.position = 0;
     route.length = 2;
+    route.runs[0] = (3 << 3) | 5;
+    route.runs[1] = (1 << 3) | 0;
 }
 
 // A byte of each record that is neither its in-use mark nor a link.
@@ -399,7 +401,8 @@ TEST_F(PoolStreamTest, DamagedFigureChainsAndRoutesAreRefused)
     FillPool(routes);
     const BYTES good_routes = SavedBytes(routes);
     ExpectRefused(routes, RECORD_CLASS::routes, good_routes,
-                  {{"more than 30 runs", [](BYTES& b) { b.at(pool_records_at + 36 * 1 + 1) = 31; }}});
+                  {{"more than 30 runs", [](BYTES& b) { b.at(pool_records_at + 36 * 1 + 1) = 31; }},
+                   {"a run in direction 6", [](BYTES& b) { b.at(pool_records_at + 36 * 1 + 3) = (2 << 3) | 6; }}});
 }
 
 TEST_F(PoolStreamTest, DamagedFlagStreamsAreRefused)

@@ -1,8 +1,41 @@
 // Transport requests: the list of the best open requests.
 #include "world/pools/request_pool.h"
 
+#include "world/transport/flag_pool.h"
+
 void REQUEST_POOL::ClearBest()
 {
     best_requests_.fill(none);
     best_priorities_.fill(0);
+}
+
+uint16_t REQUEST_POOL::CreateWorkerRequest(uint16_t flag, uint8_t job, uint8_t purpose, uint8_t origin)
+{
+    constexpr uint8_t worker_priority = 50;
+    constexpr uint8_t carrier_priority = 70;
+    const uint16_t index = CreateRecord();
+    if (index == none)
+        return none;
+    REQUEST& request = *GetRecord(index);
+    request.flag = flag;
+    request.priority = job == job_carrier || job == job_second_carrier ? carrier_priority : worker_priority;
+    request.kind = kind_figure;
+    request.purpose = purpose;
+    request.what = job;
+    request.assigned = none;
+    request.harbour = none;
+    request.origin = origin;
+    request.owner = FLAG_POOL::At(flag)->owner;
+    return index;
+}
+
+void REQUEST_POOL::DropAtFlag(uint16_t flag)
+{
+    for (uint32_t i = 0; i < GetCapacity(); ++i) {
+        auto index = static_cast<uint16_t>(i);
+        const REQUEST& request = *GetRecord(index);
+        if (IsInUse(index) && request.flag == flag && request.origin == origin_player &&
+            request.purpose != purpose_road && request.purpose != purpose_ware)
+            FreeRecord(index);
+    }
 }

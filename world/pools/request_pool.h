@@ -30,7 +30,27 @@ public:
     /// Places in the list of the best open requests.
     static constexpr size_t best_count = 20;
 
+    static constexpr uint8_t kind_ware = 1;
+    static constexpr uint8_t kind_figure = 2;
+    static constexpr uint8_t kind_served = 3;
+    static constexpr uint8_t purpose_worker = 0;
+    static constexpr uint8_t purpose_road = 3;
+    static constexpr uint8_t purpose_ware = 255;
+    static constexpr uint8_t origin_player = 3;
+    static constexpr uint8_t job_carrier = 0;
+    static constexpr uint8_t job_second_carrier = 29;
+    static constexpr uint8_t job_water_carrier = 70;
+
     REQUEST_POOL() { ClearBest(); }
+
+    /// An open request (kind 2) for a figure of the job at the flag, owned
+    /// by the flag's owner, at priority 50 (70 for the two carrier jobs 0
+    /// and 29); 0xFFFF when the pool is full.
+    uint16_t CreateWorkerRequest(uint16_t flag, uint8_t job, uint8_t purpose, uint8_t origin);
+    /// Flag f goes away: the requests for figures that a player sent to it
+    /// (origin 3, purpose neither a road's nor a ware's) are freed. (What
+    /// becomes of a figure already on its way is the figure layer's part.)
+    void DropAtFlag(uint16_t flag);
 
     /// The listed request of a place, 0xFFFF for an empty place.
     uint16_t GetBest(size_t place) const { return best_requests_.at(place); }

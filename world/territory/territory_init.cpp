@@ -4,12 +4,7 @@
 #include <cstdint>
 
 #include "engine/gfx/map_layers.h"
-
-namespace {
-constexpr uint8_t OWNER_BITS = 0x07;
-constexpr uint8_t NO_OWNER = 7;
-constexpr uint8_t INFLUENCE_BITS = 0x0F;
-}  // namespace
+#include "world/territory/node_territory.h"
 
 void InitTerritory()
 {
@@ -17,7 +12,7 @@ void InitTerritory()
     uint8_t* owners = MapLayerBase(MapLayer::Ownership);
     uint8_t* marks = MapLayerBase(MapLayer::Marks);
     for (int i = 0; i < nodes; ++i) {
-        owners[i] = static_cast<uint8_t>((owners[i] & ~OWNER_BITS) | NO_OWNER);
-        marks[i] = static_cast<uint8_t>(marks[i] & ~INFLUENCE_BITS);
+        owners[i] = static_cast<uint8_t>((owners[i] & ~territory::owner_bits) | territory::nobody);
+        marks[i] = static_cast<uint8_t>(marks[i] & ~territory::influence_bits);
     }
 }

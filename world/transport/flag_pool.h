@@ -24,6 +24,35 @@ struct FLAG {
     uint8_t ware_count;      // 0-8
     uint8_t owner;           // owner of the node when the flag was set
     uint16_t search_node;    // open node of a running route search
+
+    /// In use with the kind at (x, y), owned by the node's owner, with no
+    /// links and no wares.
+    void Init(uint8_t new_kind, uint16_t new_x, uint16_t new_y);
+    void GetPos(uint16_t& out_x, uint16_t& out_y) const
+    {
+        out_x = x;
+        out_y = y;
+    }
+    void SetLink(int direction, uint16_t new_neighbour, uint16_t new_road)
+    {
+        neighbour[direction] = new_neighbour;
+        road[direction] = new_road;
+    }
+    void ClearLink(int direction) { SetLink(direction, none, none); }
+    /// Clears the first direction whose neighbour is the flag.
+    void ClearLinkTo(uint16_t other);
+    /// Clears the direction that holds the road.
+    void ClearLinkOfRoad(uint16_t road_index);
+    /// What passing the flag costs the route search for its waiting wares:
+    /// 0 below 5 wares, else ware count - 3.
+    uint8_t GetCongestion() const { return ware_count < 5 ? 0 : static_cast<uint8_t>(ware_count - 3); }
+    /// The building at the flag's door node, 0xFFFF none; the door node is
+    /// left in MAP_CURSOR.
+    uint16_t GetBuilding() const;
+    /// A building of the storehouse kinds stands at the flag.
+    bool HasStorehouse() const;
+    /// Region id of the flag's node.
+    uint8_t GetRegion() const;
 };
 #pragma pack(pop)
 static_assert(sizeof(FLAG) == 36);
@@ -51,8 +80,19 @@ public:
     /// by 100 records up to 8000 (the mark bytes are made anew, their
     /// contents not kept); 0xFFFF when 8000 flags are in use.
     uint16_t CreateRecord();
+    /// A flag of the kind at (x, y) (FLAG::Init); 0xFFFF when the table is
+    /// full.
+    uint16_t Add(uint8_t kind, uint16_t x, uint16_t y);
     /// Frees the record; nothing for a free or out-of-range index.
     void Remove(uint16_t index);
+    void GetPos(uint16_t index, uint16_t& x, uint16_t& y) const { records_[index].GetPos(x, y); }
+    /// The next flag in use of the player after `after`, searching 0 ..
+    /// highest cyclically (from 0 when `after` is 0xFFFF or beyond highest);
+    /// 0xFFFF when the player has none.
+    uint16_t FindNextOfPlayer(uint16_t after, uint8_t player) const;
+    /// Every ware lying at flag a whose next flag is b goes to c instead; a
+    /// ware chosen by a carrier (state 7) lies waiting again (state 4).
+    void RedirectWares(uint16_t a, uint16_t b, uint16_t c) const;
 
     bool IsFull() const { return slots_.count == maximum_capacity; }
     /// The index is below the capacity and its record is in use.

@@ -28,6 +28,35 @@ struct ROAD {
     uint16_t inner_count;  // nodes between the two flags
     uint32_t steps_field;  // room of the stored layout; 0 here, the table holds the steps
     uint16_t transports;   // transport counter of an ordinary road
+
+    static constexpr uint8_t type_bits = 0x03;
+    static constexpr uint8_t manned_bit = 0x04;
+    static constexpr uint8_t ordinary = 1;
+    static constexpr uint8_t busy = 2;
+    static constexpr uint8_t water = 3;
+    /// Transports after which an ordinary road becomes busy.
+    static constexpr uint16_t busy_after = 100;
+    /// The load of a road that no carrier has taken up yet.
+    static constexpr uint8_t unmanned_load = 10;
+
+    /// In use with the type (bits 0-1), the flags and the inner count; no
+    /// carriers, traffic, request or transports.
+    void Init(uint8_t new_type, uint16_t start, uint16_t end, uint16_t count);
+    uint8_t GetType() const { return type & type_bits; }
+    bool IsOpen() const { return end_flag == open_end; }
+    void AddCarrier() { ++carriers; }
+    void RemoveCarrier() { --carriers; }
+    /// Traffic + k, at most 255.
+    void AddTraffic(uint8_t k);
+    /// Traffic - k, at least 0.
+    void SubTraffic(uint8_t k) { traffic = traffic > k ? static_cast<uint8_t>(traffic - k) : 0; }
+    /// What the road's carriers have to do: the traffic once a carrier has
+    /// taken the road up, else 10.
+    uint8_t GetLoad() const { return (type & manned_bit) != 0 ? traffic : unmanned_load; }
+    void SetManned() { type |= manned_bit; }
+    /// Counts a transport on an ordinary road; true when this one made the
+    /// road busy (type 2). Other types never count.
+    bool CountTransport();
 };
 #pragma pack(pop)
 static_assert(sizeof(ROAD) == 18);
@@ -56,6 +85,24 @@ public:
     /// Frees the road's steps and the record; nothing for a free or
     /// out-of-range index.
     void FreeRecord(uint16_t index);
+    /// A road of the type between the flags over a copy of the `count`
+    /// inner nodes, marked in the road-marks layer; 0xFFFF when the table is
+    /// full.
+    uint16_t Add(uint8_t type, uint16_t start, uint16_t end, uint16_t count, const ROAD_STEP* steps);
+    /// Clears the road's marks and frees it; nothing for a free record.
+    void Remove(uint16_t index);
+    /// The node at a position along the road: 0 the start flag, 1 .. n the
+    /// inner nodes, n + 1 the end flag. False for a position beyond the road
+    /// (or the end of an open road).
+    bool GetPosition(uint16_t index, uint16_t position, uint16_t& x, uint16_t& y) const;
+    /// Inner node i (0-based); no range check.
+    void GetStep(uint16_t index, uint16_t i, uint16_t& x, uint16_t& y) const
+    {
+        x = steps_[index][i].x;
+        y = steps_[index][i].y;
+    }
+    /// The decay pass: every ordinary road with transports loses one.
+    void Tick();
 
     bool IsFull() const { return slots_.count == maximum_capacity; }
     bool IsUsed(uint16_t index) const { return index < capacity_ && records_[index].used != 0; }

@@ -15,14 +15,35 @@ struct ROUTE {
     uint16_t target_x;
     uint16_t target_y;
 
+    static constexpr uint8_t finished = 0x10;
+    static constexpr uint8_t direction_bits = 0x07;
+    static constexpr int count_shift = 3;
+    static constexpr uint8_t max_run_steps = 31;
+
     bool IsUsed() const { return length != 255; }
     void Clear() { length = 255; }
+    /// The next direction 0 .. 5 to walk, or 0x10 once the route is
+    /// finished (a position at or beyond the length reads as finished).
+    uint8_t NextDirection();
 };
 #pragma pack(pop)
 static_assert(sizeof(ROUTE) == 36);
 
 class ROUTE_POOL final : public WORLD_RECORDPOOL<ROUTE, RECORD_CLASS::routes, 50, 2000, 25> {
+public:
+    /// An empty route (position 0, length 0, target 0, 0); 0xFFFF when the
+    /// pool is full.
+    uint16_t Create();
+    /// Frees the route and sets the caller's word to 0xFFFF.
+    void Free(uint16_t& index) { FreeRecord(index); }
+    void GetTarget(uint16_t index, uint16_t& x, uint16_t& y) const
+    {
+        x = GetRecord(index)->target_x;
+        y = GetRecord(index)->target_y;
+    }
+
 protected:
-    /// A route in use holds at most 30 runs, since its length indexes them.
+    /// A route in use holds at most 30 runs, since its length indexes them,
+    /// and every run walks one of the six directions.
     bool LinksSound(const uint8_t* records, uint32_t capacity) const override;
 };

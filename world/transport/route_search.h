@@ -20,5 +20,49 @@ struct ROUTE_SEARCH_NODE {
 #pragma pack(pop)
 static_assert(sizeof(ROUTE_SEARCH_NODE) == 8);
 
-/// Fixed at 200 nodes: the growth step is 0, so a full table refuses.
-class ROUTESEARCH final : public WORLD_RECORDPOOL<ROUTE_SEARCH_NODE, RECORD_CLASS::route_search, 200, 200, 0> {};
+namespace route_option {
+inline constexpr uint8_t weigh_load = 1;         // add each road's load (+1)
+inline constexpr uint8_t weigh_congestion = 2;   // add the congestion of each flag reached
+inline constexpr uint8_t allow_water = 4;        // water roads may be used
+inline constexpr uint8_t skip_start = 8;         // the start flag is not offered to the goal test
+}  // namespace route_option
+
+/// The flag-graph search: walks outward from a flag in order of cost (at
+/// equal cost in record order) until a goal test accepts a node. Fixed at
+/// 200 open nodes: the growth step is 0, so a full table refuses and a flag
+/// that finds no room is not opened. Allocates nothing.
+class ROUTESEARCH final : public WORLD_RECORDPOOL<ROUTE_SEARCH_NODE, RECORD_CLASS::route_search, 200, 200, 0> {
+public:
+    /// Mark bits of a flag while a search runs.
+    static constexpr uint8_t open_mark = 1;
+    static constexpr uint8_t closed_mark = 2;
+
+    using GOAL_TEST = bool (*)(const ROUTE_SEARCH_NODE& node, void* context);
+
+    /// True when the goal test accepted a node within the cost limit; the
+    /// accepting node is then GetFound(). False at once for start 0xFFFF.
+    bool Search(uint16_t start, uint16_t limit, GOAL_TEST goal, void* context, uint8_t options);
+    /// The same with any callable bool(const ROUTE_SEARCH_NODE&).
+    template <class GOAL>
+    bool Search(uint16_t start, uint16_t limit, GOAL&& goal, uint8_t options)
+    {
+        return Search(
+            start, limit,
+            [](const ROUTE_SEARCH_NODE& node, void* context) { return (*static_cast<GOAL*>(context))(node); },
+            &goal, options);
+    }
+    /// The node the goal test accepted in the last successful search.
+    const ROUTE_SEARCH_NODE& GetFound() const { return found_; }
+
+private:
+    void Empty();
+    /// Opens or improves the neighbours of the flag of a node; true when a
+    /// node was added.
+    bool Expand(const ROUTE_SEARCH_NODE& node, uint16_t limit, uint8_t options);
+
+    ROUTE_SEARCH_NODE found_{};
+};
+
+/// The next flag on the way from flag a to flag b within the cost limit
+/// (searching from b), 0xFFFF when a is not reached.
+uint16_t NextFlagOnRoute(uint16_t a, uint16_t b, uint16_t limit, uint8_t options);
