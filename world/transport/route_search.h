@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "world/pools/world_record_pool.h"
 
@@ -46,10 +47,11 @@ public:
     template <class GOAL>
     bool Search(uint16_t start, uint16_t limit, GOAL&& goal, uint8_t options)
     {
+        using CALLABLE = std::remove_reference_t<GOAL>;
         return Search(
             start, limit,
-            [](const ROUTE_SEARCH_NODE& node, void* context) { return (*static_cast<GOAL*>(context))(node); },
-            &goal, options);
+            [](const ROUTE_SEARCH_NODE& node, void* context) { return (*static_cast<CALLABLE*>(context))(node); },
+            const_cast<void*>(static_cast<const void*>(&goal)), options);
     }
     /// The node the goal test accepted in the last successful search.
     const ROUTE_SEARCH_NODE& GetFound() const { return found_; }

@@ -1,0 +1,119 @@
+// The flag-graph search: order of cost, ties, re-parenting, water roads and
+// the start flag option, over flags and roads linked by hand (the search
+// reads only links, road lengths, types and loads).
+#include "world/transport/route_search.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/heap.h"
+#include "world/transport/transport_test_fixture.h"
+
+namespace {
+
+class RouteSearchTest : public TRANSPORT_TEST {
+protected:
+    void SetUp() override
+    {
+        WORLD_TEST::SetUp();
+        MakeWorld();
+    }
+
+    uint16_t NewFlag() { return world->flags->Add(1, static_cast<uint16_t>(world->flags->GetCount()), 1); }
+
+    /** A road of `inner` nodes from f leaving in direction d to g. */
+    uint16_t Link(uint16_t f, int d, uint16_t g, uint16_t inner, uint8_t type = ROAD::ordinary)
+    {
+        const uint16_t road = world->roads->CreateRecord();
+        Road(road).Init(type, f, g, inner);
+        FlagRecord(f).SetLink(d, g, road);
+        FlagRecord(g).SetLink(OppositeDirection(d), f, road);
+        return road;
+    }
+};
+
+TEST_F(RouteSearchTest, StartFlagIsItsOwnGoalUnlessSkipped)
+{
+    const uint16_t a = NewFlag();
+    const uint16_t b = NewFlag();
+    Link(a, DIR_EAST, b, 2);
+    ROUTESEARCH& search = *world->route_search;
+    ASSERT_TRUE(search.Search(a, 250, [](const ROUTE_SEARCH_NODE&) { return true; }, 0));
+    EXPECT_EQ(search.GetFound().flag, a);
+    EXPECT_EQ(search.GetFound().cost, 0);
+    ASSERT_TRUE(search.Search(a, 250, [](const ROUTE_SEARCH_NODE&) { return true; }, route_option::skip_start));
+    EXPECT_EQ(search.GetFound().flag, b);
+    EXPECT_EQ(search.GetFound().cost, 3);
+    EXPECT_FALSE(search.Search(FLAG::none, 250, [](const ROUTE_SEARCH_NODE&) { return true; }, 0));
+    EXPECT_EQ(NextFlagOnRoute(a, b, 250, 7), b);
+    EXPECT_EQ(NextFlagOnRoute(a, b, 2, 0), FLAG::none);
+}
+
+TEST_F(RouteSearchTest, CheapestWayWinsAndALaterCheaperOneReparents)
+{
+    // From d: the direct road to a costs 11 and is found first; the way over
+    // c costs 3 + 3 and is found later.
+    const uint16_t a = NewFlag();
+    const uint16_t c = NewFlag();
+    const uint16_t d = NewFlag();
+    Link(d, DIR_EAST, a, 10);
+    Link(d, DIR_SOUTH_EAST, c, 2);
+    Link(c, DIR_EAST, a, 2);
+    EXPECT_EQ(NextFlagOnRoute(a, d, 250, 0), c);
+    ROUTESEARCH& search = *world->route_search;
+    ASSERT_TRUE(search.Search(d, 250, [a](const ROUTE_SEARCH_NODE& n) { return n.flag == a; }, 0));
+    EXPECT_EQ(search.GetFound().cost, 6);
+    EXPECT_EQ(search.GetFound().parent, c);
+}
+
+TEST_F(RouteSearchTest, EqualCostsStayWithTheWayFoundFirst)
+{
+    // Two ways of cost 6 from d to a, over b (direction 0 of d, opened
+    // first) and over c (direction 1).
+    const uint16_t a = NewFlag();
+    const uint16_t b = NewFlag();
+    const uint16_t c = NewFlag();
+    const uint16_t d = NewFlag();
+    Link(d, DIR_EAST, b, 2);
+    Link(d, DIR_SOUTH_EAST, c, 2);
+    Link(c, DIR_EAST, a, 2);
+    Link(b, DIR_SOUTH_EAST, a, 2);
+    EXPECT_EQ(NextFlagOnRoute(a, d, 250, 0), b);
+}
+
+TEST_F(RouteSearchTest, OptionsWeighLoadCongestionAndWater)
+{
+    const uint16_t a = NewFlag();
+    const uint16_t b = NewFlag();
+    const uint16_t c = NewFlag();
+    const uint16_t water = Link(a, DIR_EAST, b, 1, ROAD::water);
+    const uint16_t land = Link(a, DIR_SOUTH_EAST, c, 1);
+    Link(c, DIR_NORTH_EAST, b, 1);
+    EXPECT_EQ(NextFlagOnRoute(a, b, 250, 0), c);
+    EXPECT_EQ(NextFlagOnRoute(a, b, 250, route_option::allow_water), b);
+    ROUTESEARCH& search = *world->route_search;
+    auto at_b = [b](const ROUTE_SEARCH_NODE& n) { return n.flag == b; };
+    ASSERT_TRUE(search.Search(a, 250, at_b, route_option::allow_water | route_option::weigh_load));
+    EXPECT_EQ(search.GetFound().cost, 2 + 10);  // an unmanned road weighs 10
+    Road(water).SetManned();
+    Road(water).traffic = 3;
+    Road(land).SetManned();
+    ASSERT_TRUE(search.Search(a, 250, at_b, route_option::allow_water | route_option::weigh_load));
+    EXPECT_EQ(search.GetFound().cost, 2 + 3);
+    FlagRecord(b).ware_count = 7;
+    ASSERT_TRUE(search.Search(a, 250, at_b, route_option::allow_water | route_option::weigh_congestion));
+    EXPECT_EQ(search.GetFound().cost, 2 + 4);
+}
+
+TEST_F(RouteSearchTest, SearchAllocatesNothingFromTheHeap)
+{
+    const uint16_t a = NewFlag();
+    const uint16_t b = NewFlag();
+    Link(a, DIR_EAST, b, 2);
+    const int32_t free_before = GLOBAL_HEAP.TotalFree();
+    EXPECT_EQ(NextFlagOnRoute(a, b, 250, 7), b);
+    EXPECT_EQ(GLOBAL_HEAP.TotalFree(), free_before);
+}
+
+}  // namespace
