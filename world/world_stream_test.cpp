@@ -16,6 +16,7 @@
 #include "world/map/map_pos.h"
 #include "world/player_stats.h"
 #include "world/pools/building_pool.h"
+#include "world/pools/figure_pool.h"
 #include "world/transport/flag_pool.h"
 #include "world/pools/pool_statics.h"
 #include "world/transport/road_table.h"
@@ -311,6 +312,8 @@ TEST_F(WorldStreamTest, RecordNamingARecordBeyondItsTableIsRefused)
 
 TEST_F(WorldStreamTest, FlagOrRoadNodeOffTheMapIsRefused)
 {
+    // A road along the last row from (flag_x, last) over (last, step_y) to a
+    // flag at (0, last), across the seam.
     struct CASE {
         const char* what;
         uint16_t flag_x;
@@ -318,18 +321,19 @@ TEST_F(WorldStreamTest, FlagOrRoadNodeOffTheMapIsRefused)
         bool loads;
     };
     const CASE cases[] = {
-        {"both on the map's last row and column", SIDE - 1, SIDE - 1, true},
-        {"flag beyond the last column", SIDE, 0, false},
-        {"road node beyond the last row", 0, SIDE, false},
+        {"both on the map's last row and column", SIDE - 2, SIDE - 1, true},
+        {"flag beyond the last column", SIDE, SIDE - 1, false},
+        {"road node beyond the last row", SIDE - 2, SIDE, false},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.what);
         world = new WORLD(1000, 2000, SIDE, SIDE);
-        FLAG* flag = world->flags->GetRecord(world->flags->CreateRecord());
-        flag->x = c.flag_x;
-        flag->y = 0;
-        const ROAD_STEP steps[] = {{1, 1}, {2, c.step_y}};
-        world->roads->SetSteps(world->roads->CreateRecord(), steps, 2);
+        const uint16_t a = NewFlag(*world, c.flag_x, SIDE - 1);
+        const uint16_t b = NewFlag(*world, 0, SIDE - 1);
+        const uint16_t road = world->roads->CreateRecord();
+        world->roads->GetRecord(road)->Init(1, a, b, 0);
+        const ROAD_STEP steps[] = {{SIDE - 1, c.step_y}};
+        world->roads->SetSteps(road, steps, 1);
         const std::vector<uint8_t> saved = Save(world, "_positions");
         DeleteAndClear(world);
         const HEAP_BALANCE balance;
@@ -343,6 +347,53 @@ TEST_F(WorldStreamTest, FlagOrRoadNodeOffTheMapIsRefused)
         }
         EXPECT_TRUE(balance.Balanced());
         EXPECT_EQ(WORLD_PTRS.world, nullptr);
+    }
+}
+
+TEST_F(WorldStreamTest, RoadThatDoesNotRunFromFlagToFlagOrCarrierWithAStrayWareIsRefused)
+{
+    struct CASE {
+        const char* what;
+        std::function<void(WORLD&)> damage;
+    };
+    const std::vector<CASE> cases = {
+        {"sound", [](WORLD&) {}},
+        {"a gap between inner nodes", [](WORLD& w) {
+             const ROAD_STEP steps[3] = {{4, 4}, {6, 4}, {6, 4}};
+             w.roads->SetSteps(0, steps, 3);
+         }},
+        {"the last inner node away from the end flag", [](WORLD& w) { w.flags->GetRecord(1)->x = 9; }},
+        {"a start flag not in use", [](WORLD& w) { w.roads->GetRecord(0)->start_flag = 5; }},
+        {"an open road that starts nowhere", [](WORLD& w) {
+             w.roads->GetRecord(0)->end_flag = ROAD::open_end;
+             w.roads->GetRecord(0)->start_flag = 0xFFFF;
+         }},
+        {"a carrier holding a ware beyond the table", [](WORLD& w) {
+             FIGURE& carrier = *w.figures->GetRecord(w.figures->CreateRecord());
+             carrier = FIGURE{};
+             carrier.owner_kind = FIGURE::road_carrier << FIGURE::kind_shift;
+             carrier.x = 5;
+             carrier.y = 4;
+             carrier.SetWord(14, 250);
+         }},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        world = new WORLD(1000, 2000, SIDE, SIDE);
+        FillWorld(*world);
+        c.damage(*world);
+        const std::vector<uint8_t> saved = Save(world, "_road_shape");
+        DeleteAndClear(world);
+        const HEAP_BALANCE balance;
+        if (std::string(c.what) == "sound") {
+            world = Load(saved);
+            ASSERT_NE(world, nullptr);
+            DeleteAndClear(world);
+        } else {
+            TEST_STREAM stream(saved);
+            EXPECT_THROW(LoadObjectOfClass(stream, class_id_world), BASE_ERROR);
+        }
+        EXPECT_TRUE(balance.Balanced());
     }
 }
 

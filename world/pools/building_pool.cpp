@@ -19,6 +19,16 @@ void BUILDING_POOL::Load(engine::FILE& stream)
     next_occupation_number_ = next_occupation_number;
 }
 
+bool BUILDING_POOL::LinksSound(const uint8_t* records, uint32_t capacity) const
+{
+    const auto* buildings = reinterpret_cast<const BUILDING*>(records);
+    for (uint32_t index = 0; index < capacity; ++index) {
+        if (buildings[index].IsUsed() && buildings[index].type >= building_type::count)
+            return false;
+    }
+    return true;
+}
+
 uint8_t BUILDING_POOL::GetCategory(uint16_t index) const
 {
     if (!IsInUse(index))

@@ -51,6 +51,10 @@ public:
     /// the pool and its number as they were.
     void Load(engine::FILE& stream);
 
+protected:
+    /// Every building in use has a type 0 .. 31.
+    bool LinksSound(const uint8_t* records, uint32_t capacity) const override;
+
 private:
     // Numbers start at 1 so that 0 keeps meaning "not yet occupied".
     uint16_t next_occupation_number_ = 1;

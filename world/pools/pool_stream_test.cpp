@@ -92,6 +92,11 @@ void MakeSound(WARE& ware)
     ware.next_ware = 0xFFFF;
 }
 template <>
+void MakeSound(BUILDING& building)
+{
+    building.type = 31;
+}
+template <>
 void MakeSound(ROUTE& route)
 {
     route.position = 0;
@@ -427,6 +432,7 @@ TEST_F(PoolStreamTest, DamagedFlagStreamsAreRefused)
         {"neighbour beyond the table", [](BYTES& b) { PutU16(b, 10 + 6 + 2, 6); }},
         {"neighbour a free flag", [](BYTES& b) { PutU16(b, 10 + 6 + 2, 2); }},
         {"more than 8 wares", [](BYTES& b) { b.at(10 + 32) = 9; }},
+        {"owner 8", [](BYTES& b) { b.at(10 + 33) = 8; }},
     };
     FLAG_POOL table(3);
     table.CreateRecord();
@@ -510,3 +516,13 @@ TEST_F(PoolStreamTest, DamagedBuildingStreamKeepsTheOccupationNumber)
 }
 
 }  // namespace
+
+TEST_F(PoolStreamTest, BuildingOfAnUnknownTypeIsRefused)
+{
+    BUILDING_POOL buildings;
+    FillPool(buildings);
+    const BYTES good = SavedBytes(buildings);
+    // The occupation number (2 bytes) stands in front of the pool stream.
+    ExpectRefused(buildings, RECORD_CLASS::buildings, good,
+                  {{"type 32", [](BYTES& b) { b.at(2 + pool_records_at + 28 * 1) = 32; }}});
+}

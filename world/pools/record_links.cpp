@@ -16,12 +16,14 @@
 #include "world/pools/ship_pool.h"
 #include "world/pools/store_pool.h"
 #include "world/pools/ware_pool.h"
+#include "world/map/map_pos.h"
 #include "world/world_ptrs.h"
 
 namespace {
 
 constexpr uint16_t none = 0xFFFF;
 constexpr uint8_t ware_purpose = 255;
+constexpr int carrier_ware_offset = 14;
 
 template <class TABLE>
 uint32_t CapacityOf(const TABLE* table)
@@ -119,9 +121,43 @@ bool RecordLinksInRange(const WORLD_POINTERS& tables)
     const bool ships_fit = EveryPoolRecord(tables.ships, [&](const SHIP& ship) {
         return ship.figure < figures && Fits(ship.route, routes);
     });
+    // A road split reads the ware of each carrier on the road.
+    const bool carriers_fit = EveryPoolRecord(tables.figures, [&](const FIGURE& figure) {
+        return !figure.IsOwned() || figure.GetKind() != FIGURE::road_carrier ||
+               Fits(figure.GetWord(carrier_ware_offset), wares);
+    });
     return flags_fit && roads_fit && wares_fit && requests_fit && buildings_fit && stores_fit && harbours_fit &&
-           garrisons_fit && fights_fit && ships_fit;
+           garrisons_fit && fights_fit && ships_fit && carriers_fit;
 }
+
+namespace {
+
+// A road runs from its start flag over its inner nodes, each a neighbour of
+// the one before, to its end flag (an open road ends at its last inner
+// node); both flags are in use.
+bool RoadRunsFromFlagToFlag(const FLAG_POOL& flags, const ROAD& road, const ROAD_STEP* steps, uint16_t width,
+                            uint16_t height)
+{
+    const bool open = road.end_flag == ROAD::open_end;
+    if (!flags.IsUsed(road.start_flag) || (!open && !flags.IsUsed(road.end_flag))) {
+        return false;
+    }
+    const FLAG& start = *flags.GetRecord(road.start_flag);
+    MAPPOS at(start.x, start.y, width, height);
+    for (uint16_t step = 0; step < road.inner_count; ++step) {
+        if (steps[step].x >= width || steps[step].y >= height || at.DirectionTo(steps[step].x, steps[step].y) < 0) {
+            return false;
+        }
+        at.Set(steps[step].x, steps[step].y);
+    }
+    if (open) {
+        return true;
+    }
+    const FLAG& end = *flags.GetRecord(road.end_flag);
+    return at.DirectionTo(end.x, end.y) >= 0;
+}
+
+}  // namespace
 
 bool RecordPositionsInMap(const WORLD_POINTERS& tables, uint16_t width, uint16_t height)
 {
@@ -130,17 +166,15 @@ bool RecordPositionsInMap(const WORLD_POINTERS& tables, uint16_t width, uint16_t
     if (!flags_on_map || tables.roads == nullptr) {
         return flags_on_map;
     }
+    if (tables.flags == nullptr) {
+        return tables.roads->GetCount() == 0;
+    }
     const ROAD_TABLE& roads = *tables.roads;
     for (uint32_t index = 0; index < roads.GetCapacity(); ++index) {
         const auto road = static_cast<uint16_t>(index);
-        if (!roads.IsUsed(road)) {
-            continue;
-        }
-        const ROAD_STEP* steps = roads.GetSteps(road);
-        for (uint16_t step = 0; step < roads.GetRecord(road)->inner_count; ++step) {
-            if (!on_map(steps[step].x, steps[step].y)) {
-                return false;
-            }
+        if (roads.IsUsed(road) &&
+            !RoadRunsFromFlagToFlag(*tables.flags, *roads.GetRecord(road), roads.GetSteps(road), width, height)) {
+            return false;
         }
     }
     return true;

@@ -17,5 +17,6 @@ bool RecordLinksInRange(const WORLD_POINTERS& tables);
 
 /// True when every flag in use and every inner node of every road in use lies
 /// on the map of `width` x `height` nodes, so that the layers at a record's
-/// position are never read outside the map.
+/// position are never read outside the map, and every road runs from its
+/// start flag over neighbouring nodes to its end flag, both flags in use.
 bool RecordPositionsInMap(const WORLD_POINTERS& tables, uint16_t width, uint16_t height);

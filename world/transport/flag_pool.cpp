@@ -27,7 +27,7 @@ void SetUpRecord(FLAG& flag)
 }
 
 // Neighbour links name flags of the same table, which is all that can be
-// checked before the other tables are there.
+// checked before the other tables are there; owners and ware counts fit.
 bool LinksSound(const FLAG* records, uint16_t capacity)
 {
     for (uint16_t index = 0; index < capacity; ++index) {
@@ -35,7 +35,7 @@ bool LinksSound(const FLAG* records, uint16_t capacity)
         if (flag.used == 0) {
             continue;
         }
-        if (flag.ware_count > FLAG_POOL::max_wares) {
+        if (flag.ware_count > FLAG_POOL::max_wares || flag.owner > FLAG_POOL::max_owner) {
             return false;
         }
         for (int direction = 0; direction < 6; ++direction) {

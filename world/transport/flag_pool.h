@@ -64,6 +64,7 @@ public:
     static constexpr uint16_t growth_step = 100;
     static constexpr uint32_t record_size = sizeof(FLAG);
     static constexpr uint8_t max_wares = 8;
+    static constexpr uint8_t max_owner = 7;
 
     /// `capacity` free records and mark bytes; nothing in use.
     explicit FLAG_POOL(uint16_t capacity);
@@ -120,8 +121,9 @@ public:
     void Save(engine::FILE& stream) const;
     /// Replaces records, capacity and bookkeeping with the stream's. The
     /// capacity must not exceed 8000, each present word must agree with its
-    /// record, the bookkeeping with the records, and every neighbour link must
-    /// name a flag in use (or none, or an open road); otherwise the file
+    /// record, the bookkeeping with the records, every neighbour link must
+    /// name a flag in use (or none, or an open road), owners must be 0 .. 7
+    /// and ware counts 0 .. 8; otherwise the file
     /// error is thrown and the table stays as it was.
     void Load(engine::FILE& stream);
 
