@@ -16,6 +16,7 @@
 #include "world/map/node_queries.h"
 #include "world/map/region_table.h"
 #include "world/world.h"
+#include "world/map/map_file_error.h"
 #include "world/map/world_file.h"
 
 uint16_t STEP_COUNTER_8 = 0;
@@ -103,7 +104,7 @@ void WORLD_CONTAINER::NewGameFromMap()
     WORLD_FILE content;
     // Only the world-file format can start a game.
     if (!ReadWorldFile(path.c_str(), content))
-        throw FILE_ERROR(dos_invalid_data, path);
+        throw MAP_FILE_ERROR(path, "not a world file");
     std::memcpy(REGION_TABLE, content.regions, sizeof REGION_TABLE);
     DeleteAndClear(landscape);
     landscape = content.TakeLandscape();

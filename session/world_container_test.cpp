@@ -171,6 +171,18 @@ TEST_F(WorldContainerTest, NewEmptyWorldReplacesMapAndWorld)
     }
 }
 
+TEST_F(WorldContainerTest, ForeignMapIsNamedNotAWorldFile)
+{
+    WriteFileBytes("foreign.wld", std::vector<uint8_t>(200, 'x'));
+    std::strcpy(GAME_CONTROL.map_file_name, "foreign.wld");
+    try {
+        WORLD_CONTAINER container;
+        FAIL() << "a foreign file started a game";
+    } catch (const BASE_ERROR& error) {
+        EXPECT_NE(std::string(error.what()).find("not a world file"), std::string::npos) << error.what();
+    }
+}
+
 TEST_F(WorldContainerTest, MissingOrForeignMapLeavesNothing)
 {
     WriteFileBytes("foreign.wld", std::vector<uint8_t>(200, 'x'));

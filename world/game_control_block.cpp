@@ -173,8 +173,10 @@ void ApplyMapHeader(const MAP_HEADER& header, const char* path)
     std::memcpy(title, header.title, MAP_HEADER_TEXT_BYTES);
     CopyText(GAME_CONTROL.map_title, title);
     for (int i = 0; i < MAP_HEADER_PLAYERS; ++i) {
+        // x = 0xFFFF is "no headquarters" whatever the map's y says.
+        const bool none = header.hq_x[i] == MAP_NO_POSITION;
         GAME_CONTROL.hq_positions[i].x = header.hq_x[i];
-        GAME_CONTROL.hq_positions[i].y = header.hq_y[i];
+        GAME_CONTROL.hq_positions[i].y = none ? CONTROL_NO_POSITION : header.hq_y[i];
         PLAYER_SLOT& slot = GAME_CONTROL.slots[i];
         const uint8_t character = header.player_character[i];
         slot.character = GAME_CONTROL.game_mode == game_mode_campaign && character < CHARACTER_COUNT

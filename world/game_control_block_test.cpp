@@ -329,6 +329,7 @@ TEST_F(ControlBlockOps, MapHeaderFillsSevenSlotsAndLeavesTheEighth)
         header.hq_y[i] = i < 3 ? static_cast<uint16_t>(10 * i + 2) : MAP_NO_POSITION;
         header.player_character[i] = static_cast<uint8_t>(11 - i);
     }
+    header.hq_y[4] = 40;  // a y the editor kept when it lowered the player count
     ApplyMapHeader(header, "data\\maps\\rivers.wld");
     EXPECT_EQ(64, +(GAME_CONTROL.map_width));
     EXPECT_EQ(32, +(GAME_CONTROL.map_height));
@@ -346,6 +347,9 @@ TEST_F(ControlBlockOps, MapHeaderFillsSevenSlotsAndLeavesTheEighth)
     }
     EXPECT_EQ(5, +(GAME_CONTROL.slots[7].character));
     EXPECT_EQ(CONTROL_NO_POSITION, +(GAME_CONTROL.hq_positions[7].x)) << "slot 7 has no headquarters";
+    EXPECT_EQ(CONTROL_NO_POSITION, +(GAME_CONTROL.hq_positions[4].y)) << "x none means none";
+    EXPECT_EQ(21, +(GAME_CONTROL.hq_positions[2].x));
+    EXPECT_EQ(22, +(GAME_CONTROL.hq_positions[2].y));
 
     GAME_CONTROL.game_mode = game_mode_campaign;
     ApplyMapHeader(header, "x.wld");

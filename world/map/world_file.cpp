@@ -170,11 +170,9 @@ const char* FindMapHeaderFault(const MAP_HEADER& header)
         return "unknown climate";
     if (!HasTerminator(header.title) || !HasTerminator(header.info_text))
         return "a header text without its end";
-    for (int i = 0; i < MAP_HEADER_PLAYERS; ++i) {
-        const bool unplaced = header.hq_x[i] == MAP_NO_POSITION && header.hq_y[i] == MAP_NO_POSITION;
-        if (!unplaced && (header.hq_x[i] >= header.width || header.hq_y[i] >= header.height))
-            return "headquarters position outside the map";
-    }
+    // Headquarters positions are never damage: x = 0xFFFF means none
+    // whatever y holds (the editor keeps y when it lowers the player count),
+    // and a site outside the map is one where no headquarters can be placed.
     return nullptr;
 }
 

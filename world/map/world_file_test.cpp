@@ -165,8 +165,6 @@ TEST_F(WorldFileTest, DamagedFilesAreRefusedAndChangeNothing)
         {"header size not the landscape's", [](auto& b) { PutU16(b, HEADER + 20, 32); }},
         {"title without its end", [](auto& b) { std::memset(&b[HEADER], 'A', 20); }},
         {"second text without its end", [](auto& b) { std::memset(&b[HEADER + 26], 'B', 20); }},
-        {"headquarters outside the map", [](auto& b) { PutU16(b, HEADER + 46, 16); }},
-        {"headquarters half placed", [](auto& b) { PutU16(b, HEADER + 46 + 2, 1); }},
         {"region of kind 3", [](auto& b) { b[REGIONS + 9 * 5] = 3; }},
         {"region seed outside the map",
          [](auto& b) {
@@ -243,7 +241,6 @@ TEST_F(WorldFileTest, ContentThatWouldNotReadBackIsNotWritten)
         [](WORLD_FILE& w) { w.animals.push_back({2, 99, 0}); },
         [](WORLD_FILE& w) { w.animals.push_back({255, 1, 1}); },
         [](WORLD_FILE& w) { w.header.player_count = 0; },
-        [](WORLD_FILE& w) { w.header.hq_y[2] = 8; },
         [](WORLD_FILE& w) { w.regions[4].kind = 9; },
         [](WORLD_FILE& w) { w.landscape->Layer(MapLayer::Region)->Set(1, 1, 255); },
         [](WORLD_FILE& w) { w.SetLandscape(nullptr); },
@@ -254,6 +251,32 @@ TEST_F(WorldFileTest, ContentThatWouldNotReadBackIsNotWritten)
         faults[i](broken);
         EXPECT_THROW(WriteWorldFile(name.c_str(), broken), MAP_FILE_ERROR) << "fault " << i;
         EXPECT_EQ(ReadFileBytes(name), before) << "fault " << i;
+    }
+}
+
+TEST_F(WorldFileTest, HeadquartersPositionsNeverMakeAFileDamaged)
+{
+    // Player 0's headquarters stands at (3, 4) in the good file; the others
+    // are unplaced (0xFFFF, 0xFFFF).
+    const DAMAGE cases[] = {
+        {"x none, y left from a player count lowered in the editor", [](auto& b) { PutU16(b, HEADER + 46 + 4 + 2, 40); }},
+        {"outside the map", [](auto& b) { PutU16(b, HEADER + 46, 16); }},
+        {"x inside, y none", [](auto& b) { PutU16(b, HEADER + 46 + 2, 0xFFFF); }},
+    };
+    WORLD_FILE good;
+    MakeWorld(good);
+    const std::vector<uint8_t> image = WrittenBytes(good, TestFileName("_good"));
+    for (const DAMAGE& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> bytes = image;
+        c.apply(bytes);
+        const std::string name = TestFileName("_hq");
+        WriteFileBytes(name, bytes);
+        WORLD_FILE read;
+        ASSERT_TRUE(ReadWorldFile(name.c_str(), read));
+        EXPECT_EQ(read.header.hq_x[0], bytes[HEADER + 46] | bytes[HEADER + 47] << 8);
+        const std::string written = TestFileName("_hq_written");
+        EXPECT_NO_THROW(WriteWorldFile(written.c_str(), read));
     }
 }
 
