@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "world/message_system.h"
 #include "world/transport/transport_test_fixture.h"
 #include "world/world_step_passes.h"
 
@@ -202,6 +203,32 @@ TEST_F(WorldRoadsTest, DecayPassLowersOrdinaryRoadsOnly)
     Road(ordinary).transports = 0;
     WORLD_STEP.roads();
     EXPECT_EQ(Road(ordinary).transports, 0);
+}
+
+TEST_F(WorldRoadsTest, RoadMessageShowsTheMiddleNodeOfTheRealRoad)
+{
+    SetPlayers(game_mode_free);
+    MESSAGE_SYSTEM messages;
+    const uint16_t road = RoadEast(a, b);
+    PostPlayerMessage(6, 0, road, 0, 0);
+    const auto* message = static_cast<const MESSAGE*>(GetMessageList(0)->all.First());
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->x, 4);
+    EXPECT_EQ(message->y, 5);
+}
+
+TEST_F(WorldRoadsTest, BuildQualityBesideAFlagReadsTheFlagsKind)
+{
+    // On the meadow a node keeps its small-building quality over a flag of
+    // kind 1 at its flag place, but not over one of kind 3.
+    for (const uint8_t kind : {1, 3}) {
+        SCOPED_TRACE(+kind);
+        const uint16_t flag = world->PlaceFlag(kind, 14, 15, 0);
+        ASSERT_NE(flag, FLAG::none);
+        UpdateBuildQualityAll();
+        EXPECT_EQ(GetBuildQuality(14, 14), kind == 3 ? 0x20 : 0x24);
+        world->RemoveFlag(flag, 1, 1);
+    }
 }
 
 }  // namespace
