@@ -1,9 +1,12 @@
 // World steps per second on the largest map (256 x 256 nodes), built the way
 // a game starts: a world file is written to a scratch drive, read back, and
-// a new world of its size steps on its schedule.
+// a new world of its size steps on its schedule. Then, on a network of 2,000
+// flags joined by roads on that map, flag-graph searches and grid paths per
+// second.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -16,6 +19,10 @@
 #include "world/map/region_table.h"
 #include "world/world.h"
 #include "world/map/world_file.h"
+#include "world/map/map_object_type.h"
+#include "world/transport/flag_pool.h"
+#include "world/transport/grid_search.h"
+#include "world/transport/route_search.h"
 
 namespace {
 
@@ -79,6 +86,97 @@ void BM_WorldSteps(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_WorldSteps)->Unit(benchmark::kMicrosecond);
+
+// Flags on a grid of 50 columns (5 nodes apart) by 40 rows (6 rows apart),
+// each joined to its east and south neighbour.
+constexpr int NET_COLUMNS = 50;
+constexpr int NET_ROWS = 40;
+constexpr int PAIRS = 1024;
+
+uint16_t NET_FLAGS[NET_ROWS][NET_COLUMNS];
+uint16_t ROUTE_PAIRS[PAIRS][2];
+uint16_t GRID_PAIRS[PAIRS][4];
+
+void BuildNetwork()
+{
+    WORLD& world = *BENCH_WORLD;
+    for (int row = 0; row < NET_ROWS; ++row) {
+        for (int column = 0; column < NET_COLUMNS; ++column) {
+            const auto x = static_cast<uint16_t>(2 + 5 * column);
+            const auto y = static_cast<uint16_t>(2 + 6 * row);
+            const uint16_t flag = world.flags->Add(1, x, y);
+            NET_FLAGS[row][column] = flag;
+            SetNodeObject(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<uint16_t>(map_object::FLAG | flag));
+        }
+    }
+    for (int row = 0; row < NET_ROWS; ++row) {
+        for (int column = 0; column < NET_COLUMNS; ++column) {
+            const auto x = static_cast<uint16_t>(2 + 5 * column);
+            const auto y = static_cast<uint16_t>(2 + 6 * row);
+            if (column + 1 < NET_COLUMNS) {
+                ROAD_STEP east[4];
+                for (uint16_t i = 0; i < 4; ++i)
+                    east[i] = ROAD_STEP{static_cast<uint16_t>(x + 1 + i), y};
+                world.BuildRoad(1, NET_FLAGS[row][column], NET_FLAGS[row][column + 1], 4, east);
+            }
+            if (row + 1 < NET_ROWS) {
+                // Even rows step south-east, odd rows south-west: straight down.
+                ROAD_STEP south[5];
+                for (uint16_t i = 0; i < 5; ++i)
+                    south[i] = ROAD_STEP{x, static_cast<uint16_t>(y + 1 + i)};
+                world.BuildRoad(1, NET_FLAGS[row][column], NET_FLAGS[row + 1][column], 5, south);
+            }
+        }
+    }
+    uint32_t seed = 77;
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<uint32_t>(n));
+    };
+    for (auto& pair : ROUTE_PAIRS) {
+        const int row = next(NET_ROWS);
+        const int column = next(NET_COLUMNS);
+        const int to_row = std::clamp(row + next(11) - 5, 0, NET_ROWS - 1);
+        const int to_column = std::clamp(column + next(11) - 5, 0, NET_COLUMNS - 1);
+        pair[0] = NET_FLAGS[row][column];
+        pair[1] = NET_FLAGS[to_row][to_column];
+    }
+    for (auto& pair : GRID_PAIRS) {
+        pair[0] = static_cast<uint16_t>(next(SIDE));
+        pair[1] = static_cast<uint16_t>(next(SIDE));
+        pair[2] = static_cast<uint16_t>((pair[0] + next(41) - 20 + SIDE) % SIDE);
+        pair[3] = static_cast<uint16_t>((pair[1] + next(41) - 20 + SIDE) % SIDE);
+    }
+}
+
+void BM_NextFlagOnRoute(benchmark::State& state)
+{
+    if (BENCH_WORLD->flags->GetCount() == 0)
+        BuildNetwork();
+    size_t i = 0;
+    int64_t found = 0;
+    for (auto _ : state) {
+        const uint16_t* pair = ROUTE_PAIRS[i++ % PAIRS];
+        found += NextFlagOnRoute(pair[0], pair[1], 250, 7) != FLAG::none ? 1 : 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["found"] = benchmark::Counter(static_cast<double>(found) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_NextFlagOnRoute)->Unit(benchmark::kMicrosecond);
+
+void BM_FindGridPath(benchmark::State& state)
+{
+    size_t i = 0;
+    int64_t found = 0;
+    GRID_PATH path{};
+    for (auto _ : state) {
+        const uint16_t* pair = GRID_PAIRS[i++ % PAIRS];
+        found += FindGridPath(pair[0], pair[1], pair[2], pair[3], IsCursorNodeUnblocked, nullptr, 60, path, false) ? 1 : 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["found"] = benchmark::Counter(static_cast<double>(found) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_FindGridPath)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
