@@ -274,7 +274,7 @@ TEST_F(WorldFileTest, HeadquartersPositionsNeverMakeAFileDamaged)
         WriteFileBytes(name, bytes);
         WORLD_FILE read;
         ASSERT_TRUE(ReadWorldFile(name.c_str(), read));
-        EXPECT_EQ(read.header.hq_x[0], bytes[HEADER + 46] | bytes[HEADER + 47] << 8);
+        EXPECT_EQ(+read.header.hq_x[0], bytes[HEADER + 46] | bytes[HEADER + 47] << 8);
         const std::string written = TestFileName("_hq_written");
         EXPECT_NO_THROW(WriteWorldFile(written.c_str(), read));
     }

@@ -8,8 +8,7 @@
 
 #include "world/map/map_node.h"
 #include "world/territory/node_territory.h"
-#include "world/territory/territory_init.h"
-#include "world/world_test_support.h"
+#include "world/territory/territory_map_fixture.h"
 
 namespace {
 
@@ -17,22 +16,8 @@ constexpr uint8_t SEEN_BITS = 0xF0;
 constexpr uint8_t VIEW0_A = 0x40;
 constexpr uint8_t VIEW0_B = 0x80;
 
-class ExplorationTest : public WORLD_TEST {
+class ExplorationTest : public TERRITORY_MAP_TEST {
 protected:
-    void SetUp() override
-    {
-        WORLD_TEST::SetUp();
-        MakeLandscape(16, 16);
-        SetMapSize(16, 16);
-        InitTerritory();
-    }
-
-    void TearDown() override
-    {
-        SetMapSize(0, 0);
-        WORLD_TEST::TearDown();
-    }
-
     static uint8_t Seen(int x, int y) { return GetNodeOwnership(static_cast<int16_t>(x), static_cast<int16_t>(y)) & SEEN_BITS; }
 
     std::vector<uint8_t> AllSeen() const
@@ -98,15 +83,15 @@ TEST_F(ExplorationTest, MissionContactOnlyThroughViewZero)
     SetNodeOwner(9, 6, 3);
     SetNodeOwner(9, 9, 4);
     RevealAround(9, 9, 1, 2);
-    EXPECT_EQ(GAME_CONTROL.contacted[4], 0);
+    EXPECT_EQ(+GAME_CONTROL.contacted[4], 0);
     RevealAround(8, 6, 0, 1);
-    EXPECT_EQ(GAME_CONTROL.contacted[3], 1);
-    EXPECT_EQ(GAME_CONTROL.contacted[4], 0);
+    EXPECT_EQ(+GAME_CONTROL.contacted[3], 1);
+    EXPECT_EQ(+GAME_CONTROL.contacted[4], 0);
     // A node that view 0 has seen makes contact when it changes hands.
     SetNodeOwner(8, 6, 5);
-    EXPECT_EQ(GAME_CONTROL.contacted[5], 1);
+    EXPECT_EQ(+GAME_CONTROL.contacted[5], 1);
     SetNodeOwner(12, 12, 6);
-    EXPECT_EQ(GAME_CONTROL.contacted[6], 0);
+    EXPECT_EQ(+GAME_CONTROL.contacted[6], 0);
 }
 
 }  // namespace

@@ -157,8 +157,8 @@ TEST_F(GridSearchTest, RoutePoolHandsOutEmptyRoutes)
     ROUTE_POOL& routes = *world->routes;
     uint16_t route = routes.Create();
     ASSERT_NE(route, ROUTE_POOL::none);
-    EXPECT_EQ(routes.GetRecord(route)->length, 0);
-    EXPECT_EQ(routes.GetRecord(route)->NextDirection(), ROUTE::finished);
+    EXPECT_EQ(+routes.GetRecord(route)->length, 0);
+    EXPECT_EQ(+routes.GetRecord(route)->NextDirection(), ROUTE::finished);
     routes.GetRecord(route)->target_x = 7;
     routes.GetRecord(route)->target_y = 9;
     uint16_t x = 0;

@@ -60,17 +60,17 @@ TEST_F(WorldFlagsTest, FlagOnARoadSplitsItIntoTwoThatMeetThere)
     ASSERT_NE(west, ROAD_TABLE::none);
     ASSERT_NE(east, ROAD_TABLE::none);
     EXPECT_EQ(world->roads->GetCount(), 2);
-    EXPECT_EQ(Road(west).start_flag, a);
-    EXPECT_EQ(Road(west).end_flag, f);
-    EXPECT_EQ(Road(west).inner_count, 2);
-    EXPECT_EQ(Road(east).start_flag, f);
-    EXPECT_EQ(Road(east).end_flag, b);
-    EXPECT_EQ(Road(east).inner_count, 3);
-    EXPECT_EQ(FlagRecord(a).neighbour[DIR_EAST], f);
-    EXPECT_EQ(FlagRecord(b).neighbour[DIR_WEST], f);
-    EXPECT_EQ(world->wares->GetRecord(ware_to_b)->next_flag, f);
-    EXPECT_EQ(world->wares->GetRecord(ware_to_b)->state, WARE::waiting);
-    EXPECT_EQ(world->wares->GetRecord(ware_to_a)->next_flag, f);
+    EXPECT_EQ(+Road(west).start_flag, a);
+    EXPECT_EQ(+Road(west).end_flag, f);
+    EXPECT_EQ(+Road(west).inner_count, 2);
+    EXPECT_EQ(+Road(east).start_flag, f);
+    EXPECT_EQ(+Road(east).end_flag, b);
+    EXPECT_EQ(+Road(east).inner_count, 3);
+    EXPECT_EQ(+FlagRecord(a).neighbour[DIR_EAST], f);
+    EXPECT_EQ(+FlagRecord(b).neighbour[DIR_WEST], f);
+    EXPECT_EQ(+world->wares->GetRecord(ware_to_b)->next_flag, f);
+    EXPECT_EQ(+world->wares->GetRecord(ware_to_b)->state, WARE::waiting);
+    EXPECT_EQ(+world->wares->GetRecord(ware_to_a)->next_flag, f);
     EXPECT_EQ(REDRAW_SUSPENDED, 0);
 }
 
@@ -112,31 +112,31 @@ TEST_F(WorldFlagsTest, SplitHandsFiguresAndRequestsToTheHalves)
         ASSERT_NE(f, FLAG::none);
         const auto [west, east] = Halves(f);
         const uint16_t halves[2] = {west, east};
-        EXPECT_EQ(Figure(figure).GetWord(road_figure::road), halves[c.half]);
-        EXPECT_EQ(Figure(figure).GetByte(road_figure::position), c.new_position);
+        EXPECT_EQ(+Figure(figure).GetWord(road_figure::road), halves[c.half]);
+        EXPECT_EQ(+Figure(figure).GetByte(road_figure::position), c.new_position);
         const bool carrier = c.kind == FIGURE::road_carrier;
         bool old_taken = false;
         for (int h = 0; h < 2; ++h) {
             SCOPED_TRACE(h);
             const ROAD& half = Road(halves[h]);
             const bool joined = carrier && h == c.half;
-            EXPECT_EQ(half.carriers, joined ? 1 : 0);
+            EXPECT_EQ(+half.carriers, joined ? 1 : 0);
             EXPECT_EQ((half.type & ROAD::manned_bit) != 0, joined);
             if (joined) {
-                EXPECT_EQ(half.request, REQUEST_POOL::none);
+                EXPECT_EQ(+half.request, REQUEST_POOL::none);
             } else if (c.old_served && !old_taken) {
-                EXPECT_EQ(half.request, old_request);
-                EXPECT_EQ(Request(old_request).flag, half.start_flag);
+                EXPECT_EQ(+half.request, old_request);
+                EXPECT_EQ(+Request(old_request).flag, +half.start_flag);
                 old_taken = true;
             } else {
                 ASSERT_TRUE(world->requests->IsInUse(half.request));
-                EXPECT_EQ(Request(half.request).kind, REQUEST_POOL::kind_figure);
-                EXPECT_EQ(Request(half.request).flag, half.start_flag);
+                EXPECT_EQ(+Request(half.request).kind, REQUEST_POOL::kind_figure);
+                EXPECT_EQ(+Request(half.request).flag, +half.start_flag);
             }
         }
         const int expected_requests = (carrier ? 1 : 2);
         EXPECT_EQ(world->requests->GetCount(), expected_requests);
-        EXPECT_EQ(Figure(walker_on_the_way).GetKind(), FIGURE::road_walker);
+        EXPECT_EQ(+Figure(walker_on_the_way).GetKind(), FIGURE::road_walker);
     }
 }
 
@@ -153,7 +153,7 @@ TEST_F(WorldFlagsTest, CarriersOnBothHalvesSendTheServedOldCarrierHome)
     }
     ASSERT_NE(world->PlaceFlag(1, SPLIT_X, ROW, 0), FLAG::none);
     EXPECT_EQ(world->requests->GetCount(), 0);
-    EXPECT_EQ(Figure(on_the_way).GetKind(), FIGURE::homeless);
+    EXPECT_EQ(+Figure(on_the_way).GetKind(), FIGURE::homeless);
 }
 
 TEST_F(WorldFlagsTest, KeepRoadLeavesTheRoadWhole)
@@ -161,9 +161,9 @@ TEST_F(WorldFlagsTest, KeepRoadLeavesTheRoadWhole)
     const uint16_t f = world->PlaceFlag(1, SPLIT_X, ROW, 1);
     ASSERT_NE(f, FLAG::none);
     EXPECT_TRUE(world->roads->IsUsed(road));
-    EXPECT_EQ(Road(road).inner_count, 6);
+    EXPECT_EQ(+Road(road).inner_count, 6);
     EXPECT_EQ(world->roads->GetCount(), 1);
-    EXPECT_EQ(FlagRecord(f).neighbour[DIR_WEST], FLAG::none);
+    EXPECT_EQ(+FlagRecord(f).neighbour[DIR_WEST], FLAG::none);
 }
 
 TEST_F(WorldFlagsTest, FlagOnABusyRoadIsABusyFlagAndBothHalvesAreBusy)
@@ -171,10 +171,10 @@ TEST_F(WorldFlagsTest, FlagOnABusyRoadIsABusyFlagAndBothHalvesAreBusy)
     Road(road).type = ROAD::busy;
     const uint16_t f = world->PlaceFlag(1, SPLIT_X, ROW, 0);
     ASSERT_NE(f, FLAG::none);
-    EXPECT_EQ(FlagRecord(f).kind, 2);
+    EXPECT_EQ(+FlagRecord(f).kind, 2);
     const auto [west, east] = Halves(f);
-    EXPECT_EQ(Road(west).GetType(), ROAD::busy);
-    EXPECT_EQ(Road(east).GetType(), ROAD::busy);
+    EXPECT_EQ(+Road(west).GetType(), ROAD::busy);
+    EXPECT_EQ(+Road(east).GetType(), ROAD::busy);
 }
 
 TEST_F(WorldFlagsTest, OpenRoadIsNotSplit)
@@ -186,8 +186,8 @@ TEST_F(WorldFlagsTest, OpenRoadIsNotSplit)
     const uint16_t f = world->PlaceFlag(1, 5, 9, 0);
     ASSERT_NE(f, FLAG::none);
     EXPECT_TRUE(world->roads->IsUsed(open));
-    EXPECT_EQ(Road(open).inner_count, 5);
-    EXPECT_EQ(FlagRecord(c).neighbour[DIR_EAST], FLAG::open_road);
+    EXPECT_EQ(+Road(open).inner_count, 5);
+    EXPECT_EQ(+FlagRecord(c).neighbour[DIR_EAST], FLAG::open_road);
 }
 
 TEST_F(WorldFlagsTest, SplitWithAFullRoadTableIsRefusedFirst)
@@ -237,18 +237,18 @@ TEST_F(WorldFlagsTest, RemovedFlagTakesItsRoadsBuildingWaresAndFigures)
     EXPECT_FALSE(world->flags->IsUsed(b));
     EXPECT_EQ(GetNodeObject(9, ROW), 0);
     EXPECT_EQ(world->roads->GetCount(), 0);
-    EXPECT_EQ(FlagRecord(a).neighbour[DIR_EAST], FLAG::none);
-    EXPECT_EQ(FlagRecord(c).neighbour[DIR_NORTH_WEST], FLAG::none);
+    EXPECT_EQ(+FlagRecord(a).neighbour[DIR_EAST], FLAG::none);
+    EXPECT_EQ(+FlagRecord(c).neighbour[DIR_NORTH_WEST], FLAG::none);
     EXPECT_FALSE(world->buildings->IsInUse(building));
     EXPECT_EQ(closed_object, building);
     EXPECT_EQ(removed_flag_seen, b);
     EXPECT_FALSE(world->wares->IsInUse(lying));
-    EXPECT_EQ(world->wares->GetRecord(bound_for_b)->next_flag, a);
+    EXPECT_EQ(+world->wares->GetRecord(bound_for_b)->next_flag, a);
     EXPECT_FALSE(world->requests->IsInUse(sent));
     EXPECT_EQ(world->requests->GetCount(), 0);
-    EXPECT_EQ(Figure(on_flag).GetKind(), FIGURE::homeless);
-    EXPECT_EQ(Figure(explorer).GetKind(), FIGURE::homeless);
-    EXPECT_EQ(Figure(other_walker).GetKind(), FIGURE::cross_country);
+    EXPECT_EQ(+Figure(on_flag).GetKind(), FIGURE::homeless);
+    EXPECT_EQ(+Figure(explorer).GetKind(), FIGURE::homeless);
+    EXPECT_EQ(+Figure(other_walker).GetKind(), FIGURE::cross_country);
     EXPECT_EQ(Layer(MapLayer::RoadMarks), std::vector<uint8_t>(32 * 32, 0));
 }
 
@@ -261,6 +261,43 @@ TEST_F(WorldFlagsTest, NextFlagOfAPlayerWrapsAround)
     EXPECT_EQ(world->flags->FindNextOfPlayer(FLAG::none, 0), a);
     EXPECT_EQ(world->flags->FindNextOfPlayer(b, 3), b);
     EXPECT_EQ(world->flags->FindNextOfPlayer(a, 4), FLAG::none);
+}
+
+TEST_F(WorldFlagsTest, WorkerRequestsTakeTheirPriorityFromTheJobAndTheOwnerFromTheFlag)
+{
+    FlagRecord(b).owner = 4;
+    const struct {
+        uint8_t job;
+        uint8_t priority;
+    } cases[] = {{0, 70}, {29, 70}, {5, 50}, {19, 50}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(+c.job);
+        const uint16_t index = world->requests->CreateWorkerRequest(b, c.job, 2, 1);
+        ASSERT_NE(index, REQUEST_POOL::none);
+        const REQUEST& request = Request(index);
+        EXPECT_EQ(+request.kind, REQUEST_POOL::kind_figure);
+        EXPECT_EQ(+request.priority, c.priority);
+        EXPECT_EQ(+request.what, c.job);
+        EXPECT_EQ(+request.purpose, 2);
+        EXPECT_EQ(+request.origin, 1);
+        EXPECT_EQ(+request.owner, 4);
+        EXPECT_EQ(+request.assigned, 0xFFFF);
+        EXPECT_EQ(+request.harbour, 0xFFFF);
+    }
+}
+
+TEST_F(WorldFlagsTest, ClearNodeObjectTakesOnlyStaticObjects)
+{
+    const struct {
+        uint16_t code;
+        uint16_t after;
+    } cases[] = {{0xC430, 0}, {0x1234, 0}, {0x8000 | 7, 0x8000 | 7}, {0x4000 | 3, 0x4000 | 3}, {0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        SetNodeObject(20, 20, c.code);
+        WORLD::ClearNodeObject(20, 20);
+        EXPECT_EQ(GetNodeObject(20, 20), c.after);
+    }
 }
 
 }  // namespace

@@ -111,16 +111,16 @@ TEST_F(WorldRoadsTest, BuiltRoadLinksFlagsMarksNodesAndAsksForACarrier)
     const uint16_t road = world->BuildRoad(1, a, b, 3, steps.data());
     ASSERT_NE(road, ROAD_TABLE::none);
     EXPECT_EQ(ROAD_RESULT, road_built);
-    EXPECT_EQ(FlagRecord(a).neighbour[DIR_EAST], b);
-    EXPECT_EQ(FlagRecord(a).road[DIR_EAST], road);
-    EXPECT_EQ(FlagRecord(b).neighbour[DIR_WEST], a);
+    EXPECT_EQ(+FlagRecord(a).neighbour[DIR_EAST], b);
+    EXPECT_EQ(+FlagRecord(a).road[DIR_EAST], road);
+    EXPECT_EQ(+FlagRecord(b).neighbour[DIR_WEST], a);
     for (uint16_t x = 3; x <= 5; ++x)
         EXPECT_NE(GetNodeRoadMarks(static_cast<int16_t>(x), 5), 0) << x;
     const REQUEST& request = Request(Road(road).request);
-    EXPECT_EQ(request.flag, a);
-    EXPECT_EQ(request.what, REQUEST_POOL::job_carrier);
-    EXPECT_EQ(request.purpose, REQUEST_POOL::purpose_road);
-    EXPECT_EQ(request.priority, 70);
+    EXPECT_EQ(+request.flag, a);
+    EXPECT_EQ(+request.what, REQUEST_POOL::job_carrier);
+    EXPECT_EQ(+request.purpose, REQUEST_POOL::purpose_road);
+    EXPECT_EQ(+request.priority, 70);
     EXPECT_EQ(world->FindRoadAt(4, 5), road);
     EXPECT_EQ(world->FindRoadAt(2, 5), ROAD_TABLE::none);
     EXPECT_EQ(world->GetRoadTowards(b, a), road);
@@ -133,8 +133,8 @@ TEST_F(WorldRoadsTest, BuiltRoadLinksFlagsMarksNodesAndAsksForACarrier)
     world->RemoveRoad(road);
     EXPECT_EQ(world->roads->GetCount(), 0);
     EXPECT_EQ(world->requests->GetCount(), 0);
-    EXPECT_EQ(FlagRecord(a).neighbour[DIR_EAST], FLAG::none);
-    EXPECT_EQ(FlagRecord(b).neighbour[DIR_WEST], FLAG::none);
+    EXPECT_EQ(+FlagRecord(a).neighbour[DIR_EAST], FLAG::none);
+    EXPECT_EQ(+FlagRecord(b).neighbour[DIR_WEST], FLAG::none);
     EXPECT_EQ(GetNodeRoadMarks(4, 5), 0);
 }
 
@@ -142,15 +142,15 @@ TEST_F(WorldRoadsTest, WaterRoadAsksForAWaterCarrierAndAnOpenRoadForNone)
 {
     const auto steps = East(2, 5, 3);
     const uint16_t water = world->BuildRoad(3, a, b, 3, steps.data());
-    EXPECT_EQ(Request(Road(water).request).what, REQUEST_POOL::job_water_carrier);
+    EXPECT_EQ(+Request(Road(water).request).what, REQUEST_POOL::job_water_carrier);
     const ROAD_STEP up[] = {{2, 4}, {2, 3}};
     const uint16_t open = world->BuildRoad(1, a, ROAD::open_end, 2, up);
     ASSERT_NE(open, ROAD_TABLE::none);
-    EXPECT_EQ(FlagRecord(a).neighbour[DIR_NORTH_WEST], FLAG::open_road);
-    EXPECT_EQ(Road(open).request, REQUEST_POOL::none);
+    EXPECT_EQ(+FlagRecord(a).neighbour[DIR_NORTH_WEST], FLAG::open_road);
+    EXPECT_EQ(+Road(open).request, REQUEST_POOL::none);
     world->RemoveRoad(open);
-    EXPECT_EQ(FlagRecord(a).neighbour[DIR_NORTH_WEST], FLAG::none);
-    EXPECT_EQ(FlagRecord(a).neighbour[DIR_EAST], b);
+    EXPECT_EQ(+FlagRecord(a).neighbour[DIR_NORTH_WEST], FLAG::none);
+    EXPECT_EQ(+FlagRecord(a).neighbour[DIR_EAST], b);
 }
 
 TEST_F(WorldRoadsTest, FullTableRefusesWithReasonTwo)
@@ -160,32 +160,32 @@ TEST_F(WorldRoadsTest, FullTableRefusesWithReasonTwo)
         world->roads->CreateRecord();
     EXPECT_EQ(world->BuildRoad(1, a, b, 3, steps.data()), ROAD_TABLE::none);
     EXPECT_EQ(ROAD_RESULT, road_table_full);
-    EXPECT_EQ(FlagRecord(a).neighbour[DIR_EAST], FLAG::none);
+    EXPECT_EQ(+FlagRecord(a).neighbour[DIR_EAST], FLAG::none);
 }
 
 TEST_F(WorldRoadsTest, RoadTurnsBusyOnceAtTheHundredthTransport)
 {
     const uint16_t road = RoadEast(a, b);
-    EXPECT_EQ(world->CountRoadTransport(road), Road(road).request);
+    EXPECT_EQ(world->CountRoadTransport(road), +Road(road).request);
     world->requests->FreeRecord(Road(road).request);
     Road(road).SetManned();
     for (int i = 1; i < 100; ++i)
         ASSERT_EQ(world->CountRoadTransport(road), 0) << i;
     const uint16_t second = world->CountRoadTransport(road);
-    ASSERT_EQ(second, Road(road).request);
+    ASSERT_EQ(second, +Road(road).request);
     ASSERT_TRUE(world->requests->IsInUse(second));
-    EXPECT_EQ(Request(second).what, REQUEST_POOL::job_second_carrier);
-    EXPECT_EQ(Road(road).GetType(), ROAD::busy);
-    EXPECT_NE(Road(road).type & ROAD::manned_bit, 0);
-    EXPECT_EQ(FlagRecord(a).kind, 2);
-    EXPECT_EQ(FlagRecord(b).kind, 2);
+    EXPECT_EQ(+Request(second).what, REQUEST_POOL::job_second_carrier);
+    EXPECT_EQ(+Road(road).GetType(), ROAD::busy);
+    EXPECT_NE(+Road(road).type & ROAD::manned_bit, 0);
+    EXPECT_EQ(+FlagRecord(a).kind, 2);
+    EXPECT_EQ(+FlagRecord(b).kind, 2);
     EXPECT_EQ(GetNodeRoadMarks(4, 5) >> 6, 2);
     EXPECT_EQ(world->CountRoadTransport(road), second);
 
     world->requests->FreeRecord(Road(road).request);
     const uint16_t count = Road(road).transports;
     EXPECT_EQ(world->CountRoadTransport(road), 0);
-    EXPECT_EQ(Road(road).transports, count);
+    EXPECT_EQ(+Road(road).transports, count);
     EXPECT_EQ(world->requests->GetCount(), 0);
 }
 
@@ -198,11 +198,11 @@ TEST_F(WorldRoadsTest, DecayPassLowersOrdinaryRoadsOnly)
     Road(ordinary).SetManned();
     Road(busy).transports = 5;
     WORLD_STEP.roads();
-    EXPECT_EQ(Road(ordinary).transports, 4);
-    EXPECT_EQ(Road(busy).transports, 5);
+    EXPECT_EQ(+Road(ordinary).transports, 4);
+    EXPECT_EQ(+Road(busy).transports, 5);
     Road(ordinary).transports = 0;
     WORLD_STEP.roads();
-    EXPECT_EQ(Road(ordinary).transports, 0);
+    EXPECT_EQ(+Road(ordinary).transports, 0);
 }
 
 TEST_F(WorldRoadsTest, RoadMessageShowsTheMiddleNodeOfTheRealRoad)
@@ -213,8 +213,8 @@ TEST_F(WorldRoadsTest, RoadMessageShowsTheMiddleNodeOfTheRealRoad)
     PostPlayerMessage(6, 0, road, 0, 0);
     const auto* message = static_cast<const MESSAGE*>(GetMessageList(0)->all.First());
     ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->x, 4);
-    EXPECT_EQ(message->y, 5);
+    EXPECT_EQ(+message->x, 4);
+    EXPECT_EQ(+message->y, 5);
 }
 
 TEST_F(WorldRoadsTest, BuildQualityBesideAFlagReadsTheFlagsKind)
