@@ -1,5 +1,6 @@
 // For the transport tests: a world of new tables over a meadow landscape
-// owned by player 0, with helpers that lay flags and straight roads.
+// owned by player 0 with no figures on it, with helpers that lay flags,
+// straight roads, wares and figures.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@ protected:
                 SetTerrainB(static_cast<int16_t>(x), static_cast<int16_t>(y), MEADOW);
                 SetNodeHeight(static_cast<int16_t>(x), static_cast<int16_t>(y), 10);
                 SetNodeOwner(x, y, 0);
+                SetNodeFigure(static_cast<int16_t>(x), static_cast<int16_t>(y), 0xFFFF);
             }
         }
         UpdateBuildQualityAll();

@@ -300,4 +300,56 @@ TEST_F(WorldFlagsTest, ClearNodeObjectTakesOnlyStaticObjects)
     }
 }
 
+TEST_F(WorldFlagsTest, SplitGivesACarrierInTheDoorToTheHalfOfItsBuilding)
+{
+    // A carrier taking a ware into the building behind A (door node north-west
+    // of A) belongs to the west half; one behind B to the east half.
+    for (const bool behind_a : {true, false}) {
+        SCOPED_TRACE(behind_a);
+        TearDown();
+        SetUp();
+        const MAP_NODE door = NeighbourNode(MAP_NODE{static_cast<int16_t>(behind_a ? 2 : 9), ROW}, DIR_NORTH_WEST);
+        const uint16_t figure = PutFigure(FIGURE::at_door, static_cast<uint16_t>(door.x), static_cast<uint16_t>(door.y));
+        Figure(figure).SetByte(road_figure::door_action, 0xC1);
+        Figure(figure).SetWord(road_figure::door_road, road);
+        const uint16_t f = world->PlaceFlag(1, SPLIT_X, ROW, 0);
+        ASSERT_NE(f, FLAG::none);
+        const auto [west, east] = Halves(f);
+        const uint16_t joined = behind_a ? west : east;
+        const uint16_t other = behind_a ? east : west;
+        EXPECT_EQ(Figure(figure).GetWord(road_figure::door_road), joined);
+        EXPECT_EQ(+Road(joined).carriers, 1);
+        EXPECT_EQ(+Road(joined).request, REQUEST_POOL::none);
+        EXPECT_EQ(+Road(other).carriers, 0);
+        EXPECT_TRUE(world->requests->IsInUse(Road(other).request));
+    }
+}
+
+TEST_F(WorldFlagsTest, RemovedRoadSendsItsFiguresAwayAndLetsItsDoorCarrierForgetIt)
+{
+    const uint16_t old_request = Road(road).request;
+    const uint16_t on_the_way = PutFigure(FIGURE::road_walker, 20, 20);
+    Request(old_request).kind = REQUEST_POOL::kind_served;
+    Request(old_request).assigned = on_the_way;
+    const uint16_t on_inner_node = PutFigure(FIGURE::road_walker, 4, ROW);
+    const uint16_t walker_at_end = PutFigure(FIGURE::road_walker, 9, ROW);
+    Figure(walker_at_end).SetWord(road_figure::road, road);
+    const uint16_t other_road_walker = PutFigure(FIGURE::road_walker, 9, ROW);
+    Figure(other_road_walker).SetWord(road_figure::road, 77);
+    const MAP_NODE door = NeighbourNode(MAP_NODE{2, ROW}, DIR_NORTH_WEST);
+    const uint16_t in_door = PutFigure(FIGURE::at_door, static_cast<uint16_t>(door.x), static_cast<uint16_t>(door.y));
+    Figure(in_door).SetByte(road_figure::door_action, 0xC1);
+    Figure(in_door).SetWord(road_figure::door_road, road);
+
+    world->RemoveRoad(road);
+
+    EXPECT_EQ(Figure(on_the_way).GetKind(), FIGURE::homeless);
+    EXPECT_EQ(Figure(on_inner_node).GetKind(), FIGURE::homeless);
+    EXPECT_EQ(Figure(walker_at_end).GetKind(), FIGURE::homeless);
+    EXPECT_EQ(Figure(other_road_walker).GetKind(), FIGURE::road_walker);
+    EXPECT_EQ(Figure(in_door).GetKind(), FIGURE::at_door);
+    EXPECT_EQ(Figure(in_door).GetWord(road_figure::door_road), 0xFFFF);
+    EXPECT_EQ(world->requests->GetCount(), 0);
+}
+
 }  // namespace
