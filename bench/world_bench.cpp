@@ -15,14 +15,14 @@
 #include "engine/core/test_heap.h"
 #include "engine/gfx/map_layers.h"
 #include "platform/pc.h"
+#include "world/map/map_object_type.h"
 #include "world/map/map_objects.h"
 #include "world/map/region_table.h"
-#include "world/world.h"
 #include "world/map/world_file.h"
-#include "world/map/map_object_type.h"
 #include "world/transport/flag_pool.h"
 #include "world/transport/grid_search.h"
 #include "world/transport/route_search.h"
+#include "world/world.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "engine/core/mouse.h"
 #include "engine/core/timer.h"
 #include "engine/gfx/gfx_classes.h"
+#include "session/system_log.h"
 #include "world/map/landscape.h"
 #include "world/world.h"
-#include "session/system_log.h"
 
 namespace {
 

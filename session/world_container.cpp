@@ -12,12 +12,12 @@
 #include "world/animal_hooks.h"
 #include "world/game_control_block.h"
 #include "world/map/landscape.h"
-#include "world/message_system.h"
+#include "world/map/map_file_error.h"
 #include "world/map/node_queries.h"
 #include "world/map/region_table.h"
-#include "world/world.h"
-#include "world/map/map_file_error.h"
 #include "world/map/world_file.h"
+#include "world/message_system.h"
+#include "world/world.h"
 
 uint16_t STEP_COUNTER_8 = 0;
 WORLD_CONTAINER* CURRENT_CONTAINER = nullptr;

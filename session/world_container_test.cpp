@@ -22,8 +22,8 @@
 #include "world/map/map_pos.h"
 #include "world/map/node_queries.h"
 #include "world/map/region_table.h"
-#include "world/world.h"
 #include "world/map/world_file.h"
+#include "world/world.h"
 #include "world/world_values.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "world/map/map_test_fixture.h"
 #include "world/player_stats.h"
 #include "world/pools/building_pool.h"
-#include "world/transport/flag_pool.h"
 #include "world/pools/pool_statics.h"
+#include "world/transport/flag_pool.h"
 
 namespace {
 

@@ -17,11 +17,11 @@
 #include "world/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/figure_pool.h"
-#include "world/transport/flag_pool.h"
 #include "world/pools/pool_statics.h"
-#include "world/transport/road_table.h"
 #include "world/pools/trigger_pool.h"
 #include "world/pools/ware_pool.h"
+#include "world/transport/flag_pool.h"
+#include "world/transport/road_table.h"
 #include "world/world_step_recorder.h"
 #include "world/world_test_support.h"
 

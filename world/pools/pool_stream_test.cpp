@@ -17,19 +17,19 @@
 #include "world/pools/building_pool.h"
 #include "world/pools/fight_pool.h"
 #include "world/pools/figure_pool.h"
-#include "world/transport/flag_pool.h"
 #include "world/pools/garrison_pool.h"
 #include "world/pools/harbour_pool.h"
 #include "world/pools/player_settings.h"
 #include "world/pools/pool_statics.h"
 #include "world/pools/projectile_pool.h"
 #include "world/pools/request_pool.h"
-#include "world/transport/road_table.h"
-#include "world/transport/route_pool.h"
 #include "world/pools/ship_pool.h"
 #include "world/pools/store_pool.h"
 #include "world/pools/trigger_pool.h"
 #include "world/pools/ware_pool.h"
+#include "world/transport/flag_pool.h"
+#include "world/transport/road_table.h"
+#include "world/transport/route_pool.h"
 
 namespace {
 

@@ -3,20 +3,20 @@
 
 #include <cstdint>
 
+#include "world/map/map_pos.h"
 #include "world/pools/anim_cursor_pool.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/fight_pool.h"
 #include "world/pools/figure_pool.h"
-#include "world/transport/flag_pool.h"
 #include "world/pools/garrison_pool.h"
 #include "world/pools/harbour_pool.h"
 #include "world/pools/request_pool.h"
-#include "world/transport/road_table.h"
-#include "world/transport/route_pool.h"
 #include "world/pools/ship_pool.h"
 #include "world/pools/store_pool.h"
 #include "world/pools/ware_pool.h"
-#include "world/map/map_pos.h"
+#include "world/transport/flag_pool.h"
+#include "world/transport/road_table.h"
+#include "world/transport/route_pool.h"
 #include "world/world_ptrs.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include "world/transport/flag_pool.h"
 
 #include "engine/gfx/map_layers.h"
+#include "world/economy/building_types.h"
 #include "world/map/map_pos.h"
 #include "world/map/map_type.h"
 #include "world/map/node_queries.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/ware_pool.h"
-#include "world/economy/building_types.h"
 #include "world/territory/node_territory.h"
 #include "world/world_ptrs.h"
 
