@@ -10,7 +10,7 @@ DATA    := build/data
 MKDATA  := $(RELEASE)/tools/mkdata/mkdata
 GAME_ARGS ?=
 
-.PHONY: play test bench fuzz deps release sanitize data clean
+.PHONY: play test bench fuzz deps release sanitize data sheets clean
 
 deps:
 	@scripts/deps.sh
@@ -39,6 +39,12 @@ play: data
 
 test: release sanitize data
 	@scripts/run-tests.sh $(JOBS) $(RELEASE) $(SANITIZE)
+
+# Pictures of the data set's art for a person to look at (fonts, texture
+# pages, terrain views, interface art), written as PNG files to build/sheets.
+SHEETS := build/sheets
+sheets: release
+	$(RELEASE)/tools/sheets/sheets $(SHEETS)
 
 bench: release
 	@for b in $(RELEASE)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done; true

@@ -9,6 +9,7 @@
 #include "engine/gfx/map_layers.h"
 #include "session/game_loop_values.h"
 #include "session/map_animal_kinds.h"
+#include "world/ai_hooks.h"
 #include "world/animal_hooks.h"
 #include "world/game_control_block.h"
 #include "world/map/landscape.h"
@@ -62,6 +63,7 @@ WORLD_CONTAINER::WORLD_CONTAINER()
         NewGameFromMap();
         STEP_COUNTER_8 = 0;
         messages = new MESSAGE_SYSTEM();
+        computer_players = WORLD_AI.create_manager();
     } catch (...) {
         DeleteOwned();
         throw;
@@ -75,6 +77,9 @@ WORLD_CONTAINER::~WORLD_CONTAINER()
 
 void WORLD_CONTAINER::DeleteOwned()
 {
+    if (computer_players != nullptr)
+        WORLD_AI.delete_manager(computer_players);
+    computer_players = nullptr;
     DeleteAndClear(messages);
     DeleteAndClear(world);
     DeleteAndClear(landscape);
@@ -87,6 +92,7 @@ void WORLD_CONTAINER::Clear()
     landscape = nullptr;
     world = nullptr;
     messages = nullptr;
+    computer_players = nullptr;
 }
 
 void WORLD_CONTAINER::RunSteps(uint16_t steps)

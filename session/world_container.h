@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class AI_MANAGER;
 class LANDSCAPE;
 class WORLD;
 class MESSAGE_SYSTEM;
@@ -19,7 +20,8 @@ public:
     /// publishes itself as CURRENT_CONTAINER. A missing, foreign or damaged
     /// map file throws the file error and leaves nothing behind.
     WORLD_CONTAINER();
-    /// Deletes the messages, the world and the landscape, in this order.
+    /// Deletes the computer players, the messages, the world and the
+    /// landscape, in this order.
     ~WORLD_CONTAINER();
     WORLD_CONTAINER(const WORLD_CONTAINER&) = delete;
     WORLD_CONTAINER& operator=(const WORLD_CONTAINER&) = delete;
@@ -46,6 +48,9 @@ public:
     LANDSCAPE* landscape = nullptr;   // owned; its layers are the published ones
     WORLD* world = nullptr;           // owned
     MESSAGE_SYSTEM* messages = nullptr;  // owned
+    // Owned; made and deleted through the computer-player hooks (WORLD_AI),
+    // null while the game has no computer players.
+    AI_MANAGER* computer_players = nullptr;
 
 private:
     void DeleteOwned();

@@ -15,6 +15,7 @@
 #include "engine/gfx/map_layers.h"
 #include "session/game_loop_values.h"
 #include "session/scratch_dos_dir.h"
+#include "world/ai_hooks.h"
 #include "world/animal_hooks.h"
 #include "world/game_control_block.h"
 #include "world/map/landscape.h"
@@ -85,7 +86,10 @@ protected:
         BuildRegionTable();
         std::memcpy(map.regions, REGION_TABLE, sizeof map.regions);
         SetNodeObject(4, 5, static_cast<uint16_t>(map_object::FLAG | 12));
-        map.animals = {{2, 1, 1}, {6, 3, 3}, {9, 5, 5}, {1, 7, 7}};  // kind, x, y
+        SetNodeFigure(1, 1, 2);  // the animals of the map: kind by node
+        SetNodeFigure(3, 3, 6);
+        SetNodeFigure(5, 5, 9);
+        SetNodeFigure(7, 7, 1);
         WriteWorldFile(name, map);
         ClearRegionTable();
     }
@@ -139,7 +143,7 @@ TEST_F(WorldContainerTest, RunStepsTakesTheSpeedAndThePause)
     const CASE cases[] = {
         {1, 0, 3, 3, 3},   {1, 0, 3, 6, 6},   {1, 0, 3, 9, 1},  // the counter wraps at 8
         {4, 0, 2, 17, 3},  {0, 0, 5, 17, 0},                    // speed 0 runs no step
-        {3, 1, 8, 17, 0},                                        // paused: nothing at all
+        {3, 1, 5, 17, 0},                                        // paused: nothing at all
     };
     for (const CASE& c : cases) {
         GAME_SPEED = c.speed;
@@ -149,6 +153,33 @@ TEST_F(WorldContainerTest, RunStepsTakesTheSpeedAndThePause)
         EXPECT_EQ(STEP_COUNTER_8, c.expected_counter) << "speed " << c.speed << " steps " << c.steps;
     }
     EXPECT_EQ(WORLD_PHASE, 18);
+}
+
+// The computer players come last, through the hooks, and go first; a game
+// without them (the default hooks) has none.
+TEST_F(WorldContainerTest, ComputerPlayersAreMadeLastAndDeletedFirst)
+{
+    WriteMap("isle.wld");
+    {
+        WORLD_CONTAINER container;
+        EXPECT_EQ(container.computer_players, nullptr);
+    }
+    static std::vector<std::string> events;
+    static AI_MANAGER* const made = reinterpret_cast<AI_MANAGER*>(&events);
+    events.clear();
+    WORLD_AI.create_manager = [] {
+        events.push_back(CURRENT_CONTAINER->messages != nullptr ? "made after the messages" : "made too early");
+        return made;
+    };
+    WORLD_AI.delete_manager = [](AI_MANAGER* manager) {
+        events.push_back(manager == made && CURRENT_CONTAINER->messages != nullptr ? "deleted first" : "deleted late");
+    };
+    {
+        WORLD_CONTAINER container;
+        EXPECT_EQ(container.computer_players, made);
+    }
+    ResetWorldAiHooks();
+    EXPECT_EQ(events, (std::vector<std::string>{"made after the messages", "deleted first"}));
 }
 
 TEST_F(WorldContainerTest, NewEmptyWorldReplacesMapAndWorld)

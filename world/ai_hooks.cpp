@@ -3,10 +3,17 @@
 
 namespace {
 
+AI_MANAGER* NoComputerPlayers()
+{
+    return nullptr;
+}
+void NoManagerToDelete(AI_MANAGER*) {}
 void NoSectorRefresh() {}
 void NoPlayerTick(uint8_t, uint32_t) {}
 
 constexpr WORLD_AI_HOOKS DEFAULT_AI_HOOKS = {
+    .create_manager = NoComputerPlayers,
+    .delete_manager = NoManagerToDelete,
     .refresh_sectors = NoSectorRefresh,
     .player_tick = NoPlayerTick,
 };

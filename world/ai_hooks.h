@@ -5,7 +5,15 @@
 
 #include <cstdint>
 
+// The computer players of one game, owned by the world container.
+class AI_MANAGER;
+
 struct WORLD_AI_HOOKS {
+    /** The computer players of a game that is starting; null (the default)
+     *  when the game has none. */
+    AI_MANAGER* (*create_manager)();
+    /** Deletes what create_manager made (never called with null). */
+    void (*delete_manager)(AI_MANAGER* manager);
     /** Once per world step: the sector map recomputes its next sectors
      *  (reads the world only). */
     void (*refresh_sectors)();

@@ -186,7 +186,9 @@ uintptr_t DpmiAlloc(size_t size_bytes, uint32_t kind_and_flags)
         DpmiLock(entry.address, entry.size_bytes);
         entry.kind_and_state |= entry_locked;
     }
-    if ((kind_and_flags & dpmi_zero_fill) != 0) {
+    // Extended blocks come zeroed from the host; writing zeros over them
+    // would only make every page of a large block resident.
+    if ((kind_and_flags & dpmi_zero_fill) != 0 && (kind_and_flags & kind_mask) == dpmi_dos) {
         FillBytes(LinearToHost(entry.address), entry.size_bytes, 0);
     }
     return entry.address;

@@ -12,6 +12,7 @@
 
 #include "engine/core/test_heap.h"
 #include "platform/dos/dpmi.h"
+#include "platform/mapped_pages_test_support.h"
 #include "platform/process_exit.h"
 
 namespace {
@@ -35,6 +36,25 @@ TEST(DpmiMemory, ExtendedBlocksAreZeroFilledAndResizeKeepsTheirContents)
     EXPECT_TRUE(std::all_of(grown_bytes, grown_bytes + 8192, [](uint8_t b) { return b == 0x77; }));
     EXPECT_EQ(DpmiResize(grown, 0), 0u);
     EXPECT_EQ(DpmiFree(grown), 1);
+}
+
+// A heap over an extended block reads as zeros wherever it wrote no header,
+// and freeing the block gives its memory back to the system.
+TEST(DpmiMemory, AHeapBlockIsZeroedByTheSystemAndGivenBack)
+{
+    UseTestHeap();
+    constexpr uint32_t heap_bytes = 4u << 20;
+    const uintptr_t block = DpmiAlloc(heap_bytes, dpmi_extended | dpmi_zero_fill);
+    ASSERT_NE(block, 0u);
+    auto* bytes = static_cast<uint8_t*>(LinearToHost(block));
+    HEAP heap;
+    heap.Setup(bytes, heap_bytes, 16);
+    void* taken = heap.Alloc(1000);
+    ASSERT_NE(taken, nullptr);
+    EXPECT_TRUE(AllZero(bytes + (1u << 20), heap_bytes - (2u << 20)));
+    heap.Free(taken, 1000);
+    EXPECT_EQ(DpmiFree(block), 1);
+    EXPECT_FALSE(IsMapped(bytes, heap_bytes));
 }
 
 TEST(DpmiMemory, DosBlocksLieInConventionalMemory)

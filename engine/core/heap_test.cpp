@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,48 @@ struct LocalHeap {
     std::vector<uint8_t> block;
     HEAP heap;
 };
+
+// One free block as its header in the heap's bytes says: offset and size.
+struct FREE_BLOCK {
+    uint32_t offset;
+    int32_t size;
+    bool operator==(const FREE_BLOCK&) const = default;
+};
+
+void PrintTo(const FREE_BLOCK& block, std::ostream* out)
+{
+    *out << "{" << block.offset << ", " << block.size << "}";
+}
+
+// The free blocks between the sentinels, read from the 12-byte headers
+// (size, next, prev) forward from the head; every block's next must name it
+// as its prev, so that the list read backward from the tail is the same.
+std::vector<FREE_BLOCK> FreeListReadBothWays(LocalHeap& local)
+{
+    constexpr uint32_t no_link = 0xFFFFFFFFu;
+    const uint8_t* bytes = local.Aligned();
+    auto field = [bytes](uint32_t offset, uint32_t at) {
+        uint32_t value = 0;
+        std::memcpy(&value, bytes + offset + at, sizeof value);
+        return value;
+    };
+    std::vector<FREE_BLOCK> forward;
+    uint32_t at = 0;
+    EXPECT_EQ(field(at, 8), no_link) << "the head has no prev";
+    while (field(at, 4) != no_link) {
+        const uint32_t next = field(at, 4);
+        EXPECT_EQ(field(next, 8), at) << "prev of the block after " << at;
+        at = next;
+        forward.push_back({at, static_cast<int32_t>(field(at, 0))});
+    }
+    forward.pop_back();  // the tail sentinel
+    std::vector<FREE_BLOCK> backward;
+    for (uint32_t back = field(at, 8); back != 0 && back != no_link; back = field(back, 8)) {
+        backward.insert(backward.begin(), {back, static_cast<int32_t>(field(back, 0))});
+    }
+    EXPECT_EQ(backward, forward) << "the list read backward";
+    return forward;
+}
 
 uint8_t ErrorCodeOf(const std::function<void()>& action)
 {
@@ -109,6 +152,37 @@ TEST(Heap, FreeingBetweenTwoFreeBlocksMergesAllThree)
     // One block of 108 bytes now starts at a.
     EXPECT_EQ(local.heap.Alloc(108), a);
     EXPECT_EQ(local.heap.TotalFree(), rest);
+}
+
+// Each way a freed block joins the list: alone, into the block after it,
+// into the block before it, and into both; the links hold both ways after
+// every free.
+TEST(Heap, FreedBlocksKeepTheFreeListLinkedBothWays)
+{
+    LocalHeap local(1200);
+    std::vector<uint8_t*> blocks;
+    for (int i = 0; i < 6; ++i) {
+        blocks.push_back(static_cast<uint8_t*>(local.heap.Alloc(24)));
+    }
+    const auto offset = [&](int i) { return static_cast<uint32_t>(blocks[size_t(i)] - local.Aligned()); };
+    const int32_t rest = local.heap.TotalFree();
+    const uint32_t rest_at = offset(5) + 24;
+    struct STEP {
+        int freed;
+        std::vector<FREE_BLOCK> list;
+    };
+    const STEP steps[] = {
+        {1, {{offset(1), 24}, {rest_at, rest}}},                  // alone
+        {3, {{offset(1), 24}, {offset(3), 24}, {rest_at, rest}}},  // alone between two
+        {4, {{offset(1), 24}, {offset(3), 48}, {rest_at, rest}}},  // into the block before
+        {5, {{offset(1), 24}, {offset(3), 72 + rest}}},            // into both
+        {0, {{offset(0), 48}, {offset(3), 72 + rest}}},            // into the block after
+        {2, {{offset(0), 144 + rest}}},                            // into both again
+    };
+    for (const STEP& step : steps) {
+        local.heap.Free(blocks[size_t(step.freed)], 24);
+        EXPECT_EQ(FreeListReadBothWays(local), step.list) << "after freeing block " << step.freed;
+    }
 }
 
 TEST(Heap, FreeingEverythingRestoresTheWholeBlock)

@@ -88,6 +88,34 @@ inline void SetMapWord(MapLayer low, MapLayer high, int16_t x, int16_t y, uint16
     MapLayerBase(low)[i] = static_cast<uint8_t>(v);
 }
 
+/** Walks the rectangle of `width` x `height` nodes from (x, y) row by row,
+ *  each row from its left end, calling visit(node_x, node_y, index) with the
+ *  folded coordinates and the node index: the nodes and the order of a fold
+ *  per node, but the start is folded once and each row only steps along,
+ *  going back to column 0 at the seam. Visits nothing while no map is
+ *  published. Every full-map or rectangle scan goes through it. */
+template <class Visit>
+void ForEachMapNode(int x, int y, int width, int height, Visit visit)
+{
+    const int map_width = MAP_LAYERS.width;
+    const int map_height = MAP_LAYERS.height;
+    if (map_width == 0 || map_height == 0)
+        return;
+    const int first_x = FoldMapCoordinate(static_cast<int16_t>(x), MAP_LAYERS.width);
+    int node_y = FoldMapCoordinate(static_cast<int16_t>(y), MAP_LAYERS.height);
+    for (int row = 0; row < height; ++row) {
+        const uint32_t row_start = static_cast<uint32_t>(node_y) * static_cast<uint32_t>(map_width);
+        int node_x = first_x;
+        for (int column = 0; column < width; ++column) {
+            visit(static_cast<int16_t>(node_x), static_cast<int16_t>(node_y), row_start + static_cast<uint32_t>(node_x));
+            if (++node_x == map_width)
+                node_x = 0;
+        }
+        if (++node_y == map_height)
+            node_y = 0;
+    }
+}
+
 /** Height byte (bits 0-6 height, bit 7 fight mark). */
 inline uint8_t GetNodeHeight(int16_t x, int16_t y) { return GetMapByte(MapLayer::Height, x, y); }
 inline void SetNodeHeight(int16_t x, int16_t y, uint8_t v) { SetMapByte(MapLayer::Height, x, y, v); }

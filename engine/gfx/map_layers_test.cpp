@@ -57,6 +57,41 @@ TEST_F(MapLayersTest, EveryNodeOfTheLargestMapHasItsOwnIndex)
     EXPECT_EQ(At(MapLayer::Region, 65535), 77);
 }
 
+// A rectangle that starts beyond the map and crosses both seams: the row
+// walk visits exactly the nodes of a fold per node, in the same order.
+TEST_F(MapLayersTest, ARowWalkVisitsTheNodesOfAFoldPerNode)
+{
+    Publish(16, 8);
+    struct NODE {
+        int16_t x, y;
+        uint32_t index;
+        bool operator==(const NODE&) const = default;
+    };
+    struct RECTANGLE {
+        int x, y, width, height;
+    };
+    const RECTANGLE rectangles[] = {{-3, 6, 7, 4}, {13, -2, 20, 11}, {0, 0, 16, 8}, {5, 5, 0, 3}};
+    for (const RECTANGLE& r : rectangles) {
+        std::vector<NODE> folded;
+        for (int row = 0; row < r.height; ++row) {
+            for (int column = 0; column < r.width; ++column) {
+                const auto x = static_cast<int16_t>(r.x + column);
+                const auto y = static_cast<int16_t>(r.y + row);
+                const uint16_t index = MapNodeIndex(x, y);
+                folded.push_back({static_cast<int16_t>(index % 16), static_cast<int16_t>(index / 16), index});
+            }
+        }
+        std::vector<NODE> walked;
+        ForEachMapNode(r.x, r.y, r.width, r.height,
+                       [&](int16_t x, int16_t y, uint32_t index) { walked.push_back({x, y, index}); });
+        EXPECT_EQ(walked, folded) << r.x << "," << r.y << " " << r.width << "x" << r.height;
+    }
+    ClearMapLayers();
+    int visits = 0;
+    ForEachMapNode(0, 0, 4, 4, [&](int16_t, int16_t, uint32_t) { ++visits; });
+    EXPECT_EQ(visits, 0);
+}
+
 TEST_F(MapLayersTest, SixteenBitValuesLiveInTwoPlanes)
 {
     Publish(16, 8);

@@ -57,6 +57,15 @@ REMAP_TABLE::REMAP_TABLE(const PALETTE& source, const PALETTE& target)
     }
 }
 
+REMAP_TABLE::REMAP_TABLE(const REMAP_TABLE& other) : STORABLE()
+{
+    Init();
+    Allocate(other.count_);
+    if (count_ > 0) {
+        std::memcpy(entries_, other.entries_, size_t(count_));
+    }
+}
+
 REMAP_TABLE::REMAP_TABLE(engine::FILE& stream)
 {
     Init();

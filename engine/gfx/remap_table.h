@@ -44,8 +44,10 @@ public:
     REMAP_TABLE(const PALETTE& source, const PALETTE& target);
     /// A table read from a stream (the class registry's factory for id 6).
     explicit REMAP_TABLE(engine::FILE& stream);
+    /// A table of the other's count that maps every colour as the other
+    /// does (a zeroed table of that count is REMAP_TABLE(other.Count())).
+    REMAP_TABLE(const REMAP_TABLE& other);
     ~REMAP_TABLE() override { Done(); }
-    REMAP_TABLE(const REMAP_TABLE&) = delete;
     REMAP_TABLE& operator=(const REMAP_TABLE&) = delete;
 
     /// Frees the entries.

@@ -125,6 +125,23 @@ TEST_F(REMAP_TABLE_TEST, MapsOnePaletteOntoAnother)
     target->Delete();
 }
 
+TEST_F(REMAP_TABLE_TEST, ATableBuiltFromAnotherHasItsCountAndMapsAlike)
+{
+    PALETTE* ramp = GreyRamp();
+    const REMAP_TABLE tint(*ramp, colour_grey | colour_scale, 224, 224, 224);
+    const REMAP_TABLE copy(tint);
+    ASSERT_EQ(copy.Count(), 256);
+    EXPECT_NE(copy.Entries(), tint.Entries());
+    EXPECT_EQ(std::vector<uint8_t>(copy.Entries(), copy.Entries() + 256),
+              std::vector<uint8_t>(tint.Entries(), tint.Entries() + 256));
+    EXPECT_EQ(copy.Entries()[255], 223);
+    const REMAP_TABLE empty;
+    const REMAP_TABLE empty_copy(empty);
+    EXPECT_EQ(empty_copy.Count(), 0);
+    EXPECT_EQ(empty_copy.Entries(), nullptr);
+    ramp->Delete();
+}
+
 TEST_F(REMAP_TABLE_TEST, ApplyChangesOnlyTheClipsRectangle)
 {
     REMAP_TABLE* table = new REMAP_TABLE(int16_t{100});

@@ -26,6 +26,16 @@ constexpr uint16_t kSectorsPerCluster = 64;
 constexpr uint64_t kClusterBytes = uint64_t{kBytesPerSector} * kSectorsPerCluster;
 constexpr size_t kCurrentDirectoryBytes = 64;
 
+bool StatHostFolder(const char* host_folder, HostDiskSpace* out) {
+  struct statvfs info {};
+  if (statvfs(host_folder, &info) != 0) return false;
+  out->free_bytes = uint64_t{info.f_bavail} * info.f_frsize;
+  out->total_bytes = uint64_t{info.f_blocks} * info.f_frsize;
+  return true;
+}
+
+HostDiskSpaceQuery host_disk_space = StatHostFolder;
+
 // The drive of a "0 = current, 1 = A:" number, or -1 when it is not mapped.
 int DriveOfNumber(PC& pc, uint8_t drive) {
   int index = drive == 0 ? pc.drives().current_drive() : drive - 1;
@@ -74,16 +84,16 @@ uint16_t DosGetFreeSpace(uint8_t drive, DosFreeSpace* out) {
   PC& pc = EnterService();
   int index = DriveOfNumber(pc, drive);
   if (index < 0) return kDosInvalidDrive;
-  struct statvfs info {};
-  if (statvfs(pc.drives().Find(index)->root.c_str(), &info) != 0) return kDosInvalidDrive;
-  uint64_t free_bytes = uint64_t{info.f_bavail} * info.f_frsize;
-  uint64_t total_bytes = uint64_t{info.f_blocks} * info.f_frsize;
+  HostDiskSpace space{};
+  if (!host_disk_space(pc.drives().Find(index)->root.c_str(), &space)) return kDosInvalidDrive;
   out->sectors_per_cluster = kSectorsPerCluster;
   out->bytes_per_sector = kBytesPerSector;
-  out->free_clusters = Capped16(free_bytes / kClusterBytes);
-  out->total_clusters = Capped16(total_bytes / kClusterBytes);
+  out->free_clusters = Capped16(space.free_bytes / kClusterBytes);
+  out->total_clusters = Capped16(space.total_bytes / kClusterBytes);
   return kDosOk;
 }
+
+void SetHostDiskSpaceQuery(HostDiskSpaceQuery query) { host_disk_space = query != nullptr ? query : StatHostFolder; }
 
 uint16_t DosMakeDirectory(const char* path) {
   PC& pc = EnterService();

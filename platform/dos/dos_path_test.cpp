@@ -146,6 +146,33 @@ TEST_F(DosPathTest, FreeSpaceFieldsAreCappedAt16Bits) {
   EXPECT_EQ(DosGetFreeSpace(27, &space), kDosInvalidDrive);
 }
 
+// A disk reported larger than 16 bits of 32 KB clusters shows 65,535.
+TEST_F(DosPathTest, FreeSpaceBeyondSixteenBitsOfClustersShowsTheCap) {
+  constexpr uint64_t kCluster = 32768;
+  struct CASE {
+    uint64_t free_clusters;
+    uint16_t shown;
+  };
+  static uint64_t reported_free = 0;
+  SetHostDiskSpaceQuery([](const char*, HostDiskSpace* out) {
+    *out = HostDiskSpace{reported_free * kCluster + kCluster - 1, uint64_t{1} << 40};
+    return true;
+  });
+  const CASE cases[] = {{1000, 1000}, {65535, 65535}, {65536, 65535}, {100000, 65535}, {uint64_t{1} << 30, 65535}};
+  for (const CASE& c : cases) {
+    reported_free = c.free_clusters;
+    DosFreeSpace space{};
+    ASSERT_EQ(DosGetFreeSpace(0, &space), kDosOk);
+    EXPECT_EQ(space.free_clusters, c.shown) << c.free_clusters;
+    EXPECT_EQ(space.total_clusters, 65535);
+  }
+  SetHostDiskSpaceQuery([](const char*, HostDiskSpace*) { return false; });
+  DosFreeSpace space{};
+  EXPECT_EQ(DosGetFreeSpace(0, &space), kDosInvalidDrive);
+  SetHostDiskSpaceQuery(nullptr);
+  EXPECT_EQ(DosGetFreeSpace(0, &space), kDosOk);
+}
+
 TEST_F(DosPathTest, ProgramPathIsNamedThroughTheDriveMap) {
   DriveMap& drives = Machine().drives();
   EXPECT_EQ(drives.DosPathOf(root_ / "Data" / "Sub" / "File.TXT"), "C:\\DATA\\SUB\\FILE.TXT");

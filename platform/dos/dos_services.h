@@ -67,6 +67,18 @@ uint8_t DosGetCurrentDrive();
 /// capped at 16 bits; an unmapped drive gives kDosInvalidDrive.
 uint16_t DosGetFreeSpace(uint8_t drive, DosFreeSpace* out);
 
+/// What the host's disk holds behind a drive's folder.
+struct HostDiskSpace {
+  uint64_t free_bytes;
+  uint64_t total_bytes;
+};
+/// Reports the disk behind a host folder; false when it cannot.
+using HostDiskSpaceQuery = bool (*)(const char* host_folder, HostDiskSpace* out);
+/// Replaces the query behind DosGetFreeSpace (the host file system's figures
+/// by default; null puts them back), so that tests reach disk sizes the
+/// test machine does not have.
+void SetHostDiskSpaceQuery(HostDiskSpaceQuery query);
+
 /// INT 21h 39h: makes a directory (the new name as given).
 uint16_t DosMakeDirectory(const char* path);
 

@@ -91,7 +91,8 @@ uint16_t DpmiGetVersion(DpmiVersion* out);
 uint16_t DpmiGetFreeMemoryInformation(DpmiFreeMemoryInfo* out);
 
 /// INT 31h 0501h: allocates an extended memory block (a host block); gives
-/// its linear address (the host address) and its handle.
+/// its linear address (the host address) and its handle. On this host the
+/// block reads as zeros.
 uint16_t DpmiAllocateMemoryBlock(size_t size_bytes, uintptr_t* linear, uint32_t* handle);
 
 /// INT 31h 0502h: frees an extended memory block by its handle.

@@ -3,8 +3,8 @@
 #include "platform/dos/extended_memory.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/dos/dpmi.h"
 #include "platform/pc.h"
@@ -18,26 +18,19 @@ size_t RoundToPages(size_t size_bytes) {
 
 }  // namespace
 
-ExtendedMemory::~ExtendedMemory() {
-  for (auto& [handle, block] : blocks_) std::free(block.memory);
-}
-
 uint16_t ExtendedMemory::Allocate(size_t size_bytes, uintptr_t* linear, uint32_t* handle) {
   if (size_bytes == 0) return kDpmiInvalidValue;
   if (size_bytes > free_bytes()) return kDpmiPhysicalMemoryUnavailable;
   size_t rounded = RoundToPages(size_bytes);
   if (rounded > free_bytes()) return kDpmiPhysicalMemoryUnavailable;
-  void* memory = std::aligned_alloc(kPageBytes, rounded);
-  if (memory == nullptr) return kDpmiPhysicalMemoryUnavailable;
+  ZeroedPages memory(rounded);
+  if (!memory) return kDpmiPhysicalMemoryUnavailable;
   // Linear addresses below 1 MB name conventional memory, so a host block
-  // there could not be told apart from it.
-  if (reinterpret_cast<uintptr_t>(memory) < kConventionalMemoryBytes) {
-    std::free(memory);
-    return kDpmiLinearMemoryUnavailable;
-  }
-  blocks_[next_handle_] = Block{memory, rounded};
+  // there could not be told apart from it (the mapping is given back).
+  if (reinterpret_cast<uintptr_t>(memory.data()) < kConventionalMemoryBytes) return kDpmiLinearMemoryUnavailable;
+  *linear = reinterpret_cast<uintptr_t>(memory.data());
+  blocks_.emplace(next_handle_, Block{std::move(memory), rounded});
   used_bytes_ += rounded;
-  *linear = reinterpret_cast<uintptr_t>(memory);
   *handle = next_handle_++;
   return kDpmiOk;
 }
@@ -45,7 +38,6 @@ uint16_t ExtendedMemory::Allocate(size_t size_bytes, uintptr_t* linear, uint32_t
 uint16_t ExtendedMemory::Free(uint32_t handle) {
   auto block = blocks_.find(handle);
   if (block == blocks_.end()) return kDpmiInvalidHandle;
-  std::free(block->second.memory);
   used_bytes_ -= block->second.size_bytes;
   blocks_.erase(block);
   return kDpmiOk;
@@ -56,13 +48,13 @@ uint16_t ExtendedMemory::Resize(uint32_t handle, size_t size_bytes, uintptr_t* l
   auto block = blocks_.find(handle);
   if (block == blocks_.end()) return kDpmiInvalidHandle;
   if (size_bytes == 0) return kDpmiInvalidValue;
-  Block old = block->second;
+  const size_t old_bytes = block->second.size_bytes;
   // The old block is counted as free while its successor is sized.
-  if (RoundToPages(size_bytes) > free_bytes() + old.size_bytes) return kDpmiPhysicalMemoryUnavailable;
-  used_bytes_ -= old.size_bytes;
+  if (RoundToPages(size_bytes) > free_bytes() + old_bytes) return kDpmiPhysicalMemoryUnavailable;
+  used_bytes_ -= old_bytes;
   uint16_t error = Allocate(size_bytes, linear, new_handle);
-  used_bytes_ += old.size_bytes;
+  used_bytes_ += old_bytes;
   if (error != kDpmiOk) return error;
-  std::memcpy(reinterpret_cast<void*>(*linear), old.memory, std::min(old.size_bytes, RoundToPages(size_bytes)));
+  std::memcpy(reinterpret_cast<void*>(*linear), block->second.memory.data(), std::min(old_bytes, RoundToPages(size_bytes)));
   return Free(handle);
 }

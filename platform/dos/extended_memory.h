@@ -1,10 +1,13 @@
 // Extended memory of the DPMI host: page-aligned host blocks, counted
-// against the amount the machine is configured to offer.
+// against the amount the machine is configured to offer. Blocks come from
+// the system zeroed and take memory only where they are touched.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
+
+#include "platform/zeroed_pages.h"
 
 class ExtendedMemory {
  public:
@@ -13,9 +16,9 @@ class ExtendedMemory {
   explicit ExtendedMemory(uint64_t offered_bytes) : offered_bytes_(offered_bytes) {}
   ExtendedMemory(const ExtendedMemory&) = delete;
   ExtendedMemory& operator=(const ExtendedMemory&) = delete;
-  ~ExtendedMemory();
 
-  /// Allocates a block of whole pages; gives a DPMI error code.
+  /// Allocates a block of whole pages that reads as zeros; gives a DPMI
+  /// error code.
   uint16_t Allocate(size_t size_bytes, uintptr_t* linear, uint32_t* handle);
   uint16_t Free(uint32_t handle);
   /// Moves a block into a new one of the new size, keeping its contents.
@@ -25,13 +28,13 @@ class ExtendedMemory {
   uint64_t free_bytes() const { return offered_bytes_ - used_bytes_; }
 
  private:
-  struct Block {
-    void* memory;
-    size_t size_bytes;
-  };
-
   uint64_t offered_bytes_;
   uint64_t used_bytes_ = 0;
   uint32_t next_handle_ = 1;
+  struct Block {
+    ZeroedPages memory;
+    size_t size_bytes;  // as counted: whole pages of kPageBytes
+  };
+
   std::map<uint32_t, Block> blocks_;
 };

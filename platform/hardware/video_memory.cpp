@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -20,11 +21,13 @@ int LowestPlane(uint8_t mask) {
 
 VideoMemory::VideoMemory(uint8_t* window)
     : window_(window),
-      memory_(new uint8_t[kVideoMemoryBytes]()),
-      loaded_window_(new uint8_t[kVideoWindowBytes]()) {}
+      memory_(kVideoMemoryBytes),
+      loaded_window_(new uint8_t[kVideoWindowBytes]()) {
+  if (!memory_) throw std::bad_alloc();
+}
 
 void VideoMemory::Clear() {
-  std::memset(memory_.get(), 0, kVideoMemoryBytes);
+  memory_.Clear();
   std::memset(window_, 0, kVideoWindowBytes);
   std::memset(loaded_window_.get(), 0, kVideoWindowBytes);
 }
@@ -32,13 +35,13 @@ void VideoMemory::Clear() {
 void VideoMemory::Commit() {
   if (!planar_) {
     if (bank_offset_ >= kVideoMemoryBytes) return;
-    std::memcpy(memory_.get() + bank_offset_, window_, std::min(kVideoWindowBytes, kVideoMemoryBytes - bank_offset_));
+    std::memcpy(memory_.data() + bank_offset_, window_, std::min(kVideoWindowBytes, kVideoMemoryBytes - bank_offset_));
     return;
   }
   for (uint32_t address = 0; address < kVideoWindowBytes; ++address) {
     if (window_[address] == loaded_window_[address]) continue;
     for (int plane = 0; plane < kPlanes; ++plane) {
-      if (plane_mask_ & (1u << plane)) memory_[address * kPlanes + plane] = window_[address];
+      if (plane_mask_ & (1u << plane)) memory_.data()[address * kPlanes + plane] = window_[address];
     }
     loaded_window_[address] = window_[address];
   }
@@ -51,7 +54,7 @@ void VideoMemory::Load() {
       return;
     }
     uint32_t bytes = std::min(kVideoWindowBytes, kVideoMemoryBytes - bank_offset_);
-    std::memcpy(window_, memory_.get() + bank_offset_, bytes);
+    std::memcpy(window_, memory_.data() + bank_offset_, bytes);
     std::memset(window_ + bytes, 0, kVideoWindowBytes - bytes);
     return;
   }
@@ -60,7 +63,7 @@ void VideoMemory::Load() {
   int plane = LowestPlane(plane_mask_);
   if (plane >= 0) {
     for (uint32_t address = 0; address < kVideoWindowBytes; ++address) {
-      window_[address] = memory_[address * kPlanes + plane];
+      window_[address] = memory_.data()[address * kPlanes + plane];
     }
   }
   std::memcpy(loaded_window_.get(), window_, kVideoWindowBytes);

@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/zeroed_pages.h"
+
 inline constexpr uint32_t kVideoMemoryBytes = 4u << 20;
 inline constexpr uint32_t kVideoWindow = 0xA0000;
 inline constexpr uint32_t kVideoWindowBytes = 0x10000;
@@ -40,14 +42,14 @@ class VideoMemory {
   uint32_t bank_offset() const { return bank_offset_; }
   uint8_t plane_mask() const { return plane_mask_; }
   /// The memory as last committed.
-  const uint8_t* bytes() const { return memory_.get(); }
-  uint8_t* bytes() { return memory_.get(); }
+  const uint8_t* bytes() const { return memory_.data(); }
+  uint8_t* bytes() { return memory_.data(); }
 
  private:
   void Load();
 
   uint8_t* window_;
-  std::unique_ptr<uint8_t[]> memory_;
+  ZeroedPages memory_;  // resident only where a program drew
   std::unique_ptr<uint8_t[]> loaded_window_;  // the window as last loaded (planar)
   bool planar_ = false;
   uint32_t bank_offset_ = 0;

@@ -1,20 +1,18 @@
 // The data set's fonts: designs without faults, storing and loading byte for
 // byte, every needed code within the width rules, distinct glyphs whose ink
-// takes the writer's colour, lines of German text drawn inside their box,
-// and a sheet of all three fonts written as a PNG for a person to look at.
+// takes the writer's colour, and lines of German text drawn inside their
+// box. (A sheet of the fonts for a person to look at: make sheets.)
 #include "tools/mkdata/font_maker.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/gfx/sprite_test_support.h"
 #include "engine/gfx/text_writer.h"
-#include "platform/host/png_writer.h"
 #include "tools/mkdata/font_design.h"
 
 namespace {
@@ -260,59 +258,6 @@ TEST(FontMaker, FaultyDesignsAreFound)
     }
     const GLYPH_BLOCK good = {"AB", {"#. ##", ".# ##"}};
     EXPECT_EQ(DesignFault(FONT_DESIGN{2, 1, &good, 1}), nullptr);
-}
-
-// The sheet: for each font its two sample lines and every glyph from 32 to
-// 255 in rows of 32, drawn 3 times enlarged in light grey on dark grey.
-TEST(FontMaker, SheetOfAllFontsIsWrittenAsPng)
-{
-    UseSpriteClasses();
-    constexpr int kScale = 3;
-    constexpr int kWidth = 420;
-    constexpr int kHeight = 320;
-    constexpr uint8_t kInk = 1;
-    constexpr uint8_t kCellMark = 2;
-    CLIP sheet(kWidth, kHeight);
-    sheet.Clear(0);
-    int16_t top = 4;
-    for (FONT* (*make)() : {MakeFont09, MakeFont11, MakeFont14}) {
-        FONT* font = make();
-        ASSERT_LE(top + 9 * (font->GetHeight() + 1), kHeight);
-        TEXT_WRITER writer(&sheet, font);
-        writer.WriteAt(4, top, kInk, kGermanLine);
-        top = static_cast<int16_t>(top + font->GetHeight() + 1);
-        writer.WriteAt(4, top, kInk, kEnglishLine);
-        top = static_cast<int16_t>(top + font->GetHeight() + 3);
-        for (int code = FONT::first_char; code < 256; code += 32) {
-            int16_t x = 4;
-            for (int ch = code; ch < code + 32; ++ch) {
-                const uint8_t width = font->CharWidth(static_cast<uint8_t>(ch));
-                for (int y = top; y < top + font->GetHeight(); ++y)
-                    for (int i = x; i < x + width; ++i)
-                        sheet.Pixels()[y * sheet.Pitch() + i] = kCellMark;
-                font->SetColour(kInk);
-                font->DrawChar(sheet, static_cast<uint8_t>(ch), x, top);
-                x = static_cast<int16_t>(x + (width > 0 ? width + 1 : 0));
-            }
-            if (x > 4)
-                top = static_cast<int16_t>(top + font->GetHeight() + 1);
-        }
-        top = static_cast<int16_t>(top + 6);
-        font->Delete();
-    }
-
-    HostPicture picture;
-    picture.width = kWidth * kScale;
-    picture.height = top * kScale;
-    picture.palette[0] = {40, 40, 48};
-    picture.palette[kInk] = {235, 235, 235};
-    picture.palette[kCellMark] = {70, 70, 82};
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x)
-            picture.pixels.push_back(sheet.Pixels()[(y / kScale) * sheet.Pitch() + x / kScale]);
-    const std::string path = std::string(FLAGSTONE_BINARY_DIR) + "/tools/mkdata/font_sheet.png";
-    ASSERT_TRUE(WritePng(picture, path));
-    std::cout << "font sheet: " << path << "\n";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tools/mkdata/mkdata_run_test_support.h"
+#include "tools/mkdata/sha256.h"
 
 namespace {
 
@@ -20,6 +21,13 @@ std::string ReadHostFile(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string DigestOf(const std::string& bytes)
+{
+    SHA256 hash;
+    hash.Update(bytes.data(), bytes.size());
+    return SHA256::Hex(hash.Finish());
 }
 
 /// Every file of a host tree by its path below the root, with its bytes;
@@ -74,6 +82,7 @@ TEST_F(MkdataRun, TheManifestListsEveryFolderAndFileWithItsSize)
     TEMP_FOLDER out;
     MakeInto(out);
     std::map<std::string, std::string> listed;
+    std::map<std::string, std::string> digests;
     std::istringstream manifest(ReadHostFile(out.path() / "GAME.MAN"));
     std::string name, size, digest;
     while (manifest >> name >> size) {
@@ -84,7 +93,7 @@ TEST_F(MkdataRun, TheManifestListsEveryFolderAndFileWithItsSize)
             continue;
         }
         ASSERT_TRUE(manifest >> digest);
-        EXPECT_EQ(digest.size(), 64u) << name;
+        digests[name] = digest;
         listed[name] = size;
     }
     std::map<std::string, std::string> expected;
@@ -93,6 +102,9 @@ TEST_F(MkdataRun, TheManifestListsEveryFolderAndFileWithItsSize)
         for (char& c : dos_name)
             c = c == '/' ? '\\' : c;
         expected[dos_name] = bytes == "<DIR>" ? bytes : std::to_string(bytes.size());
+        if (bytes != "<DIR>") {
+            EXPECT_EQ(digests[dos_name], DigestOf(bytes)) << dos_name;
+        }
     }
     EXPECT_TRUE(listed == expected);
     for (const char* required : {"SAVE", "WORLDS", "DRIVERS", "DATA\\RESOURCE.IDX", "DATA\\IO\\FONT14.FNT"})

@@ -1,24 +1,18 @@
 // The texture pages: every texture at the place the painter reads it, the
 // colour rules of shaded, cycled and transparent texels, the minimap
-// texels, grounds that tell apart, and a picture of each page for a person
-// to look at.
+// texels, and grounds that tell apart. (Pictures of the pages and of ground
+// drawn with them for a person to look at: make sheets.)
 #include "tools/mkdata/texture_page.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/core/test_heap.h"
-#include "platform/host/png_writer.h"
 #include "tools/mkdata/art_error.h"
 #include "tools/mkdata/climate_palette.h"
 #include "tools/mkdata/palette_layout.h"
-#include "tools/mkdata/shading_tables.h"
 #include "tools/mkdata/texture_layout.h"
 
 namespace {
@@ -244,99 +238,6 @@ TEST(TexturePage, MainGroundsTellApartInEveryClimate)
             for (int j = i + 1; j < 6; ++j)
                 EXPECT_GT(ColourDistance(mean[i], mean[j]), 30 * 30 * 40 * 40)
                     << "climate " << climate << ": " << names[i] << " and " << names[j];
-    }
-}
-
-TEST(TexturePage, PicturesForAPerson)
-{
-    const std::filesystem::path folder = std::filesystem::path(FLAGSTONE_BINARY_DIR) / "test-output" / "mkdata";
-    std::filesystem::create_directories(folder);
-    constexpr int kScale = 2;
-    for (int climate = 0; climate < CLIMATE_COUNT; ++climate) {
-        const CLIMATE_COLOURS colours = MakeClimatePalette(climate);
-        HostPicture picture;
-        picture.width = page_side * kScale;
-        picture.height = page_side * kScale;
-        for (int y = 0; y < picture.height; ++y)
-            for (int x = 0; x < picture.width; ++x)
-                picture.pixels.push_back(Pages()[size_t(climate)].At(x / kScale, y / kScale));
-        for (size_t i = 0; i < 256; ++i) picture.palette[i] = {colours[i].red, colours[i].green, colours[i].blue};
-        const std::filesystem::path path = folder / ("texture_page_" + std::to_string(climate + 5) + ".png");
-        ASSERT_TRUE(WritePng(picture, path.string()));
-        std::printf("texture page of climate %d: %s\n", climate, path.string().c_str());
-    }
-}
-
-// A triangle of the landscape view, textured by affine mapping like the
-// game's filler, each texel shaded through a shading table of the level.
-struct PREVIEW_VERTEX {
-    double x, y, u, v;
-};
-
-void DrawPreviewTriangle(HostPicture& picture, const PAGE& page, const uint8_t* shade, const PREVIEW_VERTEX (&p)[3])
-{
-    const double area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
-    const int left = int(std::floor(std::min({p[0].x, p[1].x, p[2].x})));
-    const int right = int(std::ceil(std::max({p[0].x, p[1].x, p[2].x})));
-    const int top = int(std::floor(std::min({p[0].y, p[1].y, p[2].y})));
-    const int bottom = int(std::ceil(std::max({p[0].y, p[1].y, p[2].y})));
-    for (int y = std::max(top, 0); y <= std::min(bottom, picture.height - 1); ++y)
-        for (int x = std::max(left, 0); x <= std::min(right, picture.width - 1); ++x) {
-            const double px = x + 0.5;
-            const double py = y + 0.5;
-            const double w0 = ((p[1].x - px) * (p[2].y - py) - (p[2].x - px) * (p[1].y - py)) / area;
-            const double w1 = ((p[2].x - px) * (p[0].y - py) - (p[0].x - px) * (p[2].y - py)) / area;
-            const double w2 = 1.0 - w0 - w1;
-            if (w0 < 0 || w1 < 0 || w2 < 0) continue;
-            const int u = std::clamp(int(w0 * p[0].u + w1 * p[1].u + w2 * p[2].u), 0, 255);
-            const int v = std::clamp(int(w0 * p[0].v + w1 * p[1].v + w2 * p[2].v), 0, 255);
-            picture.pixels[size_t(y * picture.width + x)] = shade[page.At(u, v)];
-        }
-}
-
-// A strip of ground patches as the view shows them: cells of 56 x 28
-// pixels, each node's lower triangle (apex at the top centre of its square)
-// and right triangle (apex at the bottom centre), flat ground at level 64
-// and a slope at 48 in the last rows.
-TEST(TexturePage, ViewPreviewForAPerson)
-{
-    UseTestHeap();
-    const std::filesystem::path folder = std::filesystem::path(FLAGSTONE_BINARY_DIR) / "test-output" / "mkdata";
-    std::filesystem::create_directories(folder);
-    // Meadow, flower meadow, steppe, mountain, desert, swamp, snow, water.
-    const int squares[][2] = {{48, 96}, {144, 0}, {0, 96}, {0, 48}, {48, 0}, {96, 0}, {0, 0}, {-1, -1}};
-    constexpr int kPatchNodes = 4;
-    constexpr int kRows = 8;
-    for (int climate = 0; climate < CLIMATE_COUNT; ++climate) {
-        const CLIMATE_COLOURS colours = MakeClimatePalette(climate);
-        const std::vector<uint8_t> tables = MakeShadingTables(*NewClimatePalette(climate));
-        HostPicture picture;
-        picture.width = 8 * kPatchNodes * 56;
-        picture.height = kRows * 28;
-        picture.pixels.assign(size_t(picture.width * picture.height), 0);
-        for (size_t i = 0; i < 256; ++i) picture.palette[i] = {colours[i].red, colours[i].green, colours[i].blue};
-        for (int row = 0; row < kRows; ++row)
-            for (int column = 0; column < 8 * kPatchNodes; ++column) {
-                const int patch = column / kPatchNodes;
-                const bool water = squares[patch][0] < 0;
-                const double su = water ? 200 : squares[patch][0];
-                const double sv = water ? 60 : squares[patch][1];
-                const int level = water || row < kRows - 2 ? 64 : 48;
-                const uint8_t* shade = tables.data() + size_t(level) * 256;
-                const double x = column * 56 + 28 * (row & 1);
-                const double y = row * 28;
-                const PREVIEW_VERTEX lower[3] = {{x + 28, y, su + 16, sv},
-                                                 {x + 56, y + 28, su + 31.9, sv + 31.9},
-                                                 {x, y + 28, su, sv + 31.9}};
-                const PREVIEW_VERTEX right[3] = {{x + 28, y, su, sv},
-                                                 {x + 84, y, su + 31.9, sv},
-                                                 {x + 56, y + 28, su + 16, sv + 31.9}};
-                DrawPreviewTriangle(picture, Pages()[size_t(climate)], shade, lower);
-                DrawPreviewTriangle(picture, Pages()[size_t(climate)], shade, right);
-            }
-        const std::filesystem::path path = folder / ("terrain_view_" + std::to_string(climate + 5) + ".png");
-        ASSERT_TRUE(WritePng(picture, path.string()));
-        std::printf("terrain view of climate %d: %s\n", climate, path.string().c_str());
     }
 }
 

@@ -18,6 +18,8 @@ constexpr uint32_t kToolHeapBytes = 48u * 1024 * 1024;
 /// Keeps every object aligned, as in the programs.
 constexpr uint32_t kToolHeapGranularity = 16;
 
+}  // namespace
+
 void StartToolEngine()
 {
     const uintptr_t block = DpmiAlloc(kToolHeapBytes, dpmi_extended | dpmi_zero_fill);
@@ -26,8 +28,6 @@ void StartToolEngine()
     RegisterCoreClasses();
     RegisterGfxClasses();
 }
-
-}  // namespace
 
 int RunTool()
 {

@@ -2,6 +2,10 @@
 // the data set, and the report of a failure.
 #pragma once
 
+/// The tool's heap, critical-error handler and storable classes, on a
+/// started machine; the programs that draw the tool's art start the same way.
+void StartToolEngine();
+
 /// Makes the data set on the tool's drives (ToolDriveRoots) and returns the
 /// exit code: 0 when every file was written, 1 after an error, which is
 /// printed as "mkdata: <text>".

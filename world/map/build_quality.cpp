@@ -22,7 +22,7 @@ constexpr uint8_t FLAG_KIND_NO_BUILDING = 3;
 
 int HeightAt(MAP_NODE n)
 {
-    return GetNodeHeight(n.x, n.y) & HEIGHT_MASK;
+    return NodeByte(MapLayer::Height, n) & HEIGHT_MASK;
 }
 
 bool IsFlagCode(uint16_t code)
@@ -54,7 +54,7 @@ SURROUNDINGS LookAround(MAP_NODE node)
     SURROUNDINGS s;
     for (int d : ORDER) {
         const MAP_NODE n = NeighbourNode(node, d);
-        const uint16_t code = GetNodeObject(n.x, n.y);
+        const uint16_t code = NodeObject(n);
         if (IsFlagCode(code))
             s.flag = true;
         else if (IsBuildingCode(code) || IsKind(code, map_object::ROCK) || IsKind(code, map_object::FIELD) ||
@@ -62,7 +62,7 @@ SURROUNDINGS LookAround(MAP_NODE node)
             s.hemmed_in = true;
         else if (IsKind(code, map_object::TREE))
             s.tree = true;
-        if (d == DIR_SOUTH_EAST && (GetTerrainA(n.x, n.y) & TERRAIN_A_BORDER))
+        if (d == DIR_SOUTH_EAST && (NodeByte(MapLayer::TerrainA, n) & TERRAIN_A_BORDER))
             s.border_at_flag_place = true;
     }
     return s;
@@ -90,7 +90,7 @@ uint8_t BuildingLandLevel(MAP_NODE node, MAP_NODE flag_place, const SURROUNDINGS
 
     uint8_t level = bq::LEVEL_LARGE;
     WalkRingNodes(node, 2, [&](MAP_NODE n) {
-        if (IsBuildingCode(GetNodeObject(n.x, n.y)))
+        if (IsBuildingCode(NodeObject(n)))
             level = bq::LEVEL_MEDIUM;
         if (std::abs(HeightAt(n) - height) > 2) {
             level = bq::LEVEL_SMALL;
@@ -105,7 +105,7 @@ uint8_t BuildingLandLevel(MAP_NODE node, MAP_NODE flag_place, const SURROUNDINGS
     MAP_NODE n = node;
     for (int d : {DIR_WEST, DIR_NORTH_EAST, DIR_EAST}) {
         n = NeighbourNode(n, d);
-        if (GetNodeRoadMarks(n.x, n.y) != 0 || IsFlagCode(GetNodeObject(n.x, n.y)))
+        if (NodeByte(MapLayer::RoadMarks, n) != 0 || IsFlagCode(NodeObject(n)))
             return bq::LEVEL_MEDIUM;
     }
     return bq::LEVEL_LARGE;
@@ -116,16 +116,17 @@ uint8_t BuildingLandLevel(MAP_NODE node, MAP_NODE flag_place, const SURROUNDINGS
 void ComputeBuildQuality(int x, int y)
 {
     const MAP_NODE node = FoldNode(x, y);
-    uint8_t b = static_cast<uint8_t>((GetBuildQuality(node.x, node.y) & bq::LARGE_FOOTPRINT) | bq::ALL_PROHIBITIONS);
+    uint8_t& quality = MapLayerBase(MapLayer::BuildQuality)[NodeIndex(node)];
+    uint8_t b = static_cast<uint8_t>((quality & bq::LARGE_FOOTPRINT) | bq::ALL_PROHIBITIONS);
     uint8_t level = bq::LEVEL_NOTHING;
-    auto store = [&] { SetBuildQuality(node.x, node.y, static_cast<uint8_t>(b | level)); };
+    auto store = [&] { quality = static_cast<uint8_t>(b | level); };
     store();
 
     const uint32_t props = GetNodeTerrainProps(node.x, node.y);
     if (IsClosedTerrain(props))
         return;
 
-    const uint16_t code = GetNodeObject(node.x, node.y);
+    const uint16_t code = NodeObject(node);
     if (IsKind(code, map_object::TREE)) {
         b &= ~bq::NOT_PASSABLE;
         store();
@@ -143,7 +144,7 @@ void ComputeBuildQuality(int x, int y)
     if (IsKind(code, map_object::FIRE) || (b & bq::LARGE_FOOTPRINT) || IsBuildingCode(code) ||
         IsKind(code, map_object::SHIP_HULL))
         return;
-    if (GetTerrainA(node.x, node.y) & TERRAIN_A_BORDER) {
+    if (NodeByte(MapLayer::TerrainA, node) & TERRAIN_A_BORDER) {
         b &= ~bq::NOT_PASSABLE;
         store();
         return;
@@ -155,7 +156,7 @@ void ComputeBuildQuality(int x, int y)
         level = bq::LEVEL_FLAG;
     }
     b &= ~bq::NOT_PASSABLE;
-    if (GetNodeRoadMarks(node.x, node.y) != 0) {
+    if (NodeByte(MapLayer::RoadMarks, node) != 0) {
         store();
         return;
     }
@@ -165,11 +166,11 @@ void ComputeBuildQuality(int x, int y)
         b &= ~bq::NO_PLANTING;
 
     const MAP_NODE flag_place = NeighbourNode(node, DIR_FLAG_OF_BUILDING);
-    const uint16_t flag_place_code = GetNodeObject(flag_place.x, flag_place.y);
+    const uint16_t flag_place_code = NodeObject(flag_place);
     const bool flag_on_place = IsFlagCode(flag_place_code);
     if (around.border_at_flag_place || around.hemmed_in ||
         (flag_on_place && WORLD_RECORDS.flag_kind(flag_place_code & map_object::INDEX_MASK) == FLAG_KIND_NO_BUILDING) ||
-        (!flag_on_place && (GetBuildQuality(flag_place.x, flag_place.y) & bq::NO_FLAG))) {
+        (!flag_on_place && (NodeByte(MapLayer::BuildQuality, flag_place) & bq::NO_FLAG))) {
         store();
         return;
     }
@@ -209,12 +210,9 @@ void UpdateBuildQualityRings(int x, int y)
 
 void UpdateBuildQualityRect(int x, int y, int width, int height)
 {
-    for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
-            const MAP_NODE n = FoldNode(x + column, y + row);
-            ComputeBuildQuality(n.x, n.y);
-        }
-    }
+    ForEachMapNode(x, y, width, height, [](int16_t node_x, int16_t node_y, uint32_t) {
+        ComputeBuildQuality(node_x, node_y);
+    });
 }
 
 void UpdateBuildQualityAll()

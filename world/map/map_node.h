@@ -21,6 +21,22 @@ inline MAP_NODE FoldNode(int x, int y)
                     static_cast<int16_t>(FoldMapCoordinate(static_cast<int16_t>(y), MAP_LAYERS.height))};
 }
 
+/** Node index of an in-map node; no folding, as the node is in the map. */
+inline uint32_t NodeIndex(MAP_NODE n)
+{
+    return static_cast<uint32_t>(n.y) * MAP_LAYERS.width + static_cast<uint32_t>(n.x);
+}
+
+/** A layer's byte at an in-map node (no folding). */
+inline uint8_t NodeByte(MapLayer layer, MAP_NODE n) { return MapLayerBase(layer)[NodeIndex(n)]; }
+
+/** The map-object code at an in-map node (no folding). */
+inline uint16_t NodeObject(MAP_NODE n)
+{
+    const uint32_t i = NodeIndex(n);
+    return static_cast<uint16_t>(MapLayerBase(MapLayer::ObjectHigh)[i] * 256 + MapLayerBase(MapLayer::ObjectLow)[i]);
+}
+
 /** The neighbour of an in-map node in direction d (0 .. 5), in the map. */
 inline MAP_NODE NeighbourNode(MAP_NODE n, int d)
 {

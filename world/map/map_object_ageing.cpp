@@ -76,12 +76,15 @@ void AgeRow(uint16_t row, Age age)
 {
     if (row >= MAP_LAYERS.height)
         return;
-    const int16_t y = static_cast<int16_t>(row);
-    for (int16_t x = 0; x < static_cast<int16_t>(MAP_LAYERS.width); ++x) {
-        const uint16_t code = GetNodeObject(x, y);
+    // The planes are read along the row; only the rare node that ages is
+    // written, through the accessors.
+    const uint8_t* low = MapLayerBase(MapLayer::ObjectLow);
+    const uint8_t* high = MapLayerBase(MapLayer::ObjectHigh);
+    ForEachMapNode(0, row, MAP_LAYERS.width, 1, [&](int16_t x, int16_t y, uint32_t index) {
+        const auto code = static_cast<uint16_t>(high[index] * 256 + low[index]);
         if (IsLandscapeObject(code))
             age(x, y, code);
-    }
+    });
 }
 
 }  // namespace

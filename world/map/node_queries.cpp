@@ -64,11 +64,11 @@ bool IsNodeUneven(int x, int y)
 int GetMaxSlope(int x, int y)
 {
     const MAP_NODE node = FoldNode(x, y);
-    const int height = GetNodeHeight(node.x, node.y) & HEIGHT_MASK;
+    const int height = NodeByte(MapLayer::Height, node) & HEIGHT_MASK;
     int slope = 0;
     for (int d = 0; d < DIRECTION_COUNT; ++d) {
         const MAP_NODE n = NeighbourNode(node, d);
-        const int diff = std::abs((GetNodeHeight(n.x, n.y) & HEIGHT_MASK) - height);
+        const int diff = std::abs((NodeByte(MapLayer::Height, n) & HEIGHT_MASK) - height);
         if (diff > slope)
             slope = diff;
     }

@@ -103,17 +103,16 @@ bool BuildRegionTable()
 
     bool complete = true;
     uint8_t next_id = 0;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (GetNodeRegion(static_cast<int16_t>(x), static_cast<int16_t>(y)) != REGION_UNASSIGNED)
-                continue;
-            if (next_id >= REGION_COUNT) {
-                const bool region = IsWaterNode(x, y) || IsLandNode(x, y);
-                complete = complete && !region;
-            }
-            next_id = FloodFillRegion(x, y, next_id);
+    const uint8_t* regions = MapLayerBase(MapLayer::Region);
+    ForEachMapNode(0, 0, width, height, [&](int16_t x, int16_t y, uint32_t index) {
+        if (regions[index] != REGION_UNASSIGNED)
+            return;
+        if (next_id >= REGION_COUNT) {
+            const bool region = IsWaterNode(x, y) || IsLandNode(x, y);
+            complete = complete && !region;
         }
-    }
+        next_id = FloodFillRegion(x, y, next_id);
+    });
     return complete;
 }
 

@@ -52,8 +52,10 @@ uint32_t GetNodeTerrainProps(int x, int y)
     const MAP_NODE ne = NeighbourNode(p, DIR_NORTH_EAST);
     const MAP_NODE w = NeighbourNode(p, DIR_WEST);
     const MAP_NODE nw = NeighbourNode(p, DIR_NORTH_WEST);
-    const uint8_t bytes[6] = {GetTerrainB(ne.x, ne.y), GetTerrainA(p.x, p.y), GetTerrainB(p.x, p.y),
-                              GetTerrainA(w.x, w.y),   GetTerrainB(nw.x, nw.y), GetTerrainA(nw.x, nw.y)};
+    constexpr MapLayer A = MapLayer::TerrainA;
+    constexpr MapLayer B = MapLayer::TerrainB;
+    const uint8_t bytes[6] = {NodeByte(B, ne), NodeByte(A, p), NodeByte(B, p),
+                              NodeByte(A, w),  NodeByte(B, nw), NodeByte(A, nw)};
     uint32_t any = 0;
     uint32_t all = 0xFFFFFFFFu;
     for (uint8_t b : bytes) {

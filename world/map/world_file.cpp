@@ -121,16 +121,6 @@ void CheckWritable(const std::string& path, WORLD_FILE& content)
         if (ids[i] >= REGION_COUNT && ids[i] != REGION_NONE)
             RefuseToWrite("the region layer holds an id beyond the table");
     }
-    std::vector<bool> taken(static_cast<size_t>(header.width) * header.height, false);
-    for (const MAP_ANIMAL& animal : content.animals) {
-        if (animal.kind == 0 || animal.kind == MAP_ANIMAL_LIST_END || animal.x >= header.width ||
-            animal.y >= header.height)
-            RefuseToWrite("an animal of no kind or outside the map");
-        const size_t node = static_cast<size_t>(animal.y) * header.width + animal.x;
-        if (taken[node])
-            RefuseToWrite("two animals on one node");
-        taken[node] = true;
-    }
 }
 
 }  // namespace
@@ -228,6 +218,9 @@ bool ReadWorldFileHeader(const char* path, MAP_HEADER& header)
 void WriteWorldStream(engine::FILE& stream, WORLD_FILE& content)
 {
     CheckWritable(stream.GetName(), content);
+    // The list is the figure layer's, so that no file holds animals its
+    // layer does not show; the content keeps the list that was written.
+    content.animals = CollectMapAnimals(*content.landscape);
     stream.Write(WORLD_FILE_MAGIC, sizeof WORLD_FILE_MAGIC);
     stream.Write(&content.header, sizeof content.header);
     stream.Write(content.regions, REGION_TABLE_BYTES);

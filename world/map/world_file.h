@@ -41,7 +41,7 @@ public:
     MAP_HEADER header;
     REGION_RECORD regions[REGION_COUNT];
     LANDSCAPE* landscape = nullptr;  // owned
-    std::vector<MAP_ANIMAL> animals;
+    std::vector<MAP_ANIMAL> animals;  // as read; a writer takes the figure layer's
 };
 
 /** Reads a world file from the stream's current position. Returns false,
@@ -58,14 +58,17 @@ bool ReadWorldFile(const char* path, WORLD_FILE& content);
 bool ReadWorldFileHeader(const char* path, MAP_HEADER& header);
 
 /** Writes the content; content that could not be read back is refused with
- *  the file error before anything is written. */
+ *  the file error before anything is written. The animal list written is
+ *  the landscape's figure layer (CollectMapAnimals), whatever the content's
+ *  list held; the content's list becomes the one written. */
 void WriteWorldStream(engine::FILE& stream, WORLD_FILE& content);
 /** Writes the world file; content that could not be read back is refused
  *  before the file is touched. */
 void WriteWorldFile(const char* path, WORLD_FILE& content);
 
 /** The animal list of the editor's figure layer: every node whose figure
- *  word has a low byte other than 0, row by row. */
+ *  word has a low byte other than 0, row by row; a low byte of 255 (the
+ *  list's end mark, and "no figure" in a game's layer) is no animal. */
 std::vector<MAP_ANIMAL> CollectMapAnimals(const LANDSCAPE& landscape);
 
 /** What is wrong with a header (size, player count, climate, texts without

@@ -1,7 +1,8 @@
 // Fuzz target of the world-file reader. Any input must be refused with the
 // file error or read; a file that reads must write back to exactly the
-// same bytes (or, when its landscape came packed, to a plain file that
-// reads and writes back unchanged), and every heap byte taken must return.
+// same bytes (or, when its landscape came packed or its animal list is not
+// its figure layer's, to a plain file that reads and writes back
+// unchanged), and every heap byte taken must return.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -53,10 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             read = false;
         }
         if (read) {
+            // The writer lists the figure layer's animals, not the ones read.
+            const bool layer_list = content.animals == CollectMapAnimals(*content.landscape);
             MEMORY_STREAM output("fuzz.wld", nullptr, 0);
             WriteWorldStream(output, content);
             if (output.Written().size() != size || std::memcmp(output.Written().data(), data, size) != 0) {
-                if (!LandscapeCamePacked(data, size))
+                if (!LandscapeCamePacked(data, size) && layer_list)
                     __builtin_trap();
                 MEMORY_STREAM plain("fuzz.wld", output.Written().data(), output.Written().size());
                 WORLD_FILE again;

@@ -62,8 +62,11 @@ protected:
         }
         BuildRegionTable();
         std::memcpy(world.regions, REGION_TABLE, sizeof world.regions);
-        if (width > 15 && height > 7)
-            world.animals = {{3, 5, 2}, {6, 15, 7}};
+        if (width > 15 && height > 7) {
+            SetNodeFigure(5, 2, 3);
+            SetNodeFigure(15, 7, 6);
+        }
+        world.animals = CollectMapAnimals(*world.landscape);
     }
 
     static std::vector<uint8_t> WrittenBytes(WORLD_FILE& world, const std::string& name)
@@ -91,7 +94,8 @@ TEST_F(WorldFileTest, WriteReadWriteGivesTheSameBytes)
     EXPECT_EQ(+read.header.hq_x[0], 3);
     EXPECT_EQ(read.header.player_character[6], 7);
     EXPECT_EQ(std::memcmp(read.regions, world.regions, sizeof read.regions), 0);
-    EXPECT_EQ(read.animals, world.animals);
+    EXPECT_EQ(read.animals, (std::vector<MAP_ANIMAL>{{3, 5, 2}, {6, 15, 7}}));
+    EXPECT_EQ(world.animals, read.animals);
     ASSERT_NE(read.landscape, nullptr);
     EXPECT_TRUE(read.landscape->IsPublished());
     EXPECT_EQ(GetNodeShading(15, 0), 64 + 15);
@@ -111,9 +115,10 @@ TEST_F(WorldFileTest, PlainNinetySixSquareWorldHasTheKnownSize)
 {
     WORLD_FILE world;
     MakeWorld(world, 96, 96);
-    world.animals.clear();
+    SetNodeFigure(5, 2, 0);
+    SetNodeFigure(15, 7, 0);
     EXPECT_EQ(WrittenBytes(world, TestFileName()).size(), 131601u);
-    world.animals = {{1, 95, 95}};
+    SetNodeFigure(95, 95, 1);
     EXPECT_EQ(WrittenBytes(world, TestFileName()).size(), 131606u);
 }
 
@@ -125,6 +130,31 @@ TEST_F(WorldFileTest, AnimalsComeFromTheFigureLayerRowByRow)
     SetNodeFigure(1, 1, 0x0100);  // low byte 0: no animal
     const std::vector<MAP_ANIMAL> want = {{5, 9, 1}, {2, 4, 6}};
     EXPECT_EQ(CollectMapAnimals(l), want);
+}
+
+// Whatever list the caller hands over (in another order, short of an
+// animal, naming a node without one, or with kinds that would not read back),
+// the file lists the figure layer's animals row by row.
+TEST_F(WorldFileTest, TheWrittenAnimalListIsTheFigureLayers)
+{
+    WORLD_FILE world;
+    MakeWorld(world);
+    const std::vector<uint8_t> expected = WrittenBytes(world, TestFileName("_layer"));
+    const std::vector<std::vector<MAP_ANIMAL>> handed = {
+        {{6, 15, 7}, {3, 5, 2}},
+        {{3, 5, 2}},
+        {},
+        {{3, 5, 2}, {6, 15, 7}, {4, 0, 0}},
+        {{2, 99, 0}, {255, 1, 1}, {0, 2, 2}, {3, 5, 2}, {3, 5, 2}},
+    };
+    for (size_t i = 0; i < handed.size(); ++i) {
+        world.animals = handed[i];
+        EXPECT_EQ(WrittenBytes(world, TestFileName("_handed")), expected) << "list " << i;
+        EXPECT_EQ(world.animals, (std::vector<MAP_ANIMAL>{{3, 5, 2}, {6, 15, 7}})) << "list " << i;
+    }
+    ASSERT_EQ(expected.size(), ANIMALS_AT + 2 * 5 + 1);
+    const std::vector<uint8_t> list(expected.begin() + ANIMALS_AT, expected.end());
+    EXPECT_EQ(list, (std::vector<uint8_t>{3, 5, 0, 2, 0, 6, 15, 0, 7, 0, 255}));
 }
 
 TEST_F(WorldFileTest, ForeignFileIsIgnored)
@@ -238,8 +268,6 @@ TEST_F(WorldFileTest, ContentThatWouldNotReadBackIsNotWritten)
     const std::string name = TestFileName();
     const std::vector<uint8_t> before = WrittenBytes(world, name);
     const std::function<void(WORLD_FILE&)> faults[] = {
-        [](WORLD_FILE& w) { w.animals.push_back({2, 99, 0}); },
-        [](WORLD_FILE& w) { w.animals.push_back({255, 1, 1}); },
         [](WORLD_FILE& w) { w.header.player_count = 0; },
         [](WORLD_FILE& w) { w.regions[4].kind = 9; },
         [](WORLD_FILE& w) { w.landscape->Layer(MapLayer::Region)->Set(1, 1, 255); },

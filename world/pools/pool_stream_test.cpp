@@ -160,6 +160,49 @@ TYPED_TEST(RecordPoolStreamTest, LoadsBackAndSavesTheSameBytes)
     EXPECT_EQ(loaded.CreateRecord(), 2);
 }
 
+// Hands out records until the table refuses one, so that it stands at its
+// maximum with every record in use.
+template <class POOL>
+void FillToMaximum(POOL& pool)
+{
+    for (uint16_t index = pool.CreateRecord(); index != 0xFFFF; index = pool.CreateRecord()) {
+        MakeSound(*pool.GetRecord(index));
+    }
+}
+
+// A table full to exactly its maximum is the largest a load must take.
+template <class TABLE>
+void ExpectFullTableLoadsBack(TABLE& full, TABLE& loaded, uint32_t maximum)
+{
+    ASSERT_EQ(full.GetCapacity(), maximum);
+    ASSERT_EQ(full.GetCount(), maximum);
+    const BYTES bytes = SavedBytes(full);
+    LoadBytes(loaded, bytes);
+    EXPECT_EQ(loaded.GetCapacity(), maximum);
+    EXPECT_EQ(loaded.GetCount(), maximum);
+    EXPECT_EQ(SavedBytes(loaded), bytes);
+}
+
+TYPED_TEST(RecordPoolStreamTest, AFullTableAtItsMaximumLoadsBack)
+{
+    TypeParam full;
+    FillToMaximum(full);
+    TypeParam loaded;
+    ExpectFullTableLoadsBack(full, loaded, TypeParam::maximum_capacity);
+}
+
+TEST_F(PoolStreamTest, FullFlagAndRoadTablesLoadBack)
+{
+    FLAG_POOL flags(1000);
+    FillToMaximum(flags);
+    FLAG_POOL loaded_flags(10);
+    ExpectFullTableLoadsBack(flags, loaded_flags, FLAG_POOL::maximum_capacity);
+    ROAD_TABLE roads(2000);
+    FillToMaximum(roads);
+    ROAD_TABLE loaded_roads(3);
+    ExpectFullTableLoadsBack(roads, loaded_roads, ROAD_TABLE::maximum_capacity);
+}
+
 TEST_F(PoolStreamTest, BuildingStreamCarriesTheOccupationNumberInFront)
 {
     BUILDING_POOL saved;

@@ -1,59 +1,27 @@
-// Contact sheets of the interface art for a person to look at: a 640 x 480
-// desktop with its mask, decorations, a framed window laid out as the
-// window code lays it out, buttons of every picture style with text and
-// icons, and the pointers; and every small piece enlarged. The PNGs go to
-// the build tree's "test-output/mkdata" folder.
-#include <gtest/gtest.h>
+// The interface art drawn as the window code lays it out, and every piece
+// enlarged.
+#include "tools/sheets/gui_art_sheets.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
 #include <string>
-#include <vector>
 
-#include "engine/core/test_heap.h"
-#include "engine/core/core_classes.h"
 #include "engine/gfx/clip.h"
 #include "engine/gfx/font.h"
-#include "engine/gfx/gfx_classes.h"
 #include "engine/gfx/simple_bob.h"
 #include "engine/gfx/text_writer.h"
-#include "platform/host/png_writer.h"
 #include "tools/mkdata/art_colours.h"
 #include "tools/mkdata/button_face_art.h"
-#include "tools/mkdata/climate_palette.h"
 #include "tools/mkdata/engine_pictures.h"
 #include "tools/mkdata/font_maker.h"
 #include "tools/mkdata/gui_archive.h"
 #include "tools/mkdata/gui_icons.h"
 #include "tools/mkdata/owned_object.h"
 #include "tools/mkdata/pointer_shapes.h"
+#include "tools/sheets/sheet_png.h"
 
 namespace {
 
 using namespace art_colour;
-
-std::filesystem::path OutputFolder()
-{
-    const std::filesystem::path folder = std::filesystem::path(FLAGSTONE_BINARY_DIR) / "test-output" / "mkdata";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-bool SavePng(const CLIP& clip, const std::filesystem::path& path)
-{
-    const CLIMATE_COLOURS colours = MakeClimatePalette(0);
-    HostPicture picture;
-    picture.width = clip.Width();
-    picture.height = clip.Height();
-    for (int y = 0; y < clip.Height(); ++y)
-        picture.pixels.insert(picture.pixels.end(), clip.Pixels() + y * clip.Pitch(),
-                              clip.Pixels() + y * clip.Pitch() + clip.Width());
-    for (int i = 0; i < 256; ++i) picture.palette[size_t(i)] = {colours[size_t(i)].red, colours[size_t(i)].green, colours[size_t(i)].blue};
-    const bool written = WritePng(picture, path.string());
-    std::printf("contact sheet: %s\n", path.string().c_str());
-    return written;
-}
 
 // Draws a picture as a sprite (colour 0 transparent) with its top-left at (x, y).
 void DrawSprite(CLIP& target, const PIXEL_ART& art, int x, int y)
@@ -149,17 +117,9 @@ void DrawEnlarged(CLIP& target, const PIXEL_ART& art, int x, int y, int scale)
     }
 }
 
-class GuiArtSheetTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        UseTestHeap();
-        RegisterCoreClasses();
-        RegisterGfxClasses();
-    }
-};
+}  // namespace
 
-TEST_F(GuiArtSheetTest, DesktopWithWindowButtonsAndPointers)
+bool DrawGuiDesktopSheet(const std::filesystem::path& folder)
 {
     const OWNED<CLIP> screen(new CLIP(int16_t(640), int16_t(480)));
     const OWNED<FONT> font(MakeFont11());
@@ -191,10 +151,10 @@ TEST_F(GuiArtSheetTest, DesktopWithWindowButtonsAndPointers)
     for (size_t i = 0; i < POINTER_SHAPES_COUNT; ++i)
         DrawSprite(*screen, DrawPointerShape(POINTER_SHAPES[i]), 470 + int(i % 3) * 40, 340 + int(i / 3) * 34);
 
-    EXPECT_TRUE(SavePng(*screen, OutputFolder() / "gui_art_desktop.png"));
+    return SaveSheet(PictureOfClip(*screen), folder, "gui_art_desktop.png");
 }
 
-TEST_F(GuiArtSheetTest, EveryPieceEnlarged)
+bool DrawGuiPiecesSheet(const std::filesystem::path& folder)
 {
     constexpr int kScale = 4;
     const OWNED<CLIP> sheet(new CLIP(int16_t(1000), int16_t(760)));
@@ -234,7 +194,5 @@ TEST_F(GuiArtSheetTest, EveryPieceEnlarged)
         DrawEnlarged(*sheet, plate, x, y, 2);
         y += plate.Height() * 2 + 6;
     }
-    EXPECT_TRUE(SavePng(*sheet, OutputFolder() / "gui_art_pieces.png"));
+    return SaveSheet(PictureOfClip(*sheet), folder, "gui_art_pieces.png");
 }
-
-}  // namespace
