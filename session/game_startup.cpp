@@ -3,14 +3,14 @@
 
 #include "engine/core/core_classes.h"
 #include "engine/core/dos_utils.h"
-#include "engine/core/event_manager.h"
-#include "engine/core/keyboard.h"
-#include "engine/core/mouse.h"
-#include "engine/core/timer.h"
+#include "engine/devices/event_manager.h"
+#include "engine/devices/keyboard.h"
+#include "engine/devices/mouse.h"
+#include "engine/devices/timer.h"
 #include "engine/gfx/gfx_classes.h"
+#include "session/system_log.h"
 #include "world/landscape.h"
 #include "world/world.h"
-#include "session/system_log.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 // the software pointer of mouse 1 and answers clicks until Esc is pressed.
 #include <cstdint>
 
-#include "engine/core/event.h"
-#include "engine/core/event_manager.h"
-#include "engine/core/event_receiver.h"
 #include "engine/core/heap_init.h"
-#include "engine/core/keyboard.h"
-#include "engine/core/mouse.h"
-#include "engine/core/mouse_driver.h"
-#include "engine/core/timer.h"
+#include "engine/devices/event.h"
+#include "engine/devices/event_manager.h"
+#include "engine/devices/event_receiver.h"
+#include "engine/devices/keyboard.h"
+#include "engine/devices/mouse.h"
+#include "engine/devices/mouse_driver.h"
+#include "engine/devices/timer.h"
 #include "engine/gfx/clip.h"
 #include "engine/gfx/palette.h"
 #include "engine/gfx/pointer_sprite.h"

@@ -1,6 +1,6 @@
 // The program's two mice, their pointer-redraw callbacks and the pointer
 // lock shared by the interrupt-time redraws and the program thread.
-#include "engine/core/mouse.h"
+#include "engine/devices/mouse.h"
 
 namespace {
 

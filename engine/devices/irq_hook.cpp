@@ -1,6 +1,6 @@
 // Hooks on the master interrupt controller's vectors, through the DOS
 // extender's vector services and the controller's ports.
-#include "engine/core/irq_hook.h"
+#include "engine/devices/irq_hook.h"
 
 #include "engine/core/byte_ops.h"
 

@@ -1,9 +1,9 @@
 // The mouse driver's services through INT 33h and the event handler that
 // turns its running motion counters into motion for mouse 1.
-#include "engine/core/mouse_driver.h"
+#include "engine/devices/mouse_driver.h"
 
 #include "engine/core/dpmi_memory.h"
-#include "engine/core/mouse.h"
+#include "engine/devices/mouse.h"
 #include "platform/interrupts.h"
 #include "platform/mouse/mouse_driver.h"
 

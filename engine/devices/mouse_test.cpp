@@ -1,16 +1,16 @@
 // The mice without a UART or driver in the machine: state, range, double
 // click and hold-on-right through the driver callback path, and the serial
 // decoders fed byte by byte.
-#include "engine/core/mouse.h"
+#include "engine/devices/mouse.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "engine/core/device_test_machine.h"
-#include "engine/core/event_bits.h"
-#include "engine/core/mouse_driver.h"
-#include "engine/core/timer.h"
+#include "engine/devices/device_test_machine.h"
+#include "engine/devices/event_bits.h"
+#include "engine/devices/mouse_driver.h"
+#include "engine/devices/timer.h"
 #include "platform/console.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/core/irq_hook.h"
+#include "engine/devices/irq_hook.h"
 
 class TIMER : public IRQ_HOOK {
 public:

@@ -1,13 +1,13 @@
 // A mouse's state: buttons, position in its range, summed motion and the
 // flags that the event pump reads once per frame.
-#include "engine/core/mouse.h"
+#include "engine/devices/mouse.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/core/event_bits.h"
-#include "engine/core/timer.h"
+#include "engine/devices/event_bits.h"
+#include "engine/devices/timer.h"
 #include "platform/pc.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The program's 60 Hz timer on the timer chip's channel 0 and IRQ 0.
-#include "engine/core/timer.h"
+#include "engine/devices/timer.h"
 
 #include "engine/core/byte_ops.h"
 #include "platform/pc.h"

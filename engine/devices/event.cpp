@@ -1,9 +1,9 @@
 // Key and pointer events take their data from the keyboard ring and the
 // mouse states when they are made.
-#include "engine/core/event.h"
+#include "engine/devices/event.h"
 
-#include "engine/core/keyboard.h"
-#include "engine/core/mouse.h"
+#include "engine/devices/keyboard.h"
+#include "engine/devices/mouse.h"
 
 void EVENT::Init()
 {

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "engine/core/rect.h"
-#include "engine/core/serial_port.h"
+#include "engine/devices/serial_port.h"
 
 /// Serial mouse protocols.
 enum MOUSE_PROTOCOL : uint8_t {

@@ -1,6 +1,6 @@
 // The two serial mouse protocols and the acceleration of serial motion.
 // A port set to the wrong protocol notices it by bad packets and switches.
-#include "engine/core/mouse.h"
+#include "engine/devices/mouse.h"
 
 #include <algorithm>
 #include <cstdint>

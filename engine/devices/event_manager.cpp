@@ -2,14 +2,14 @@
 // remove receivers (itself included) while it handles an event, so a walk
 // works on a copy of the list taken when it began; removing a receiver
 // blanks it in every walk under way, so a deleted receiver is never called.
-#include "engine/core/event_manager.h"
+#include "engine/devices/event_manager.h"
 
-#include "engine/core/event.h"
-#include "engine/core/event_receiver.h"
 #include "engine/core/heap_alloc.h"
-#include "engine/core/keyboard.h"
-#include "engine/core/mouse.h"
-#include "engine/core/timer.h"
+#include "engine/devices/event.h"
+#include "engine/devices/event_receiver.h"
+#include "engine/devices/keyboard.h"
+#include "engine/devices/mouse.h"
+#include "engine/devices/timer.h"
 
 namespace {
 

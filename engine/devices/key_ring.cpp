@@ -1,5 +1,5 @@
 // The key ring's buffer comes from the engine's heap.
-#include "engine/core/key_ring.h"
+#include "engine/devices/key_ring.h"
 
 #include "engine/core/heap_alloc.h"
 

@@ -1,12 +1,12 @@
 // The keyboard's decoder, translation and key ring.
-#include "engine/core/keyboard.h"
+#include "engine/devices/keyboard.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "engine/core/device_test_machine.h"
-#include "engine/core/key_ring.h"
+#include "engine/devices/device_test_machine.h"
+#include "engine/devices/key_ring.h"
 #include "platform/bios/bios_keyboard.h"
 #include "platform/hardware/kbc_8042.h"
 

@@ -1,7 +1,7 @@
 // The keyboard's tables. Characters are code page 437 bytes of the German
 // layout: 0x15 is the paragraph sign, 0xF8 the degree sign, 0xE1 sharp s and
 // 0x81, 0x9A, 0x94, 0x99, 0x84, 0x8E the umlauts.
-#include "engine/core/keyboard_table.h"
+#include "engine/devices/keyboard_table.h"
 
 // Keypad Enter, right Ctrl, keypad /, AltGr, Print Screen and the cursor block.
 const uint8_t E0_KEY_CODES[128] = {

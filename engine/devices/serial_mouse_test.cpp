@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/device_test_machine.h"
-#include "engine/core/event_bits.h"
-#include "engine/core/mouse.h"
-#include "engine/core/mouse_driver.h"
-#include "engine/core/timer.h"
+#include "engine/devices/device_test_machine.h"
+#include "engine/devices/event_bits.h"
+#include "engine/devices/mouse.h"
+#include "engine/devices/mouse_driver.h"
+#include "engine/devices/timer.h"
 #include "platform/console.h"
 #include "platform/hardware/uart_8250.h"
 #include "platform/ports.h"

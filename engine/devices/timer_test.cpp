@@ -1,13 +1,13 @@
 // The 60 Hz timer on the timer chip and the interrupt controller, on the
 // virtual clock: tick rate, BIOS chaining, removal and the tick waits.
-#include "engine/core/timer.h"
+#include "engine/devices/timer.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "engine/core/device_test_machine.h"
-#include "engine/core/irq_hook.h"
+#include "engine/devices/device_test_machine.h"
+#include "engine/devices/irq_hook.h"
 #include "platform/hardware/pit_8254.h"
 #include "platform/interrupts.h"
 #include "platform/ports.h"

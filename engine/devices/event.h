@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "engine/core/event_bits.h"
 #include "engine/core/object.h"
 #include "engine/core/rect.h"
+#include "engine/devices/event_bits.h"
 
 class EVENT : public OBJECT {
 public:

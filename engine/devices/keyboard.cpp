@@ -1,10 +1,10 @@
 // The keyboard interrupt, the prefix decoder, the shift state and the
 // keyboard controller's command path (ports 0x60, 0x61, 0x64).
-#include "engine/core/keyboard.h"
+#include "engine/devices/keyboard.h"
 
 #include "engine/core/byte_ops.h"
-#include "engine/core/key_ring.h"
-#include "engine/core/keyboard_table.h"
+#include "engine/devices/key_ring.h"
+#include "engine/devices/keyboard_table.h"
 #include "platform/bios/bios_keyboard.h"
 #include "platform/pc.h"
 

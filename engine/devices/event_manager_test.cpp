@@ -1,7 +1,7 @@
 // The event manager: masks, the order of the receivers, the take-it-or-pass
 // rule, receivers that change the list while an event is offered, pointer
 // events from the mice, timed events and deferred deletions.
-#include "engine/core/event_manager.h"
+#include "engine/devices/event_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/device_test_machine.h"
-#include "engine/core/event.h"
-#include "engine/core/event_receiver.h"
-#include "engine/core/keyboard.h"
-#include "engine/core/mouse.h"
-#include "engine/core/mouse_driver.h"
-#include "engine/core/timer.h"
+#include "engine/devices/device_test_machine.h"
+#include "engine/devices/event.h"
+#include "engine/devices/event_receiver.h"
+#include "engine/devices/keyboard.h"
+#include "engine/devices/mouse.h"
+#include "engine/devices/mouse_driver.h"
+#include "engine/devices/timer.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "engine/core/irq_hook.h"
+#include "engine/devices/irq_hook.h"
 
 /// Bits of the shift state.
 enum KEY_SHIFT_BITS : uint16_t {

@@ -1,14 +1,14 @@
 // The UARTs of COM1 and COM2 as the mice use them: device choice, register
 // access and the two interrupt handlers.
-#include "engine/core/serial_port.h"
+#include "engine/devices/serial_port.h"
 
 #include <cstdio>
 
 #include "engine/core/byte_ops.h"
-#include "engine/core/irq_hook.h"
 #include "engine/core/low_level.h"
-#include "engine/core/mouse_driver.h"
 #include "engine/core/options.h"
+#include "engine/devices/irq_hook.h"
+#include "engine/devices/mouse_driver.h"
 #include "platform/console.h"
 #include "platform/interrupts.h"
 #include "platform/pc.h"
