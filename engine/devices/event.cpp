@@ -26,3 +26,9 @@ POINTER_EVENT::POINTER_EVENT(uint8_t mouse_index) : mouse_index_(mouse_index)
         SetType(mouse->ReadState(&mouse_index_, &left_, &right_, &dx_, &dy_, &position_));
     }
 }
+
+POINTER_EVENT::POINTER_EVENT(uint16_t type, int16_t x, int16_t y, bool left, bool right)
+    : EVENT(type), mouse_index_((type & event_from_mouse_2) != 0 ? 1 : 0), left_(left ? 1 : 0), right_(right ? 1 : 0)
+{
+    position_.Set(x, y, 1, 1);
+}

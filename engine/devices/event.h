@@ -34,6 +34,12 @@ public:
     /// when the ring was empty (or there is no keyboard), with the key's
     /// code and the shift state after it.
     KEY_EVENT();
+    /// A key event made by the program itself (type 2 pressed or 1
+    /// released), as a finished input or a test hands it on.
+    KEY_EVENT(uint16_t type, uint8_t scan_code, int16_t shift_state)
+        : EVENT(type), scan_code_(scan_code), shift_state_(shift_state)
+    {
+    }
 
     uint8_t ScanCode() const { return scan_code_; }
     int16_t ShiftState() const { return shift_state_; }
@@ -48,6 +54,9 @@ public:
     /// Takes the news of mouse `mouse_index` (0 or 1), which clears it; the
     /// type is 0 when the mouse had none.
     explicit POINTER_EVENT(uint8_t mouse_index);
+    /// A pointer event made by the program itself: the type bits, the
+    /// position (x, y, 1, 1) and the buttons held.
+    POINTER_EVENT(uint16_t type, int16_t x, int16_t y, bool left, bool right);
 
     uint8_t MouseIndex() const { return mouse_index_; }
     bool LeftButton() const { return left_ != 0; }
@@ -57,6 +66,13 @@ public:
     int16_t Dy() const { return dy_; }
     /// The pointer position (x, y, 1, 1).
     const RECT& Position() const { return position_; }
+    /// Moves the position; a desktop takes its screen offset off it before
+    /// its elements see the event.
+    void MovePosition(int16_t dx, int16_t dy)
+    {
+        position_.x = static_cast<int16_t>(position_.x + dx);
+        position_.y = static_cast<int16_t>(position_.y + dy);
+    }
 
 private:
     uint8_t mouse_index_ = 0;
