@@ -37,9 +37,7 @@ void DrawBevelBox(CLIP& surface, const RECT& clip, const RECT& rect, uint16_t st
     CLIP area(&surface, PixelRect(surface, clip));
     if (!area.HasPixels()) return;
     area.Clear(background_colour);
-    RECT r = rect;
-    r.x = static_cast<int16_t>(r.x - clip.x);
-    r.y = static_cast<int16_t>(r.y - clip.y);
+    const RECT r = RelativeTo(rect, clip);
     const GUI_STYLE& look = GuiStyle(style);
     CLIP* frame = style == kStyleSolid ? nullptr : GetGuiClip(look.frame);
     if (raised) {

@@ -92,6 +92,8 @@ public:
     virtual bool IsIconified() const { return false; }
 
     const RECT& Rect() const { return rect_; }
+    /// Places the element without a redraw (frames lay out their parts).
+    void SetRect(const RECT& rect) { rect_ = rect; }
     /// Whether the element's window is iconified (what most elements test
     /// before they draw).
     bool WindowIconified() const;

@@ -6,6 +6,7 @@
 
 #include "engine/gfx/bob.h"
 #include "engine/gfx/clip.h"
+#include "engine/gfx/engine_resources.h"
 #include "engine/gfx/remap_table.h"
 #include "engine/gfx/resource_archive.h"
 
@@ -68,6 +69,35 @@ RECT PixelRect(const CLIP& surface, const RECT& rect)
     pixels.x = static_cast<int16_t>(rect.x + surface.OriginX());
     pixels.y = static_cast<int16_t>(rect.y + surface.OriginY());
     return pixels;
+}
+
+RECT RelativeTo(const RECT& rect, const RECT& clip)
+{
+    RECT relative = rect;
+    relative.x = static_cast<int16_t>(rect.x - clip.x);
+    relative.y = static_cast<int16_t>(rect.y - clip.y);
+    return relative;
+}
+
+CLIP* GetEngineClip(const char* name)
+{
+    STORABLE* picture = ENGINE_ARCHIVE->Get(name);
+    CLIP* clip = dynamic_cast<CLIP*>(picture);
+    if (clip == nullptr) ENGINE_ARCHIVE->Release(picture);
+    return clip;
+}
+
+void ReleaseEngineClip(CLIP* picture)
+{
+    if (picture != nullptr && ENGINE_ARCHIVE != nullptr) ENGINE_ARCHIVE->Release(picture);
+}
+
+void CopyPictureAt(const CLIP* picture, CLIP& surface, int x, int y)
+{
+    if (picture != nullptr) {
+        picture->CopyTo(surface, static_cast<int16_t>(x + surface.OriginX()),
+                        static_cast<int16_t>(y + surface.OriginY()));
+    }
 }
 
 void TilePicture(CLIP& surface, const RECT& rect, const CLIP& picture)

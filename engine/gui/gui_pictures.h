@@ -39,6 +39,19 @@ void ReleaseGuiPictures(GUI_PICTURE_RECORD* table);
 /// same rectangle in the surface's pixels, for cutting a sub-CLIP from it.
 RECT PixelRect(const CLIP& surface, const RECT& rect);
 
+/// `rect` relative to the top-left corner of `clip` (both in one system):
+/// where an element lies in the sub-CLIP made for the clip rectangle.
+RECT RelativeTo(const RECT& rect, const RECT& clip);
+
+/// A picture of the engine archive (frames, title bars, icons); null when
+/// the entry is not a CLIP. Give it back with ReleaseEngineClip.
+CLIP* GetEngineClip(const char* name);
+void ReleaseEngineClip(CLIP* picture);
+
+/// Copies `picture` to (x, y) of the surface's own coordinates (nothing
+/// for null).
+void CopyPictureAt(const CLIP* picture, CLIP& surface, int x, int y);
+
 /// Repeats `picture` over the part of the surface inside `rect`, starting
 /// at the rectangle's top-left corner.
 void TilePicture(CLIP& surface, const RECT& rect, const CLIP& picture);

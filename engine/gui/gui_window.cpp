@@ -94,10 +94,7 @@ void GUI_WINDOW::Draw(CLIP& surface, const RECT& clip)
 {
     CLIP area(&surface, PixelRect(surface, rect_));
     if (!area.HasPixels()) return;
-    RECT inside = clip;
-    inside.x = static_cast<int16_t>(inside.x - rect_.x);
-    inside.y = static_cast<int16_t>(inside.y - rect_.y);
-    DrawChildren(area, inside);
+    DrawChildren(area, RelativeTo(clip, rect_));
 }
 
 void GUI_WINDOW::DrawChildren(CLIP& surface, const RECT& clip)

@@ -91,9 +91,7 @@ void LIST_BOX::Draw(CLIP& surface, const RECT& clip)
 {
     CLIP area(&surface, PixelRect(surface, clip));
     if (!area.HasPixels()) return;
-    RECT r = rect_;
-    r.x = static_cast<int16_t>(r.x - clip.x);
-    r.y = static_cast<int16_t>(r.y - clip.y);
+    const RECT r = RelativeTo(rect_, clip);
     FillSurfaceRect(area, r, 0);
     const int row_height = RowHeight();
     visible_rows_ = (rect_.h - 4) / row_height;
