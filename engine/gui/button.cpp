@@ -74,7 +74,7 @@ void WriteCentred(CLIP& area, const RECT& rect, const char* text, uint16_t font_
 void BUTTON::Init(const RECT& rect, uint16_t style, uint16_t command, int32_t tooltip)
 {
     GUI_ELEMENT::Init(rect);
-    press_state_ = 0;
+    press_.press_state = 0;
     selected_ = 0;
     disabled_ = 0;
     style_ = style;
@@ -101,46 +101,18 @@ void BUTTON::Fire(GUI_ELEMENT* sender)
 
 int BUTTON::HandleEvent(GUI_ELEMENT* sender, uint16_t type, OBJECT* data, intptr_t)
 {
-    uint16_t s = state_;
     const bool tooltips = GUI_UI.tooltips_on() != 0;
-    switch (type) {
-    case gui_event_left_pressed:
-        press_state_ = 1;
-        s = gui_state_pressed;
-        break;
-    case gui_event_left_released:
-        if (press_state_ == 1) {
-            press_state_ = 0;
-            SetState(gui_state_passive);
-            InvalidateAll();
-            if (tooltips) GUI_UI.clear_tooltip(DesktopOf(*this));
-            if (!disabled_) Fire(sender);
-            return 0;
-        }
-        s = press_state_ == 2 ? gui_state_passive : gui_state_active;
-        press_state_ = 0;
-        break;
-    case gui_event_entered:
-        if (press_state_ == 2) {
-            press_state_ = 1;
-            s = gui_state_pressed;
-        } else if (data != nullptr && !Pointer(data).LeftButton()) {
-            s = gui_state_active;
-        }
-        if (tooltips) GUI_UI.show_tooltip(DesktopOf(*this), tooltip_, command_);
-        break;
-    case gui_event_left_element:
-        if (press_state_ == 1) {
-            press_state_ = 2;
-            s = gui_state_active;
-        } else {
-            s = gui_state_passive;
-        }
-        if (tooltips) GUI_UI.hide_tooltip_of(DesktopOf(*this), command_);
-        break;
-    default:
-        break;
+    bool fire = false;
+    const uint16_t s = press_.Next(state_, type, data, fire);
+    if (fire) {
+        SetState(gui_state_passive);
+        InvalidateAll();
+        if (tooltips) GUI_UI.clear_tooltip(DesktopOf(*this));
+        if (!disabled_) Fire(sender);
+        return 0;
     }
+    if (tooltips && type == gui_event_entered) GUI_UI.show_tooltip(DesktopOf(*this), tooltip_, command_);
+    if (tooltips && type == gui_event_left_element) GUI_UI.hide_tooltip_of(DesktopOf(*this), command_);
     if (s != state_) InvalidateAll();
     SetState(s);
     return 0;

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/gui/gui_element.h"
+#include "engine/gui/press_machine.h"
 
 class BOB;
 class GUI_WINDOW;
@@ -52,13 +53,13 @@ public:
 
     uint16_t CommandNumber() const { return command_; }
     uint16_t Style() const { return style_; }
-    uint8_t PressState() const { return press_state_; }
+    uint8_t PressState() const { return press_.press_state; }
 
 protected:
     /// The pressed look of flat picture and sprite buttons.
     void DrawFlatPressed(CLIP& surface, const RECT& clip);
 
-    uint8_t press_state_ = 0;
+    PRESS_MACHINE press_;
     uint16_t command_ = 0;
     uint16_t style_ = 0;
     int32_t tooltip_ = -1;

@@ -102,7 +102,7 @@ void FRAME_ICON::Init(int16_t x, int16_t y, const char* base, uint16_t command)
     RECT rect;
     rect.Set(x, y, up_ != nullptr ? up_->Width() : 0, up_ != nullptr ? up_->Height() : 0);
     GUI_ELEMENT::Init(rect);
-    press_state_ = 0;
+    press_.press_state = 0;
     command_ = command;
 }
 
@@ -128,43 +128,15 @@ void FRAME_ICON::Draw(CLIP& surface, const RECT& clip)
 
 int FRAME_ICON::HandleEvent(GUI_ELEMENT* sender, uint16_t type, OBJECT* data, intptr_t)
 {
-    uint16_t s = state_;
-    switch (type) {
-    case gui_event_left_pressed:
-        press_state_ = 1;
-        s = gui_state_pressed;
-        break;
-    case gui_event_left_released:
-        if (press_state_ == 1) {
-            press_state_ = 0;
-            InvalidateAll();
-            SetState(gui_state_active);
-            // The command may delete this icon's window's parts: nothing of
-            // the icon is touched after it.
-            if (sender != nullptr) sender->Command(this, command_, 0, 0);
-            return 0;
-        }
-        s = press_state_ == 2 ? gui_state_passive : gui_state_active;
-        press_state_ = 0;
-        break;
-    case gui_event_entered:
-        if (press_state_ == 2) {
-            press_state_ = 1;
-            s = gui_state_pressed;
-        } else if (data != nullptr && !Pointer(data).LeftButton()) {
-            s = gui_state_active;
-        }
-        break;
-    case gui_event_left_element:
-        if (press_state_ == 1) {
-            press_state_ = 2;
-            s = gui_state_active;
-        } else {
-            s = gui_state_passive;
-        }
-        break;
-    default:
-        break;
+    bool fire = false;
+    const uint16_t s = press_.Next(state_, type, data, fire);
+    if (fire) {
+        InvalidateAll();
+        SetState(gui_state_active);
+        // The command may close the window: nothing of the icon is touched
+        // after it.
+        if (sender != nullptr) sender->Command(this, command_, 0, 0);
+        return 0;
     }
     if (s != state_) InvalidateAll();
     SetState(s);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/gui/gui_element.h"
+#include "engine/gui/press_machine.h"
 
 class RESOURCE_ARCHIVE;
 
@@ -66,10 +67,10 @@ public:
     /// Press, release inside (fires once), leave and come back.
     int HandleEvent(GUI_ELEMENT* sender, uint16_t type, OBJECT* data, intptr_t arg) override;
 
-    uint8_t PressState() const { return press_state_; }
+    uint8_t PressState() const { return press_.press_state; }
 
 private:
-    uint8_t press_state_ = 0;
+    PRESS_MACHINE press_;
     uint16_t command_ = 0;
     CLIP* up_ = nullptr;
     CLIP* down_ = nullptr;
