@@ -19,6 +19,7 @@
 #include "engine/gui/gui_style.h"
 #include "engine/gui/gui_texts.h"
 #include "engine/gui/gui_window.h"
+#include "engine/gui/named_sprite.h"
 
 namespace {
 
@@ -36,38 +37,16 @@ RECT FromRecord(const BUTTON_RECORD& record)
     return rect;
 }
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-/// The sprite a picture name stands for: "io" and three digits the GUI
-/// icon (which the caller releases), "wa" and two digits a ware, "ho", a
-/// list digit and two digits an entry of a sprite list.
-BOB* NamedSprite(const char* name, bool* release)
-{
-    *release = false;
-    if (std::strncmp(name, "io", 2) == 0 && IsDigit(name[2]) && IsDigit(name[3]) && IsDigit(name[4])) {
-        *release = true;
-        return GetIconPicture(name);
-    }
-    if (std::strncmp(name, "wa", 2) == 0 && IsDigit(name[2]) && IsDigit(name[3])) {
-        return GUI_UI.ware_sprite((name[2] - '0') * 10 + (name[3] - '0'));
-    }
-    if (std::strncmp(name, "ho", 2) == 0 && IsDigit(name[2]) && IsDigit(name[3]) && IsDigit(name[4])) {
-        return GUI_UI.list_sprite(name[2] - '0', (name[3] - '0') * 10 + (name[4] - '0'));
-    }
-    return nullptr;
-}
-
 }  // namespace
 
-void WriteCentred(CLIP& area, const RECT& rect, const char* text, uint16_t font_index, uint8_t colour)
+void WriteCentred(CLIP& area, const RECT& rect, const char* text, uint16_t font_index, uint8_t colour, bool floor)
 {
     FONT* font = font_index < kSystemFontCount ? SYSTEM_FONTS[font_index] : nullptr;
     if (font == nullptr || text == nullptr || text[0] == 0) return;
     TEXT_WRITER writer(&area, font);
-    writer.WriteAt(static_cast<int16_t>(rect.x + (rect.w - writer.TextWidth(text)) / 2),
+    const int spare = rect.w - writer.TextWidth(text);
+    const int left = floor && spare < 0 ? -((-spare + 1) / 2) : spare / 2;
+    writer.WriteAt(static_cast<int16_t>(rect.x + left),
                    static_cast<int16_t>(rect.y + (rect.h - font->GetHeight()) / 2 + 1), colour, text);
 }
 
@@ -235,7 +214,7 @@ void PICTURE_BUTTON::Draw(CLIP& surface, const RECT& clip)
     DrawFace(surface, clip);
     if (picture_[0] != 0) {
         bool release = false;
-        BOB* sprite = NamedSprite(picture_, &release);
+        BOB* sprite = NamedSprite(picture_, false, &release);
         if (sprite != nullptr) {
             CLIP area(&surface, PixelRect(surface, clip));
             const RECT r = RelativeTo(rect_, clip);

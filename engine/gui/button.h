@@ -132,5 +132,8 @@ private:
 void AddPictureButtons(GUI_WINDOW* window, int count, const BUTTON_RECORD* records);
 
 /// Writes `text` centred in the element `rect` (relative to the surface's
-/// sub-CLIP) in a style's font and colour; the text drawing of buttons.
-void WriteCentred(CLIP& area, const RECT& rect, const char* text, uint16_t font_index, uint8_t colour);
+/// sub-CLIP) in a system font and colour; the text drawing of buttons and
+/// labels. Labels round a text wider than themselves to the left (`floor`),
+/// buttons towards the middle.
+void WriteCentred(CLIP& area, const RECT& rect, const char* text, uint16_t font_index, uint8_t colour,
+                  bool floor = false);
