@@ -39,6 +39,14 @@ RECT FromRecord(const BUTTON_RECORD& record)
 
 }  // namespace
 
+void WriteAt(CLIP& area, int x, int y, const char* text, uint16_t font_index, uint8_t colour)
+{
+    FONT* font = font_index < kSystemFontCount ? SYSTEM_FONTS[font_index] : nullptr;
+    if (font == nullptr || text == nullptr) return;
+    TEXT_WRITER writer(&area, font);
+    writer.WriteAt(static_cast<int16_t>(x), static_cast<int16_t>(y), colour, text);
+}
+
 void WriteCentred(CLIP& area, const RECT& rect, const char* text, uint16_t font_index, uint8_t colour, bool floor)
 {
     FONT* font = font_index < kSystemFontCount ? SYSTEM_FONTS[font_index] : nullptr;

@@ -135,5 +135,7 @@ void AddPictureButtons(GUI_WINDOW* window, int count, const BUTTON_RECORD* recor
 /// sub-CLIP) in a system font and colour; the text drawing of buttons and
 /// labels. Labels round a text wider than themselves to the left (`floor`),
 /// buttons towards the middle.
+/// Writes `text` at (x, y) of the area in a system font and colour.
+void WriteAt(CLIP& area, int x, int y, const char* text, uint16_t font_index, uint8_t colour);
 void WriteCentred(CLIP& area, const RECT& rect, const char* text, uint16_t font_index, uint8_t colour,
                   bool floor = false);
