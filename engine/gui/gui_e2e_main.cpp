@@ -12,6 +12,7 @@
 #include "engine/core/core_classes.h"
 #include "engine/core/heap_init.h"
 #include "engine/core/string_table.h"
+#include "engine/devices/engine_devices.h"
 #include "engine/devices/event_manager.h"
 #include "engine/devices/keyboard.h"
 #include "engine/devices/mouse.h"
@@ -51,27 +52,6 @@ constexpr const char* texts[text_count] = {"Toolkit dialog", "A long text", "Ope
 constexpr uint16_t command_open_viewer = 200;
 constexpr uint16_t command_press = 201;
 constexpr int item_count = 20;
-
-/// The devices in the order the programs start them; stopped in reverse.
-class ENGINE_DEVICES {
-public:
-    ENGINE_DEVICES()
-    {
-        KeyboardStart();
-        TimerStart();
-        MiceStart();
-        EventManagerStart();
-    }
-    ~ENGINE_DEVICES()
-    {
-        EventManagerStop();
-        MiceStop();
-        TimerStop();
-        KeyboardStop();
-    }
-    ENGINE_DEVICES(const ENGINE_DEVICES&) = delete;
-    ENGINE_DEVICES& operator=(const ENGINE_DEVICES&) = delete;
-};
 
 RECT Box(int x, int y, int w, int h)
 {

@@ -9,7 +9,6 @@
 // eye), and from the layout alone that the dialog's old place shows the
 // background and that the thumb sits where the value puts it.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gfx/shot_test_support.h"
 #include "tools/mkdata/mkdata_run_test_support.h"
 
 namespace {
@@ -68,21 +68,6 @@ std::string Script(const std::filesystem::path& folder)
            "at 600 quit\nat 640 quit\n";
 }
 
-/// The shot's RGB pixels; empty when it cannot be read or is not 640x480.
-std::vector<uint8_t> ReadShot(const std::filesystem::path& path)
-{
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-    image.format = PNG_FORMAT_RGB;
-    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) || image.width != width ||
-        image.height != height) {
-        return {};
-    }
-    return pixels;
-}
-
 uint32_t Colour(const std::vector<uint8_t>& shot, int x, int y)
 {
     const uint8_t* p = &shot[(y * width + x) * 3];
@@ -102,7 +87,7 @@ protected:
                          "' && env -u PLATFORM_COM1 -u PLATFORM_COM2 PLATFORM_FRONTEND=null PLATFORM_SCRIPT='" +
                          script.string() + "' '" + program.string() + "' 2>&1");
     }
-    std::vector<uint8_t> Shot(const char* file) const { return ReadShot(data.path() / file); }
+    std::vector<uint8_t> Shot(const char* file) const { return ReadShot(data.path() / file, width, height); }
 
     TEMP_FOLDER data;
     COMMAND_RESULT run;
@@ -133,7 +118,7 @@ TEST_F(GuiEndToEnd, EveryShotShowsThePictureCheckedByEye)
     for (const SHOT& shot : shots) {
         SCOPED_TRACE(shot.file);
         const std::vector<uint8_t> pixels = Shot(shot.file);
-        const std::vector<uint8_t> expected = ReadShot(expected_folder / shot.file);
+        const std::vector<uint8_t> expected = ReadShot(expected_folder / shot.file, width, height);
         ASSERT_FALSE(pixels.empty()) << "no 640x480 shot";
         ASSERT_FALSE(expected.empty()) << "no expected picture";
         int differing = 0;
