@@ -183,7 +183,9 @@ void PATTERN_ELEMENT::Init(const RECT& rect, RESOURCE_ARCHIVE* archive, const ch
 {
     GUI_ELEMENT::Init(rect);
     archive_ = archive;
-    picture_ = dynamic_cast<CLIP*>(archive->Get(name));
+    STORABLE* picture = archive != nullptr ? archive->Get(name) : nullptr;
+    picture_ = dynamic_cast<CLIP*>(picture);
+    if (picture_ == nullptr && picture != nullptr) archive->Release(picture);
     hidden_ = 0;
 }
 

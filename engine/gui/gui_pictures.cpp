@@ -14,7 +14,7 @@ RESOURCE_ARCHIVE* GUI_PICTURE_ARCHIVE = nullptr;
 
 STORABLE* GetGuiPicture(const char* name)
 {
-    return GUI_PICTURE_ARCHIVE->Get(name);
+    return GUI_PICTURE_ARCHIVE != nullptr ? GUI_PICTURE_ARCHIVE->Get(name) : nullptr;
 }
 
 void ReleaseGuiPicture(STORABLE* picture)
@@ -81,6 +81,7 @@ RECT RelativeTo(const RECT& rect, const RECT& clip)
 
 CLIP* GetEngineClip(const char* name)
 {
+    if (ENGINE_ARCHIVE == nullptr) return nullptr;
     STORABLE* picture = ENGINE_ARCHIVE->Get(name);
     CLIP* clip = dynamic_cast<CLIP*>(picture);
     if (clip == nullptr) ENGINE_ARCHIVE->Release(picture);

@@ -22,7 +22,8 @@ struct GUI_PICTURE_RECORD {
     STORABLE* picture;
 };
 
-/// The picture of that name (fatal when the archive lacks it).
+/// The picture of that name (fatal when the archive lacks it); null while
+/// no GUI archive is open.
 STORABLE* GetGuiPicture(const char* name);
 void ReleaseGuiPicture(STORABLE* picture);
 /// A tile picture of the archive; null when the entry is not a CLIP.
@@ -44,7 +45,7 @@ RECT PixelRect(const CLIP& surface, const RECT& rect);
 RECT RelativeTo(const RECT& rect, const RECT& clip);
 
 /// A picture of the engine archive (frames, title bars, icons); null when
-/// the entry is not a CLIP. Give it back with ReleaseEngineClip.
+/// the entry is not a CLIP or no engine archive is open. Give it back with ReleaseEngineClip.
 CLIP* GetEngineClip(const char* name);
 void ReleaseEngineClip(CLIP* picture);
 
