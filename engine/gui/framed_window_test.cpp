@@ -145,9 +145,14 @@ TEST_F(FramedWindowTest, EscPressedClosesTheDialogButItsReleaseDoesNot)
     EXPECT_EQ(desktop->Windows().Count(), 0u);
 }
 
-TEST_F(FramedWindowTest, ARightClickOnTheBareBackgroundClosesTheDialog)
+TEST_F(FramedWindowTest, ARightClickOnTheBareBackgroundOrOnAControlThatIgnoresItClosesTheDialog)
 {
     Mouse(event_right_pressed, 250, 200, false);
+    EXPECT_EQ(desktop->Windows().Count(), 0u);
+    DIALOG_WINDOW* second = new DIALOG_WINDOW(Rect(100, 50, 300, 300), 7, 0, nullptr);
+    desktop->AddWindow(second);
+    // The close icon at the top left returns 0 for a right press.
+    Mouse(event_right_pressed, 103, 53, false);
     EXPECT_EQ(desktop->Windows().Count(), 0u);
 }
 
