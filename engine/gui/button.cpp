@@ -171,20 +171,18 @@ void TEXT_BUTTON::Draw(CLIP& surface, const RECT& clip)
 }
 
 STRING_BUTTON::STRING_BUTTON(const RECT& rect, const char* text, uint16_t style, uint16_t command, int32_t tooltip)
-    : BUTTON(rect, style, command, tooltip), text_(StrDup(text != nullptr ? text : ""))
+    : BUTTON(rect, style, command, tooltip), text_(text)
 {
 }
 
 void STRING_BUTTON::Done()
 {
-    Free(text_);
-    text_ = nullptr;
+    text_.Release();
 }
 
 void STRING_BUTTON::SetText(const char* text)
 {
-    Done();
-    text_ = StrDup(text != nullptr ? text : "");
+    text_.Set(text);
     InvalidateAll();
 }
 
@@ -194,7 +192,7 @@ void STRING_BUTTON::Draw(CLIP& surface, const RECT& clip)
     DrawFace(surface, clip);
     CLIP area(&surface, PixelRect(surface, clip));
     const GUI_STYLE& look = GuiStyle(style_);
-    WriteCentred(area, RelativeTo(rect_, clip), text_, look.font,
+    WriteCentred(area, RelativeTo(rect_, clip), text_.Get(), look.font,
                  state_ == gui_state_pressed ? look.pressed_text_colour : look.text_colour);
     DrawDisabled(surface, clip);
 }

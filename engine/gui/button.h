@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/gui/gui_element.h"
+#include "engine/gui/owned_text.h"
 #include "engine/gui/press_machine.h"
 
 class BOB;
@@ -88,10 +89,10 @@ public:
     void Done() override;
     void Draw(CLIP& surface, const RECT& clip) override;
     void SetText(const char* text);
-    const char* Text() const { return text_; }
+    const char* Text() const { return text_.Get(); }
 
 private:
-    char* text_ = nullptr;
+    OWNED_TEXT text_;
 };
 
 class PICTURE_BUTTON : public BUTTON {

@@ -102,31 +102,29 @@ void TEXT_LABEL::Draw(CLIP& surface, const RECT& clip)
 }
 
 STRING_LABEL::STRING_LABEL(const RECT& rect, const char* text, uint16_t style, uint16_t flags)
-    : PANEL(rect, style, flags), text_(StrDup(text != nullptr ? text : ""))
+    : PANEL(rect, style, flags), text_(text)
 {
 }
 
 void STRING_LABEL::Done()
 {
-    Free(text_);
-    text_ = nullptr;
+    text_.Release();
 }
 
 void STRING_LABEL::SetText(const char* text)
 {
-    Done();
-    text_ = StrDup(text != nullptr ? text : "");
+    text_.Set(text);
     InvalidateAll();
 }
 
 void STRING_LABEL::Draw(CLIP& surface, const RECT& clip)
 {
     if (WindowIconified()) return;
-    if ((flags_ & panel_hide_without_text) != 0 && text_[0] == 0) return;
+    if ((flags_ & panel_hide_without_text) != 0 && text_.Get()[0] == 0) return;
     DrawPanel(surface, clip);
     CLIP area(&surface, PixelRect(surface, clip));
     const GUI_STYLE& look = GuiStyle(style_);
-    WriteCentred(area, RelativeTo(rect_, clip), text_, look.font, look.text_colour);
+    WriteCentred(area, RelativeTo(rect_, clip), text_.Get(), look.font, look.text_colour);
 }
 
 PICTURE_LABEL::PICTURE_LABEL(const RECT& rect, const char* picture, uint16_t style, uint16_t flags)

@@ -129,3 +129,22 @@ TEST_F(ValueControlsTest, AHotAreaShowsItsTooltipUnderItsIdPlusOneOnlyWithToolti
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ValueControlsTest, StringLabelsAndButtonsKeepTheirOwnCopyEvenOfTheirOwnText)
+{
+    char text[] = "first";
+    STRING_LABEL label(Rect(0, 0, 40, 20), text, 0, 0);
+    STRING_BUTTON button(Rect(0, 0, 40, 20), text, 0, 1, -1);
+    text[0] = 'F';
+    EXPECT_STREQ(label.Text(), "first");
+    label.SetText(label.Text());
+    button.SetText(button.Text());
+    EXPECT_STREQ(label.Text(), "first");
+    EXPECT_STREQ(button.Text(), "first");
+    label.SetText(nullptr);
+    EXPECT_STREQ(label.Text(), "");
+}
+
+}  // namespace
