@@ -1,7 +1,7 @@
 // For the toolkit's tests that draw with the real pictures: the data tool
 // of this build makes a data set once per test program, whose game tree
-// becomes drive T:; the engine archive, the system fonts and the GUI
-// picture archive stay open for the whole program.
+// becomes drive T:; each test opens the engine archive, the system fonts
+// and the GUI picture archive and closes them again.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -34,17 +34,24 @@ protected:
         }
         ASSERT_TRUE(PlatformMapDrive('T', data.path() / "game"));
         ASSERT_TRUE(SetCurrentDrive('T' - 'A' + 1));
-        if (ENGINE_ARCHIVE == nullptr) {
-            try {
-                RegisterCoreClasses();
-                RegisterGfxClasses();
-                OpenEngineResources(false);
-                static FONT* fonts[kSystemFontCount];
-                GetSystemFonts(fonts);
-                GUI_PICTURE_ARCHIVE = new RESOURCE_ARCHIVE("data\\io\\io", false);
-            } catch (const BASE_ERROR& error) {
-                FAIL() << "the data set does not open: " << error.what();
-            }
+        try {
+            RegisterCoreClasses();
+            RegisterGfxClasses();
+            OpenEngineResources(false);
+            GetSystemFonts(fonts_);
+            GUI_PICTURE_ARCHIVE = new RESOURCE_ARCHIVE("data\\io\\io", false);
+        } catch (const BASE_ERROR& error) {
+            FAIL() << "the data set does not open: " << error.what();
         }
     }
+    void TearDown() override
+    {
+        DeleteAndClear(GUI_PICTURE_ARCHIVE);
+        if (fonts_[0] != nullptr) ReleaseSystemFonts(fonts_);
+        if (ENGINE_ARCHIVE != nullptr) CloseEngineResources();
+        GUI_TEST::TearDown();
+    }
+
+private:
+    FONT* fonts_[kSystemFontCount] = {};
 };
