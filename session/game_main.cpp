@@ -1,7 +1,7 @@
 // Entry of the game program: the machine, the explicit start-up sequence as
 // far as it is built, then an honest stop.
 #include "engine/core/base_error.h"
-#include "engine/core/mouse_driver.h"
+#include "engine/devices/mouse_driver.h"
 #include "engine/gfx/engine_resources.h"
 #include "engine/gfx/view_pattern_clip.h"
 #include "platform/console.h"

@@ -1,7 +1,7 @@
 // The mouse driver's description on the console.
 #include "session/mouse_report.h"
 
-#include "engine/core/mouse_driver.h"
+#include "engine/devices/mouse_driver.h"
 #include "platform/console.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/device_test_machine.h"
+#include "engine/devices/device_test_machine.h"
 #include "engine/gfx/palette.h"
 #include "engine/gfx/palette_dac.h"
 

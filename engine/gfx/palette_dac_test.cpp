@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/device_test_machine.h"
+#include "engine/devices/device_test_machine.h"
 #include "engine/gfx/palette.h"
 #include "engine/gfx/vga_screen.h"
 #include "platform/hardware/vga_dac.h"

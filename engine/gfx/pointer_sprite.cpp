@@ -3,7 +3,7 @@
 #include "engine/gfx/pointer_sprite.h"
 
 #include "engine/core/byte_ops.h"
-#include "engine/core/mouse.h"
+#include "engine/devices/mouse.h"
 #include "engine/gfx/bob.h"
 #include "engine/gfx/clip.h"
 #include "engine/gfx/pixel_box.h"

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/core/device_test_machine.h"
-#include "engine/core/mouse.h"
-#include "engine/core/mouse_driver.h"
+#include "engine/devices/device_test_machine.h"
+#include "engine/devices/mouse.h"
+#include "engine/devices/mouse_driver.h"
 #include "engine/gfx/clip.h"
 #include "engine/gfx/simple_bob.h"
 #include "engine/gfx/vga_screen.h"

@@ -4,14 +4,15 @@
 // the software pointer of mouse 1 and answers clicks until Esc is pressed.
 #include <cstdint>
 
-#include "engine/core/event.h"
-#include "engine/core/event_manager.h"
-#include "engine/core/event_receiver.h"
 #include "engine/core/heap_init.h"
-#include "engine/core/keyboard.h"
-#include "engine/core/mouse.h"
-#include "engine/core/mouse_driver.h"
-#include "engine/core/timer.h"
+#include "engine/devices/engine_devices.h"
+#include "engine/devices/event.h"
+#include "engine/devices/event_manager.h"
+#include "engine/devices/event_receiver.h"
+#include "engine/devices/keyboard.h"
+#include "engine/devices/mouse.h"
+#include "engine/devices/mouse_driver.h"
+#include "engine/devices/timer.h"
 #include "engine/gfx/clip.h"
 #include "engine/gfx/palette.h"
 #include "engine/gfx/pointer_sprite.h"
@@ -70,27 +71,6 @@ constexpr const char* pointer_rows[pointer_h] = {
     "XwwwwX..", "XwwwwwX.", "XwwXXXXX", "XwX.....", "XX......",
 };
 constexpr uint8_t pointer_transparent = 0, pointer_outline = 8, pointer_inside = 15;
-
-/// The devices in the order the programs start them; stopped in reverse.
-class ENGINE_DEVICES {
-public:
-    ENGINE_DEVICES()
-    {
-        KeyboardStart();
-        TimerStart();
-        MiceStart();
-        EventManagerStart();
-    }
-    ~ENGINE_DEVICES()
-    {
-        EventManagerStop();
-        MiceStop();
-        TimerStop();
-        KeyboardStop();
-    }
-    ENGINE_DEVICES(const ENGINE_DEVICES&) = delete;
-    ENGINE_DEVICES& operator=(const ENGINE_DEVICES&) = delete;
-};
 
 void FillOnScreen(int16_t x, int16_t y, int16_t w, int16_t h, uint8_t colour)
 {

@@ -4,7 +4,6 @@
 // expected pictures are worked out here from the scene's description, pixel
 // by pixel, without the engine's drawing code.
 #include <gtest/gtest.h>
-#include <png.h>
 #include <stdlib.h>
 
 #include <cstdint>
@@ -14,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gfx/shot_test_support.h"
 #include "platform/test_command.h"
 
 namespace {
@@ -125,23 +125,6 @@ COMMAND_RESULT RunProgram(const std::filesystem::path& directory, const std::fil
     return RunCommand(command);
 }
 
-/// The shot's RGB pixels; empty when it cannot be read or is not 640x480.
-std::vector<uint8_t> ReadShot(const std::filesystem::path& path)
-{
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
-        return {};
-    }
-    image.format = PNG_FORMAT_RGB;
-    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) || image.width != width ||
-        image.height != height) {
-        return {};
-    }
-    return pixels;
-}
-
 /// How many pixels of the shot differ from the expected picture, and the
 /// first of them.
 std::string Differences(const std::vector<uint8_t>& shot, const PICTURE& expected)
@@ -215,7 +198,7 @@ TEST_F(SCREEN_E2E_TEST, ShotsShowThePictureWithThePointerWhereTheScriptMovedItAn
         SCOPED_TRACE(shot.file);
         PICTURE expected = Scene(shot.lamp_lit);
         DrawPointer(expected, shot.pointer_x, shot.pointer_y);
-        const std::vector<uint8_t> pixels = ReadShot(directory / shot.file);
+        const std::vector<uint8_t> pixels = ReadShot(directory / shot.file, width, height);
         ASSERT_FALSE(pixels.empty()) << "no 640x480 shot";
         EXPECT_EQ(Differences(pixels, expected), "");
     }

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/core/device_test_machine.h"
-#include "engine/core/mouse.h"
+#include "engine/devices/device_test_machine.h"
+#include "engine/devices/mouse.h"
 #include "engine/gfx/screen_error.h"
 #include "engine/gfx/vesa_screen.h"
 #include "engine/gfx/vga_screen.h"

@@ -3,7 +3,7 @@
 #include "engine/gfx/vesa_screen.h"
 
 #include "engine/core/low_level.h"
-#include "engine/core/mouse.h"
+#include "engine/devices/mouse.h"
 #include "engine/gfx/screen_error.h"
 #include "engine/gfx/vesa_bios.h"
 #include "platform/console.h"

@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "engine/core/device_test_machine.h"
-#include "engine/core/mouse.h"
+#include "engine/devices/device_test_machine.h"
+#include "engine/devices/mouse.h"
 #include "engine/gfx/screen_error.h"
 #include "engine/gfx/vesa_bios.h"
 #include "platform/bios/vbe.h"

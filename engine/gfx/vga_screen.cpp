@@ -4,7 +4,7 @@
 
 #include "engine/core/byte_ops.h"
 #include "engine/core/low_level.h"
-#include "engine/core/mouse.h"
+#include "engine/devices/mouse.h"
 #include "platform/bios/video_bios.h"
 #include "platform/pc.h"
 

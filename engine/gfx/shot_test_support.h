@@ -1,0 +1,25 @@
+// For end-to-end tests: the RGB pixels of a shot that the null front end
+// wrote as a PNG file.
+#pragma once
+
+#include <png.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+/// The shot's RGB pixels, 3 bytes a pixel row by row; empty when it cannot
+/// be read or is not `width` x `height`.
+inline std::vector<uint8_t> ReadShot(const std::filesystem::path& path, uint32_t width, uint32_t height)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) || image.width != width ||
+        image.height != height) {
+        return {};
+    }
+    return pixels;
+}
