@@ -1,0 +1,33 @@
+// For tests of the installer's libraries (header only): the machine on a
+// virtual clock with an empty error stack; the libraries' blocks, files and
+// screen are given back before the machine stops.
+#pragma once
+
+#include <string>
+
+#include "platform/test_machine.h"
+#include "setup/qxlib/qxbasmem.h"
+#include "setup/qxlib/qxerror.h"
+
+class QxTestMachine : public TestMachine {
+ protected:
+  void SetUp() override {
+    TestMachine::SetUp();
+    ERROR_Init(nullptr);
+  }
+
+  void TearDown() override {
+    ShutDownLibraries();
+    BASEMEM_Exit();
+    ERROR_Reset();
+    TestMachine::TearDown();
+  }
+
+  /// Closes what a test opened above BASEMEM (files, screen, system).
+  virtual void ShutDownLibraries() {}
+
+  /// The text of the newest error entry as flags 1 and 2 print it.
+  static std::string TopError() {
+    return ERROR_IsEmpty() ? std::string() : ERROR_EntryText(ERROR_Count() - 1, kErrorPrintText | kErrorPrintLibrary);
+  }
+};
