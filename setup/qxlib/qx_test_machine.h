@@ -7,6 +7,7 @@
 
 #include "platform/test_machine.h"
 #include "setup/qxlib/qxbasmem.h"
+#include "setup/qxlib/qxdos.h"
 #include "setup/qxlib/qxerror.h"
 
 class QxTestMachine : public TestMachine {
@@ -18,6 +19,7 @@ class QxTestMachine : public TestMachine {
 
   void TearDown() override {
     ShutDownLibraries();
+    DOS_Exit();
     BASEMEM_Exit();
     ERROR_Reset();
     TestMachine::TearDown();

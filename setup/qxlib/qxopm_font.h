@@ -1,0 +1,23 @@
+// The two bitmap fonts of the pixel maps: 256 glyphs of code page 437, one
+// byte per row, the highest bit the leftmost pixel.
+#pragma once
+
+#include <cstdint>
+
+struct OPM;
+
+struct QxFont {
+  uint16_t glyph_width;
+  uint16_t glyph_height;
+  const uint8_t* glyphs;  // 256 glyphs of glyph_height bytes
+};
+
+extern const QxFont kQxFont8x8;
+extern const QxFont kQxFont6x6;
+
+/// The font of a size slot (0-15): slot 8 the 8 x 8 font, every other slot
+/// the 6 x 6 font.
+const QxFont& OPM_FontOfSlot(int slot);
+
+/// Prints with a font at map coordinates, cut at the map's edges.
+void OPM_PrintWithFont(OPM* map, const QxFont& font, const char* text, int x, int y, uint8_t colour);
