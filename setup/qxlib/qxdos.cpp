@@ -51,6 +51,13 @@ bool IsOpen(int entry) {
   return entry >= 0 && entry < kDosEntries && (state.entries[entry].state & kStateOpen) != 0;
 }
 
+// True for an open entry; otherwise pushes the text with the entry number.
+bool CheckOpen(int entry, const char* text) {
+  if (IsOpen(entry)) return true;
+  PushError(text, nullptr, entry, 0);
+  return false;
+}
+
 uint32_t FlagsOfMode(uint16_t mode) {
   switch (mode) {
     case kDosModeWrite:
@@ -113,20 +120,14 @@ int DOS_Open(const char* name, uint16_t mode) {
 }
 
 bool DOS_Close(int entry) {
-  if (!IsOpen(entry)) {
-    PushError("DOS_Close: File is not open", nullptr, entry, 0);
-    return false;
-  }
+  if (!CheckOpen(entry, "DOS_Close: File is not open")) return false;
   RTL_Close(state.entries[entry].handle);
   state.entries[entry] = {};
   return true;
 }
 
 int32_t DOS_Read(int entry, void* buffer, int32_t count) {
-  if (!IsOpen(entry)) {
-    PushError("DOS_Read: File not open", nullptr, entry, 0);
-    return -1;
-  }
+  if (!CheckOpen(entry, "DOS_Read: File not open")) return -1;
   int32_t got = count > 0 ? RTL_Read(state.entries[entry].handle, buffer, static_cast<uint32_t>(count)) : 0;
   if (got < 0) {
     PushError("DOS_Read: read() oserror", state.names[entry], entry, RTL_LastError());
@@ -140,10 +141,7 @@ int32_t DOS_Read(int entry, void* buffer, int32_t count) {
 }
 
 int32_t DOS_Write(int entry, const void* buffer, int32_t count) {
-  if (!IsOpen(entry)) {
-    PushError("DOS_Write: File not open", nullptr, entry, 0);
-    return -1;
-  }
+  if (!CheckOpen(entry, "DOS_Write: File not open")) return -1;
   int32_t written = count > 0 ? RTL_Write(state.entries[entry].handle, buffer, static_cast<uint32_t>(count)) : 0;
   if (written < 0) {
     PushError("DOS_Write: write() oserror", state.names[entry], entry, RTL_LastError());
@@ -153,10 +151,7 @@ int32_t DOS_Write(int entry, const void* buffer, int32_t count) {
 }
 
 bool DOS_Seek(int entry, int origin, int32_t offset) {
-  if (!IsOpen(entry)) {
-    PushError("DOS_Seek: File not open", nullptr, entry, 0);
-    return false;
-  }
+  if (!CheckOpen(entry, "DOS_Seek: File not open")) return false;
   if (RTL_Seek(state.entries[entry].handle, offset, DosOriginOf(origin)) < 0) {
     PushError("DOS_Seek: SetFPos() oserror", state.names[entry], offset, RTL_LastError());
     return false;
@@ -256,19 +251,13 @@ bool DOS_setcurrentdir(const char* path) {
 }
 
 int DOS_eof(int entry) {
-  if (!IsOpen(entry)) {
-    PushError("DOS_eof: File not open", nullptr, entry, 0);
-    return 0;
-  }
+  if (!CheckOpen(entry, "DOS_eof: File not open")) return 0;
   int at_end = RTL_Eof(state.entries[entry].handle);
   if (at_end < 0) PushError("DOS_eof: invalid File Handle", state.names[entry], entry, RTL_LastError());
   return at_end;
 }
 
 int32_t DOS_GetSeekPosition(int entry) {
-  if (!IsOpen(entry)) {
-    PushError("DOS_GetSeekPosition: File not open", nullptr, entry, 0);
-    return 0;
-  }
+  if (!CheckOpen(entry, "DOS_GetSeekPosition: File not open")) return 0;
   return RTL_Tell(state.entries[entry].handle);
 }
