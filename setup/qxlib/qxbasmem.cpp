@@ -383,9 +383,17 @@ void BASEMEM_Report(QxOutput output) {
   if (output != nullptr) output(text);
 }
 
+int BASEMEM_BlocksInUse() {
+  int count = 0;
+  for (const BasememBlock& block : state.blocks) count += (block.flags & kBasememInUse) != 0 ? 1 : 0;
+  return count;
+}
+
 uint32_t BASEMEM_BlockSize(uintptr_t address) {
   const BasememBlock* block = FindBlock(address);
   return block != nullptr ? block->size : 0;
 }
 
 void* BASEMEM_Pointer(uintptr_t address) { return LinearToHost(address); }
+
+uintptr_t BASEMEM_Address(const void* pointer) { return HostToLinear(pointer); }

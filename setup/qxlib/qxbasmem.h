@@ -58,7 +58,11 @@ uint32_t BASEMEM_GetFreeTotal(uint32_t type);
 /// Sends "BASEMEM report" with the host data and the free-memory figures.
 void BASEMEM_Report(QxOutput output);
 
+/// Blocks in use now.
+int BASEMEM_BlocksInUse();
 /// The size of the block at address (0 when it is none of the table's).
 uint32_t BASEMEM_BlockSize(uintptr_t address);
 /// Host pointer of a linear address.
 void* BASEMEM_Pointer(uintptr_t address);
+/// Linear address of a host pointer.
+uintptr_t BASEMEM_Address(const void* pointer);

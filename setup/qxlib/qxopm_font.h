@@ -1,5 +1,6 @@
-// The two bitmap fonts of the pixel maps: 256 glyphs of code page 437, one
-// byte per row, the highest bit the leftmost pixel.
+// The two bitmap fonts of the pixel maps: 256 glyphs of code page 437 with
+// the letters of German, French and Spanish, one byte per row, the highest
+// bit the leftmost pixel.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +13,8 @@ struct QxFont {
   const uint8_t* glyphs;  // 256 glyphs of glyph_height bytes
 };
 
-extern const QxFont kQxFont8x8;
-extern const QxFont kQxFont6x6;
+const QxFont& OPM_Font8x8();
+const QxFont& OPM_Font6x6();
 
 /// The font of a size slot (0-15): slot 8 the 8 x 8 font, every other slot
 /// the 6 x 6 font.
