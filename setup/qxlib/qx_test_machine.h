@@ -13,9 +13,18 @@
 class QxTestMachine : public TestMachine {
  protected:
   void SetUp() override {
-    TestMachine::SetUp();
+    root_ = MakeTempDirectory();
+    PlatformSettings settings;
+    settings.start_directory = root_;
+    settings.clock = ClockKindOfTest();
+    settings.console_to_stdout = false;
+    PlatformStart(settings);
     ERROR_Init(nullptr);
   }
+
+  /// A virtual clock that stands still, or one that moves 1 ms at every
+  /// explicit poll (for code that waits).
+  virtual ClockKind ClockKindOfTest() const { return ClockKind::Virtual; }
 
   void TearDown() override {
     ShutDownLibraries();

@@ -110,10 +110,10 @@ int32_t SYSTEM_MouseY();
 bool SYSTEM_PointerVisible();
 /// Holds the pointer drawing of the mouse callback off (screen copies).
 void SYSTEM_LockPointer(bool locked);
-/// Draws the pointer into a map at the pointer position; the pixels under it
-/// go into the current page's background map first.
-void SYSTEM_DrawPointerInto(OPM* map);
-/// Puts the background back into a map (after a copy to the screen).
-void SYSTEM_RestoreUnderPointer(OPM* map);
-/// Forgets the pointer's backgrounds (a new screen or page).
+/// Draws the pointer into a map at the pointer position; the map's pixels
+/// under it become the page's background first.
+void SYSTEM_DrawPointerInto(OPM* map, int page);
+/// Puts the page's background back into the map (after a copy).
+void SYSTEM_RestoreUnderPointer(OPM* map, int page);
+/// Forgets where the pointer was drawn (a new screen).
 void SYSTEM_ResetPointerPlace();
