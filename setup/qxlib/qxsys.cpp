@@ -57,6 +57,8 @@ void SYSTEM_SetTimerHook(int (*hook)()) { sys.timer_hook = hook; }
 void SYSTEM_SetExitHook(void (*hook)(int)) { sys.exit_hook = hook; }
 
 bool SYSTEM_Init() {
+  // A second start would save its own handlers as the ones to chain to.
+  if (sys.initialised) return true;
   if (!QXEV_Init()) {
     QxPushValuesError(kLibrary, "SYSTEM_Init: Cannot init EVENT", 0, 0);
     return false;

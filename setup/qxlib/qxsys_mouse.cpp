@@ -76,10 +76,8 @@ void SYSTEM_MouseCallback(const Registers& regs) {
   sys.busy = true;
   int16_t mickeys_x = static_cast<int16_t>(regs.si());
   int16_t mickeys_y = static_cast<int16_t>(regs.di());
-  if (!sys.frozen) {
-    SYSTEM_SetMousePos(sys.x + static_cast<int16_t>(mickeys_x - sys.mickeys_x),
-                       sys.y + static_cast<int16_t>(mickeys_y - sys.mickeys_y));
-  }
+  SYSTEM_SetMousePos(sys.x + static_cast<int16_t>(mickeys_x - sys.mickeys_x),
+                     sys.y + static_cast<int16_t>(mickeys_y - sys.mickeys_y));
   sys.mickeys_x = mickeys_x;
   sys.mickeys_y = mickeys_y;
   sys.left = (regs.bx() & 1) != 0;

@@ -51,9 +51,8 @@ struct SystemState {
   bool left;
   bool right;
   PendingClick clicks[2];  // left, right
-  bool busy;
-  bool locked;
-  bool frozen;
+  bool busy;    // the mouse callback runs
+  bool locked;  // the screen library holds the pointer drawing off
   SystemPointer pointer;
 };
 
