@@ -98,34 +98,53 @@ class FontBuilder {
     if (x >= 0 && x < shape_.width && y >= 0 && y < shape_.height) (*glyph)[y] |= static_cast<uint8_t>(0x80 >> x);
   }
 
-  void VerticalRun(Glyph* glyph, int style, int y0, int y1) const {
+  void Fill(Glyph* glyph, int x0, int y0, int x1, int y1, bool on) const {
     for (int y = y0; y <= y1; ++y) {
-      if (style == 1) Plot(glyph, shape_.line_x, y);
-      if (style == 2) {
-        Plot(glyph, shape_.line_x - 1, y);
-        Plot(glyph, shape_.line_x + 1, y);
+      for (int x = x0; x <= x1; ++x) {
+        if (x < 0 || x >= shape_.width || y < 0 || y >= shape_.height) continue;
+        uint8_t bit = static_cast<uint8_t>(0x80 >> x);
+        (*glyph)[y] = on ? ((*glyph)[y] | bit) : ((*glyph)[y] & ~bit);
       }
     }
   }
 
-  void HorizontalRun(Glyph* glyph, int style, int x0, int x1) const {
-    for (int x = x0; x <= x1; ++x) {
-      if (style == 1) Plot(glyph, x, shape_.line_y);
-      if (style == 2) {
-        Plot(glyph, x, shape_.line_y - 1);
-        Plot(glyph, x, shape_.line_y + 1);
-      }
-    }
-  }
-
+  // A double arm is a band three pixels wide with its middle cleared; it
+  // reaches past the centre where it meets another double arm, so corners
+  // and crossings join. A single line then ends at the double line it meets:
+  // the near one where that double line runs through, the far one where it
+  // ends here; two single arms opposite each other run straight through.
   void BuildBox(const BoxLines& lines) {
     Glyph glyph{};
-    int cx = shape_.line_x;
-    int cy = shape_.line_y;
-    VerticalRun(&glyph, lines.up, 0, cy + (lines.up == 2 ? 1 : 0));
-    VerticalRun(&glyph, lines.down, cy - (lines.down == 2 ? 1 : 0), shape_.height - 1);
-    HorizontalRun(&glyph, lines.left, 0, cx + (lines.left == 2 ? 1 : 0));
-    HorizontalRun(&glyph, lines.right, cx - (lines.right == 2 ? 1 : 0), shape_.width - 1);
+    const int cx = shape_.line_x;
+    const int cy = shape_.line_y;
+    const int right_edge = shape_.width - 1;
+    const int bottom_edge = shape_.height - 1;
+    bool horizontal_double = lines.left == 2 || lines.right == 2;
+    bool vertical_double = lines.up == 2 || lines.down == 2;
+    if (lines.up == 2) Fill(&glyph, cx - 1, 0, cx + 1, horizontal_double ? cy + 1 : cy, true);
+    if (lines.down == 2) Fill(&glyph, cx - 1, horizontal_double ? cy - 1 : cy, cx + 1, bottom_edge, true);
+    if (lines.left == 2) Fill(&glyph, 0, cy - 1, vertical_double ? cx + 1 : cx, cy + 1, true);
+    if (lines.right == 2) Fill(&glyph, vertical_double ? cx - 1 : cx, cy - 1, right_edge, cy + 1, true);
+    if (lines.up == 2) Fill(&glyph, cx, 0, cx, cy, false);
+    if (lines.down == 2) Fill(&glyph, cx, cy, cx, bottom_edge, false);
+    if (lines.left == 2) Fill(&glyph, 0, cy, cx, cy, false);
+    if (lines.right == 2) Fill(&glyph, cx, cy, right_edge, cy, false);
+    int near_y = lines.left == 2 && lines.right == 2 ? 1 : horizontal_double ? -1 : 0;
+    int near_x = lines.up == 2 && lines.down == 2 ? 1 : vertical_double ? -1 : 0;
+    if (lines.up == 1 && lines.down == 1) {
+      Fill(&glyph, cx, 0, cx, bottom_edge, true);
+    } else if (lines.up == 1) {
+      Fill(&glyph, cx, 0, cx, cy - near_y, true);
+    } else if (lines.down == 1) {
+      Fill(&glyph, cx, cy + near_y, cx, bottom_edge, true);
+    }
+    if (lines.left == 1 && lines.right == 1) {
+      Fill(&glyph, 0, cy, right_edge, cy, true);
+    } else if (lines.left == 1) {
+      Fill(&glyph, 0, cy, cx - near_x, cy, true);
+    } else if (lines.right == 1) {
+      Fill(&glyph, cx + near_x, cy, right_edge, cy, true);
+    }
     Set(lines.code, glyph);
   }
 
