@@ -70,6 +70,28 @@ TEST_F(QxDsaTest, OnlyAChangedMapIsCopiedUnlessForced) {
   EXPECT_EQ(Shown()[0], 0xAB);
 }
 
+TEST_F(QxDsaTest, AnotherMapIsCopiedCutToTheScreenAndReadBack) {
+  ASSERT_TRUE(OPM_New(320, 200, 1, &map_, nullptr));
+  ASSERT_TRUE(DSA_OpenScreen(&map_, kDsaPlanarOnly));
+  DSA_CopyToScreen(true);
+  Patterned(&other_, 10, 10, 5);
+  DSA_CopyOpmToScreen(&other_, 315, 195, false);
+  std::vector<uint8_t> shown = Shown();
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 320; ++x) {
+      uint8_t expected = x >= 315 && y >= 195 ? other_.pixels[(y - 195) * 10 + (x - 315)] : 0;
+      ASSERT_EQ(shown[y * 320 + x], expected) << x << "," << y;
+    }
+  }
+  OPM back;
+  std::vector<uint8_t> pixels(36, 0xEE);
+  ASSERT_TRUE(OPM_New(6, 6, 1, &back, pixels.data()));
+  DSA_CopyScreenToOpm(&back, 314, 194);
+  EXPECT_EQ(pixels[0], 0);
+  EXPECT_EQ(pixels[7], other_.pixels[0]);
+  EXPECT_EQ(pixels[35], other_.pixels[4 * 10 + 4]);
+}
+
 TEST_F(QxDsaTest, TheCardHasNoVesaModeFor320By200) {
   ASSERT_TRUE(OPM_New(320, 200, 1, &map_, nullptr));
   EXPECT_FALSE(DSA_OpenScreen(&map_, kDsaVesaOnly));

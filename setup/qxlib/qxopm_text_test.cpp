@@ -95,4 +95,21 @@ TEST_F(OpmTextTest, AccentedLettersKeepTheirLetterAndAddAMark) {
   for (int r = 0; r < 8; ++r) EXPECT_NE(font.glyphs[0xB3 * 8 + r], 0) << r;
 }
 
+TEST_F(OpmTextTest, DoubleBoxLinesJoinAtCornersAndSingleLinesMeetThem) {
+  struct Case {
+    uint8_t code;
+    std::vector<uint8_t> rows;
+  };
+  const Case cases[] = {
+      {0xC9, {0x00, 0x00, 0x3F, 0x20, 0x2F, 0x28, 0x28, 0x28}},  // double down and right
+      {0xCE, {0x28, 0x28, 0xEF, 0x00, 0xEF, 0x28, 0x28, 0x28}},  // double cross
+      {0xD5, {0x00, 0x00, 0x1F, 0x10, 0x1F, 0x10, 0x10, 0x10}},  // single down, double right
+      {0xD7, {0x28, 0x28, 0x28, 0xFF, 0x28, 0x28, 0x28, 0x28}},  // double vertical, single across
+  };
+  const QxFont& font = OPM_Font8x8();
+  for (const Case& c : cases) {
+    EXPECT_EQ(std::vector<uint8_t>(font.glyphs + c.code * 8, font.glyphs + c.code * 8 + 8), c.rows) << int{c.code};
+  }
+}
+
 }  // namespace
