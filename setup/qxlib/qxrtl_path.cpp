@@ -10,7 +10,7 @@ namespace {
 template <size_t N>
 void CopyCut(char (&out)[N], std::string_view text) {
   size_t length = text.size() < N - 1 ? text.size() : N - 1;
-  std::memcpy(out, text.data(), length);
+  if (length > 0) std::memcpy(out, text.data(), length);
   out[length] = '\0';
 }
 
