@@ -163,6 +163,41 @@ TEST_F(QxSysTest, ThePreviousPointerNeedsAPointerShownBefore) {
   OPM_Del(&screen);
 }
 
+TEST_F(QxSysTest, TheCallbackMovesThePointerInEveryKindOfScreen) {
+  ASSERT_TRUE(SYSTEM_Init());
+  struct Case {
+    uint16_t width;
+    uint16_t height;
+    uint32_t options;
+  };
+  const Case cases[] = {{320, 200, 0}, {320, 200, kDsaPlanarOnly}, {360, 240, kDsaPlanarOnly}, {640, 480, 0}};
+  for (const Case& c : cases) {
+    OPM screen;
+    ASSERT_TRUE(OPM_New(c.width, c.height, 1, &screen, nullptr));
+    OPM_FillBox(&screen, 0, 0, c.width, c.height, 9);
+    ASSERT_TRUE(DSA_OpenScreen(&screen, c.options));
+    ASSERT_TRUE(SYSTEM_ShowMousePtr(kMousePtrArrow));
+    DSA_CopyToScreen(true);
+    int x = c.width / 2;
+    int y = c.height / 2;
+    Move(7, 3);
+    HostPicture picture;
+    ASSERT_TRUE(Machine().display().BuildPicture(&picture));
+    ASSERT_EQ(picture.width, c.width);
+    EXPECT_EQ(picture.pixels[(y + 3) * c.width + x + 7], 0) << c.width << " the tip moved";
+    EXPECT_EQ(picture.pixels[(y + 5) * c.width + x + 8], 255) << c.width;
+    EXPECT_EQ(picture.pixels[y * c.width + x], 9) << c.width << " the old place is restored";
+    long drawn = static_cast<long>(std::count_if(picture.pixels.begin(), picture.pixels.end(), [](uint8_t p) { return p != 9; }));
+    EXPECT_GT(drawn, 20) << c.width;
+    EXPECT_LT(drawn, 121) << c.width << " one arrow only";
+    SYSTEM_HideMousePtr();
+    ASSERT_TRUE(Machine().display().BuildPicture(&picture));
+    EXPECT_EQ(std::count(picture.pixels.begin(), picture.pixels.end(), 9), long{c.width} * c.height) << c.width;
+    DSA_CloseScreen();
+    OPM_Del(&screen);
+  }
+}
+
 TEST_F(QxSysTest, TheTimerRunsAt60HzAndTheBiosKeepsIts18Point2) {
   SetProtectedModeVector(8, CountBiosTick);
   ASSERT_TRUE(SYSTEM_Init());
