@@ -97,6 +97,10 @@ uint16_t DosOpenFile(const char* path, uint8_t mode, uint16_t* handle);
 /// INT 21h 41h: deletes a file (not a directory).
 uint16_t DosDeleteFile(const char* path);
 
+/// INT 21h 4300h: the attributes of an existing file (archive, and
+/// read-only when the host file cannot be written) or directory.
+uint16_t DosGetFileAttributes(const char* path, uint8_t* attributes);
+
 /// INT 21h 56h: renames a file on the same drive; an existing target is
 /// replaced at once, so a file written under a temporary name takes the
 /// old one's place without a moment in which neither exists.
