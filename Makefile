@@ -10,7 +10,7 @@ DATA    := build/data
 MKDATA  := $(RELEASE)/tools/mkdata/mkdata
 GAME_ARGS ?=
 
-.PHONY: play test bench fuzz deps release sanitize data clean
+.PHONY: play test bench fuzz deps release sanitize data clean art-sheets
 
 deps:
 	@scripts/deps.sh
@@ -51,6 +51,11 @@ FUZZ_SECONDS ?= 600
 fuzz: $(FUZZ)/build.ninja
 	cmake --build $(FUZZ) -j $(JOBS)
 	@scripts/run-fuzzers.sh $(FUZZ) $(FUZZ_SECONDS)
+
+# PNG contact sheets of the world art, for a person to look at.
+ART_SHEETS := build/sheets/art
+art-sheets: release
+	$(RELEASE)/tools/mkdata/art_sheets $(ART_SHEETS)
 
 clean:
 	rm -rf build

@@ -9,6 +9,7 @@
 #include "tools/mkdata/engine_archive_maker.h"
 #include "tools/mkdata/game_folders.h"
 #include "tools/mkdata/gui_archive.h"
+#include "tools/mkdata/landscape/landscape_lists.h"
 #include "tools/mkdata/manifest.h"
 #include "tools/mkdata/mkdata_error.h"
 #include "tools/mkdata/settings_files.h"
@@ -52,6 +53,7 @@ void MakeDataSet(const DATA_SET_ROOTS& roots)
     MakeEngineArchive(roots.game, roots.staging);
     MakeGuiArchiveUpperCase(roots.game, roots.staging);
     MakeClimateFiles();
+    MakeLandscapeLists();
 
     CopyDosTree(roots.game, roots.cd);
     WriteManifest(roots.game, roots.manifests + kManifestNames[0]);

@@ -9,6 +9,10 @@ uint8_t MaterialColour(ART_MATERIAL material, int level)
         const int shade = 3 - std::clamp(level, 0, 255) * palette_layout::player_shades / 256;
         return uint8_t(palette_layout::player_first + shade);
     }
+    if (material == ART_MATERIAL::fire) {
+        const int span = palette_layout::fire_cycle_last - palette_layout::fire_cycle_first + 1;
+        return uint8_t(palette_layout::fire_cycle_first + (255 - std::clamp(level, 0, 255)) * span / 256);
+    }
     const MATERIAL_LOOK look = MATERIAL_LOOKS[int(material)];
     return ArtRampShade(look.ramp, level + look.bias);
 }

@@ -24,5 +24,7 @@ const MATERIAL_LOOK MATERIAL_LOOKS[ART_MATERIAL_COUNT] = {
     {ART_RAMP::blue, 20},          // water
     {ART_RAMP::grey, 90},          // snow
     {ART_RAMP::gold, 60},          // ember
+    {ART_RAMP::gold, -40},         // foliage_dry
+    {ART_RAMP::timber, 0},         // fire
     {ART_RAMP::grey, 0},           // player (drawn in the player run)
 };

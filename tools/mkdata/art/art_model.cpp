@@ -44,8 +44,9 @@ private:
     POINT3 Place(const POINT3& local) const
     {
         POINT3 p = Turn(Tilt(local, part_.tilt), part_.turn);
-        p = {p.x + part_.x * kSub, p.y + part_.y * kSub, p.z + part_.z * kSub};
-        p = Turn(p, placement_.turn);
+        p = {p.x + part_.x * kSub + placement_.shift.x, p.y + part_.y * kSub + placement_.shift.y,
+             p.z + part_.z * kSub + placement_.shift.z};
+        p = Turn(Tilt(p, placement_.tilt), placement_.turn);
         const int32_t s = placement_.scale;
         return {int32_t(MulDivRound(p.x, s, 256)) + placement_.offset.x,
                 int32_t(MulDivRound(p.y, s, 256)) + placement_.offset.y,

@@ -38,13 +38,17 @@ struct MESH_TRIANGLE {
 
 using MESH = std::vector<MESH_TRIANGLE>;
 
-/// Where a whole model stands: turned about z by `turn` degrees (0 faces
-/// east, 60 south-east, ...) and moved by `offset` (1/16 px), then scaled
-/// by scale/256.
+/// Where a whole model stands: a part is first shifted by `shift` (1/16 px,
+/// in the model's own axes), tilted by `tilt` degrees about the y axis
+/// through the model's origin (swaying and falling trees), turned about z
+/// by `turn` degrees (0 faces east, 60 south-east, ...), scaled by
+/// scale/256 and moved by `offset`.
 struct PLACEMENT {
     int32_t turn = 0;
     POINT3 offset;
     int32_t scale = 256;
+    POINT3 shift;
+    int32_t tilt = 0;
 };
 
 /// Appends the triangles of a part placed in the model.

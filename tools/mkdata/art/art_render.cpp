@@ -146,8 +146,10 @@ ART_RENDER RenderMesh(const MESH& mesh, const RENDER_OPTIONS& options)
     FRAGMENT_BUFFER shadow = BufferAround(shade);
     for (const MESH_TRIANGLE& t : mesh) {
         ART_MATERIAL material = t.material;
+        if (options.dry && material == ART_MATERIAL::foliage)
+            material = ART_MATERIAL::foliage_dry;
         if (options.winter && material != ART_MATERIAL::player && material != ART_MATERIAL::ember &&
-            material != ART_MATERIAL::water && FaceHoldsSnow(t))
+            material != ART_MATERIAL::fire && material != ART_MATERIAL::water && FaceHoldsSnow(t))
             material = ART_MATERIAL::snow;
         RasteriseTriangle(buffer, ProjectTriangle(t.corner), uint8_t(material), FaceLevel(t));
         RasteriseTriangle(shadow, ShadowTriangle(t), 0, 0);

@@ -24,6 +24,7 @@ struct ART_PICTURE {
 struct RENDER_OPTIONS {
     bool winter = false;   ///< snow on the faces that look up
     bool outline = true;   ///< a 1-px dark line around the silhouette
+    bool dry = false;      ///< leaves in the steppe's colours
 };
 
 struct ART_RENDER {
