@@ -290,12 +290,15 @@ inline constexpr SPRITE_RANGE LANDSCAPE[] = {
     {landscape, 2100, 60, 1, 0, picture, false, foot, 30, 30},      // yard animals
     {landscape, 2160, 2, 1, 0, shadow, false, any, 40, 20},
     {landscape, 2181, 7, 1, 0, picture, false, foot, 30, 30},       // type-8 yard frames
-    {landscape, 2200, 10, 2, 50, picture, false, centre, 24, 24},   // wares 0-9, at flags, in windows
-    {landscape, 2211, 14, 2, 50, picture, false, centre, 24, 24},   // wares 11-24
-    {landscape, 2227, 7, 2, 50, picture, false, centre, 24, 24},    // wares 27-33
-    {landscape, 2350, 10, 1, 0, picture, false, centre, 14, 14},    // carried wares 0-9
-    {landscape, 2361, 14, 1, 0, picture, false, centre, 14, 14},    // carried wares 11-24
-    {landscape, 2377, 7, 1, 0, picture, false, centre, 14, 14},     // carried wares 27-33
+    {landscape, 2200, 10, 1, 0, picture, false, foot, 16, 16},      // wares 0-9 lying at flags
+    {landscape, 2211, 14, 1, 0, picture, false, foot, 16, 16},      // 11-24
+    {landscape, 2227, 7, 1, 0, picture, false, foot, 16, 16},       // 27-33
+    {landscape, 2250, 10, 1, 0, picture, false, centre, 24, 24},    // the same in windows
+    {landscape, 2261, 14, 1, 0, picture, false, centre, 24, 24},
+    {landscape, 2277, 7, 1, 0, picture, false, centre, 24, 24},
+    {landscape, 2350, 10, 1, 0, picture, false, centre, 16, 16},    // carried
+    {landscape, 2361, 14, 1, 0, picture, false, centre, 16, 16},
+    {landscape, 2377, 7, 1, 0, picture, false, centre, 16, 16},
     {landscape, 2298, 2, 1, 0, picture, false, any, 40, 40},        // inventory cell, count backing
     {landscape, 2500, 24, 1, 0, picture, false, foot, 90, 110},     // fire
     {landscape, 2530, 24, 1, 0, shadow, false, any, 140, 60},

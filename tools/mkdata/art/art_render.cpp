@@ -62,6 +62,12 @@ SCREEN_TRIANGLE ShadowTriangle(const MESH_TRIANGLE& t)
             Project(ShadowOnGround(t.corner[2]))};
 }
 
+/// What lies flat on the ground (soil of a field) throws no shadow.
+bool CastsShadow(const MESH_TRIANGLE& t)
+{
+    return t.corner[0].z > kSub || t.corner[1].z > kSub || t.corner[2].z > kSub;
+}
+
 FRAGMENT_BUFFER BufferAround(const BOUNDS& b)
 {
     // One pixel more on each side for the outline.
@@ -136,14 +142,15 @@ ART_RENDER RenderMesh(const MESH& mesh, const RENDER_OPTIONS& options)
     for (const MESH_TRIANGLE& t : mesh) {
         for (const POINT3& p : t.corner) {
             body.Take(Project(p));
-            shade.Take(Project(ShadowOnGround(p)));
+            if (CastsShadow(t))
+                shade.Take(Project(ShadowOnGround(p)));
         }
     }
     ART_RENDER out;
     if (body.Empty())
         return out;
     FRAGMENT_BUFFER buffer = BufferAround(body);
-    FRAGMENT_BUFFER shadow = BufferAround(shade);
+    FRAGMENT_BUFFER shadow = BufferAround(shade.Empty() ? body : shade);
     for (const MESH_TRIANGLE& t : mesh) {
         ART_MATERIAL material = t.material;
         if (options.dry && material == ART_MATERIAL::foliage)
@@ -152,7 +159,8 @@ ART_RENDER RenderMesh(const MESH& mesh, const RENDER_OPTIONS& options)
             material != ART_MATERIAL::fire && material != ART_MATERIAL::water && FaceHoldsSnow(t))
             material = ART_MATERIAL::snow;
         RasteriseTriangle(buffer, ProjectTriangle(t.corner), uint8_t(material), FaceLevel(t));
-        RasteriseTriangle(shadow, ShadowTriangle(t), 0, 0);
+        if (CastsShadow(t))
+            RasteriseTriangle(shadow, ShadowTriangle(t), 0, 0);
     }
     out.picture = CropPicture(QuantisedPicture(buffer, options.outline));
     ART_PICTURE mask = PictureOf(shadow);

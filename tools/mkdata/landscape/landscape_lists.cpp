@@ -19,6 +19,13 @@ SPRITE_SET MakeLandscapeSet(int climate)
     const RENDER_OPTIONS look = ClimateLook(climate);
     SPRITE_SET set(data_layout::landscape_list_count);
     AddTrees(set, look);
+    AddGroundObjects(set, look);
+    AddDecorations(set, look);
+    AddMarkers(set, look);
+    AddEffects(set, look);
+    AddCreatures(set, look);
+    AddWares(set, look);
+    AddBanners(set, look);
     return set;
 }
 
