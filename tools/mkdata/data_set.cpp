@@ -38,7 +38,7 @@ void MakeGuiArchiveUpperCase(const std::string& game_root, const std::string& st
 
 DATA_SET_ROOTS ToolDriveRoots() { return {"C:\\", "D:\\", "E:\\", "S:\\", "O:\\"}; }
 
-void MakeDataSet(const DATA_SET_ROOTS& roots)
+void MakeDataSet(const DATA_SET_ROOTS& roots, GROUP_TIMINGS& timings)
 {
     // Without its manifests an output reads as unfinished until the run ends.
     for (const char* manifest : kManifestNames)
@@ -48,15 +48,19 @@ void MakeDataSet(const DATA_SET_ROOTS& roots)
     if (!ChangeDir(roots.game.c_str()))
         throw MKDATA_ERROR("cannot change to the game tree", roots.game);
 
-    MakeGameFolders(roots.game);
-    WriteSettingsFiles(roots.game);
-    MakeEngineArchive(roots.game, roots.staging);
-    MakeGuiArchiveUpperCase(roots.game, roots.staging);
-    MakeClimateFiles();
-    MakeLandscapeLists();
+    timings.Measure("folders, settings", [&] {
+        MakeGameFolders(roots.game);
+        WriteSettingsFiles(roots.game);
+    });
+    timings.Measure("engine archive", [&] { MakeEngineArchive(roots.game, roots.staging); });
+    timings.Measure("gui archive", [&] { MakeGuiArchiveUpperCase(roots.game, roots.staging); });
+    timings.Measure("climate files", [] { MakeClimateFiles(); });
+    timings.Measure("landscape lists", [] { MakeLandscapeLists(); });
 
-    CopyDosTree(roots.game, roots.cd);
-    WriteManifest(roots.game, roots.manifests + kManifestNames[0]);
-    WriteManifest(roots.cd, roots.manifests + kManifestNames[1]);
-    WriteManifest(roots.cd_audio, roots.manifests + kManifestNames[2]);
+    timings.Measure("cd tree, manifests", [&] {
+        CopyDosTree(roots.game, roots.cd);
+        WriteManifest(roots.game, roots.manifests + kManifestNames[0]);
+        WriteManifest(roots.cd, roots.manifests + kManifestNames[1]);
+        WriteManifest(roots.cd_audio, roots.manifests + kManifestNames[2]);
+    });
 }
