@@ -216,10 +216,53 @@ inline constexpr uint16_t flag_shadow_offset = 10;
 /// Building picture p: 250 + 5p finished, +1 shadow, +2 frame, +3 frame shadow, +4 open door.
 inline constexpr uint16_t building_first = 250;
 inline constexpr int building_stride = 5;
+/// The picture number p of building types 0-31 (the picture column of the
+/// building-type table).
+inline constexpr uint8_t BUILDING_PICTURES[32] = {17, 20, 19, 18, 22, 33, 37, 28, 38, 21, 31, 32, 26, 25, 24, 34,
+                                                  36, 23, 13, 12, 11, 10, 29, 39, 0, 1, 2, 4, 9, 14, 35, 16};
+/// Types 0-21 and 29-31 are production buildings: at most 85 px high.
+inline constexpr int production_building_height = 85;
+inline constexpr int other_building_height = 120;
 inline constexpr uint16_t burnt_building = 450;
 inline constexpr uint16_t construction_site = 455;
 inline constexpr uint16_t mill_phase_first = 460;
 inline constexpr uint16_t harbour_phase_first = 500;
+
+/// The small per-nation tables of the building painter, in screen pixels
+/// from the building's hot spot; the models put their pens, slips and
+/// staffs under them.
+struct PIXEL_OFFSET {
+    int8_t x;
+    int8_t y;
+};
+/// Pigs around a type-7 building, d = 0-4.
+inline constexpr PIXEL_OFFSET PIG_YARD_OFFSETS[nation_count][5] = {
+    {{-17, 0}, {-25, 11}, {-8, 8}, {-18, 21}, {2, 20}},
+    {{8, -5}, {25, -13}, {-11, 7}, {-31, 12}, {-13, 16}},
+    {{-16, -1}, {-36, -2}, {-34, 7}, {-16, 11}, {-22, 21}},
+    {{2, -9}, {-17, 3}, {16, 2}, {-26, 14}, {-6, 13}},
+};
+/// Foals around a type-8 building, i = 0-2.
+inline constexpr PIXEL_OFFSET FOAL_YARD_OFFSETS[nation_count][3] = {
+    {{3, -20}, {16, -21}, {29, -21}},
+    {{7, -17}, {18, -17}, {28, -17}},
+    {{5, -17}, {17, -18}, {30, -18}},
+    {{13, -8}, {26, -9}, {39, -9}},
+};
+/// The type-8 frame table: yard frame by (15i + tick) / 2 mod 40.
+inline constexpr uint8_t FOAL_FRAMES[40] = {2, 1, 2, 3, 4, 5, 6, 7, 7, 7, 7, 7, 6, 6, 6, 7, 7, 7, 6, 5,
+                                            5, 4, 3, 2, 1, 1, 2, 3, 4, 5, 6, 7, 7, 7, 6, 7, 6, 5, 4, 3};
+/// The harbour's construction wares g = 0, 1 and its worker.
+inline constexpr PIXEL_OFFSET HARBOUR_WARE_OFFSETS[nation_count][2] = {
+    {{-55, -7}, {-34, 12}}, {{-49, 5}, {-34, 19}}, {{-55, 6}, {-34, 19}}, {{-48, 16}, {-20, 18}}};
+inline constexpr PIXEL_OFFSET HARBOUR_WORKER_OFFSETS[nation_count] = {{-8, 18}, {-2, 25}, {-8, 23}, {0, 24}};
+/// Pennants of the military types 25-28.
+inline constexpr PIXEL_OFFSET PENNANT_OFFSETS[nation_count][4] = {
+    {{28, -17}, {29, -17}, {-26, -10}, {-2, -71}},
+    {{21, -18}, {21, -18}, {15, -51}, {-37, -31}},
+    {{17, -43}, {-3, -47}, {36, -50}, {22, -51}},
+    {{-8, -37}, {7, -46}, {-20, -25}, {-46, -61}},
+};
 
 // ---------------------------------------------------------------------------
 // Boat lists ("DATA\BOOT_Z.LST", "_Y") and boat walkers ("DATA\BOBS\BOAT.LST").

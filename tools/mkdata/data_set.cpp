@@ -11,6 +11,7 @@
 #include "tools/mkdata/gui_archive.h"
 #include "tools/mkdata/landscape/landscape_lists.h"
 #include "tools/mkdata/manifest.h"
+#include "tools/mkdata/nation/nation_lists.h"
 #include "tools/mkdata/mkdata_error.h"
 #include "tools/mkdata/settings_files.h"
 
@@ -56,6 +57,7 @@ void MakeDataSet(const DATA_SET_ROOTS& roots, GROUP_TIMINGS& timings)
     timings.Measure("gui archive", [&] { MakeGuiArchiveUpperCase(roots.game, roots.staging); });
     timings.Measure("climate files", [] { MakeClimateFiles(); });
     timings.Measure("landscape lists", [] { MakeLandscapeLists(); });
+    timings.Measure("nation lists", [] { MakeNationLists(); });
 
     timings.Measure("cd tree, manifests", [&] {
         CopyDosTree(roots.game, roots.cd);

@@ -26,6 +26,9 @@ constexpr int32_t kRiseNumerator = 41, kRiseDenominator = 50;       // 0.82
 /// The direction towards the one light: from the west, a little from the
 /// north, and from above. Shadows fall right and a little down.
 constexpr int32_t kLightX = -12, kLightY = -1, kLightZ = 16;
+/// The same light as the faces feel it: a share of sky light from the
+/// viewer's side keeps the fronts of buildings from going dark.
+constexpr int32_t kShadeX = -12, kShadeY = 6, kShadeZ = 16;
 
 struct POINT3 {
     int32_t x = 0;

@@ -123,8 +123,8 @@ uint8_t FaceLevel(const MESH_TRIANGLE& triangle)
         return uint8_t(kAmbient);
     // The light's length in 1/16, so that its root keeps four more bits.
     const int64_t light_length16 =
-        IntegerRoot((int64_t{kLightX} * kLightX + int64_t{kLightY} * kLightY + int64_t{kLightZ} * kLightZ) * 256);
-    const int64_t dot = n.x * kLightX + n.y * kLightY + n.z * kLightZ;
+        IntegerRoot((int64_t{kShadeX} * kShadeX + int64_t{kShadeY} * kShadeY + int64_t{kShadeZ} * kShadeZ) * 256);
+    const int64_t dot = n.x * kShadeX + n.y * kShadeY + n.z * kShadeZ;
     if (dot <= 0)
         return uint8_t(kAmbient);
     return uint8_t(std::min<int64_t>(255, kAmbient + dot * kDiffuse * 16 / (length * light_length16)));

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "tools/mkdata/landscape/landscape_lists.h"
+#include "tools/mkdata/nation/nation_lists.h"
 #include "tools/mkdata/sheets/contact_sheet.h"
+#include "tools/mkdata/sheets/scene_sheet.h"
 
 namespace {
 
@@ -47,5 +49,25 @@ int main(int argc, char** argv)
                 std::printf("%s\n", path.c_str());
         }
     }
+    for (int nation = 0; nation < 4; ++nation)
+        for (int winter = 0; winter < 2; ++winter) {
+            const SPRITE_SET set = MakeNationSet(nation, winter != 0);
+            const int climate = winter ? 2 : 0;
+            const std::string stem = (winter ? "nation_w" : "nation_") + std::to_string(nation);
+            failed += !SaveSheet(SpriteSheet(set, 0, 199, 8, climate), climate, 2, (out / (stem + "_flags.png")).string());
+            failed += !SaveSheet(SpriteSheet(set, 250, 449, 10, climate), climate, 1, (out / (stem + "_buildings.png")).string());
+            failed += !SaveSheet(SpriteSheet(set, 450, 535, 10, climate), climate, 1, (out / (stem + "_phases.png")).string());
+        }
+    for (int climate = 0; climate < 3; ++climate) {
+        const SPRITE_SET landscape = MakeLandscapeSet(climate);
+        for (int nation = 0; nation < 4; ++nation) {
+            const SPRITE_SET set = MakeNationSet(nation, climate == 2);
+            failed += !SaveSheet(SceneSheet(landscape, set, climate), climate, 1,
+                                 (out / ("scene_" + std::to_string(climate) + "_" + std::to_string(nation) + ".png")).string());
+        }
+    }
+    for (int nation = 0; nation < 4; ++nation)
+        failed += !SaveSheet(SpriteSheet(MakeIconSet(nation), 0, 39, 10, 0), 0, 3,
+                             (out / ("icons_" + std::to_string(nation) + ".png")).string());
     return failed == 0 ? 0 : 1;
 }
