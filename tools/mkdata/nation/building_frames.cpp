@@ -13,7 +13,10 @@ int16_t I16(int value) { return int16_t(value); }
 
 std::vector<ART_PART> FrameParts(const std::vector<ART_PART>& building)
 {
-    std::vector<ART_PART> frame;
+    // The door posts stand first, so every frame reaches down to the door.
+    std::vector<ART_PART> frame = {{S::box, M::wood, -4, 0, 0, 2, 2, 10, 0, 0, 0},
+                                   {S::box, M::wood, 4, 0, 0, 2, 2, 10, 0, 0, 0},
+                                   {S::box, M::wood, 0, 0, 9, 10, 2, 2, 0, 0, 0}};
     for (const ART_PART& p : building) {
         if (p.tilt != 0 || p.sz < 6)
             continue;

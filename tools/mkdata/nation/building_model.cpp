@@ -25,7 +25,7 @@ void AddRoof(BUILDING_MODEL& m, const NATION_STYLE& s, int x, int y, int w, int 
                            I16(std::min(w, d) * 3 / 5), I16(std::min(w, d) / 4), 0, 0});
         return;
     case ROOF::pyramid:
-        m.parts.push_back({SHAPE::hip, s.roof, I16(x), I16(y), I16(z), I16(w + over), I16(d + over), I16(std::max(w, d) * 3 / 4),
+        m.parts.push_back({SHAPE::hip, s.roof, I16(x), I16(y), I16(z), I16(w + over), I16(d + over), I16(std::max(w, d) / 2),
                            I16(w / 2), 0, 0});
         return;
     }

@@ -22,43 +22,50 @@ void Put(BUILDING_MODEL& m, SHAPE shape, ART_MATERIAL material, int x, int y, in
     m.parts.push_back({shape, material, I16(x), I16(y), I16(z), I16(sx), I16(sy), I16(sz), I16(extra), I16(tilt), I16(turn)});
 }
 
-/// A small house with its door at the origin.
-void SmallHouse(BUILDING_MODEL& m, const NATION_STYLE& s)
+/// A house `w` wide, `d` deep and `h` high whose front wall passes through
+/// the origin, `left` px of it west of the door.
+void House(BUILDING_MODEL& m, const NATION_STYLE& s, int left, int w, int d, int h)
 {
-    AddHouse(m, s, -3, -10, 24, 20, 13);
-    AddDoor(m, s, 0, 0, 5, 8);
-    m.marker = {true, {-14, 0, 22}};
+    AddHouse(m, s, w / 2 - left, -d / 2, w, d, h);
+    AddDoor(m, s, 0, 0, w >= 40 ? 7 : 5, h >= 16 ? 10 : 8);
+    m.marker = {true, {-left - 4, 0, h + 8}};
 }
 
-void MediumHouse(BUILDING_MODEL& m, const NATION_STYLE& s)
-{
-    AddHouse(m, s, -8, -14, 36, 28, 17);
-    AddDoor(m, s, 0, 0, 6, 10);
-    m.marker = {true, {-26, 0, 30}};
-}
-
-void LargeHouse(BUILDING_MODEL& m, const NATION_STYLE& s)
-{
-    AddHouse(m, s, -22, -24, 50, 34, 20);
-    AddDoor(m, s, 0, -7, 7, 11);
-    m.marker = {true, {-46, 0, 34}};
-}
+void SmallHouse(BUILDING_MODEL& m, const NATION_STYLE& s) { House(m, s, 15, 24, 20, 13); }
+void MediumHouse(BUILDING_MODEL& m, const NATION_STYLE& s) { House(m, s, 26, 36, 28, 17); }
+void LargeHouse(BUILDING_MODEL& m, const NATION_STYLE& s) { House(m, s, 47, 52, 30, 17); }
 
 void LogPile(BUILDING_MODEL& m, int x, int y)
 {
     for (int i = 0; i < 3; ++i) Put(m, S::cylinder, M::bark, x - 6, y + (i - 1) * 4, 2 + (i == 1) * 3, 4, 4, 12, 8, 90);
 }
 
-void Mine(BUILDING_MODEL& m, const NATION_STYLE& s, ART_MATERIAL ore)
+/// A mound of the nation's earth with a roofed shaft house at the door and
+/// the mine's own mark: 18 a winch over a gold heap, 19 an ore cart on its
+/// rails, 20 a black heap, 21 stacked blocks.
+void Mine(BUILDING_MODEL& m, const NATION_STYLE& s, int type)
 {
-    Put(m, S::cone, M::stone, -10, -14, 0, 44, 34, 20, 25);
-    Put(m, S::box, s.trim, 0, -1, 0, 10, 3, 10);
-    Put(m, S::box, s.roof, 0, -1, 10, 12, 5, 2);
-    m.door.push_back({S::box, M::hair, 0, 1, 0, 6, 1, 8, 0, 0, 0});
-    m.entrance = {true, {0, 3, 0}};
-    Put(m, S::ellipsoid, ore, 12, 6, -2, 12, 9, 7);
-    Put(m, S::box, M::wood, 10, -4, 0, 8, 6, 4);
-    m.marker = {true, {-24, 0, 26}};
+    Put(m, S::cone, s.trim, -12, -16, 0, 44, 34, 18, 25);
+    House(m, s, 7, 14, 10, 9);
+    switch (type) {
+    case 18:
+        Put(m, S::box, M::timber, 14, -6, 0, 2, 2, 24, 0, 15);
+        Put(m, S::box, M::timber, 22, -6, 0, 2, 2, 24, 0, -15);
+        Put(m, S::wheel, M::wood, 18, -6, 16, 8, 2, 8);
+        Put(m, S::ellipsoid, M::gold, 18, 4, -2, 10, 8, 6);
+        return;
+    case 19:
+        Put(m, S::box, M::iron, 18, 2, 0, 28, 6, 1);
+        Put(m, S::box, M::wood, 20, 2, 1, 10, 7, 6);
+        Put(m, S::ellipsoid, M::roof_tile, 20, 2, 5, 8, 6, 4);
+        return;
+    case 20: Put(m, S::ellipsoid, M::hair, -30, 6, -3, 22, 16, 14); return;
+    default:
+        Put(m, S::box, M::plaster, 14, -2, 0, 8, 8, 8);
+        Put(m, S::box, M::plaster, 22, -2, 0, 8, 8, 8);
+        Put(m, S::box, M::plaster, 18, -2, 8, 8, 8, 8);
+        return;
+    }
 }
 
 void Tree(BUILDING_MODEL& m, int x, int y, int size)
@@ -155,50 +162,64 @@ BUILDING_MODEL Mill(int nation, int phase)
 void Production(BUILDING_MODEL& m, const NATION_STYLE& s, int type, int nation)
 {
     switch (type) {
-    case 0: SmallHouse(m, s); LogPile(m, 16, -4); Put(m, S::box, M::iron, 14, 4, 0, 2, 2, 5); return;
+    case 0:
+        SmallHouse(m, s);
+        LogPile(m, 18, -4);
+        LogPile(m, 18, 8);
+        Put(m, S::cylinder, M::bark, 14, 12, 0, 6, 6, 3, 8);
+        return;
     case 1: SmallHouse(m, s); Tree(m, 14, -6, 8); Tree(m, 18, 4, 6); return;
-    case 2: SmallHouse(m, s); Put(m, S::box, M::stone, 15, -6, 0, 8, 7, 6); Put(m, S::box, M::stone, 17, 3, 0, 7, 6, 5, 0, 0, 20); return;
+    case 2:
+        House(m, s, 8, 18, 18, 12);
+        Put(m, S::ellipsoid, M::stone, -20, -6, -3, 13, 12, 12);
+        Put(m, S::box, M::stone, 16, 2, 0, 8, 7, 6);
+        return;
     case 3:
         SmallHouse(m, s);
         Put(m, S::box, M::timber, 13, -8, 0, 1, 1, 12);
         Put(m, S::box, M::timber, 21, -8, 0, 1, 1, 12);
         Put(m, S::box, M::plaster, 17, -8, 5, 8, 1, 7);
         return;
-    case 4: SmallHouse(m, s); Put(m, S::box, M::timber, 15, -2, 0, 8, 1, 10); Put(m, S::box, M::wood, 15, -1, 4, 6, 1, 5); return;
+    case 4:
+        House(m, s, 20, 30, 14, 11);
+        Put(m, S::box, M::timber, 20, -2, 0, 1, 1, 16);
+        Put(m, S::box, M::timber, 28, -2, 0, 1, 1, 16);
+        Put(m, S::box, M::wood, 24, -2, 8, 8, 1, 7);
+        return;
     case 5:
-        MediumHouse(m, s);
+        House(m, s, 30, 44, 22, 13);
         Put(m, S::wheel, M::iron, 14, -6, 0, 12, 2, 12);
         Put(m, S::box, M::wood, 18, 4, 0, 12, 6, 3);
         return;
     case 6:
         LargeHouse(m, s);
-        Put(m, S::cylinder, s.walls, 14, -22, 0, 14, 14, 34, 10);
-        Put(m, S::cone, s.roof, 14, -22, 34, 16, 16, 8);
+        Put(m, S::cylinder, s.walls, 14, -22, 0, 14, 14, 26, 10);
+        Put(m, S::cone, s.roof, 14, -22, 26, 16, 16, 8);
         Put(m, S::cone, M::straw, 16, 4, 0, 12, 12, 10, 40);
         return;
     case 7: LargeHouse(m, s); FenceAround(m, PIG_YARD_OFFSETS[nation], 7); return;
     case 8: LargeHouse(m, s); FenceAround(m, FOAL_YARD_OFFSETS[nation], 6); return;
     case 9:
-        MediumHouse(m, s);
+        House(m, s, 16, 28, 30, 20);
         Put(m, S::box, M::timber, 14, 0, 0, 12, 1, 12);
         Put(m, S::ellipsoid, M::roof_tile, 12, 1, 5, 4, 3, 6);
         Put(m, S::ellipsoid, M::roof_tile, 17, 1, 5, 4, 3, 6);
         return;
     case 11:
-        MediumHouse(m, s);
-        Put(m, S::ellipsoid, M::stone, 16, -4, -4, 14, 14, 16);
+        House(m, s, 20, 32, 24, 15);
+        Put(m, S::ellipsoid, M::stone, 20, -4, -4, 18, 16, 20);
         AddChimney(m, s, -18, -20, 32);
         m.work = {true, {16, 3, 3}};
         return;
     case 12:
-        MediumHouse(m, s);
+        House(m, s, 24, 30, 30, 18);
         AddChimney(m, s, 10, -8, 44);
         Put(m, S::cone, M::stone, 16, 2, 0, 14, 12, 14, 50);
         m.work = {true, {16, 7, 5}};
         return;
     case 13:
-        MediumHouse(m, s);
-        AddChimney(m, s, -20, -20, 32);
+        House(m, s, 34, 40, 22, 14);
+        AddChimney(m, s, -28, -16, 30);
         Put(m, S::box, M::iron, 15, 4, 0, 6, 3, 5);
         Put(m, S::box, M::iron, 15, 4, 5, 9, 3, 2);
         m.work = {true, {15, 6, 7}};
@@ -210,25 +231,25 @@ void Production(BUILDING_MODEL& m, const NATION_STYLE& s, int type, int nation)
         m.work = {true, {0, 3, 6}};
         return;
     case 15:
-        MediumHouse(m, s);
-        Put(m, S::ellipsoid, M::gold, -8, -14, 24, 18, 18, 14);
+        House(m, s, 15, 30, 30, 18);
+        Put(m, S::ellipsoid, M::gold, 0, -15, 26, 20, 20, 16);
         m.work = {true, {0, 3, 6}};
         return;
     case 16:
-        MediumHouse(m, s);
+        House(m, s, 36, 34, 20, 13);
         for (int rib = 0; rib < 4; ++rib) Put(m, S::box, M::wood, 10 + 5 * rib, 6, 0, 2, 10, 8, 0, 0, 0);
         Put(m, S::box, M::timber, 17, 6, 0, 20, 2, 2);
         return;
     case 17:
-        MediumHouse(m, s);
+        House(m, s, 20, 30, 26, 16);
         AddChimney(m, s, 12, -20, 40);
         Put(m, S::cylinder, M::wood, 16, 4, 0, 7, 7, 8, 8);
         Put(m, S::cylinder, M::wood, 22, 0, 0, 7, 7, 8, 8);
         return;
-    case 18: Mine(m, s, M::gold); return;
-    case 19: Mine(m, s, M::iron); return;
-    case 20: Mine(m, s, M::hair); return;
-    case 21: Mine(m, s, M::plaster); return;
+    case 18:
+    case 19:
+    case 20:
+    case 21: Mine(m, s, type); return;
     case 29:
         Put(m, S::box, M::timber, -4, -6, 0, 2, 2, 44);
         Put(m, S::box, M::timber, 4, -6, 0, 2, 2, 44);
@@ -251,7 +272,7 @@ void Production(BUILDING_MODEL& m, const NATION_STYLE& s, int type, int nation)
         m.marker = {true, {-12, 0, 20}};
         return;
     case 31:
-        MediumHouse(m, s);
+        House(m, s, 30, 26, 18, 11);
         Put(m, S::box, M::timber, 16, -2, 0, 14, 10, 4);
         Put(m, S::box, M::timber, 16, -2, 4, 2, 2, 10);
         Put(m, S::box, M::wood, 16, -2, 12, 2, 2, 20, 0, -60);
@@ -275,7 +296,7 @@ BUILDING_MODEL BuildingModel(int type, int nation)
         return m;
     }
     if (type == 22) {
-        MediumHouse(m, s);
+        House(m, s, 30, 46, 32, 20);
         Put(m, S::box, M::wood, 14, 2, 0, 6, 6, 6);
         Put(m, S::box, M::wood, 20, -4, 0, 6, 6, 6);
         Put(m, S::box, M::wood, 17, -1, 6, 6, 6, 5);
@@ -283,7 +304,7 @@ BUILDING_MODEL BuildingModel(int type, int nation)
     }
     if (type == 24) {
         LargeHouse(m, s);
-        const int top = AddTower(m, s, -40, -30, 20, 64);
+        const int top = AddTower(m, s, -40, -30, 20, 58);
         AddTower(m, s, 6, -30, 16, 44);
         Put(m, S::box, M::stone, -22, -40, 0, 56, 8, 28);
         m.flag = {true, {-40, -30, top}};

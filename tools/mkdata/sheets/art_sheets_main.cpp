@@ -5,6 +5,8 @@
 #include <string>
 
 #include "tools/mkdata/landscape/landscape_lists.h"
+#include "tools/mkdata/nation/building_layout.h"
+#include "tools/mkdata/nation/building_recipes.h"
 #include "tools/mkdata/nation/nation_lists.h"
 #include "tools/mkdata/sheets/contact_sheet.h"
 #include "tools/mkdata/sheets/scene_sheet.h"
@@ -25,12 +27,35 @@ constexpr SHEET_GROUP kGroups[] = {
     {"fire", 2500, 2599, 8},       {"banners", 3100, 3169, 12},
 };
 
+/// The building layout rows of the models, as the shared header holds them.
+void PrintBuildingLayout()
+{
+    for (int nation = 0; nation < 4; ++nation) {
+        std::printf("    {\n");
+        for (int type = 0; type < kBuildingTypeCount; ++type) {
+            const data_layout::BUILDING_LAYOUT_ROW r = LayoutOfModel(BuildingModel(type, nation));
+            std::printf("        {%d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d},  // %d\n", r.working, r.work_x, r.work_y,
+                        r.entrance_x, r.entrance_y, r.flag_x, r.flag_y, r.smoke, r.smoke_x, r.smoke_y, r.marker_x,
+                        r.marker_y, type);
+        }
+        std::printf("    },\n");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::string(argv[1]) == "--layout") {
+        PrintBuildingLayout();
+        return 0;
+    }
     if (argc != 2) {
-        std::fputs("usage: art_sheets OUT\nWrites PNG contact sheets of the world art into the folder OUT.\n", stderr);
+        std::fputs("usage: art_sheets OUT\n"
+                   "       art_sheets --layout\n"
+                   "Writes PNG contact sheets of the world art into the folder OUT, or prints the\n"
+                   "building layout rows measured on the models.\n",
+                   stderr);
         return 2;
     }
     const std::filesystem::path out = argv[1];
