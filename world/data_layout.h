@@ -428,12 +428,16 @@ inline constexpr int hull_stages = 3;
 inline constexpr uint16_t ship_cargo_first = 30;     ///< by direction
 inline constexpr uint16_t ship_flag_first = 40;      ///< 6 phases, player colour
 inline constexpr int ship_flag_phases = 6;
+/// Where the ship painter draws the owner's flag: the mast top by direction.
+inline constexpr PIXEL_OFFSET SHIP_FLAG_OFFSETS[directions] = {{-1, -70}, {5, -63}, {5, -63}, {3, -70}, {0, -64}, {3, -64}};
+inline constexpr const char* boat_list_names[2] = {"DATA\\BOOT_Z.LST", "DATA\\BOOT_Y.LST"};
+inline constexpr const char* boat_walker_list_name = "DATA\\BOBS\\BOAT.LST";
 
 // ---------------------------------------------------------------------------
 // What each painter reads: one row per range of pictures, checked by the
 // tool's tests against every list it writes.
 
-enum class SPRITE_LIST_KIND : uint8_t { landscape, nation, icon, boat, boat_walker };
+enum class SPRITE_LIST_KIND : uint8_t { landscape, nation, icon, boat, boat_walker, mission };
 enum class SPRITE_CLASS : uint8_t { picture, shadow };
 /// Where the hot spot lies: the foot (node, pole or door) near the bottom,
 /// or the middle of the picture (icons and overlays).
@@ -556,10 +560,34 @@ inline constexpr SPRITE_RANGE ICON[] = {
     {icon, 28, 2, 1, 0, picture, false, centre, 30, 30},
     {icon, 31, 9, 1, 0, picture, false, centre, 30, 30},
 };
+inline constexpr SPRITE_RANGE BOAT[] = {
+    {boat, 0, 1, 12, 2, picture, false, foot, 90, 100},     // ships at anchor, then sailing, by direction
+    {boat, 1, 1, 12, 2, shadow, false, any, 160, 70},
+    {boat, 24, 1, 3, 2, picture, false, foot, 90, 70},      // hull stages 0-2
+    {boat, 25, 1, 3, 2, shadow, false, any, 140, 60},
+    {boat, 30, 6, 1, 0, picture, false, any, 60, 40},       // cargo by direction
+    {boat, 40, 6, 1, 0, picture, true, foot, 20, 20},       // the owner's flag
+};
+inline constexpr SPRITE_RANGE MISSION[] = {
+    {mission, 0, 1, 4, 2, picture, false, foot, 90, 110},   // the steppe's decorations 51-54
+    {mission, 1, 1, 4, 2, shadow, false, any, 160, 60},
+    {mission, 240, 1, 1, 0, picture, false, foot, 160, 120}, // mission headquarters, shadow, open door
+    {mission, 241, 1, 1, 0, shadow, false, any, 240, 90},
+    {mission, 242, 1, 1, 0, picture, false, any, 30, 30},
+};
+inline constexpr SPRITE_RANGE BOAT_WALKER[] = {
+    {boat_walker, 0, 48, 1, 0, picture, true, foot, 40, 32},  // a carrier paddling, 8 steps by direction
+};
 }  // namespace range_rows
 
 inline constexpr const SPRITE_RANGE* landscape_ranges = range_rows::LANDSCAPE;
 inline constexpr int landscape_range_count = int(sizeof(range_rows::LANDSCAPE) / sizeof(range_rows::LANDSCAPE[0]));
+inline constexpr const SPRITE_RANGE* boat_ranges = range_rows::BOAT;
+inline constexpr int boat_range_count = int(sizeof(range_rows::BOAT) / sizeof(range_rows::BOAT[0]));
+inline constexpr const SPRITE_RANGE* boat_walker_ranges = range_rows::BOAT_WALKER;
+inline constexpr int boat_walker_range_count = int(sizeof(range_rows::BOAT_WALKER) / sizeof(range_rows::BOAT_WALKER[0]));
+inline constexpr const SPRITE_RANGE* mission_ranges = range_rows::MISSION;
+inline constexpr int mission_range_count = int(sizeof(range_rows::MISSION) / sizeof(range_rows::MISSION[0]));
 inline constexpr const SPRITE_RANGE* nation_ranges = range_rows::NATION;
 inline constexpr int nation_range_count = int(sizeof(range_rows::NATION) / sizeof(range_rows::NATION[0]));
 inline constexpr const SPRITE_RANGE* icon_ranges = range_rows::ICON;

@@ -4,6 +4,7 @@
 
 #include "engine/core/dos_utils.h"
 #include "platform/dos/dos_services.h"
+#include "tools/mkdata/boats/boat_lists.h"
 #include "tools/mkdata/climate_files.h"
 #include "tools/mkdata/dos_tree.h"
 #include "tools/mkdata/engine_archive_maker.h"
@@ -11,6 +12,7 @@
 #include "tools/mkdata/gui_archive.h"
 #include "tools/mkdata/landscape/landscape_lists.h"
 #include "tools/mkdata/manifest.h"
+#include "tools/mkdata/nation/mission_list.h"
 #include "tools/mkdata/nation/nation_lists.h"
 #include "tools/mkdata/mkdata_error.h"
 #include "tools/mkdata/settings_files.h"
@@ -57,7 +59,11 @@ void MakeDataSet(const DATA_SET_ROOTS& roots, GROUP_TIMINGS& timings)
     timings.Measure("gui archive", [&] { MakeGuiArchiveUpperCase(roots.game, roots.staging); });
     timings.Measure("climate files", [] { MakeClimateFiles(); });
     timings.Measure("landscape lists", [] { MakeLandscapeLists(); });
-    timings.Measure("nation lists", [] { MakeNationLists(); });
+    timings.Measure("nation lists", [] {
+        MakeNationLists();
+        MakeMissionList();
+    });
+    timings.Measure("boat lists", [] { MakeBoatLists(); });
 
     timings.Measure("cd tree, manifests", [&] {
         CopyDosTree(roots.game, roots.cd);

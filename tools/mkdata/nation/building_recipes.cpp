@@ -302,15 +302,20 @@ BUILDING_MODEL BuildingModel(int type, int nation)
         Put(m, S::box, M::wood, 17, -1, 6, 6, 6, 5);
         return m;
     }
-    if (type == 24) {
-        LargeHouse(m, s);
-        const int top = AddTower(m, s, -40, -30, 20, 58);
-        AddTower(m, s, 6, -30, 16, 44);
-        Put(m, S::box, M::stone, -22, -40, 0, 56, 8, 28);
-        m.flag = {true, {-40, -30, top}};
-        return m;
-    }
+    if (type == 24)
+        return HeadquartersModel(s);
     Production(m, s, type, nation);
+    return m;
+}
+
+BUILDING_MODEL HeadquartersModel(const NATION_STYLE& s)
+{
+    BUILDING_MODEL m;
+    LargeHouse(m, s);
+    const int top = AddTower(m, s, -40, -30, 20, 58);
+    AddTower(m, s, 6, -30, 16, 44);
+    Put(m, S::box, M::stone, -22, -40, 0, 56, 8, 28);
+    m.flag = {true, {-40, -30, top}};
     return m;
 }
 

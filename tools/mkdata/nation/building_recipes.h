@@ -10,6 +10,9 @@ constexpr int kBuildingTypeCount = 32;
 /// and the military pennant staffs lie at the nation's fixed offsets.
 BUILDING_MODEL BuildingModel(int type, int nation);
 
+/// A headquarters in any style (the mission headquarters has its own).
+BUILDING_MODEL HeadquartersModel(const NATION_STYLE& style);
+
 /// The mill's sails turned to phase 0-7 (type 10 only).
 BUILDING_MODEL MillModel(int nation, int phase);
 /// The harbour's crane turned to phase 0-7 (type 23 only).

@@ -14,6 +14,7 @@
 #include "tools/mkdata/art/sprite_list_test_support.h"
 #include "tools/mkdata/nation/building_layout.h"
 #include "tools/mkdata/nation/building_recipes.h"
+#include "tools/mkdata/nation/mission_list.h"
 #include "world/data_layout.h"
 
 namespace {
@@ -37,6 +38,19 @@ TEST_F(NationListsTest, EveryListHoldsWhatThePaintersRead)
         for (const char* kind : {"Z", "WZ"})
             sprite_list_check::CheckList(NationListName(nation, kind), nation_list_count, nation_ranges, nation_range_count);
         sprite_list_check::CheckList(NationListName(nation, "ICON"), icon_list_count, icon_ranges, icon_range_count);
+    }
+}
+
+TEST_F(NationListsTest, MissionListHoldsTheSteppeDecorationsAndTheHeadquarters)
+{
+    MakeMissionList();
+    sprite_list_check::CheckList(mission_list_name, mission_list_count, mission_ranges, mission_range_count);
+    // The decorative records of list byte 1 name exactly the pictures written.
+    for (int n = mission_decoration_first; n < static_object_count; ++n) {
+        const STATIC_OBJECT_DRAWING d = StaticObjectDrawing(n);
+        EXPECT_EQ(d.list, static_object_mission_list);
+        EXPECT_EQ(d.shadow, d.picture + 1);
+        EXPECT_LT(d.shadow, mission_headquarters);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tools/mkdata/boats/boat_lists.h"
 #include "tools/mkdata/landscape/landscape_lists.h"
 #include "tools/mkdata/nation/building_layout.h"
 #include "tools/mkdata/nation/building_recipes.h"
@@ -94,5 +95,7 @@ int main(int argc, char** argv)
     for (int nation = 0; nation < 4; ++nation)
         failed += !SaveSheet(SpriteSheet(MakeIconSet(nation), 0, 39, 10, 0), 0, 3,
                              (out / ("icons_" + std::to_string(nation) + ".png")).string());
+    failed += !SaveSheet(SpriteSheet(MakeBoatSet(), 0, 45, 12, 0), 0, 2, (out / "boats.png").string());
+    failed += !SaveSheet(SpriteSheet(MakeBoatWalkerSet(), 0, 47, 8, 0), 0, 3, (out / "boat_walkers.png").string());
     return failed == 0 ? 0 : 1;
 }
