@@ -418,6 +418,10 @@ inline constexpr PIXEL_OFFSET PENNANT_OFFSETS[nation_count][4] = {
     {{-8, -37}, {7, -46}, {-20, -25}, {-46, -61}},
 };
 
+/// Where a thrown stone starts, from the type-31 building's hot spot, by
+/// direction 0-5 (the throw starts 6 px higher still): the catapult's cup.
+inline constexpr PIXEL_OFFSET THROW_OFFSETS[directions] = {{-7, -37}, {-7, -36}, {-7, -36}, {-7, -37}, {-10, -37}, {3, -37}};
+
 // ---------------------------------------------------------------------------
 // Boat lists ("DATA\BOOT_Z.LST", "_Y") and boat walkers ("DATA\BOBS\BOAT.LST").
 

@@ -64,6 +64,10 @@ void AddChimney(BUILDING_MODEL& m, const NATION_STYLE& s, int x, int y, int h)
 void AddFence(BUILDING_MODEL& m, int x, int y, int w, int d)
 {
     const int left = x - w / 2, back = y - d / 2;
+    m.yard[0] = left;
+    m.yard[1] = back;
+    m.yard[2] = left + w;
+    m.yard[3] = back + d;
     for (int i = 0; i <= 4; ++i) {
         const int px = left + w * i / 4, py = back + d * i / 4;
         m.parts.push_back({SHAPE::box, ART_MATERIAL::timber, I16(px), I16(back), 0, 1, 1, 5, 0, 0, 0});
@@ -86,9 +90,15 @@ PLACEMENT BuildingPlacement()
     return placement;
 }
 
-POINT3 GroundUnder(int sx, int sy)
+POINT3 GroundUnder(int sx, int sy) { return PointAt(sx, sy, 0); }
+
+POINT3 PointAt(int sx, int sy, int z)
 {
-    return {Unscaled(sx), Unscaled(int(MulDivRound(sy, kDepthDenominator, kDepthNumerator))), 0};
+    // Drawn screen y = (y * 56/97 - z * 41/50) * scale / 256.
+    const int drawn_z = z * kBuildingScale / 256;
+    const int y = int(MulDivRound(sy * kRiseDenominator + drawn_z * kRiseNumerator, kDepthDenominator,
+                                  int64_t{kDepthNumerator} * kRiseDenominator));
+    return {Unscaled(sx), Unscaled(y), z};
 }
 
 void AddStaffAt(BUILDING_MODEL& m, int sx, int sy)
@@ -96,11 +106,9 @@ void AddStaffAt(BUILDING_MODEL& m, int sx, int sy)
     // Drawn screen y = (ground y * 56/97 - z * 41/50) * scale: the model's
     // ground under the top, for a staff of `top` model px.
     const int top = std::max(4, Unscaled(-sy * kRiseDenominator / kRiseNumerator) - 4);
-    const int drawn_top = top * kBuildingScale / 256;
-    const int y = Unscaled(int(MulDivRound(sy * kRiseDenominator + drawn_top * kRiseNumerator, kDepthDenominator,
-                                           int64_t{kDepthNumerator} * kRiseDenominator)));
-    m.parts.push_back({SHAPE::box, ART_MATERIAL::timber, I16(Unscaled(sx)), I16(y), 0, 1, 1, I16(top), 0, 0, 0});
-    m.pennant = {true, {Unscaled(sx), y, top}};
+    const POINT3 at = PointAt(sx, sy, top);
+    m.parts.push_back({SHAPE::box, ART_MATERIAL::timber, I16(at.x), I16(at.y), 0, 1, 1, I16(top), 0, 0, 0});
+    m.pennant = {true, at};
 }
 
 SCREEN_OFFSET AnchorOffset(const ANCHOR& anchor)

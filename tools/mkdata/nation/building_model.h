@@ -31,6 +31,9 @@ struct BUILDING_MODEL {
     ANCHOR work;                 ///< the working glow
     ANCHOR marker;               ///< the "stopped" marker
     ANCHOR pennant;              ///< top of the pennant staff (military types)
+    ANCHOR cup;                  ///< the catapult's cup, where a stone starts
+    /// The fenced yard (type 7 and 8) on the ground, px: west, north, east, south.
+    int yard[4] = {0, 0, 0, 0};
 };
 
 /// The placement that draws a building at its scale.
@@ -52,6 +55,8 @@ void AddFence(BUILDING_MODEL& model, int x, int y, int w, int d);
 void AddStaffAt(BUILDING_MODEL& model, int sx, int sy);
 /// The model's ground point (px) drawn at screen offset (sx, sy).
 POINT3 GroundUnder(int sx, int sy);
+/// The model's point at height z (px) drawn at screen offset (sx, sy).
+POINT3 PointAt(int sx, int sy, int z);
 
 /// The screen offset of an anchor of the drawn building from its hot spot,
 /// rounded to pixels.

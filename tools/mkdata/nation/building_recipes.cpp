@@ -271,12 +271,19 @@ void Production(BUILDING_MODEL& m, const NATION_STYLE& s, int type, int nation)
         m.door.push_back({S::cylinder, M::wood, 0, 2, 6, 3, 3, 4, 8, 0, 0});
         m.marker = {true, {-12, 0, 20}};
         return;
-    case 31:
+    case 31: {
+        // A stone platform with the throwing arm raised; its cup is where
+        // the stone starts.
         House(m, s, 30, 26, 18, 11);
-        Put(m, S::box, M::timber, 16, -2, 0, 14, 10, 4);
-        Put(m, S::box, M::timber, 16, -2, 4, 2, 2, 10);
-        Put(m, S::box, M::wood, 16, -2, 12, 2, 2, 20, 0, -60);
+        const POINT3 cup = PointAt(THROW_OFFSETS[0].x, THROW_OFFSETS[0].y, 24);
+        Put(m, S::box, M::timber, cup.x - 4, cup.y, 0, 2, 2, 14);
+        Put(m, S::box, M::timber, cup.x + 4, cup.y, 0, 2, 2, 14);
+        Put(m, S::box, M::wood, cup.x, cup.y, 12, 2, 2, 11);
+        Put(m, S::ellipsoid, M::wood, cup.x, cup.y, 22, 5, 5, 3);
+        Put(m, S::box, M::stone, cup.x + 14, cup.y, 0, 8, 8, 8);
+        m.cup = {true, cup};
         return;
+    }
     default: return;
     }
 }

@@ -197,6 +197,34 @@ TEST(BuildingLayout, MilitaryFlagsAndPennantsStandOnTheirStaffs)
         }
 }
 
+/// True when the screen offset lies inside the yard's fence as drawn.
+bool InsideYard(const BUILDING_MODEL& m, const PIXEL_OFFSET& o)
+{
+    const POINT3 g = GroundUnder(o.x, o.y);
+    return g.x > m.yard[0] && g.x < m.yard[2] && g.y > m.yard[1] && g.y < m.yard[3];
+}
+
+TEST(BuildingLayout, YardAnimalsStandInsideTheFences)
+{
+    for (int nation = 0; nation < nation_count; ++nation) {
+        const BUILDING_MODEL pigs = BuildingModel(7, nation), foals = BuildingModel(8, nation);
+        for (const PIXEL_OFFSET& o : PIG_YARD_OFFSETS[nation]) EXPECT_TRUE(InsideYard(pigs, o)) << nation;
+        for (const PIXEL_OFFSET& o : FOAL_YARD_OFFSETS[nation]) EXPECT_TRUE(InsideYard(foals, o)) << nation;
+    }
+}
+
+TEST(BuildingLayout, TheCatapultsCupIsWhereStonesStart)
+{
+    for (int nation = 0; nation < nation_count; ++nation) {
+        const BUILDING_MODEL model = BuildingModel(31, nation);
+        ASSERT_TRUE(model.cup.used);
+        const SCREEN_OFFSET cup = AnchorOffset(model.cup);
+        EXPECT_LE(std::abs(cup.x - THROW_OFFSETS[0].x), 1);
+        EXPECT_LE(std::abs(cup.y - THROW_OFFSETS[0].y), 1);
+        for (const PIXEL_OFFSET& o : THROW_OFFSETS) EXPECT_LE(std::abs(cup.x - o.x) + std::abs(cup.y - o.y), 11);
+    }
+}
+
 TEST(BuildingLayout, SmokeAndGlowBelongToTheirTrades)
 {
     // The bakery, smelter and tool maker smoke and glow; the woodcutter does neither.
