@@ -106,9 +106,11 @@ void ExpectPairwiseDistinct(const SPRITE_SET& set, const std::vector<uint16_t>& 
         }
 }
 
-TEST(LandscapeSets, TreesWaresAndAnimalsTellApart)
+TEST(LandscapeSets, TreesWaresAndAnimalsTellApartInEveryLook)
 {
-    const SPRITE_SET set = MakeLandscapeSet(0);
+    for (int climate = 0; climate < 3; ++climate) {
+    SCOPED_TRACE(climate);
+    const SPRITE_SET set = MakeLandscapeSet(climate);
     std::vector<uint16_t> trees, wares, animals;
     for (int kind = 0; kind < tree_kind_count; ++kind) trees.push_back(TreePicture(kind, 0));
     for (int kind = 0; kind < ware_kind_count; ++kind)
@@ -117,6 +119,7 @@ TEST(LandscapeSets, TreesWaresAndAnimalsTellApart)
     ExpectPairwiseDistinct(set, trees, 40);
     ExpectPairwiseDistinct(set, wares, 30);
     ExpectPairwiseDistinct(set, animals, 30);
+    }
 }
 
 /// The trunk's foot: some pixel of the two rows above the hot spot, within

@@ -58,12 +58,13 @@ std::vector<ART_PART> WavingFlag(int pole, int length, int height, int phase, in
 
 void AddWares(SPRITE_SET& set, const RENDER_OPTIONS& look)
 {
+    // Wares move from hand to hand and gather no snow.
     RENDER_OPTIONS indoors = look;
     indoors.winter = false;
     for (int kind = 0; kind < ware_kind_count; ++kind) {
         const std::vector<ART_PART> parts = WareParts(kind);
         const int picture = WARE_TABLE[kind].picture & 0xFF;
-        set.AddPicture(uint16_t(ware_lying_first + picture), FittedWare(parts, look, 256, kLyingWidth));
+        set.AddPicture(uint16_t(ware_lying_first + picture), FittedWare(parts, indoors, 256, kLyingWidth));
         set.AddPicture(uint16_t(ware_window_first + picture), Centred(FittedWare(parts, indoors, kWindowScale, kWindowWidth)));
         set.AddPicture(uint16_t(ware_carried_first + picture), Centred(FittedWare(parts, indoors, 256, kCarriedWidth)));
     }
