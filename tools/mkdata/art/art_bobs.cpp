@@ -59,11 +59,6 @@ void SPRITE_LIST::Put(uint32_t id, OWNED<BOB> bob)
     owned_.push_back(bob.release());
 }
 
-bool SPRITE_LIST::Has(uint32_t id) const
-{
-    return id < array_.Count() && present_[id];
-}
-
 void SPRITE_LIST::Save(const std::string& name)
 {
     engine::FILE file(name.c_str());

@@ -29,8 +29,6 @@ public:
 
     /// Takes the sprite into slot `id`; a slot filled twice is ART_ERROR.
     void Put(uint32_t id, OWNED<BOB> bob);
-    bool Has(uint32_t id) const;
-    uint32_t Count() const { return array_.Count(); }
     /// Writes the list as one stored object to the DOS file `name`.
     void Save(const std::string& name);
 

@@ -25,7 +25,6 @@ public:
     /// The render's picture at `id` and its shadow at `shadow_id`.
     void AddRender(uint16_t id, uint16_t shadow_id, const ART_RENDER& render, bool player_colours = false);
 
-    uint32_t Count() const { return count_; }
     const std::vector<SPRITE_ENTRY>& Entries() const { return entries_; }
     /// The entry of a slot, or null.
     const SPRITE_ENTRY* Find(uint16_t id) const;
