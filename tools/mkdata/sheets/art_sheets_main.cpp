@@ -88,7 +88,7 @@ int main(int argc, char** argv)
         const SPRITE_SET landscape = MakeLandscapeSet(climate);
         for (int nation = 0; nation < 4; ++nation) {
             const SPRITE_SET set = MakeNationSet(nation, climate == 2);
-            failed += !SaveSheet(SceneSheet(landscape, set, climate), climate, 1,
+            failed += !SaveSheet(SceneSheet(landscape, set, climate, nation), climate, 1,
                                  (out / ("scene_" + std::to_string(climate) + "_" + std::to_string(nation) + ".png")).string());
         }
     }
