@@ -41,10 +41,12 @@ test: release sanitize data
 	@scripts/run-tests.sh $(JOBS) $(RELEASE) $(SANITIZE)
 
 # Pictures of the data set's art for a person to look at (fonts, texture
-# pages, terrain views, interface art), written as PNG files to build/sheets.
+# pages, terrain views, interface art; every sprite list as a numbered grid
+# and a scene per climate and nation in art/), written as PNG files.
 SHEETS := build/sheets
 sheets: release
 	$(RELEASE)/tools/sheets/sheets $(SHEETS)
+	$(RELEASE)/tools/mkdata/art_sheets $(SHEETS)/art
 
 bench: release
 	@for b in $(RELEASE)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done; true

@@ -4,12 +4,16 @@
 
 #include "engine/core/dos_utils.h"
 #include "platform/dos/dos_services.h"
+#include "tools/mkdata/boats/boat_lists.h"
 #include "tools/mkdata/climate_files.h"
 #include "tools/mkdata/dos_tree.h"
 #include "tools/mkdata/engine_archive_maker.h"
 #include "tools/mkdata/game_folders.h"
 #include "tools/mkdata/gui_archive.h"
+#include "tools/mkdata/landscape/landscape_lists.h"
 #include "tools/mkdata/manifest.h"
+#include "tools/mkdata/nation/mission_list.h"
+#include "tools/mkdata/nation/nation_lists.h"
 #include "tools/mkdata/mkdata_error.h"
 #include "tools/mkdata/settings_files.h"
 
@@ -37,7 +41,7 @@ void MakeGuiArchiveUpperCase(const std::string& game_root, const std::string& st
 
 DATA_SET_ROOTS ToolDriveRoots() { return {"C:\\", "D:\\", "E:\\", "S:\\", "O:\\"}; }
 
-void MakeDataSet(const DATA_SET_ROOTS& roots)
+void MakeDataSet(const DATA_SET_ROOTS& roots, GROUP_TIMINGS& timings)
 {
     // Without its manifests an output reads as unfinished until the run ends.
     for (const char* manifest : kManifestNames)
@@ -47,14 +51,24 @@ void MakeDataSet(const DATA_SET_ROOTS& roots)
     if (!ChangeDir(roots.game.c_str()))
         throw MKDATA_ERROR("cannot change to the game tree", roots.game);
 
-    MakeGameFolders(roots.game);
-    WriteSettingsFiles(roots.game);
-    MakeEngineArchive(roots.game, roots.staging);
-    MakeGuiArchiveUpperCase(roots.game, roots.staging);
-    MakeClimateFiles();
+    timings.Measure("folders, settings", [&] {
+        MakeGameFolders(roots.game);
+        WriteSettingsFiles(roots.game);
+    });
+    timings.Measure("engine archive", [&] { MakeEngineArchive(roots.game, roots.staging); });
+    timings.Measure("gui archive", [&] { MakeGuiArchiveUpperCase(roots.game, roots.staging); });
+    timings.Measure("climate files", [] { MakeClimateFiles(); });
+    timings.Measure("landscape lists", [] { MakeLandscapeLists(); });
+    timings.Measure("nation lists", [] {
+        MakeNationLists();
+        MakeMissionList();
+    });
+    timings.Measure("boat lists", [] { MakeBoatLists(); });
 
-    CopyDosTree(roots.game, roots.cd);
-    WriteManifest(roots.game, roots.manifests + kManifestNames[0]);
-    WriteManifest(roots.cd, roots.manifests + kManifestNames[1]);
-    WriteManifest(roots.cd_audio, roots.manifests + kManifestNames[2]);
+    timings.Measure("cd tree, manifests", [&] {
+        CopyDosTree(roots.game, roots.cd);
+        WriteManifest(roots.game, roots.manifests + kManifestNames[0]);
+        WriteManifest(roots.cd, roots.manifests + kManifestNames[1]);
+        WriteManifest(roots.cd_audio, roots.manifests + kManifestNames[2]);
+    });
 }

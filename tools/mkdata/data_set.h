@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "tools/mkdata/group_timings.h"
+
 /// Where the trees lie while the tool runs: DOS roots, each ending in "\".
 struct DATA_SET_ROOTS {
     std::string game;       ///< the game directory (drive C: of the programs)
@@ -21,5 +23,5 @@ DATA_SET_ROOTS ToolDriveRoots();
 /// Clears the trees, then writes the game tree (the current directory
 /// becomes its root, where every maker writes), mirrors it into the CD tree
 /// and writes the manifests "GAME.MAN", "CD.MAN" and "CDAUDIO.MAN". Throws
-/// the engine's errors and MKDATA_ERROR.
-void MakeDataSet(const DATA_SET_ROOTS& roots);
+/// the engine's errors and MKDATA_ERROR. Each group's time goes to `timings`.
+void MakeDataSet(const DATA_SET_ROOTS& roots, GROUP_TIMINGS& timings);

@@ -3,6 +3,7 @@
 // old contents are removed), with a manifest of each in OUT.
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "platform/pc.h"
@@ -37,18 +38,21 @@ PlatformSettings ToolSettings(const std::filesystem::path& out)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
+    const bool timings = argc == 3 && std::string(argv[1]) == "--timings";
+    if (argc != 2 && !timings) {
         std::fputs("usage: mkdata OUT\n"
+                   "       mkdata --timings OUT\n"
                    "Writes the data set into OUT/game, OUT/cd and OUT/cdaudio (replacing what\n"
-                   "they held), with the manifests OUT/GAME.MAN, OUT/CD.MAN and OUT/CDAUDIO.MAN.\n",
+                   "they held), with the manifests OUT/GAME.MAN, OUT/CD.MAN and OUT/CDAUDIO.MAN.\n"
+                   "--timings prints the seconds each group of files took.\n",
                    stderr);
         return 2;
     }
-    const std::filesystem::path out = std::filesystem::absolute(argv[1]);
+    const std::filesystem::path out = std::filesystem::absolute(argv[argc - 1]);
     if (!MakeHostFolders(out)) {
         std::fprintf(stderr, "mkdata: cannot make the folders below %s\n", out.c_str());
         return 1;
     }
     PlatformStart(ToolSettings(out));
-    PlatformExit(RunTool());
+    PlatformExit(RunTool(timings));
 }

@@ -69,6 +69,8 @@ constexpr bool IsPlayerColour(int index) { return index >= player_first && index
 
 /// The art ramps. The first group keeps its colours in every climate (what
 /// sprites are drawn in); the second is the ground, coloured per climate.
+/// The ground ramps keep 8 steps each so that the sprites have ramps enough
+/// for skin, thatch, walls, roofs, beams and clothes.
 enum class ART_RAMP : uint8_t {
     grey,     ///< neutral grey
     wood,     ///< timber and skin
@@ -77,6 +79,13 @@ enum class ART_RAMP : uint8_t {
     gold,     ///< yellow: grain, gold, flowers
     roof,     ///< red tiles and cloth
     blue,     ///< blue cloth and still water
+    skin,
+    straw,         ///< thatch, baskets, sheaves
+    plaster,       ///< light walls
+    slate,         ///< blue-grey roofs and iron
+    timber,        ///< dark beams and trim
+    cloth_green,
+    cloth_violet,
     grass,    ///< ground from here on
     lush,
     steppe,
@@ -86,7 +95,7 @@ enum class ART_RAMP : uint8_t {
     swamp,
     earth,
 };
-constexpr int ART_RAMP_COUNT = 15;
+constexpr int ART_RAMP_COUNT = 22;
 
 /// The palette indices of one ramp, darkest first.
 struct ART_RAMP_INDICES {

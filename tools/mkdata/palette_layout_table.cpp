@@ -62,21 +62,28 @@ const RGB_COLOUR FIRE_CYCLE_COLOURS[fire_cycle_last - fire_cycle_first + 1] = {
 
 namespace {
 
-const uint8_t GREY_INDICES[] = {4, 6, 7, 8, 9, 10, 12, 13, 14, 15, 253, 254};
-const uint8_t WOOD_INDICES[] = {16, 17, 18, 20, 21, 22, 23, 24, 27, 28, 29, 30, 31};
-const uint8_t FOLIAGE_INDICES[] = {33, 34, 35, 36, 38, 39, 43, 44, 46, 47};
-const uint8_t STONE_INDICES[] = {48, 49, 50, 51, 52, 53, 54, 55, 56, 58, 59, 60, 62, 63};
-const uint8_t GOLD_INDICES[] = {88, 89, 90, 91, 92, 93, 94, 95};
-const uint8_t ROOF_INDICES[] = {97, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111};
-const uint8_t BLUE_INDICES[] = {216, 217, 218, 219, 220, 221, 222, 223};
-const uint8_t GRASS_INDICES[] = {64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79};
-const uint8_t LUSH_INDICES[] = {80, 81, 82, 83, 84, 85, 86, 87};
-const uint8_t STEPPE_INDICES[] = {112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127};
-const uint8_t ROCK_INDICES[] = {161, 162, 163, 164, 165, 166, 167, 168, 169, 170, 171, 172, 173, 174, 175};
-const uint8_t SAND_INDICES[] = {176, 177, 178, 179, 180, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 191};
-const uint8_t SNOW_INDICES[] = {192, 193, 194, 195, 196, 197, 198, 199, 200, 201, 202, 203, 204, 205, 206, 207};
-const uint8_t SWAMP_INDICES[] = {208, 209, 210, 211, 212, 213, 214, 215};
-const uint8_t EARTH_INDICES[] = {224, 225, 226, 227, 229, 231, 233, 234, 235, 237, 238, 239};
+const uint8_t GREY_INDICES[] = {4, 6, 7, 8, 9, 10, 12, 13, 14, 15};
+const uint8_t WOOD_INDICES[] = {16, 17, 18, 20, 21, 22, 23, 24, 27, 28};
+const uint8_t FOLIAGE_INDICES[] = {29, 30, 31, 33, 34, 35, 36, 38, 39, 43};
+const uint8_t STONE_INDICES[] = {44, 46, 47, 48, 49, 50, 51, 52, 53, 54};
+const uint8_t GOLD_INDICES[] = {55, 56, 58, 59, 60, 62, 63, 64};
+const uint8_t ROOF_INDICES[] = {65, 66, 67, 68, 69, 70, 71, 72, 73, 74};
+const uint8_t BLUE_INDICES[] = {75, 76, 77, 78, 79, 80, 81, 82};
+const uint8_t SKIN_INDICES[] = {83, 84, 85, 86, 87, 88, 89, 90};
+const uint8_t STRAW_INDICES[] = {91, 92, 93, 94, 95, 97, 99, 100};
+const uint8_t PLASTER_INDICES[] = {101, 102, 103, 104, 105, 106, 107, 108};
+const uint8_t SLATE_INDICES[] = {109, 110, 111, 112, 113, 114, 115, 116};
+const uint8_t TIMBER_INDICES[] = {117, 118, 119, 120, 121, 122, 123, 124};
+const uint8_t CLOTH_GREEN_INDICES[] = {125, 126, 127, 161, 162, 163, 164, 165};
+const uint8_t CLOTH_VIOLET_INDICES[] = {166, 167, 168, 169, 170, 171, 172, 173};
+const uint8_t GRASS_INDICES[] = {174, 175, 176, 177, 178, 179, 180, 181};
+const uint8_t LUSH_INDICES[] = {182, 183, 184, 185, 186, 187, 188, 189};
+const uint8_t STEPPE_INDICES[] = {190, 191, 192, 193, 194, 195, 196, 197};
+const uint8_t ROCK_INDICES[] = {198, 199, 200, 201, 202, 203, 204, 205};
+const uint8_t SAND_INDICES[] = {206, 207, 208, 209, 210, 211, 212, 213};
+const uint8_t SNOW_INDICES[] = {214, 215, 216, 217, 218, 219, 220, 221};
+const uint8_t SWAMP_INDICES[] = {222, 223, 224, 225, 226, 227, 229, 231};
+const uint8_t EARTH_INDICES[] = {233, 234, 235, 237, 238, 239, 253, 254};
 
 template <size_t N>
 constexpr ART_RAMP_INDICES Ramp(const uint8_t (&indices)[N])
@@ -87,7 +94,10 @@ constexpr ART_RAMP_INDICES Ramp(const uint8_t (&indices)[N])
 }  // namespace
 
 const ART_RAMP_INDICES ART_RAMP_PLACES[ART_RAMP_COUNT] = {
-    Ramp(GREY_INDICES),  Ramp(WOOD_INDICES),   Ramp(FOLIAGE_INDICES), Ramp(STONE_INDICES), Ramp(GOLD_INDICES),
-    Ramp(ROOF_INDICES),  Ramp(BLUE_INDICES),   Ramp(GRASS_INDICES),   Ramp(LUSH_INDICES),  Ramp(STEPPE_INDICES),
-    Ramp(ROCK_INDICES),  Ramp(SAND_INDICES),   Ramp(SNOW_INDICES),    Ramp(SWAMP_INDICES), Ramp(EARTH_INDICES),
+    Ramp(GREY_INDICES),    Ramp(WOOD_INDICES),   Ramp(FOLIAGE_INDICES),     Ramp(STONE_INDICES),
+    Ramp(GOLD_INDICES),    Ramp(ROOF_INDICES),   Ramp(BLUE_INDICES),        Ramp(SKIN_INDICES),
+    Ramp(STRAW_INDICES),   Ramp(PLASTER_INDICES), Ramp(SLATE_INDICES),      Ramp(TIMBER_INDICES),
+    Ramp(CLOTH_GREEN_INDICES), Ramp(CLOTH_VIOLET_INDICES), Ramp(GRASS_INDICES), Ramp(LUSH_INDICES),
+    Ramp(STEPPE_INDICES),  Ramp(ROCK_INDICES),   Ramp(SAND_INDICES),        Ramp(SNOW_INDICES),
+    Ramp(SWAMP_INDICES),   Ramp(EARTH_INDICES),
 };

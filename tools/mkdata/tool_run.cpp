@@ -10,6 +10,7 @@
 #include "platform/console.h"
 #include "platform/pc.h"
 #include "tools/mkdata/data_set.h"
+#include "tools/mkdata/group_timings.h"
 
 namespace {
 
@@ -29,11 +30,14 @@ void StartToolEngine()
     RegisterGfxClasses();
 }
 
-int RunTool()
+int RunTool(bool print_timings)
 {
     try {
         StartToolEngine();
-        MakeDataSet(ToolDriveRoots());
+        GROUP_TIMINGS timings;
+        MakeDataSet(ToolDriveRoots(), timings);
+        if (print_timings)
+            timings.Print();
         return 0;
     } catch (const BASE_ERROR& error) {
         ConsolePrintf("mkdata: %s\n", error.what());

@@ -8,5 +8,6 @@ void StartToolEngine();
 
 /// Makes the data set on the tool's drives (ToolDriveRoots) and returns the
 /// exit code: 0 when every file was written, 1 after an error, which is
-/// printed as "mkdata: <text>".
-int RunTool();
+/// printed as "mkdata: <text>". With `print_timings` the seconds of each
+/// group follow on the console.
+int RunTool(bool print_timings = false);

@@ -1,0 +1,101 @@
+// `art_sheets OUT`: contact sheets of the world art for a person to look
+// at, one PNG per group of the landscape list and climate.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "tools/mkdata/boats/boat_lists.h"
+#include "tools/mkdata/landscape/landscape_lists.h"
+#include "tools/mkdata/nation/building_layout.h"
+#include "tools/mkdata/nation/building_recipes.h"
+#include "tools/mkdata/nation/nation_lists.h"
+#include "tools/mkdata/sheets/contact_sheet.h"
+#include "tools/mkdata/sheets/scene_sheet.h"
+
+namespace {
+
+struct SHEET_GROUP {
+    const char* name;
+    uint16_t first;
+    uint16_t last;
+    int columns;
+};
+
+constexpr SHEET_GROUP kGroups[] = {
+    {"markers", 0, 99, 12},        {"trees", 200, 334, 15},       {"tree_shadows", 350, 484, 15},
+    {"ground", 500, 699, 16},      {"effects", 700, 799, 16},     {"figure_shadows", 900, 947, 8},
+    {"animals", 1600, 1999, 20},   {"donkey", 2000, 2199, 16},    {"wares", 2200, 2399, 17},
+    {"fire", 2500, 2599, 8},       {"banners", 3100, 3169, 12},
+};
+
+/// The building layout rows of the models, as the shared header holds them.
+void PrintBuildingLayout()
+{
+    for (int nation = 0; nation < 4; ++nation) {
+        std::printf("    {\n");
+        for (int type = 0; type < kBuildingTypeCount; ++type) {
+            const data_layout::BUILDING_LAYOUT_ROW r = LayoutOfModel(BuildingModel(type, nation));
+            std::printf("        {%d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d},  // %d\n", r.working, r.work_x, r.work_y,
+                        r.entrance_x, r.entrance_y, r.flag_x, r.flag_y, r.smoke, r.smoke_x, r.smoke_y, r.marker_x,
+                        r.marker_y, type);
+        }
+        std::printf("    },\n");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 2 && std::string(argv[1]) == "--layout") {
+        PrintBuildingLayout();
+        return 0;
+    }
+    if (argc != 2) {
+        std::fputs("usage: art_sheets OUT\n"
+                   "       art_sheets --layout\n"
+                   "Writes PNG contact sheets of the world art into the folder OUT, or prints the\n"
+                   "building layout rows measured on the models.\n",
+                   stderr);
+        return 2;
+    }
+    const std::filesystem::path out = argv[1];
+    std::error_code error;
+    std::filesystem::create_directories(out, error);
+    int failed = 0;
+    for (int climate = 0; climate < 3; ++climate) {
+        const SPRITE_SET set = MakeLandscapeSet(climate);
+        for (const SHEET_GROUP& group : kGroups) {
+            const SHEET sheet = SpriteSheet(set, group.first, group.last, group.columns, climate);
+            const std::string path =
+                (out / ("map" + std::to_string(climate) + "_" + group.name + ".png")).string();
+            if (!SaveSheet(sheet, climate, 2, path))
+                ++failed;
+            else
+                std::printf("%s\n", path.c_str());
+        }
+    }
+    for (int nation = 0; nation < 4; ++nation)
+        for (int winter = 0; winter < 2; ++winter) {
+            const SPRITE_SET set = MakeNationSet(nation, winter != 0);
+            const int climate = winter ? 2 : 0;
+            const std::string stem = (winter ? "nation_w" : "nation_") + std::to_string(nation);
+            failed += !SaveSheet(SpriteSheet(set, 0, 199, 8, climate), climate, 2, (out / (stem + "_flags.png")).string());
+            failed += !SaveSheet(SpriteSheet(set, 250, 449, 10, climate), climate, 1, (out / (stem + "_buildings.png")).string());
+            failed += !SaveSheet(SpriteSheet(set, 450, 535, 10, climate), climate, 1, (out / (stem + "_phases.png")).string());
+        }
+    for (int climate = 0; climate < 3; ++climate) {
+        const SPRITE_SET landscape = MakeLandscapeSet(climate);
+        for (int nation = 0; nation < 4; ++nation) {
+            const SPRITE_SET set = MakeNationSet(nation, climate == 2);
+            failed += !SaveSheet(SceneSheet(landscape, set, climate, nation), climate, 1,
+                                 (out / ("scene_" + std::to_string(climate) + "_" + std::to_string(nation) + ".png")).string());
+        }
+    }
+    for (int nation = 0; nation < 4; ++nation)
+        failed += !SaveSheet(SpriteSheet(MakeIconSet(nation), 0, 39, 10, 0), 0, 3,
+                             (out / ("icons_" + std::to_string(nation) + ".png")).string());
+    failed += !SaveSheet(SpriteSheet(MakeBoatSet(), 0, 45, 12, 0), 0, 2, (out / "boats.png").string());
+    failed += !SaveSheet(SpriteSheet(MakeBoatWalkerSet(), 0, 47, 8, 0), 0, 3, (out / "boat_walkers.png").string());
+    return failed == 0 ? 0 : 1;
+}
