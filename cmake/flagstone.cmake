@@ -79,7 +79,8 @@ endfunction()
 # it becomes a libFuzzer program; otherwise it is linked with a driver that
 # replays its seed folder (NAME_seeds beside the source) as a test.
 function(flagstone_fuzzer name source lib)
-  set(seeds ${CMAKE_CURRENT_SOURCE_DIR}/${name}_seeds)
+  get_filename_component(source_dir ${CMAKE_CURRENT_SOURCE_DIR}/${source} DIRECTORY)
+  set(seeds ${source_dir}/${name}_seeds)
   if(FLAGSTONE_FUZZ)
     add_executable(${name} ${source})
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)

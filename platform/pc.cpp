@@ -39,6 +39,8 @@
 #include "platform/process_exit.h"
 #include "platform/serial/open_serial_source.h"
 #include "platform/serial/queued_serial_source.h"
+#include "platform/sound/audio_system.h"
+#include "platform/sound/sound_library_state.h"
 
 namespace {
 
@@ -124,6 +126,8 @@ PC::PC(const PlatformSettings& settings)
   display_ = std::make_unique<VgaDisplay>(*host_, *video_memory_, *crtc_, *dac_);
   vbe_ = std::make_unique<VbeState>();
   mouse_driver_ = std::make_unique<MouseDriver>();
+  audio_ = std::make_unique<AudioSystem>(*host_, *clock_);
+  sound_library_ = std::make_unique<SoundLibrary>(*audio_);
 
   drives_ = std::make_unique<DriveMap>();
   std::filesystem::path start = settings.start_directory;
@@ -334,6 +338,7 @@ void PC::Poll(PollKind kind) {
   }
   DeliverDeviceInput(now_ns);
   display_->OnPoll(now_ns);
+  audio_->OnPoll();
 }
 
 void PlatformStart(const PlatformSettings& settings) {

@@ -36,6 +36,8 @@ class VgaDisplay;
 class MouseDriver;
 class InputScript;
 class QueuedSerialSource;
+class AudioSystem;
+class SoundLibrary;
 struct VbeState;
 
 /// Conventional memory: the first megabyte of linear addresses.
@@ -85,6 +87,9 @@ class PC {
   VgaDisplay& display() { return *display_; }
   VbeState& vbe() { return *vbe_; }
   MouseDriver& mouse_driver() { return *mouse_driver_; }
+  /// The sound output's mix, and the sound library that plays into it.
+  AudioSystem& audio() { return *audio_; }
+  SoundLibrary& sound_library() { return *sound_library_; }
   const PlatformSettings& settings() const { return settings_; }
 
   /// The UART of COM1 (port 0) or COM2 (port 1); null when nothing is
@@ -168,6 +173,8 @@ class PC {
   std::unique_ptr<VgaDisplay> display_;
   std::unique_ptr<VbeState> vbe_;
   std::unique_ptr<MouseDriver> mouse_driver_;
+  std::unique_ptr<AudioSystem> audio_;
+  std::unique_ptr<SoundLibrary> sound_library_;
   std::array<std::unique_ptr<Uart8250>, kSerialPorts> uarts_;
   std::unique_ptr<DriveMap> drives_;
   std::unique_ptr<DosFileTable> files_;
