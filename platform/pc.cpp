@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include "platform/bios/bios_keyboard.h"
+#include "platform/cdrom/cd_drive.h"
+#include "platform/cdrom/mscdex.h"
 #include "platform/bios/equipment.h"
 #include "platform/bios/vbe.h"
 #include "platform/bios/video_bios.h"
@@ -159,8 +161,22 @@ PC::PC(const PlatformSettings& settings)
   services_[0x21] = DosService;
   services_[0x31] = DpmiService;
   services_[0x33] = MouseService;
+  if (!settings.cdaudio_directory.empty()) InstallCdrom(settings.cdaudio_directory);
   if (!settings.input_script.empty()) {
     RunInputScript(std::make_unique<InputScript>(InputScript::Load(settings.input_script)));
+  }
+}
+
+void PC::InstallCdrom(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) return;
+  constexpr int kFirstCdDrive = 'D' - 'A';
+  constexpr int kLastDrive = 'Z' - 'A';
+  for (int drive = kFirstCdDrive; drive <= kLastDrive; ++drive) {
+    if (drives_->Find(drive) != nullptr) continue;
+    cdrom_ = std::make_unique<CdDrive>(*audio_, CdDisc::FromFolder(folder), static_cast<uint8_t>(drive));
+    services_[0x2F] = CdromExtensionsService;
+    return;
   }
 }
 
