@@ -12,6 +12,7 @@
 #include "tools/mkdata/manifest.h"
 #include "tools/mkdata/mkdata_error.h"
 #include "tools/mkdata/settings_files.h"
+#include "tools/mkdata/sound_files.h"
 
 namespace {
 
@@ -52,6 +53,8 @@ void MakeDataSet(const DATA_SET_ROOTS& roots)
     MakeEngineArchive(roots.game, roots.staging);
     MakeGuiArchiveUpperCase(roots.game, roots.staging);
     MakeClimateFiles();
+    WriteSoundFiles(roots.game);
+    WriteCdAudioTracks(roots.cd_audio);
 
     CopyDosTree(roots.game, roots.cd);
     WriteManifest(roots.game, roots.manifests + kManifestNames[0]);
