@@ -10,7 +10,6 @@ constexpr uint8_t kNoteOn = 0x90;
 constexpr uint8_t kController = 0xB0;
 constexpr uint8_t kChannelVolume = 7;
 constexpr uint8_t kBankSelect = 0;
-constexpr uint8_t kAllNotesOff = 123;
 // The library's own controllers; only its bank select has a General MIDI
 // counterpart.
 constexpr uint8_t kFirstLibraryController = 110;

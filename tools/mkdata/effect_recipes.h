@@ -12,5 +12,8 @@ std::vector<int32_t> SynthesiseEffect(SOUND_EFFECT_ROLE role, uint32_t rate_hz, 
 
 /// Effect n (1-70) as stored in the sound list: 8-bit unsigned at its rate.
 std::vector<uint8_t> MakeSoundEffect(int n);
+/// The name of each role, by its number.
+extern const char* const SOUND_EFFECT_ROLE_NAMES[];
+
 /// The rate effect n plays at.
 uint32_t SoundEffectRate(int n);
