@@ -66,7 +66,7 @@ class CdromTest : public TestMachine {
     std::memset(request, 0, 26);
     request[0] = command == 3 || command == 12 ? 26 : command == 132 ? 22 : 13;
     request[2] = command;
-    std::memcpy(request + 13, fields.data(), fields.size());
+    if (!fields.empty()) std::memcpy(request + 13, fields.data(), fields.size());
     Registers regs;
     regs.set_ax(0x1510);
     regs.set_cx(3);
