@@ -9,6 +9,8 @@
 #include <set>
 
 #include "platform/cdrom/cd_disc.h"
+#include "platform/sound/driver_ini.h"
+#include "tools/mkdata/settings_files.h"
 #include "tools/mkdata/effect_recipes.h"
 #include "tools/mkdata/mkdata_run_test_support.h"
 #include "tools/mkdata/song_composer.h"
@@ -158,6 +160,15 @@ TEST(Songs, SongsArePairwiseDifferentAndReadBack)
         seen.insert(bytes);
     }
     EXPECT_EQ(seen.size(), static_cast<size_t>(song_count));
+}
+
+TEST(DriverFiles, TheSoundLibraryInstallsBothDriversFromTheToolsFiles)
+{
+    const DriverConfig music = ParseDriverIni(DriverKind::Xmidi, "MDI.INI", MusicDriverIniText());
+    EXPECT_EQ(music.result, DriverConfig::Result::Installed) << music.error;
+    const DriverConfig effects = ParseDriverIni(DriverKind::Digital, "DIG.INI", EffectsDriverIniText());
+    EXPECT_EQ(effects.result, DriverConfig::Result::Installed) << effects.error;
+    EXPECT_EQ(effects.rate_hz, 22050u);
 }
 
 TEST(CdTracks, TheFourTracksAreTwentySecondsOfSoundOnTheVirtualDisc)
