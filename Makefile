@@ -10,7 +10,7 @@ DATA    := build/data
 MKDATA  := $(RELEASE)/tools/mkdata/mkdata
 GAME_ARGS ?=
 
-.PHONY: play test bench fuzz deps release sanitize data sheets clean
+.PHONY: play test bench fuzz deps release sanitize data sheets sounds clean
 
 deps:
 	@scripts/deps.sh
@@ -34,8 +34,13 @@ data: release
 		$(MKDATA) $(DATA); \
 	fi
 
+# The game plays the data set's CD tracks from its virtual CD drive.
 play: data
-	cd $(DATA)/game && ../../../$(RELEASE)/session/game $(GAME_ARGS)
+	cd $(DATA)/game && PLATFORM_CDAUDIO="$(CURDIR)/$(DATA)/cdaudio" ../../../$(RELEASE)/session/game $(GAME_ARGS)
+
+# Every effect, songs 1 and 2 and the CD tracks as WAV files in build/release/sounds.
+sounds: release
+	$(RELEASE)/tools/mkdata/mkdata_sounds $(RELEASE)/sounds
 
 test: release sanitize data
 	@scripts/run-tests.sh $(JOBS) $(RELEASE) $(SANITIZE)

@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include "platform/bios/bios_keyboard.h"
+#include "platform/cdrom/cd_drive.h"
+#include "platform/cdrom/mscdex.h"
 #include "platform/bios/equipment.h"
 #include "platform/bios/vbe.h"
 #include "platform/bios/video_bios.h"
@@ -39,6 +41,8 @@
 #include "platform/process_exit.h"
 #include "platform/serial/open_serial_source.h"
 #include "platform/serial/queued_serial_source.h"
+#include "platform/sound/audio_system.h"
+#include "platform/sound/sound_library_state.h"
 
 namespace {
 
@@ -124,6 +128,8 @@ PC::PC(const PlatformSettings& settings)
   display_ = std::make_unique<VgaDisplay>(*host_, *video_memory_, *crtc_, *dac_);
   vbe_ = std::make_unique<VbeState>();
   mouse_driver_ = std::make_unique<MouseDriver>();
+  audio_ = std::make_unique<AudioSystem>(*host_, *clock_);
+  sound_library_ = std::make_unique<SoundLibrary>(*audio_);
 
   drives_ = std::make_unique<DriveMap>();
   std::filesystem::path start = settings.start_directory;
@@ -155,8 +161,22 @@ PC::PC(const PlatformSettings& settings)
   services_[0x21] = DosService;
   services_[0x31] = DpmiService;
   services_[0x33] = MouseService;
+  if (!settings.cdaudio_directory.empty()) InstallCdrom(settings.cdaudio_directory);
   if (!settings.input_script.empty()) {
     RunInputScript(std::make_unique<InputScript>(InputScript::Load(settings.input_script)));
+  }
+}
+
+void PC::InstallCdrom(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) return;
+  constexpr int kFirstCdDrive = 'D' - 'A';
+  constexpr int kLastDrive = 'Z' - 'A';
+  for (int drive = kFirstCdDrive; drive <= kLastDrive; ++drive) {
+    if (drives_->Find(drive) != nullptr) continue;
+    cdrom_ = std::make_unique<CdDrive>(*audio_, CdDisc::FromFolder(folder), static_cast<uint8_t>(drive));
+    services_[0x2F] = CdromExtensionsService;
+    return;
   }
 }
 
@@ -334,6 +354,7 @@ void PC::Poll(PollKind kind) {
   }
   DeliverDeviceInput(now_ns);
   display_->OnPoll(now_ns);
+  audio_->OnPoll();
 }
 
 void PlatformStart(const PlatformSettings& settings) {

@@ -36,6 +36,9 @@ class VgaDisplay;
 class MouseDriver;
 class InputScript;
 class QueuedSerialSource;
+class AudioSystem;
+class CdDrive;
+class SoundLibrary;
 struct VbeState;
 
 /// Conventional memory: the first megabyte of linear addresses.
@@ -85,6 +88,12 @@ class PC {
   VgaDisplay& display() { return *display_; }
   VbeState& vbe() { return *vbe_; }
   MouseDriver& mouse_driver() { return *mouse_driver_; }
+  /// The sound output's mix, and the sound library that plays into it.
+  AudioSystem& audio() { return *audio_; }
+  SoundLibrary& sound_library() { return *sound_library_; }
+  /// The CD-ROM drive of PLATFORM_CDAUDIO; null when none is configured or
+  /// its folder is missing (no CD-ROM extensions then).
+  CdDrive* cdrom() { return cdrom_.get(); }
   const PlatformSettings& settings() const { return settings_; }
 
   /// The UART of COM1 (port 0) or COM2 (port 1); null when nothing is
@@ -136,6 +145,9 @@ class PC {
 
  private:
   void SetUpBiosDataArea();
+  /// Puts the disc of `folder` into a drive on the first letter from D: that
+  /// names no mapped drive, and installs the CD-ROM extensions.
+  void InstallCdrom(const std::filesystem::path& folder);
   void WriteSerialPortCount();
   void UpdateBiosTick(uint64_t now_ns);
   /// Plays the input script's actions that are due (null front end).
@@ -168,6 +180,9 @@ class PC {
   std::unique_ptr<VgaDisplay> display_;
   std::unique_ptr<VbeState> vbe_;
   std::unique_ptr<MouseDriver> mouse_driver_;
+  std::unique_ptr<AudioSystem> audio_;
+  std::unique_ptr<SoundLibrary> sound_library_;
+  std::unique_ptr<CdDrive> cdrom_;
   std::array<std::unique_ptr<Uart8250>, kSerialPorts> uarts_;
   std::unique_ptr<DriveMap> drives_;
   std::unique_ptr<DosFileTable> files_;

@@ -62,6 +62,7 @@ PlatformSettings PlatformSettingsFromEnvironment(int argc, char** argv, HostFact
     const char* device = Environment("PLATFORM_COM" + std::to_string(port + 1));
     if (device != nullptr) settings.serial_devices[port] = device;
   }
+  if (const char* folder = Environment("PLATFORM_CDAUDIO"); folder && *folder) settings.cdaudio_directory = folder;
   if (const char* script = Environment("PLATFORM_SCRIPT"); script && *script) {
     settings.input_script = script;
     settings.clock = ClockKind::PollPaced;

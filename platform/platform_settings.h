@@ -40,6 +40,9 @@ struct PlatformSettings {
   /// The windowed front end; null (or the null front end chosen) means none.
   HostFactory window_host = nullptr;
   bool use_window_host = false;
+  /// Host folder whose WAV files are the audio tracks of a virtual CD
+  /// (empty: no CD-ROM drive).
+  std::filesystem::path cdaudio_directory;
   /// When false, console output is only kept, not written to stdout.
   bool console_to_stdout = true;
 };
@@ -48,6 +51,6 @@ struct PlatformSettings {
 /// (null picks the null front end; the window host is the default when one
 /// is given), PLATFORM_DRIVE_x=DIR, PLATFORM_START_DRIVE=x, PLATFORM_MEMORY
 /// (bytes, or with a K/M/G suffix), PLATFORM_COM1 and PLATFORM_COM2 (the
-/// serial devices) and PLATFORM_SCRIPT (the null front end's input script;
+/// serial devices), PLATFORM_CDAUDIO (the CD's folder) and PLATFORM_SCRIPT (the null front end's input script;
 /// selects the null front end and the poll-paced clock).
 PlatformSettings PlatformSettingsFromEnvironment(int argc, char** argv, HostFactory window_host);

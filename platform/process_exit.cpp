@@ -9,10 +9,14 @@
 
 #include "platform/dos/dos_file_table.h"
 #include "platform/pc.h"
+#include "platform/sound/audio_system.h"
 
 void PlatformExit(int exit_code) {
   std::fflush(nullptr);
-  if (PlatformRunning()) Machine().files().SyncAll();
+  if (PlatformRunning()) {
+    Machine().files().SyncAll();
+    Machine().audio().CloseOutput();
+  }
   sync();
   // Static destructors and exit handlers are skipped on purpose: the
   // machine may be in any state when the program gives up.

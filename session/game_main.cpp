@@ -9,7 +9,9 @@
 #include "platform/pc.h"
 #include "platform/process_exit.h"
 #include "session/campaign_progress.h"
+#include "session/cd_audio.h"
 #include "session/command_line.h"
+#include "session/file_access_hook.h"
 #include "session/game_startup.h"
 #include "session/mouse_report.h"
 #include "session/saved_resolution.h"
@@ -29,6 +31,11 @@ int RunGame(int argc, char** argv)
             return 1;
         }
         ReportMouseDriver();
+        CD_AUDIO cd_audio(0);
+        if (cd_audio.DriveFound()) {
+            CD_PLAYER = &cd_audio;
+        }
+        InstallFileAccessHook();
         ReadMissionProgress();
         ReadSavedResolution();
         CreateViewPatternClip();
@@ -36,7 +43,9 @@ int RunGame(int argc, char** argv)
 
         ConsolePrintf("Flagstone: the rest of the game is not built yet.\n");
 
+        CD_PLAYER = nullptr;
         CloseEngineResources();
+        RemoveFileAccessHook();
         return 1;
     } catch (const BASE_ERROR& error) {
         ConsolePrintf("OUTER MAIN LOOP ERROR: %s!\n", error.what());

@@ -48,6 +48,22 @@ TEST(GameStartup, OpensTheGeneratedDataSetsResourcesAndStopsHonestly)
     EXPECT_EQ(run.output, expected);
 }
 
+TEST(GameStartup, ACdFolderOrAMissingOneChangesNothingThatThePlayerSees)
+{
+    TEMP_FOLDER out;
+    const COMMAND_RESULT made = RunMkdata(out.Quoted());
+    ASSERT_EQ(made.exit_code, 0) << made.output;
+    std::string expected = HeapLines("2000000 bytes for game heap allocated.\nStarting 8MB-mode!\n");
+    expected.append(kMouseLines);
+    expected.append("Flagstone: the rest of the game is not built yet.\n");
+    for (const std::string& folder : {(out.path() / "cdaudio").string(), std::string("/nonexistent/cdaudio")}) {
+        const COMMAND_RESULT run = RunGame(out.path() / "game", "PLATFORM_MEMORY=64M PLATFORM_CDAUDIO='" + folder + "'",
+                                           "heap_max_size=2000000 HEAP_MIN_SIZE=0");
+        EXPECT_EQ(run.exit_code, 1) << folder << run.output;
+        EXPECT_EQ(run.output, expected) << folder;
+    }
+}
+
 TEST(GameStartup, WithoutTheEngineArchiveTheStartUpEndsThroughTheOuterHandler)
 {
     TEMP_FOLDER empty;

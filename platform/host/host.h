@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -51,4 +52,16 @@ class Host {
   virtual void Present(const HostPicture& picture) = 0;
   /// Takes the next input event; false when none waits.
   virtual bool PollEvent(HostEvent* event) = 0;
+
+  /// Opens the sound output for 16-bit signed stereo frames at `rate_hz`
+  /// (closing an open one first); false when there is no sound device.
+  virtual bool OpenAudio(uint32_t rate_hz) = 0;
+  /// Hands mixed frames to the device, which plays them in order.
+  virtual void QueueAudio(const int16_t* stereo, size_t frames) = 0;
+  /// Stops and closes the sound output (nothing when none is open).
+  virtual void CloseAudio() = 0;
+  /// How far ahead of the clock the mix must run so the device never starves.
+  virtual uint64_t AudioLeadNs() const = 0;
+  /// Whether queued frames are heard; the null host drops them.
+  virtual bool PlaysAudio() const = 0;
 };

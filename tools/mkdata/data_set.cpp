@@ -16,6 +16,7 @@
 #include "tools/mkdata/nation/nation_lists.h"
 #include "tools/mkdata/mkdata_error.h"
 #include "tools/mkdata/settings_files.h"
+#include "tools/mkdata/sound_files.h"
 
 namespace {
 
@@ -64,6 +65,8 @@ void MakeDataSet(const DATA_SET_ROOTS& roots, GROUP_TIMINGS& timings)
         MakeMissionList();
     });
     timings.Measure("boat lists", [] { MakeBoatLists(); });
+    timings.Measure("sounds", [&] { WriteSoundFiles(roots.game); });
+    timings.Measure("cd audio tracks", [&] { WriteCdAudioTracks(roots.cd_audio); });
 
     timings.Measure("cd tree, manifests", [&] {
         CopyDosTree(roots.game, roots.cd);

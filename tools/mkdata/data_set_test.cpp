@@ -24,6 +24,9 @@
 #include "engine/gfx/resource_archive.h"
 #include "platform/dos/drive_map.h"
 #include "tools/mkdata/climate_palette.h"
+#include "tools/mkdata/effect_recipes.h"
+#include "engine/core/storable_array.h"
+#include "world/data_layout.h"
 #include "tools/mkdata/mkdata_run_test_support.h"
 
 namespace {
@@ -81,6 +84,26 @@ protected:
 
 std::unique_ptr<TEMP_FOLDER> GeneratedTree::out_;
 COMMAND_RESULT GeneratedTree::run_;
+
+TEST_F(GeneratedTree, TheSoundListHoldsTheSeventyEffectsFromEntry51)
+{
+    std::unique_ptr<STORABLE> loaded(LoadObjectFile("DATA\\SOUNDDAT\\SOUND.LST"));
+    auto* list = dynamic_cast<STORABLEARRAY*>(loaded.get());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Count(), sound_list_entries);
+    for (uint32_t id = 0; id < sound_list_entries; ++id) {
+        STORABLE* entry = *list->GetPtrPtr(id);
+        if (id < sound_list_first_effect_entry) {
+            EXPECT_EQ(entry, nullptr) << id;
+            continue;
+        }
+        auto* block = dynamic_cast<MEMORY*>(entry);
+        ASSERT_NE(block, nullptr) << id;
+        const std::vector<uint8_t> expected = MakeSoundEffect(static_cast<int>(id - 50));
+        ASSERT_EQ(block->GetSize(), expected.size()) << id;
+        EXPECT_EQ(std::memcmp(block->GetPtr(), expected.data(), expected.size()), 0) << id;
+    }
+}
 
 TEST_F(GeneratedTree, TheEngineArchiveOpensAtStartUpAndHoldsEveryEntryWithItsClass)
 {

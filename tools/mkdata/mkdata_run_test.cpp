@@ -3,6 +3,8 @@
 // into the same folder leaves nothing of the first behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -65,7 +67,7 @@ TEST_F(MkdataRun, TwoRunsWriteTheSameBytes)
         EXPECT_TRUE(ReadHostTree(first.path() / tree) == ReadHostTree(second.path() / tree)) << tree;
 }
 
-TEST_F(MkdataRun, TheCdTreeMirrorsTheGameTreeAndTheAudioFolderIsEmpty)
+TEST_F(MkdataRun, TheCdTreeMirrorsTheGameTreeAndTheAudioFolderHoldsFourTracks)
 {
     TEMP_FOLDER out;
     MakeInto(out);
@@ -73,8 +75,14 @@ TEST_F(MkdataRun, TheCdTreeMirrorsTheGameTreeAndTheAudioFolderIsEmpty)
     EXPECT_GT(game.size(), 20u);
     EXPECT_TRUE(game == ReadHostTree(out.path() / "cd"));
     EXPECT_TRUE(fs::is_directory(out.path() / "cdaudio"));
-    EXPECT_TRUE(fs::is_empty(out.path() / "cdaudio"));
-    EXPECT_EQ(ReadHostFile(out.path() / "CDAUDIO.MAN"), "");
+    std::vector<std::string> tracks;
+    for (const auto& entry : fs::directory_iterator(out.path() / "cdaudio"))
+        tracks.push_back(entry.path().filename().string());
+    std::sort(tracks.begin(), tracks.end());
+    EXPECT_EQ(tracks, (std::vector<std::string>{"TRACK02.WAV", "TRACK03.WAV", "TRACK04.WAV", "TRACK05.WAV"}));
+    const std::string manifest = ReadHostFile(out.path() / "CDAUDIO.MAN");
+    for (const std::string& track : tracks)
+        EXPECT_NE(manifest.find(track), std::string::npos) << track;
 }
 
 TEST_F(MkdataRun, TheManifestListsEveryFolderAndFileWithItsSize)

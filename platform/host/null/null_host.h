@@ -1,5 +1,6 @@
 // The host without a window or sound device, for tests, CI and scripted
-// runs: it keeps the last picture and hands out queued input events.
+// runs: it keeps the last picture, hands out queued input events and mixes
+// sound into nothing.
 #pragma once
 
 #include <deque>
@@ -13,6 +14,13 @@ class NullHost final : public Host {
   void ShowTextMode() override { text_mode_ = true; }
   void Present(const HostPicture& picture) override;
   bool PollEvent(HostEvent* event) override;
+  bool OpenAudio(uint32_t) override { return true; }
+  void QueueAudio(const int16_t*, size_t frames) override { queued_audio_frames_ += frames; }
+  void CloseAudio() override {}
+  uint64_t AudioLeadNs() const override { return 0; }
+  bool PlaysAudio() const override { return false; }
+  /// Frames of sound mixed into nothing so far.
+  uint64_t queued_audio_frames() const { return queued_audio_frames_; }
 
   /// Queues an input event as if the user had made it.
   void QueueEvent(const HostEvent& event) { events_.push_back(event); }
@@ -30,4 +38,5 @@ class NullHost final : public Host {
   std::optional<HostPicture> last_picture_;
   bool text_mode_ = true;
   int presented_count_ = 0;
+  uint64_t queued_audio_frames_ = 0;
 };

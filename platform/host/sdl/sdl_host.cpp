@@ -22,6 +22,13 @@ constexpr int kInitialWindowWidth = 960;
 constexpr int kInitialWindowHeight = 720;
 constexpr int kHomingMickeys = 4096;
 constexpr uint16_t kLastKeyboardUsage = 0xE7;
+// The mix runs this far ahead of the clock; the device's own buffer is
+// smaller, so it never starves while the program polls.
+constexpr uint64_t kAudioLeadNs = 60000000;
+constexpr uint16_t kAudioDeviceFrames = 512;
+// Frames beyond this much sound waiting are dropped (after a stall, the
+// program catching up must not delay the sound by seconds).
+constexpr uint32_t kMaxQueuedMs = 250;
 
 class SdlHost final : public Host {
  public:
@@ -33,6 +40,11 @@ class SdlHost final : public Host {
   void ShowTextMode() override;
   void Present(const HostPicture& picture) override;
   bool PollEvent(HostEvent* event) override;
+  bool OpenAudio(uint32_t rate_hz) override;
+  void QueueAudio(const int16_t* stereo, size_t frames) override;
+  void CloseAudio() override;
+  uint64_t AudioLeadNs() const override { return kAudioLeadNs; }
+  bool PlaysAudio() const override { return audio_device_ != 0; }
 
  private:
   void Translate(const SDL_Event& event);
@@ -50,6 +62,8 @@ class SdlHost final : public Host {
   bool pointer_known_ = false;
   int pointer_x_ = 0;
   int pointer_y_ = 0;
+  SDL_AudioDeviceID audio_device_ = 0;
+  uint32_t audio_rate_hz_ = 0;
 };
 
 SdlHost::SdlHost() {
@@ -72,6 +86,7 @@ SdlHost::SdlHost() {
 }
 
 SdlHost::~SdlHost() {
+  CloseAudio();
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
@@ -204,3 +219,37 @@ bool SdlHost::PollEvent(HostEvent* event) {
 }  // namespace
 
 std::unique_ptr<Host> MakeSdlHost() { return std::make_unique<SdlHost>(); }
+
+// The device pulls from SDL's own queue on its thread; the program thread
+// only queues mixed frames, so no program code ever runs on the audio thread.
+bool SdlHost::OpenAudio(uint32_t rate_hz) {
+  CloseAudio();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  SDL_AudioSpec wanted{};
+  wanted.freq = static_cast<int>(rate_hz);
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 2;
+  wanted.samples = kAudioDeviceFrames;
+  audio_device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (audio_device_ == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  audio_rate_hz_ = rate_hz;
+  SDL_PauseAudioDevice(audio_device_, 0);
+  return true;
+}
+
+void SdlHost::QueueAudio(const int16_t* stereo, size_t frames) {
+  if (audio_device_ == 0) return;
+  const uint32_t frame_bytes = 2 * sizeof(int16_t);
+  if (SDL_GetQueuedAudioSize(audio_device_) / frame_bytes > audio_rate_hz_ * kMaxQueuedMs / 1000) return;
+  SDL_QueueAudio(audio_device_, stereo, static_cast<uint32_t>(frames * frame_bytes));
+}
+
+void SdlHost::CloseAudio() {
+  if (audio_device_ == 0) return;
+  SDL_CloseAudioDevice(audio_device_);
+  audio_device_ = 0;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}

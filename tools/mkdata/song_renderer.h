@@ -1,0 +1,13 @@
+// The data tool's own rendering of a song to 16-bit PCM: a simple additive
+// synthesiser (tones with a few harmonics, noise for the drums), used for the
+// CD's audio tracks.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/sound/xmidi.h"
+
+/// The first `seconds` of `song` at `rate_hz`, peak about -3 dB, faded in
+/// and out over 50 ms.
+std::vector<int16_t> RenderSongPcm(const XmidiSong& song, uint32_t rate_hz, uint32_t seconds);
