@@ -3,7 +3,7 @@
 #include "session/file_access_hook.h"
 
 #include "engine/core/file.h"
-#include "engine/core/timer.h"
+#include "engine/devices/timer.h"
 #include "session/music_seam.h"
 #include "session/sound_test_fixture.h"
 #include "world/game_control_block.h"

@@ -9,7 +9,7 @@
 #include "engine/core/file_error.h"
 #include "engine/core/heap.h"
 #include "engine/core/search_dirs.h"
-#include "engine/core/timer.h"
+#include "engine/devices/timer.h"
 #include "platform/console.h"
 #include "session/sound_manager_state.h"
 

@@ -11,7 +11,7 @@
 
 #include "engine/core/drive_fixture_test.h"
 #include "engine/core/memory.h"
-#include "engine/core/timer.h"
+#include "engine/devices/timer.h"
 #include "platform/dos/dos_file_table.h"
 #include "platform/console.h"
 #include "platform/sound/audio_system.h"
