@@ -27,13 +27,14 @@ run_one() {
   seeds=$(find "$PWD" -path "$PWD/build" -prune -o -type d -name "${name}_seeds" -print | head -n 1)
   corpus="$tree/corpus/$name"
   mkdir -p "$corpus" "$tree/artifacts" "$tree/logs" "$tree/work/$name"
-  # Targets that write scratch files do so in a folder of their own.
+  # Targets that write scratch files do so in a folder of their own; the
+  # console lines of refused inputs (on standard output) are dropped.
   (cd "$tree/work/$name" &&
-   "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
+   "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 -close_fd_mask=1 \
      -artifact_prefix="$tree/artifacts/$name-" "$corpus" ${seeds:+"$seeds"}) >"$tree/logs/$name.log" 2>&1
   local status=$?
   local runs
-  runs=$(grep -E '^stat::number_of_executed_units' "$tree/logs/$name.log" | awk '{print $2}')
+  runs=$(grep -a -E '^stat::number_of_executed_units' "$tree/logs/$name.log" | awk '{print $2}')
   echo "== $name: ${runs:-?} executions, status $status"
   [ "$status" -eq 0 ] || touch "$tree/logs/$name.failed"
 }
@@ -41,7 +42,7 @@ run_one() {
 mkdir -p "$tree/logs"
 rm -f "$tree"/logs/*.failed
 for fuzzer in "$tree"/*/*_fuzz "$tree"/*/*/*_fuzz; do
-  [ -x "$fuzzer" ] || continue
+  [ -f "$fuzzer" ] && [ -x "$fuzzer" ] || continue
   wanted "$(basename "$fuzzer")" "$@" || continue
   while [ "$(jobs -rp | wc -l)" -ge "$parallel" ]; do
     wait -n
