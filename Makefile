@@ -59,11 +59,15 @@ bench: release
 $(FUZZ)/build.ninja: | deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFLAGSTONE_FUZZ=ON -DFLAGSTONE_BENCH=OFF
 
-# Runs every fuzz target for FUZZ_SECONDS (default 600) from its seeds.
+# Runs the fuzz targets for FUZZ_SECONDS (default 600) each from their
+# seeds, FUZZ_PARALLEL at once (default 1); FUZZ_TARGETS names a few
+# (default all). Fails when any target found something.
 FUZZ_SECONDS ?= 600
+FUZZ_PARALLEL ?= 1
+FUZZ_TARGETS ?=
 fuzz: $(FUZZ)/build.ninja
 	cmake --build $(FUZZ) -j $(JOBS)
-	@scripts/run-fuzzers.sh $(FUZZ) $(FUZZ_SECONDS)
+	@scripts/run-fuzzers.sh $(FUZZ) $(FUZZ_SECONDS) $(FUZZ_PARALLEL) $(FUZZ_TARGETS)
 
 clean:
 	rm -rf build

@@ -78,7 +78,9 @@ endfunction()
 # A fuzz target defines LLVMFuzzerTestOneInput. With FLAGSTONE_FUZZ (clang)
 # it becomes a libFuzzer program; otherwise it is linked with a driver that
 # replays its seed folder (NAME_seeds beside the source, in whichever
-# subfolder that lies) as a test.
+# subfolder that lies) as a test. In a sanitizer tree the replay stops at
+# the first report of either sanitizer, so that a seed with undefined
+# behaviour fails its test.
 function(flagstone_fuzzer name source lib)
   get_filename_component(source_dir ${source} DIRECTORY)
   set(seeds ${source_dir}/${name}_seeds)
@@ -93,7 +95,8 @@ function(flagstone_fuzzer name source lib)
     target_link_libraries(${name}_replay PRIVATE ${lib})
     target_compile_options(${name}_replay PRIVATE ${FLAGSTONE_WARNINGS})
     add_test(NAME ${name}.seeds COMMAND ${name}_replay ${seeds})
-    set_tests_properties(${name}.seeds PROPERTIES ENVIRONMENT "PLATFORM_FRONTEND=null" TIMEOUT 300)
+    set_tests_properties(${name}.seeds PROPERTIES TIMEOUT 300 ENVIRONMENT
+      "PLATFORM_FRONTEND=null;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;ASAN_OPTIONS=halt_on_error=1")
   endif()
 endfunction()
 

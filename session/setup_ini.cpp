@@ -33,12 +33,18 @@ bool PathAfterEquals(const char* line, std::string& path)
 
 void ReadSetupIni()
 {
-    KEYWORDLIST keywords;
-    keywords.Add("SOURCE_PATH", key_source_path);
     if (!FileExists("SETUP.INI"))
         return;
     SCRIPT script;
     script.Open("SETUP.INI");
+    ReadSetupScript(script);
+    script.Close();
+}
+
+void ReadSetupScript(SCRIPT& script)
+{
+    KEYWORDLIST keywords;
+    keywords.Add("SOURCE_PATH", key_source_path);
     script.FindGroup("SYSTEM");
     while (script.ReadLine() != nullptr) {
         const SCRIPT_LINE_KIND kind = script.LineKind();
@@ -53,5 +59,4 @@ void ReadSetupIni()
         if (engine::FILE::AddSearchDir(path.c_str()) >= 0)
             ConsolePrintf(LanguageText("Zus\x84tzlicher Pfad: %s.\n", "Additional path: %s.\n"), path.c_str());
     }
-    script.Close();
 }

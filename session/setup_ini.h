@@ -9,3 +9,10 @@
 /// path and no message. A file without the group ends the program through
 /// the script reader's "Group not found".
 void ReadSetupIni();
+
+class SCRIPT;
+
+/// ReadSetupIni's work on a script that is already open: what a script told
+/// to throw its errors refuses ends ReadSetupIni, by design, with the
+/// program.
+void ReadSetupScript(SCRIPT& script);

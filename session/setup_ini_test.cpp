@@ -1,5 +1,7 @@
 #include "session/setup_ini.h"
 
+#include "engine/core/script.h"
+#include "engine/core/script_error.h"
 #include "engine/core/search_dirs.h"
 #include "engine/core/test_heap.h"
 #include "platform/console.h"
@@ -104,6 +106,23 @@ TEST_F(SetupIni, MissingGroupEndsTheProgram)
 {
     Write("[INSTALL]\r\nSOURCE_PATH=D:\\\r\n");
     EXPECT_EXIT(ReadSetupIni(), ::testing::ExitedWithCode(255), "");
+}
+
+// The same reading on a script from memory that throws its errors: what
+// would end the program comes back as SCRIPT_ERROR of its line.
+TEST_F(SetupIni, AScriptThatThrowsGivesTheRefusedLineInsteadOfEnding)
+{
+    const std::string text = "[SYSTEM]\nSOURCE_PATH=D:\\A\n%stray\nSOURCE_PATH=D:\\B\n";
+    SCRIPT script;
+    script.ThrowErrors(true);
+    script.OpenText(text.data(), text.size());
+    try {
+        ReadSetupScript(script);
+        ADD_FAILURE() << "the stray line was taken";
+    } catch (const SCRIPT_ERROR& error) {
+        EXPECT_EQ(error.LineNumber(), 4);
+    }
+    EXPECT_EQ(Dirs(), std::vector<std::string>{"D:\\A\\"});
 }
 
 }  // namespace

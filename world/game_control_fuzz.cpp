@@ -3,6 +3,7 @@
 // were, or read; a block that reads writes back its 578 bytes in their
 // normalised form (reserved areas zero, climate at most the last one), and
 // the block stays readable after the operations that a game start runs on it.
+// No heap byte is taken for good on any path.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -10,7 +11,7 @@
 
 #include "engine/core/base_error.h"
 #include "engine/core/memory_stream.h"
-#include "engine/core/test_heap.h"
+#include "tools/fuzz/heap_balance.h"
 #include "world/game_control_block.h"
 #include "world/world_values.h"
 
@@ -18,12 +19,6 @@ namespace {
 
 constexpr uint32_t UNTOUCHED_TIME = 4321;
 constexpr uint8_t UNTOUCHED_CLIMATE = 2;
-
-bool SetUp()
-{
-    UseTestHeap();
-    return true;
-}
 
 // The bytes the writer gives for a block read from `bytes`: the stored layout
 // is the block's own, so each field's offset is its offset in the struct.
@@ -60,12 +55,8 @@ bool Read(const uint8_t* data, size_t size)
     return true;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+void Check(const uint8_t* data, size_t size)
 {
-    static const bool ready = SetUp();
-    (void)ready;
     GAME_CONTROL = InitialGameControlBlock();
     GAME_TIME = UNTOUCHED_TIME;
     CURRENT_CLIMATE = UNTOUCHED_CLIMATE;
@@ -73,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!Read(data, size)) {
         if (GAME_TIME != UNTOUCHED_TIME || CURRENT_CLIMATE != UNTOUCHED_CLIMATE || Written() != before)
             __builtin_trap();
-        return 0;
+        return;
     }
     if (size < CONTROL_BLOCK_BYTES || Written() != Normalised(data))
         __builtin_trap();
@@ -90,5 +81,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<uint8_t> changed = Written();
     if (!Read(changed.data(), changed.size()) || Written() != changed)
         __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    RunHeapBalanced([&] { Check(data, size); });
     return 0;
 }

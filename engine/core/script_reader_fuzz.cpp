@@ -1,6 +1,7 @@
 // Feeds arbitrary text to the script reader and walks it the way the
 // settings file and the mission scripts do, with errors thrown instead of
-// ending the process, so that every reading step meets hostile input.
+// ending the process, so that every reading step meets hostile input; the
+// script's text must go back to the heap with the script.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -10,7 +11,7 @@
 #include "engine/core/keyword_list.h"
 #include "engine/core/script.h"
 #include "engine/core/script_error.h"
-#include "engine/core/test_heap.h"
+#include "tools/fuzz/heap_balance.h"
 
 namespace {
 
@@ -71,11 +72,8 @@ void WalkLines(SCRIPT& script, const KEYWORDLIST& keywords, std::vector<std::str
     }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+void Walk(const uint8_t* data, size_t size)
 {
-    UseTestHeap();
     KEYWORDLIST keywords;
     keywords.Add("SOURCE_PATH", 1);
     keywords.Add("SET_HOUSE", 3);
@@ -103,5 +101,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         script.FindGroup("SYSTEM");
     } catch (const SCRIPT_ERROR&) {
     }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    RunHeapBalanced([&] { Walk(data, size); });
     return 0;
 }

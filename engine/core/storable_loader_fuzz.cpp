@@ -15,7 +15,7 @@
 #include "engine/core/storable.h"
 #include "engine/core/storable_tree.h"
 #include "engine/core/test_heap.h"
-#include "platform/console.h"
+#include "tools/fuzz/heap_balance.h"
 
 namespace {
 
@@ -98,20 +98,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0) {
         return 0;
     }
-    const int32_t free_before = GLOBAL_HEAP.TotalFree();
-    MEMORY_STREAM stream("FUZZ.BIN", data + 1, size - 1);
-    try {
-        if ((data[0] & 1) == 0) {
-            LoadObject(stream);
-        } else {
-            LoadPool(stream);
+    RunHeapBalanced([&] {
+        MEMORY_STREAM stream("FUZZ.BIN", data + 1, size - 1);
+        try {
+            if ((data[0] & 1) == 0) {
+                LoadObject(stream);
+            } else {
+                LoadPool(stream);
+            }
+        } catch (const BASE_ERROR&) {
         }
-    } catch (const BASE_ERROR&) {
-    }
-    // Failing reads print their console lines; the console keeps every byte.
-    ConsoleClearRawOutput();
-    if (GLOBAL_HEAP.TotalFree() != free_before) {
-        __builtin_trap();
-    }
+    });
     return 0;
 }

@@ -18,7 +18,9 @@ void BITMAP::Done()
 void BITMAP::Load(engine::FILE& stream)
 {
     const RECT rect = ReadRect(stream);
-    STORABLE* shape = LOADOBJECT(stream);
+    // Only a memory block is a shape: any other class (a list above all,
+    // whose elements Done could not free) is refused before it is read.
+    MEMORY* shape = LoadMemoryObject(stream);
     Done();
     rect_ = rect;
     shape_ = shape;

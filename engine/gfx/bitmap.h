@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/file.h"
+#include "engine/core/memory.h"
 #include "engine/core/rect.h"
 #include "engine/core/storable.h"
 
@@ -21,15 +22,17 @@ public:
     /// Rectangle 0, 0, 0, 0, no shape.
     void Init() override;
     uint16_t GetClassID() const override { return class_id_bitmap; }
-    /// Reads the rectangle and the shape object; a bad stream throws and
-    /// leaves the bitmap unchanged.
+    /// Reads the rectangle and the shape object, which must be a MEMORY block
+    /// or no object: a shape of another class throws STORABLE_ERROR (class
+    /// mismatch), a short stream the file error; either leaves the bitmap
+    /// unchanged.
     void Load(engine::FILE& stream) override;
     void Save(engine::FILE& stream) override;
 
     const RECT& Rect() const { return rect_; }
-    const STORABLE* Shape() const { return shape_; }
+    const MEMORY* Shape() const { return shape_; }
 
 private:
     RECT rect_;
-    STORABLE* shape_ = nullptr;
+    MEMORY* shape_ = nullptr;
 };

@@ -15,7 +15,9 @@ void GFX_REGION::Set(uint16_t slope_limit, uint16_t node_spacing, uint16_t heigh
     description.height_scale = height_scale;
     description.row_margin = row_margin;
     half_spacing = static_cast<uint16_t>(node_spacing >> 1);
-    row_height = static_cast<uint16_t>(row_margin + slope_limit * height_scale);
+    // Worked out in 32 bits, where no stored values can overflow, and kept
+    // to the field's 16 bits as it always was.
+    row_height = static_cast<uint16_t>(uint32_t{row_margin} + uint32_t{slope_limit} * height_scale);
 }
 
 void GFX_REGION::Load(engine::FILE& stream)

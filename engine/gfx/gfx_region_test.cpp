@@ -37,6 +37,25 @@ TEST(GfxRegionTest, StoredFormHoldsFiveValuesAndLoadRecomputesTheRest)
     loaded->Delete();
 }
 
+// Slope limit and height scale near 65,535 once overflowed the product;
+// the row height keeps the low 16 bits of the true sum.
+TEST(GfxRegionTest, LargestStoredValuesGiveTheRowHeightWithoutOverflow)
+{
+    UseStorableClasses();
+    RegisterGfxRegionClass();
+    const std::vector<uint8_t> stored = {0x74, 0x27, 0x00, 0x00, 0x01, 0xff, 0xff, 0x00, 0xff, 0xff, 0xff, 0x0e};
+    TEST_STREAM stream(stored);
+    STORABLE* loaded = LOADOBJECT(stream);
+    auto* region = dynamic_cast<GFX_REGION*>(loaded);
+    ASSERT_NE(region, nullptr);
+    EXPECT_EQ(region->description.slope_limit, 0xff01);
+    EXPECT_EQ(region->description.height_scale, 0xffff);
+    EXPECT_EQ(region->row_height, (0x0eff + 0xff01u * 0xffffu) & 0xffff);
+    EXPECT_EQ(region->row_height, 4094);
+    EXPECT_EQ(StoredBytes(region, TestFileName("_out")), stored);
+    loaded->Delete();
+}
+
 TEST(GfxRegionTest, ShortStreamIsRefused)
 {
     UseStorableClasses();

@@ -9,6 +9,7 @@
 #include <new>
 
 #include "engine/core/heap_alloc.h"
+#include "engine/core/storable_tree.h"
 #include "engine/core/stream_io.h"
 #include "engine/core/system_error.h"
 #include "platform/console.h"
@@ -139,7 +140,7 @@ void RESOURCE_ARCHIVE::Release(STORABLE* object)
     if (--entry->references <= 0) {
         entry->references = 0;
         entry->object = nullptr;
-        object->Delete();
+        DeleteObjectTree(object);
     }
 }
 
@@ -205,8 +206,7 @@ void RESOURCE_ARCHIVE::CompactData()
     std::fill(objects, objects + count, nullptr);
     auto release = [&] {
         for (uint32_t i = 0; i < count; ++i)
-            if (objects[i] != nullptr)
-                objects[i]->Delete();
+            DeleteObjectTree(objects[i]);
         Free(objects);
     };
     try {

@@ -49,8 +49,9 @@ public:
     /// Get for an entry that must be of class `class_id`: an entry of
     /// another class throws the file error "invalid data" (nothing loaded).
     STORABLE* GetOfClass(const char* name, uint16_t class_id);
-    /// Gives one reference back; the last one deletes the object. Objects the
-    /// archive does not hold are ignored.
+    /// Gives one reference back; the last one deletes the object with every
+    /// object it holds (an entry may be a list). Objects the archive does not
+    /// hold are ignored.
     void Release(STORABLE* object);
     /// Appends a copy of `object` under `name` (cut to 15 characters); the
     /// caller keeps its object.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/dos_utils.h"
+#include "engine/core/storable_dlist.h"
 #include "engine/gfx/palette.h"
 #include "engine/gfx/sprite_test_support.h"
 
@@ -250,6 +251,59 @@ TEST_F(ResourceArchiveTest, DamagedIndexGivesTheFileError)
         }
         EXPECT_TRUE(balance.Balanced()) << what;
     }
+}
+
+// An entry that is a list once lost its elements when its last reference
+// went: the index names one entry "l" of class 13 at offset 0, the data is
+// a list holding one empty memory block.
+TEST_F(ResourceArchiveTest, ReleasingAListEntryFreesItsElements)
+{
+    const std::vector<uint8_t> index = {0x01, 0x00, 0x00, 0x00, 0x6c, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0d, 0x00};
+    const std::vector<uint8_t> data = {0x0d, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00};
+    WriteFileBytes(Idx(), index);
+    WriteFileBytes(Dat(), data);
+    HEAP_BALANCE balance;
+    {
+        RESOURCE_ARCHIVE archive(base_.c_str(), false);
+        auto* list = dynamic_cast<STORABLEDLIST*>(archive.Get("l"));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->Count(), 1);
+        archive.Release(list);
+        EXPECT_EQ(archive.References("l"), 0);
+    }
+    EXPECT_TRUE(balance.Balanced());
+}
+
+TEST_F(ResourceArchiveTest, CompactionFreesTheListEntriesItRewrites)
+{
+    {
+        RESOURCE_ARCHIVE archive(base_.c_str(), true);
+        STORABLEDLIST list;
+        PALETTE* held = Palette(3, 5);
+        list.AddTail(static_cast<STORABLE*>(held));
+        archive.Add(&list, "list");
+        list.RemoveHead();
+        held->Delete();
+        PALETTE* gone = Palette(2, 1);
+        archive.Add(gone, "gone");
+        gone->Delete();
+    }
+    HEAP_BALANCE balance;
+    {
+        RESOURCE_ARCHIVE archive(base_.c_str(), false);
+        archive.Remove("gone");
+        archive.Close();
+    }
+    EXPECT_TRUE(balance.Balanced());
+    RESOURCE_ARCHIVE archive(base_.c_str(), false);
+    ASSERT_EQ(archive.Count(), 1);
+    auto* list = dynamic_cast<STORABLEDLIST*>(archive.Get("list"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Count(), 1);
+    EXPECT_EQ(static_cast<PALETTE*>(static_cast<STORABLE*>(list->First()))->Colours()[2].red, 5);
+    archive.Release(list);
 }
 
 TEST_F(ResourceArchiveTest, StoredObjectOfAnotherClassThanIndexedIsBadData)

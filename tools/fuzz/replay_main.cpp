@@ -20,6 +20,9 @@ int main(int argc, char** argv)
     for (const auto& entry : std::filesystem::directory_iterator(argv[1])) {
         if (!entry.is_regular_file())
             continue;
+        // Named before it runs, so that a seed that stops the replay is known.
+        std::printf("%s\n", entry.path().c_str());
+        std::fflush(stdout);
         std::ifstream in(entry.path(), std::ios::binary);
         std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         LLVMFuzzerTestOneInput(bytes.data(), bytes.size());

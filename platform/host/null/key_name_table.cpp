@@ -1,6 +1,7 @@
 // Key names of the input scripts and their positions (USB HID usage).
 #include "platform/host/null/key_name_table.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -47,7 +48,8 @@ uint16_t FindKeyByName(std::string_view name) {
         number = 0;
         break;
       }
-      number = number * 10 + (c - '0');
+      // Held at 13 once past F12, so that a long run of digits cannot overflow.
+      number = std::min(number * 10 + (c - '0'), 13);
     }
     if (number >= 1 && number <= 12) return static_cast<uint16_t>(0x3A + number - 1);
   }
