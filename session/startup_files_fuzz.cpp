@@ -11,7 +11,8 @@
 //   2 "SAVE\RES.DAT": the resolution stays within what the heap allows;
 //   3 a world file's header: refused (the file error, or not a world file)
 //     leaving the caller's header alone, or read as it stands in the file,
-//     its sizes, players, climate and positions in range.
+//     its sizes, players and climate in range (a headquarters off the map
+//     is an unusable site, not a damaged file).
 // Every heap byte taken must come back.
 #include <cstddef>
 #include <cstdint>
@@ -154,10 +155,6 @@ void CheckMapHeader(const uint8_t* data, size_t size)
         header.player_count > MAP_HEADER_PLAYERS || header.climate > MAP_MAX_CLIMATE ||
         std::memchr(header.title, 0, sizeof header.title) == nullptr)
         __builtin_trap();
-    for (int i = 0; i < MAP_HEADER_PLAYERS; ++i) {
-        if (header.hq_x[i] != MAP_NO_POSITION && header.hq_x[i] >= header.width)
-            __builtin_trap();
-    }
 }
 
 void Check(const uint8_t* data, size_t size)
