@@ -37,7 +37,7 @@ std::string HeapLines(const std::string& heap_lines)
 TEST(GameStartup, OpensTheGeneratedDataSetsResourcesAndStopsHonestly)
 {
     TEMP_FOLDER out;
-    const COMMAND_RESULT made = RunMkdata(out.Quoted());
+    const COMMAND_RESULT made = CopyDataSet(out);
     ASSERT_EQ(made.exit_code, 0) << made.output;
 
     const COMMAND_RESULT run = RunGame(out.path() / "game", "PLATFORM_MEMORY=64M", "heap_max_size=2000000 HEAP_MIN_SIZE=0");
@@ -51,7 +51,7 @@ TEST(GameStartup, OpensTheGeneratedDataSetsResourcesAndStopsHonestly)
 TEST(GameStartup, ACdFolderOrAMissingOneChangesNothingThatThePlayerSees)
 {
     TEMP_FOLDER out;
-    const COMMAND_RESULT made = RunMkdata(out.Quoted());
+    const COMMAND_RESULT made = CopyDataSet(out);
     ASSERT_EQ(made.exit_code, 0) << made.output;
     std::string expected = HeapLines("2000000 bytes for game heap allocated.\nStarting 8MB-mode!\n");
     expected.append(kMouseLines);

@@ -28,7 +28,7 @@ protected:
         static TEMP_FOLDER data;
         static bool made = false;
         if (!made) {
-            const COMMAND_RESULT run = RunMkdata(data.Quoted());
+            const COMMAND_RESULT run = CopyDataSet(data);
             ASSERT_EQ(run.exit_code, 0) << run.output;
             made = true;
         }

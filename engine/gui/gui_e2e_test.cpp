@@ -78,7 +78,7 @@ class GuiEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const COMMAND_RESULT made = RunMkdata(data.Quoted());
+        const COMMAND_RESULT made = CopyDataSet(data);
         ASSERT_EQ(made.exit_code, 0) << made.output;
         const std::filesystem::path script = data.path() / "run.script";
         std::ofstream(script) << Script(data.path());

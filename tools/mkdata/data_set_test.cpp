@@ -61,7 +61,7 @@ protected:
     static void SetUpTestSuite()
     {
         out_ = std::make_unique<TEMP_FOLDER>();
-        run_ = RunMkdata(out_->Quoted());
+        run_ = CopyDataSet(*out_);
     }
     static void TearDownTestSuite() { out_.reset(); }
 

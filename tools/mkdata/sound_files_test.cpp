@@ -174,7 +174,7 @@ TEST(DriverFiles, TheSoundLibraryInstallsBothDriversFromTheToolsFiles)
 TEST(CdTracks, TheFourTracksAreTwentySecondsOfSoundOnTheVirtualDisc)
 {
     TEMP_FOLDER out;
-    ASSERT_EQ(RunMkdata(out.Quoted()).exit_code, 0);
+    ASSERT_EQ(CopyDataSet(out).exit_code, 0);
     const CdDisc disc = CdDisc::FromFolder(out.path() / "cdaudio");
     ASSERT_EQ(disc.tracks().size(), 5u);
     for (int track = 2; track <= 5; ++track) {
