@@ -1,8 +1,8 @@
 // Effects by number, the ambient choice of each frame and the toolkit's hook.
 #include "session/sound_effects.h"
 
+#include "engine/gui/gui_hooks.h"
 #include "session/game_loop_values.h"
-#include "session/gui_sound_seam.h"
 #include "session/sound_manager.h"
 #include "world/world_values.h"
 
@@ -96,5 +96,5 @@ void GuiSoundHook(int32_t code)
 
 void InstallGuiSoundHook()
 {
-    SetToolkitSoundHook(GuiSoundHook);
+    GUI_UI.sound = GuiSoundHook;
 }

@@ -2,8 +2,8 @@
 #include "session/sound_effects.h"
 
 #include "engine/core/random.h"
+#include "engine/gui/gui_hooks.h"
 #include "session/game_loop_values.h"
-#include "session/gui_sound_seam.h"
 #include "session/sound_test_fixture.h"
 #include "world/world_values.h"
 
@@ -110,15 +110,15 @@ TEST_F(SoundEffectsTest, TheToolkitHookPlaysClickAndIconifyOnly)
 {
     InstallGuiSoundHook();
     for (int32_t code : {1, 2, 3, 5, -1}) {
-        CallToolkitSoundHook(code);
+        GUI_UI.sound(code);
     }
     EXPECT_EQ(UsedSlots(), 0);
-    CallToolkitSoundHook(0);
+    GUI_UI.sound(0);
     EXPECT_EQ(SoundSlotView(0).rate, 22000);
-    CallToolkitSoundHook(4);
+    GUI_UI.sound(4);
     EXPECT_EQ(SoundSlotView(1).rate, 11000);
     EXPECT_EQ(SoundSlotView(1).volume, 70);
-    SetToolkitSoundHook(nullptr);
+    ResetGuiHooks();
 }
 
 }  // namespace
