@@ -5,6 +5,8 @@
 #include "world/ai_hooks.h"
 #include "world/map/map_object_ageing.h"
 #include "world/player_stats.h"
+#include "world/pools/request_pool.h"
+#include "world/pools/ware_pool.h"
 #include "world/transport/road_table.h"
 #include "world/ui_hooks.h"
 #include "world/world_ptrs.h"
@@ -25,11 +27,27 @@ void DecayRoadTransports()
         WORLD_PTRS.roads->Tick();
 }
 
+void TickWares()
+{
+    if (WORLD_PTRS.wares != nullptr)
+        WORLD_PTRS.wares->Tick();
+}
+void ServeRequests()
+{
+    if (WORLD_PTRS.requests != nullptr)
+        WORLD_PTRS.requests->Tick16();
+}
+void OrderInputs()
+{
+    if (WORLD_PTRS.requests != nullptr)
+        WORLD_PTRS.requests->Tick240();
+}
+
 constexpr WORLD_STEP_PASSES DEFAULT_PASSES = {
     .figures = NoPass,
     .building_animations = NoPass,
-    .production_orders = NoPass,
-    .requests = NoPass,
+    .production_orders = OrderInputs,
+    .requests = ServeRequests,
     .harbours = NoPass,
     .buildings = NoBuildingPass,
     .clear_search_token = ClearSearchToken,
@@ -38,7 +56,7 @@ constexpr WORLD_STEP_PASSES DEFAULT_PASSES = {
     .triggers = NoPass,
     .productivity = NoPass,
     .garrisons = NoPass,
-    .wares = NoPass,
+    .wares = TickWares,
     .roads = DecayRoadTransports,
     .shift_statistics = ShiftStatistics,
     .player_pass = NoPass,

@@ -3,6 +3,24 @@
 
 #include "world/transport/flag_pool.h"
 
+bool REQUEST_POOL::LinksSound(const uint8_t* records, uint32_t capacity) const
+{
+    constexpr uint8_t ware_kinds = 31;
+    constexpr uint8_t job_rows = 72;
+    constexpr uint8_t max_owner = 7;
+    const auto* requests = reinterpret_cast<const REQUEST*>(records);
+    for (uint32_t index = 0; index < capacity; ++index) {
+        const REQUEST& request = requests[index];
+        if (!request.IsUsed())
+            continue;
+        if (request.kind < kind_ware || request.kind > kind_served || request.owner > max_owner)
+            return false;
+        if (request.what >= (request.purpose == purpose_ware ? ware_kinds : job_rows))
+            return false;
+    }
+    return true;
+}
+
 void REQUEST_POOL::ClearBest()
 {
     best_requests_.fill(none);
