@@ -12,6 +12,21 @@
 
 class ECONOMY_TEST : public TRANSPORT_TEST {
 protected:
+    static constexpr uint16_t ROW = 6;
+
+    /** A new world with flags a, b and c on one row, joined by roads ab
+     *  and bc. */
+    void SetUp() override
+    {
+        WORLD_TEST::SetUp();
+        MakeWorld();
+        a = Flag(2, ROW);
+        b = Flag(6, ROW);
+        c = Flag(10, ROW);
+        ab = RoadEast(a, b);
+        bc = RoadEast(b, c);
+    }
+
     /** A complete, occupied building of the type at the flag, with empty
      *  slots and its door free. */
     uint16_t PutBuilding(uint16_t flag, uint8_t type, uint16_t state = building_state::complete |
@@ -50,4 +65,10 @@ protected:
     STORE& Store(uint16_t index) const { return *world->stores->GetRecord(index); }
     WARE& Ware(uint16_t index) const { return *world->wares->GetRecord(index); }
     PLAYER_SETTINGS_BLOCK& Settings(uint8_t player = 0) const { return *world->settings->GetBlock(player); }
+
+    uint16_t a = 0;
+    uint16_t b = 0;
+    uint16_t c = 0;
+    uint16_t ab = 0;
+    uint16_t bc = 0;
 };

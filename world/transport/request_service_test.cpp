@@ -12,21 +12,14 @@
 
 namespace {
 
-constexpr uint16_t ROW = 6;
 
 class RequestServiceTest : public ECONOMY_TEST {
 protected:
     void SetUp() override
     {
-        WORLD_TEST::SetUp();
-        MakeWorld();
-        a = Flag(2, ROW);
-        b = Flag(6, ROW);
-        c = Flag(10, ROW);
-        ab = RoadEast(a, b);
-        RoadEast(b, c);
+        ECONOMY_TEST::SetUp();
         // The roads' own carrier requests would take places in the list.
-        for (const uint16_t road : {ab, FlagRecord(b).road[DIR_EAST]}) {
+        for (const uint16_t road : {ab, bc}) {
             world->requests->Free(Road(road).request);
             Road(road).request = 0xFFFF;
         }
@@ -43,11 +36,6 @@ protected:
         }
         return count;
     }
-
-    uint16_t a = 0;
-    uint16_t b = 0;
-    uint16_t c = 0;
-    uint16_t ab = 0;
 };
 
 TEST_F(RequestServiceTest, WareRequestsStartAtTheOwnersValues)

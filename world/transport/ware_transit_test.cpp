@@ -10,23 +10,11 @@
 
 namespace {
 
-constexpr uint16_t ROW = 6;
 constexpr uint8_t INPUT_WARE = 4;     // type 10 takes ware 4 in slot 0
 constexpr uint8_t TAKER_TYPE = 10;
 
 class WareTransitTest : public ECONOMY_TEST {
 protected:
-    void SetUp() override
-    {
-        WORLD_TEST::SetUp();
-        MakeWorld();
-        a = Flag(2, ROW);
-        b = Flag(6, ROW);
-        c = Flag(10, ROW);
-        ab = RoadEast(a, b);
-        bc = RoadEast(b, c);
-    }
-
     /** A ware of the kind served by a new request at the flag, not yet at
      *  any flag. */
     uint16_t WareFor(uint16_t flag, uint8_t kind = INPUT_WARE)
@@ -42,12 +30,6 @@ protected:
         Building(taker).OrderPlaced(0);
         return WareFor(Building(taker).flag);
     }
-
-    uint16_t a = 0;
-    uint16_t b = 0;
-    uint16_t c = 0;
-    uint16_t ab = 0;
-    uint16_t bc = 0;
 };
 
 TEST_F(WareTransitTest, NinthWareIsRefusedAndKeepsItsState)
