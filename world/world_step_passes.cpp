@@ -5,10 +5,12 @@
 #include "world/ai_hooks.h"
 #include "world/map/map_object_ageing.h"
 #include "world/player_stats.h"
+#include "world/pools/player_settings.h"
 #include "world/pools/request_pool.h"
 #include "world/pools/ware_pool.h"
 #include "world/transport/road_table.h"
 #include "world/ui_hooks.h"
+#include "world/world.h"
 #include "world/world_ptrs.h"
 #include "world/world_values.h"
 
@@ -16,7 +18,6 @@ namespace {
 
 void NoPass() {}
 void NoBuildingPass(bool) {}
-void NoPlayerPass(uint8_t) {}
 void ClearSearchToken() { SEARCH_TOKEN = 0; }
 void RefreshAiSectors() { WORLD_AI.refresh_sectors(); }
 void TickAiPlayer(uint8_t player, uint32_t game_time) { WORLD_AI.player_tick(player, game_time); }
@@ -36,6 +37,16 @@ void ServeRequests()
 {
     if (WORLD_PTRS.requests != nullptr)
         WORLD_PTRS.requests->Tick16();
+}
+void RunPlayerPass()
+{
+    if (WORLD_PTRS.world != nullptr)
+        WORLD_PTRS.world->PlayerPass();
+}
+void BalanceToolShares(uint8_t player)
+{
+    if (WORLD_PTRS.settings != nullptr)
+        WORLD_PTRS.settings->AdjustToolShares(player);
 }
 void OrderInputs()
 {
@@ -59,10 +70,10 @@ constexpr WORLD_STEP_PASSES DEFAULT_PASSES = {
     .wares = TickWares,
     .roads = DecayRoadTransports,
     .shift_statistics = ShiftStatistics,
-    .player_pass = NoPass,
+    .player_pass = RunPlayerPass,
     .age_map_objects = AgeMapObjects,
     .projectiles = NoPass,
-    .adjust_tool_shares = NoPlayerPass,
+    .adjust_tool_shares = BalanceToolShares,
     .ai_sectors = RefreshAiSectors,
     .ai_player = TickAiPlayer,
     .autosave = TickAutosave,
