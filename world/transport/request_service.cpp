@@ -34,6 +34,9 @@ constexpr uint8_t source_options =
 
 BUILDING* BuildingAtFlag(uint16_t flag, uint16_t& index)
 {
+    index = 0xFFFF;
+    if (WORLD_PTRS.flags == nullptr || !WORLD_PTRS.flags->IsUsed(flag))
+        return nullptr;
     index = FLAG_POOL::At(flag)->GetBuilding();
     BUILDING_POOL* buildings = WORLD_PTRS.buildings;
     return buildings != nullptr && buildings->IsInUse(index) ? buildings->GetRecord(index) : nullptr;
@@ -103,6 +106,8 @@ uint16_t REQUEST_POOL::CreateForWare(uint16_t flag, uint16_t ware, uint8_t origi
 
 void REQUEST_POOL::Tick16()
 {
+    if (WORLD_PTRS.flags == nullptr)
+        return;
     ClearBest();
     size_t listed = 0;
     for (uint32_t i = 0; i < GetCapacity(); ++i) {
@@ -110,7 +115,8 @@ void REQUEST_POOL::Tick16()
         if (!IsInUse(index))
             continue;
         REQUEST& request = *GetRecord(index);
-        if (request.kind != kind_ware && request.kind != kind_figure)
+        // A request whose flag has gone waits for its building to drop it.
+        if ((request.kind != kind_ware && request.kind != kind_figure) || !WORLD_PTRS.flags->IsUsed(request.flag))
             continue;
         request.priority = Raise(request.priority, 1);
         if (listed < best_count) {
@@ -212,7 +218,7 @@ void REQUEST_POOL::ServeFigure(uint16_t index)
 void REQUEST_POOL::Tick240()
 {
     BUILDING_POOL* buildings = WORLD_PTRS.buildings;
-    if (buildings == nullptr)
+    if (buildings == nullptr || WORLD_PTRS.flags == nullptr)
         return;
     for (uint32_t i = 0; i < buildings->GetCapacity(); ++i) {
         const auto index = static_cast<uint16_t>(i);
@@ -220,7 +226,8 @@ void REQUEST_POOL::Tick240()
             continue;
         BUILDING& building = *buildings->GetRecord(index);
         const BUILDING_TYPE* type = GetBuildingType(building.type);
-        if (type == nullptr || !building.IsComplete() || (building.state & building_state::stopped) != 0)
+        if (type == nullptr || !building.IsComplete() || (building.state & building_state::stopped) != 0 ||
+            !WORLD_PTRS.flags->IsUsed(building.flag))
             continue;
         if (type->category == building_category::military && WORLD_PTRS.garrisons != nullptr &&
             WORLD_PTRS.garrisons->IsInUse(building.GetGarrison())) {

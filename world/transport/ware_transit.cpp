@@ -85,7 +85,9 @@ uint16_t WARE_POOL::GetTarget(uint16_t ware_index) const
     if (ware.HasNoDestination())
         return none;
     const REQUEST* request = RequestOf(ware);
-    return request == nullptr ? none : request->flag;
+    if (request == nullptr || WORLD_PTRS.flags == nullptr || !WORLD_PTRS.flags->IsUsed(request->flag))
+        return none;
+    return request->flag;
 }
 
 uint16_t WARE_POOL::ChooseWareForCarrier(uint16_t a, uint16_t b)
@@ -159,7 +161,8 @@ void WARE_POOL::LoseTarget(uint16_t ware_index)
     REQUEST* request = RequestOf(ware);
     BUILDING_POOL* buildings = WORLD_PTRS.buildings;
     if (request != nullptr) {
-        const uint16_t building_index = FLAG_POOL::At(request->flag)->GetBuilding();
+        const bool flag_used = WORLD_PTRS.flags != nullptr && WORLD_PTRS.flags->IsUsed(request->flag);
+        const uint16_t building_index = flag_used ? FLAG_POOL::At(request->flag)->GetBuilding() : none;
         BUILDING* building =
             buildings != nullptr && buildings->IsInUse(building_index) ? buildings->GetRecord(building_index) : nullptr;
         if (building != nullptr && building->IsConstructionSite()) {
