@@ -33,6 +33,9 @@ extern const JOB_TABLE_ROWS JOB_TABLE;
 /// The row of a job of the first nation, which stores and the tool
 /// balancing read; null for a job of 72 or more.
 const JOB_ROW* GetJobRow(uint8_t job);
+/// The job a figure of the nation (0-3; any other: the first) is counted
+/// as in the statistics; 255 for a job beyond the table.
+uint8_t CountedJobOfNation(uint8_t nation, uint8_t job);
 /// The job a figure is counted as (its own, or the row's counted-as job);
 /// 255 when it is not counted (a job beyond the table).
 uint8_t CountedJob(uint8_t job);
