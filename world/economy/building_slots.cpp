@@ -12,26 +12,11 @@
 namespace {
 
 constexpr uint8_t nibble_max = 15;
-constexpr uint8_t site_slot_count = 2;
 constexpr uint8_t input_slot_count = 4;
-constexpr uint8_t top_rank = 4;
 
 void SetSlot(uint8_t& slot, uint8_t present, uint8_t ordered)
 {
     slot = static_cast<uint8_t>(ordered << 4 | present);
-}
-
-// A military building whose soldiers are all of the top rank wants no
-// coins; otherwise the garrison's threat raises its demand.
-bool GarrisonAllTopRank(const GARRISON& garrison)
-{
-    if (garrison.present == 0)
-        return false;
-    for (uint8_t rank = 0; rank < top_rank; ++rank) {
-        if (garrison.ranks[rank] != 0)
-            return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -144,7 +129,7 @@ uint8_t BUILDING::GetWareDemand(uint8_t ware) const
     if (garrisons == nullptr || !garrisons->IsInUse(GetGarrison()))
         return static_cast<uint8_t>(demand);
     const GARRISON& garrison = *garrisons->GetRecord(GetGarrison());
-    if (GarrisonAllTopRank(garrison))
+    if (garrison.OnlyTopRank())
         return 0;
     return static_cast<uint8_t>(std::min(demand + 40 * std::min<int>(garrison.threat, 2), 100));
 }

@@ -46,3 +46,5 @@ uint16_t FIGURE_POOL::CreateStoreLeaver(uint16_t /*building*/, uint8_t /*job*/, 
 {
     return none;
 }
+
+void FIGURE_POOL::SendToNearestTaker(uint16_t /*figure*/) {}

@@ -85,6 +85,10 @@ public:
     /// none is made. (Making it is the figures' part: until then stores
     /// send no figure.)
     uint16_t CreateStoreLeaver(uint16_t building, uint8_t job, uint16_t request);
+    /// A road walker whose destination went away walks on to the nearest
+    /// building that takes its job. (Its walk is the figures' part: until
+    /// then it walks on as it was.)
+    void SendToNearestTaker(uint16_t figure);
 
 protected:
     /// The chains of figures on nodes must be sound.

@@ -72,8 +72,9 @@ public:
     void ServeWare(uint16_t index);
     void ServeFigure(uint16_t index);
     /// Flag f goes away: the requests for figures that a player sent to it
-    /// (origin 3, purpose neither a road's nor a ware's) are freed. (What
-    /// becomes of a figure already on its way is the figure layer's part.)
+    /// (origin 3, purpose neither a road's nor a ware's) are freed; a road
+    /// walker on its way walks on to the nearest taker of its job, and a
+    /// figure at a store's door that was to leave for it forgets it.
     void DropAtFlag(uint16_t flag);
 
     /// The listed request of a place, 0xFFFF for an empty place.
@@ -95,6 +96,9 @@ protected:
     void Loaded() override { ClearBest(); }
 
 private:
+    /// The figure a dropped request had sent on its way lets it go.
+    static void ReleaseAssignedFigure(uint16_t request, uint16_t figure);
+
     std::array<uint16_t, best_count> best_requests_{};
     std::array<uint8_t, best_count> best_priorities_{};
 };

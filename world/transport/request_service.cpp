@@ -231,9 +231,7 @@ void REQUEST_POOL::Tick240()
             continue;
         if (type->category == building_category::military && WORLD_PTRS.garrisons != nullptr &&
             WORLD_PTRS.garrisons->IsInUse(building.GetGarrison())) {
-            const GARRISON& garrison = *WORLD_PTRS.garrisons->GetRecord(building.GetGarrison());
-            if (garrison.present != 0 && garrison.ranks[0] == 0 && garrison.ranks[1] == 0 && garrison.ranks[2] == 0 &&
-                garrison.ranks[3] == 0)
+            if (WORLD_PTRS.garrisons->GetRecord(building.GetGarrison())->OnlyTopRank())
                 continue;
         }
         if (building.type >= 18 && building.type <= 21 && building.extra != 0)

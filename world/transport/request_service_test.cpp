@@ -227,3 +227,28 @@ TEST_F(RequestServiceTest, FullSlotOrNoWorkOrdersNothing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RequestServiceTest, DroppedPlayerRequestIsForgottenByTheFigureAtTheDoor)
+{
+    const uint16_t sent = world->requests->CreateWorkerRequest(c, 5, REQUEST_POOL::purpose_worker,
+                                                               REQUEST_POOL::origin_player);
+    const uint16_t other = world->requests->CreateWorkerRequest(b, 5, REQUEST_POOL::purpose_worker,
+                                                                REQUEST_POOL::origin_player);
+    const uint16_t leaving = PutFigure(FIGURE::at_door, 20, 20, 5);
+    const uint16_t staying = PutFigure(FIGURE::at_door, 21, 20, 5);
+    for (const auto& [figure, request] : {std::pair{leaving, sent}, std::pair{staying, other}}) {
+        Figure(figure).SetByte(12, 3);
+        Figure(figure).SetWord(13, request);
+        Request(request).kind = REQUEST_POOL::kind_served;
+        Request(request).assigned = figure;
+    }
+    world->requests->DropAtFlag(c);
+    EXPECT_FALSE(world->requests->IsInUse(sent));
+    EXPECT_EQ(Figure(leaving).GetWord(13), 0xFFFF);
+    EXPECT_TRUE(world->requests->IsInUse(other));
+    EXPECT_EQ(Figure(staying).GetWord(13), other);
+}
+
+}  // namespace
