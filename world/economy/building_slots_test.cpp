@@ -17,22 +17,22 @@ TEST_F(BuildingSlotsTest, SlotsCountPresentAndOrderedApart)
     mill.OrderPlaced(1);
     mill.OrderPlaced(1);
     mill.AddInput(1);
-    EXPECT_EQ(mill.input_slots[1], 0x21);
+    EXPECT_EQ(+mill.input_slots[1], 0x21);
     mill.OrderArrived(1);
     mill.TakeInput(1);
     mill.TakeInput(1);
-    EXPECT_EQ(mill.input_slots[1], 0x10);
-    EXPECT_EQ(mill.ordered_total, 1);
+    EXPECT_EQ(+mill.input_slots[1], 0x10);
+    EXPECT_EQ(+mill.ordered_total, 1);
     mill.OrderArrived(0);
-    EXPECT_EQ(mill.ordered_total, 0);
-    EXPECT_EQ(mill.input_slots[0], 0) << "no order below 0";
+    EXPECT_EQ(+mill.ordered_total, 0);
+    EXPECT_EQ(+mill.input_slots[0], 0) << "no order below 0";
     mill.AddInput(7);
     world->buildings->AddWareToInput(mill_index, 4);
     world->buildings->AddWareToInput(mill_index, 5);
-    EXPECT_EQ(mill.input_slots[0], 0x01);
-    EXPECT_EQ(mill.input_slots[1], 0x10);
+    EXPECT_EQ(+mill.input_slots[0], 0x01);
+    EXPECT_EQ(+mill.input_slots[1], 0x10);
     mill.ResetSlots();
-    EXPECT_EQ(mill.output_slots[3], 255);
+    EXPECT_EQ(+mill.output_slots[3], 255);
     BUILDING& site = Building(PutSite(b, 5));
     EXPECT_EQ(site.SlotOfWare(2), 1);
     EXPECT_EQ(site.SlotOfWare(4), 255);
@@ -68,10 +68,10 @@ TEST_F(BuildingSlotsTest, DemandBySiteFillPriorityAndGarrison)
     world->garrisons->GetRecord(garrison)->ranks[4] = 1;
     EXPECT_EQ(Building(tower).GetWareDemand(15), 0) << "only the top rank";
     world->requests->Tick240();
-    EXPECT_EQ(Building(tower).ordered_total, 0);
+    EXPECT_EQ(+Building(tower).ordered_total, 0);
     world->garrisons->GetRecord(garrison)->ranks[3] = 1;
     world->requests->Tick240();
-    EXPECT_EQ(Building(tower).ordered_total, 1);
+    EXPECT_EQ(+Building(tower).ordered_total, 1);
 }
 
 }  // namespace

@@ -101,7 +101,8 @@ void BUILDING_POOL::DeliverWare(uint16_t building_index, uint16_t ware_index, bo
     if (building.IsConstructionSite()) {
         building.AddInput(building.SlotOfWare(ware.kind));
         SubPlayerWares(OwnerOf(building), ware.kind, 1);
-        requests->Free(ware.request);
+        uint16_t request = ware.request;
+        requests->Free(request);
     } else {
         if (GetCategory(building_index) == building_category::storehouse)
             WORLD_PTRS.stores->AddWare(building.GetStore(), ware.kind);

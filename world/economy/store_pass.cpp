@@ -62,7 +62,7 @@ void RecruitAndAddCarriers(STORE& store, uint8_t player, int new_carriers)
 {
     const int carriers = store.job_counts[carrier];
     const int spears = store.ware_counts[recruit_wares[0]];
-    const int least = std::min(store.ware_counts[recruit_wares[1]], store.ware_counts[recruit_wares[2]]);
+    const int least = std::min<int>(store.ware_counts[recruit_wares[1]], store.ware_counts[recruit_wares[2]]);
     if (spears > 0 && carriers > 0 && least > 0) {
         const int percent = PLAYER_STATISTICS[player].parameters[recruiting_parameter];
         const auto recruits = static_cast<uint16_t>(std::min({spears, least, carriers}) * percent / 100);

@@ -84,14 +84,14 @@ TEST_F(StoreTest, ConvertedCarrierUsesUpItsTool)
     uint8_t job = 5;
     ASSERT_TRUE(S().CanSupply(job));
     EXPECT_EQ(S().MakeFigures(5, 1), 1);
-    EXPECT_EQ(S().job_counts[0], 2);
-    EXPECT_EQ(S().job_counts[5], 1);
-    EXPECT_EQ(S().ware_counts[19], 1);
+    EXPECT_EQ(+S().job_counts[0], 2);
+    EXPECT_EQ(+S().job_counts[5], 1);
+    EXPECT_EQ(+S().ware_counts[19], 1);
     EXPECT_EQ(GetPlayerFigureCount(0, 0), 2);
     EXPECT_EQ(GetPlayerFigureCount(0, 5), 1);
     EXPECT_EQ(GetPlayerWareCount(0, 19), 1);
     EXPECT_EQ(S().MakeFigures(5, 1), 1) << "one present is enough";
-    EXPECT_EQ(S().job_counts[0], 2);
+    EXPECT_EQ(+S().job_counts[0], 2);
 }
 
 TEST_F(StoreTest, EnteringFiguresAreCountedAsTheirRowSays)
@@ -114,14 +114,14 @@ TEST_F(StoreTest, EnteringFiguresAreCountedAsTheirRowSays)
             counted += S().job_counts[job];
         EXPECT_EQ(counted, test.counted == 255 ? 0 : 1);
         if (test.counted != 255) {
-            EXPECT_EQ(S().job_counts[test.counted], 1);
+            EXPECT_EQ(+S().job_counts[test.counted], 1);
         }
         int wares = 0;
         for (uint8_t ware = 0; ware < 31; ++ware)
             wares += S().ware_counts[ware];
         EXPECT_EQ(wares, test.ware == 255 ? 0 : 1);
         if (test.ware != 255) {
-            EXPECT_EQ(S().ware_counts[test.ware], 1);
+            EXPECT_EQ(+S().ware_counts[test.ware], 1);
         }
     }
 }
@@ -138,11 +138,11 @@ TEST_F(StoreTest, RecruitingTakesTheScarcestOfWaresAndCarriers)
         S().job_counts[22] = 0;
         PLAYER_STATISTICS[0].parameters[0] = percent;
         world->PlayerPass();
-        EXPECT_EQ(S().job_counts[22], recruits);
-        EXPECT_EQ(S().ware_counts[10], 3 - recruits);
-        EXPECT_EQ(S().ware_counts[28], 5 - recruits);
-        EXPECT_EQ(S().ware_counts[29], 2 - recruits);
-        EXPECT_EQ(S().job_counts[0], 40 - recruits + 1) << "land 0 still gives one new carrier";
+        EXPECT_EQ(+S().job_counts[22], recruits);
+        EXPECT_EQ(+S().ware_counts[10], 3 - recruits);
+        EXPECT_EQ(+S().ware_counts[28], 5 - recruits);
+        EXPECT_EQ(+S().ware_counts[29], 2 - recruits);
+        EXPECT_EQ(+S().job_counts[0], 40 - recruits + 1) << "land 0 still gives one new carrier";
     }
 }
 
@@ -163,13 +163,13 @@ TEST_F(StoreTest, CarriersGrowByLandUpToOneHundred)
         S().job_counts[0] = test.carriers;
         Store(second).job_counts[0] = 50;
         world->PlayerPass();
-        EXPECT_EQ(S().job_counts[0], test.after);
+        EXPECT_EQ(+S().job_counts[0], test.after);
     }
     PLAYER_STATISTICS[0].land_area = 1000;
     Store(second).job_counts[0] = 50;
     GAME_CONTROL.slots[0].active = 0;
     world->PlayerPass();
-    EXPECT_EQ(Store(second).job_counts[0], 50) << "an inactive player's stores stay as they are";
+    EXPECT_EQ(+Store(second).job_counts[0], 50) << "an inactive player's stores stay as they are";
 }
 
 TEST_F(StoreTest, FigureSentOutStaysCountedWhenItCannotLeave)
@@ -180,7 +180,7 @@ TEST_F(StoreTest, FigureSentOutStaysCountedWhenItCannotLeave)
     Building(building).state |= building_state::alternate;  // the pass turns to figures
     world->stores->Pass(store);
     EXPECT_EQ(Building(building).state & building_state::alternate, 0);
-    EXPECT_EQ(S().job_counts[5], 1) << "no figure could be made, so none left";
+    EXPECT_EQ(+S().job_counts[5], 1) << "no figure could be made, so none left";
 
     Building(building).state &= static_cast<uint16_t>(~building_state::door_free);
     world->stores->Pass(store);
@@ -191,7 +191,7 @@ TEST_F(StoreTest, FlagSetsToggleAndFill)
 {
     S().ToggleWareStop(30);
     EXPECT_TRUE(S().IsWareStopped(30));
-    EXPECT_EQ(S().ware_stop[3], 0x40);
+    EXPECT_EQ(+S().ware_stop[3], 0x40);
     S().ToggleWareStop(30);
     EXPECT_FALSE(S().IsWareStopped(30));
     S().SetAllJobSendOut(true);

@@ -33,22 +33,22 @@ TEST_F(PlayerSettingsTest, MineFoodSliderSetsAllThreeFoods)
     owned->SetDistribution(2, 0, 1, 17);
     EXPECT_EQ(owned->GetDistribution(2, 0, 1), 17);
     for (const uint8_t food : {6, 8, 7})
-        EXPECT_EQ(block().input_priority[20][food], 17) << +food;
-    EXPECT_EQ(block().input_priority[21][6], 30) << "entry 0 is type 21's";
-    EXPECT_EQ(block().input_priority[20][9], 50) << "other wares keep their priority";
+        EXPECT_EQ(+block().input_priority[20][food], 17) << +food;
+    EXPECT_EQ(+block().input_priority[21][6], 30) << "entry 0 is type 21's";
+    EXPECT_EQ(+block().input_priority[20][9], 50) << "other wares keep their priority";
 }
 
 TEST_F(PlayerSettingsTest, SliderOfConstructionSitesSetsTheirPriority)
 {
     owned->SetDistribution(2, 4, 0, 12);
-    EXPECT_EQ(block().site_priority[1], 12);
-    EXPECT_EQ(block().site_priority[2], 100);
+    EXPECT_EQ(+block().site_priority[1], 12);
+    EXPECT_EQ(+block().site_priority[2], 100);
     owned->SetDistribution(2, 4, 2, 33);
-    EXPECT_EQ(block().input_priority[16][1], 33);
+    EXPECT_EQ(+block().input_priority[16][1], 33);
     owned->SetDistribution(2, 2, 2, 99);  // group 2 has two entries
     owned->SetDistribution(2, 6, 0, 99);
     EXPECT_EQ(owned->GetDistribution(2, 2, 2), 0);
-    EXPECT_EQ(block().distribution[2][3], 0);
+    EXPECT_EQ(+block().distribution[2][3], 0);
 }
 
 TEST_F(PlayerSettingsTest, TransportPositionsAndPriorities)

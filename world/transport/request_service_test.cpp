@@ -52,15 +52,15 @@ TEST_F(RequestServiceTest, WareRequestsStartAtTheOwnersValues)
     for (const CASE& test : {CASE{a, 4, 10}, CASE{b, 1, 33}, CASE{c, 4, 44}}) {
         SCOPED_TRACE(test.flag);
         const uint16_t open = world->requests->CreateWareRequest(test.flag, test.ware, REQUEST_POOL::origin_ordinary);
-        EXPECT_EQ(Request(open).priority, test.priority);
-        EXPECT_EQ(Request(open).kind, REQUEST_POOL::kind_ware);
-        EXPECT_EQ(Request(open).purpose, REQUEST_POOL::purpose_ware);
+        EXPECT_EQ(+Request(open).priority, test.priority);
+        EXPECT_EQ(+Request(open).kind, REQUEST_POOL::kind_ware);
+        EXPECT_EQ(+Request(open).purpose, REQUEST_POOL::purpose_ware);
         const uint16_t ware = world->wares->Create(0xFFFF, WARE::waiting, test.ware);
         const uint16_t served = world->requests->CreateForWare(test.flag, ware, REQUEST_POOL::origin_ordinary);
-        EXPECT_EQ(Request(served).priority, test.priority);
-        EXPECT_EQ(Request(served).kind, REQUEST_POOL::kind_served);
-        EXPECT_EQ(Request(served).assigned, ware);
-        EXPECT_EQ(Ware(ware).request, served);
+        EXPECT_EQ(+Request(served).priority, test.priority);
+        EXPECT_EQ(+Request(served).kind, REQUEST_POOL::kind_served);
+        EXPECT_EQ(+Request(served).assigned, ware);
+        EXPECT_EQ(+Ware(ware).request, served);
     }
 }
 
@@ -73,7 +73,7 @@ TEST_F(RequestServiceTest, TwentyOfTwentyFiveEqualRequestsAreListedAndFailingOne
     }
     world->requests->Tick16();
     for (uint16_t i = 0; i < 25; ++i)
-        EXPECT_EQ(Request(i).priority, i < 20 ? 11 : 51) << i;
+        EXPECT_EQ(+Request(i).priority, i < 20 ? 11 : 51) << i;
     for (size_t place = 0; place < REQUEST_POOL::best_count; ++place)
         EXPECT_EQ(world->requests->GetBest(place), place) << place;
 
@@ -83,9 +83,9 @@ TEST_F(RequestServiceTest, TwentyOfTwentyFiveEqualRequestsAreListedAndFailingOne
     for (size_t place = 0; place < 5; ++place)
         EXPECT_EQ(world->requests->GetBest(place), 20 + place) << place;
     EXPECT_EQ(world->requests->GetBest(5), 5);
-    EXPECT_EQ(Request(20).priority, 12);
-    EXPECT_EQ(Request(5).priority, 0) << "failed again: 12 - 40 stops at 0";
-    EXPECT_EQ(Request(0).priority, 12) << "not served this time, only aged";
+    EXPECT_EQ(+Request(20).priority, 12);
+    EXPECT_EQ(+Request(5).priority, 0) << "failed again: 12 - 40 stops at 0";
+    EXPECT_EQ(+Request(0).priority, 12) << "not served this time, only aged";
 }
 
 TEST_F(RequestServiceTest, BusyStoreRaisesByFiveBeforeTheFall)
@@ -98,12 +98,12 @@ TEST_F(RequestServiceTest, BusyStoreRaisesByFiveBeforeTheFall)
         const uint16_t request = world->requests->CreateWareRequest(c, 4, REQUEST_POOL::origin_ordinary);
         Request(request).priority = start;
         world->requests->Tick16();
-        EXPECT_EQ(Request(request).priority, end) << +start;
-        EXPECT_EQ(Request(request).kind, REQUEST_POOL::kind_ware);
+        EXPECT_EQ(+Request(request).priority, end) << +start;
+        EXPECT_EQ(+Request(request).kind, REQUEST_POOL::kind_ware);
         uint16_t freed = request;
         world->requests->Free(freed);
     }
-    EXPECT_EQ(Store(store).ware_counts[4], 1);
+    EXPECT_EQ(+Store(store).ware_counts[4], 1);
 }
 
 TEST_F(RequestServiceTest, FigureRequestWithoutAStoreEndsAtZeroOrGoes)
@@ -115,12 +115,12 @@ TEST_F(RequestServiceTest, FigureRequestWithoutAStoreEndsAtZeroOrGoes)
                                                                 REQUEST_POOL::purpose_road, 0);
     Road(ab).request = water;
     world->requests->Tick16();
-    EXPECT_EQ(Request(worker).priority, 0);
-    EXPECT_EQ(Request(worker).kind, REQUEST_POOL::kind_figure);
+    EXPECT_EQ(+Request(worker).priority, 0);
+    EXPECT_EQ(+Request(worker).kind, REQUEST_POOL::kind_figure);
     EXPECT_FALSE(world->requests->IsInUse(scout));
     EXPECT_FALSE(world->requests->IsInUse(explorer));
-    EXPECT_EQ(Request(water).flag, b) << "the next attempt searches from the road's other end";
-    EXPECT_EQ(Request(water).priority, 0);
+    EXPECT_EQ(+Request(water).flag, b) << "the next attempt searches from the road's other end";
+    EXPECT_EQ(+Request(water).priority, 0);
 }
 
 TEST_F(RequestServiceTest, WorkerSourceStandsInWithRanksAndTools)
@@ -141,7 +141,7 @@ TEST_F(RequestServiceTest, WorkerSourceStandsInWithRanksAndTools)
         const uint16_t source = world->requests->IsInUse(request) ? FindWorkerSource(request, 250, 7) : 0xFFFF;
         EXPECT_EQ(source != 0xFFFF, test.supplied != 255);
         if (test.supplied != 255) {
-            EXPECT_EQ(Request(request).what, test.supplied);
+            EXPECT_EQ(+Request(request).what, test.supplied);
         }
         uint16_t freed = request;
         world->requests->Free(freed);
@@ -149,7 +149,7 @@ TEST_F(RequestServiceTest, WorkerSourceStandsInWithRanksAndTools)
     Store(store).job_counts[22] = 0;
     const uint16_t rank_0 = world->requests->CreateWorkerRequest(c, 22, REQUEST_POOL::purpose_worker, 0);
     EXPECT_NE(FindWorkerSource(rank_0, 250, 7), 0xFFFF);
-    EXPECT_EQ(Request(rank_0).what, 26) << "the lowest rank present";
+    EXPECT_EQ(+Request(rank_0).what, 26) << "the lowest rank present";
 }
 
 TEST_F(RequestServiceTest, ReserveKeepsTheLastConstructionWaresForOneSawmillSite)
@@ -173,10 +173,10 @@ TEST_F(RequestServiceTest, ReserveKeepsTheLastConstructionWaresForOneSawmillSite
     EXPECT_FALSE(messages.HasMessageOfKind(8, 0));
     EXPECT_TRUE(ConstructionWareReserve(1, first_site, source));
     EXPECT_TRUE(messages.HasMessageOfKind(8, 0));
-    EXPECT_EQ(stats.reserve_flag, 1);
+    EXPECT_EQ(+stats.reserve_flag, 1);
 
     EXPECT_FALSE(ConstructionWareReserve(1, first_site, source));
-    EXPECT_EQ(stats.reserved_site_type_5, first_site);
+    EXPECT_EQ(+stats.reserved_site_type_5, first_site);
     EXPECT_FALSE(ConstructionWareReserve(2, first_site, source));
     EXPECT_TRUE(ConstructionWareReserve(1, second_site, source));
     EXPECT_TRUE(ConstructionWareReserve(2, woodcutter_site, source)) << "the player has a woodcutter";
@@ -184,13 +184,13 @@ TEST_F(RequestServiceTest, ReserveKeepsTheLastConstructionWaresForOneSawmillSite
     // The reserved site goes: the reserve passes to the next one.
     world->buildings->Destroy(first_site);
     EXPECT_FALSE(ConstructionWareReserve(1, second_site, source));
-    EXPECT_EQ(stats.reserved_site_type_5, second_site);
+    EXPECT_EQ(+stats.reserved_site_type_5, second_site);
 
     AddPlayerBuilding(0, 5, 1);
     EXPECT_FALSE(messages.HasMessageOfKind(9, 0));
     EXPECT_FALSE(ConstructionWareReserve(1, woodcutter_site, source));
     EXPECT_TRUE(messages.HasMessageOfKind(9, 0));
-    EXPECT_EQ(stats.reserve_flag, 0);
+    EXPECT_EQ(+stats.reserve_flag, 0);
 }
 
 TEST_F(RequestServiceTest, BuildingWithTwoInputsOrdersOneWareAtATime)
@@ -203,7 +203,7 @@ TEST_F(RequestServiceTest, BuildingWithTwoInputsOrdersOneWareAtATime)
     EXPECT_EQ(Building(mill).GetOrdered(1), 1) << "an empty slot without order orders anyway";
     EXPECT_EQ(OpenWareRequests(c, 9), 1);
     world->requests->Tick240();
-    EXPECT_EQ(Building(mill).ordered_total, 2) << "both slots wait for their order";
+    EXPECT_EQ(+Building(mill).ordered_total, 2) << "both slots wait for their order";
     EXPECT_EQ(OpenWareRequests(c, 4) + OpenWareRequests(c, 9), 2);
     for (uint8_t slot = 0; slot < 2; ++slot) {
         Building(mill).OrderArrived(slot);
@@ -211,7 +211,7 @@ TEST_F(RequestServiceTest, BuildingWithTwoInputsOrdersOneWareAtATime)
     }
     world->requests->Tick240();
     EXPECT_EQ(Building(mill).GetOrdered(0), 1);
-    EXPECT_EQ(Building(mill).ordered_total, 1);
+    EXPECT_EQ(+Building(mill).ordered_total, 1);
 }
 
 TEST_F(RequestServiceTest, FullSlotOrNoWorkOrdersNothing)

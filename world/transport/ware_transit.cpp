@@ -64,15 +64,22 @@ bool WARE_POOL::Unlink(uint16_t flag_index, uint16_t ware_index)
     FLAG* flag = FLAG_POOL::At(flag_index);
     if (flag->ware_count == 0 || !IsInUse(ware_index) || GetRecord(ware_index)->state == WARE::no_destination)
         return false;
-    uint16_t* link = &flag->first_ware;
-    for (uint8_t i = 0; i < flag->ware_count && IsInUse(*link); ++i) {
-        if (*link == ware_index) {
-            *link = GetRecord(ware_index)->next_ware;
+    // The records are packed: the links are read and written by value.
+    uint16_t previous = none;
+    uint16_t current = flag->first_ware;
+    for (uint8_t i = 0; i < flag->ware_count && IsInUse(current); ++i) {
+        const uint16_t next = GetRecord(current)->next_ware;
+        if (current == ware_index) {
+            if (previous == none)
+                flag->first_ware = next;
+            else
+                GetRecord(previous)->next_ware = next;
             GetRecord(ware_index)->next_ware = none;
             --flag->ware_count;
             return true;
         }
-        link = &GetRecord(*link)->next_ware;
+        previous = current;
+        current = next;
     }
     return false;
 }
@@ -160,6 +167,7 @@ void WARE_POOL::LoseTarget(uint16_t ware_index)
         return;
     REQUEST* request = RequestOf(ware);
     BUILDING_POOL* buildings = WORLD_PTRS.buildings;
+    uint16_t request_index = ware.request;
     if (request != nullptr) {
         const bool flag_used = WORLD_PTRS.flags != nullptr && WORLD_PTRS.flags->IsUsed(request->flag);
         const uint16_t building_index = flag_used ? FLAG_POOL::At(request->flag)->GetBuilding() : none;
@@ -171,12 +179,12 @@ void WARE_POOL::LoseTarget(uint16_t ware_index)
                 request->kind = REQUEST_POOL::kind_ware;
                 request->assigned = none;
             } else {
-                WORLD_PTRS.requests->Free(ware.request);
+                WORLD_PTRS.requests->Free(request_index);
             }
         } else {
             if (building != nullptr && buildings->GetCategory(building_index) != building_category::storehouse)
                 building->OrderArrived(building->SlotOfWare(ware.kind));
-            WORLD_PTRS.requests->Free(ware.request);
+            WORLD_PTRS.requests->Free(request_index);
         }
     }
     // The request is freed or serves another ware from now on.

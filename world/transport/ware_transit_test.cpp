@@ -40,9 +40,9 @@ TEST_F(WareTransitTest, NinthWareIsRefusedAndKeepsItsState)
     const uint16_t ninth = world->wares->Create(0xFFFF, WARE::carried_out_no_destination, 3);
     Ware(ninth).next_flag = 0xFFFF;
     EXPECT_FALSE(world->wares->PutWareOnFlag(a, ninth));
-    EXPECT_EQ(Ware(ninth).state, WARE::carried_out_no_destination);
-    EXPECT_EQ(Ware(ninth).next_flag, 0xFFFF);
-    EXPECT_EQ(FlagRecord(a).ware_count, 8);
+    EXPECT_EQ(+Ware(ninth).state, WARE::carried_out_no_destination);
+    EXPECT_EQ(+Ware(ninth).next_flag, 0xFFFF);
+    EXPECT_EQ(+FlagRecord(a).ware_count, 8);
 }
 
 TEST_F(WareTransitTest, WareTakesTheLowestFreePlaceAndItsNextFlag)
@@ -54,10 +54,10 @@ TEST_F(WareTransitTest, WareTakesTheLowestFreePlaceAndItsNextFlag)
     ASSERT_TRUE(world->wares->PutWareOnFlag(a, second));
     ASSERT_TRUE(world->wares->Unlink(a, first));
     ASSERT_TRUE(world->wares->PutWareOnFlag(a, third));
-    EXPECT_EQ(Ware(second).slot, 1);
-    EXPECT_EQ(Ware(third).slot, 0);
-    EXPECT_EQ(Ware(third).next_flag, b);
-    EXPECT_EQ(FlagRecord(a).ware_count, 2);
+    EXPECT_EQ(+Ware(second).slot, 1);
+    EXPECT_EQ(+Ware(third).slot, 0);
+    EXPECT_EQ(+Ware(third).next_flag, b);
+    EXPECT_EQ(+FlagRecord(a).ware_count, 2);
     EXPECT_FALSE(world->wares->Unlink(a, first)) << "no longer in the chain";
     EXPECT_EQ(world->wares->FindFlagHolding(b, third), a);
     EXPECT_EQ(world->wares->FindFlagHolding(c, third), 0xFFFF);
@@ -70,12 +70,12 @@ TEST_F(WareTransitTest, WareAtItsDestinationIsDeliveredNeverPutDown)
     const uint16_t request = Ware(ware).request;
     AddPlayerWares(0, INPUT_WARE, 1);
     ASSERT_TRUE(world->wares->PutWareOnFlag(c, ware));
-    EXPECT_EQ(FlagRecord(c).ware_count, 0);
+    EXPECT_EQ(+FlagRecord(c).ware_count, 0);
     EXPECT_FALSE(world->wares->IsInUse(ware));
     EXPECT_FALSE(world->requests->IsInUse(request));
     EXPECT_EQ(Building(taker).GetPresent(0), 1);
     EXPECT_EQ(Building(taker).GetOrdered(0), 0);
-    EXPECT_EQ(Building(taker).ordered_total, 0);
+    EXPECT_EQ(+Building(taker).ordered_total, 0);
     EXPECT_EQ(GetPlayerWareCount(0, INPUT_WARE), 1) << "a production building keeps the ware counted";
 }
 
@@ -92,7 +92,7 @@ TEST_F(WareTransitTest, CarrierTakesTheHighestPriorityThenTheEarliestWare)
     bool at_first = false;
     EXPECT_EQ(world->wares->TakeForCarrier(a, b, at_first, 0), coin);
     EXPECT_TRUE(at_first);
-    EXPECT_EQ(Ware(coin).state, WARE::chosen_by_carrier);
+    EXPECT_EQ(+Ware(coin).state, WARE::chosen_by_carrier);
     bool chosen = true;
     EXPECT_EQ(world->wares->PeekForCarrier(a, b, chosen), earlier);
     EXPECT_FALSE(chosen);
@@ -104,7 +104,7 @@ TEST_F(WareTransitTest, CarrierFromThirtyPercentLooksAtTheFarFlagFirst)
     const uint16_t toward_a = WareFor(a);
     ASSERT_TRUE(world->wares->PutWareOnFlag(a, toward_b));
     ASSERT_TRUE(world->wares->PutWareOnFlag(b, toward_a));
-    ASSERT_EQ(Ware(toward_a).next_flag, a);
+    ASSERT_EQ(+Ware(toward_a).next_flag, a);
     struct CASE {
         uint8_t percent;
         uint16_t ware;
@@ -129,10 +129,10 @@ TEST_F(WareTransitTest, LostTargetFreesTheRequestAndTheWareForgetsIt)
     const uint16_t ware = OrderedBy(taker);
     const uint16_t request = Ware(ware).request;
     world->wares->LoseTarget(ware);
-    EXPECT_EQ(Ware(ware).state, WARE::no_destination);
-    EXPECT_EQ(Ware(ware).request, 0xFFFF);
+    EXPECT_EQ(+Ware(ware).state, WARE::no_destination);
+    EXPECT_EQ(+Ware(ware).request, 0xFFFF);
     EXPECT_FALSE(world->requests->IsInUse(request));
-    EXPECT_EQ(Building(taker).ordered_total, 0);
+    EXPECT_EQ(+Building(taker).ordered_total, 0);
     EXPECT_EQ(world->wares->GetTarget(ware), 0xFFFF);
 }
 
@@ -142,15 +142,15 @@ TEST_F(WareTransitTest, SiteThatLosesAConstructionWareAsksForItAgain)
     const uint16_t request = world->requests->CreateWareRequest(c, 2, REQUEST_POOL::origin_ordinary);
     const uint16_t ware = world->wares->Create(0xFFFF, WARE::waiting, 2);
     world->buildings->AttachWareToSite(site, ware);
-    ASSERT_EQ(Ware(ware).request, request);
-    EXPECT_EQ(Request(request).kind, REQUEST_POOL::kind_served);
+    ASSERT_EQ(+Ware(ware).request, request);
+    EXPECT_EQ(+Request(request).kind, REQUEST_POOL::kind_served);
     EXPECT_EQ(Building(site).GetOrdered(1), 1);
     world->wares->LoseTarget(ware);
-    EXPECT_EQ(Request(request).kind, REQUEST_POOL::kind_ware);
-    EXPECT_EQ(Request(request).assigned, 0xFFFF);
-    EXPECT_EQ(Ware(ware).request, 0xFFFF);
+    EXPECT_EQ(+Request(request).kind, REQUEST_POOL::kind_ware);
+    EXPECT_EQ(+Request(request).assigned, 0xFFFF);
+    EXPECT_EQ(+Ware(ware).request, 0xFFFF);
     EXPECT_EQ(Building(site).GetOrdered(1), 0);
-    EXPECT_EQ(Building(site).ordered_total, 0);
+    EXPECT_EQ(+Building(site).ordered_total, 0);
 }
 
 TEST_F(WareTransitTest, WareWhoseRoadGoesFindsATakerAtTheEightyStepPass)
@@ -164,21 +164,21 @@ TEST_F(WareTransitTest, WareWhoseRoadGoesFindsATakerAtTheEightyStepPass)
     const uint16_t ware = OrderedBy(taker);
     const uint16_t old_request = Ware(ware).request;
     ASSERT_TRUE(world->wares->PutWareOnFlag(a, ware));
-    ASSERT_EQ(Ware(ware).next_flag, b);
+    ASSERT_EQ(+Ware(ware).next_flag, b);
 
     world->RemoveRoad(ab);
-    EXPECT_EQ(Ware(ware).state, WARE::no_destination);
-    EXPECT_EQ(Ware(ware).next_flag, a);
+    EXPECT_EQ(+Ware(ware).state, WARE::no_destination);
+    EXPECT_EQ(+Ware(ware).next_flag, a);
     EXPECT_FALSE(world->requests->IsInUse(old_request));
-    EXPECT_EQ(Building(taker).ordered_total, 0);
+    EXPECT_EQ(+Building(taker).ordered_total, 0);
 
     // The pass runs where (phase + 3) mod 80 is 0.
     while (WORLD_PHASE != 76)
         world->Tick(1);
-    EXPECT_EQ(Ware(ware).state, WARE::no_destination);
+    EXPECT_EQ(+Ware(ware).state, WARE::no_destination);
     world->Tick(1);
-    EXPECT_EQ(Ware(ware).state, WARE::waiting);
-    EXPECT_EQ(Ware(ware).next_flag, d);
+    EXPECT_EQ(+Ware(ware).state, WARE::waiting);
+    EXPECT_EQ(+Ware(ware).next_flag, d);
     EXPECT_EQ(world->wares->GetTarget(ware), d);
     EXPECT_EQ(Request(Ware(ware).request).kind, REQUEST_POOL::kind_served);
 }
@@ -193,7 +193,7 @@ TEST_F(WareTransitTest, DroppedFlagLetsItsWaresGoAndUncountsThem)
     world->RemoveFlag(a, 1, 1);
     EXPECT_FALSE(world->wares->IsInUse(ware));
     EXPECT_FALSE(world->requests->IsInUse(request));
-    EXPECT_EQ(Building(taker).ordered_total, 0);
+    EXPECT_EQ(+Building(taker).ordered_total, 0);
     EXPECT_EQ(GetPlayerWareCount(0, INPUT_WARE), 2);
 }
 
