@@ -140,7 +140,7 @@ void BUILDING_POOL::AttachWareToSite(uint16_t site, uint16_t ware_index)
         request.purpose = REQUEST_POOL::purpose_ware;
         if (owner < PLAYER_SETTINGS::player_count && WORLD_PTRS.settings != nullptr && ware.kind < 31)
             request.priority = WORLD_PTRS.settings->GetBlock(owner)->site_priority[ware.kind];
-        request.harbour = none;
+        REQUEST_POOL::ReleaseHarbour(request, false);
         ware.request = index;
         if (ware.kind == 1 || ware.kind == 2)
             building.OrderPlaced(building.SlotOfWare(ware.kind));

@@ -27,4 +27,15 @@ struct HARBOUR {
 #pragma pack(pop)
 static_assert(sizeof(HARBOUR) == 259);
 
-class HARBOUR_POOL final : public WORLD_RECORDPOOL<HARBOUR, RECORD_CLASS::harbours, 10, 4000, 10> {};
+class HARBOUR_POOL final : public WORLD_RECORDPOOL<HARBOUR, RECORD_CLASS::harbours, 10, 4000, 10> {
+public:
+    /// A request for the ware now waits on this harbour: demand + 1.
+    void AddWareDemand(uint16_t harbour, uint8_t ware);
+    /// A request for a figure of the job waits on this harbour: demand + 1,
+    /// for a soldier for every rank.
+    void AddFigureDemand(uint16_t harbour, uint8_t job);
+    /// A linked request was served or cancelled: demand and ordered - 1,
+    /// neither below 0.
+    void DropWareDemand(uint16_t harbour, uint8_t ware);
+    void DropFigureDemand(uint16_t harbour, uint8_t job);
+};

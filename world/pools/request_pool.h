@@ -71,6 +71,9 @@ public:
     void Tick240();
     void ServeWare(uint16_t index);
     void ServeFigure(uint16_t index);
+    /// The request no longer waits on a harbour: the harbour's demand for
+    /// its ware or figure falls.
+    static void ReleaseHarbour(REQUEST& request, bool figure);
     /// Flag f goes away: the requests for figures that a player sent to it
     /// (origin 3, purpose neither a road's nor a ware's) are freed; a road
     /// walker on its way walks on to the nearest taker of its job, and a

@@ -8,6 +8,7 @@
 #include "world/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/garrison_pool.h"
+#include "world/pools/harbour_pool.h"
 #include "world/pools/player_settings.h"
 #include "world/pools/request_pool.h"
 #include "world/pools/store_pool.h"
@@ -76,6 +77,18 @@ uint8_t Lower(uint8_t priority, uint8_t by)
 }
 
 }  // namespace
+
+void REQUEST_POOL::ReleaseHarbour(REQUEST& request, bool figure)
+{
+    HARBOUR_POOL* harbours = WORLD_PTRS.harbours;
+    if (request.harbour != none && harbours != nullptr) {
+        if (figure)
+            harbours->DropFigureDemand(request.harbour, request.what);
+        else
+            harbours->DropWareDemand(request.harbour, request.what);
+    }
+    request.harbour = none;
+}
 
 uint16_t REQUEST_POOL::CreateWareRequest(uint16_t flag, uint8_t kind, uint8_t origin)
 {
@@ -156,7 +169,7 @@ void REQUEST_POOL::ServeWare(uint16_t index)
         if (ware != none) {
             request.kind = kind_served;
             request.assigned = ware;
-            request.harbour = none;
+            ReleaseHarbour(request, false);
             if (destination != nullptr && destination->IsConstructionSite() && (request.what == 1 || request.what == 2))
                 destination->OrderPlaced(destination->SlotOfWare(request.what));
             return;
@@ -200,7 +213,7 @@ void REQUEST_POOL::ServeFigure(uint16_t index)
     request.assigned = figure;
     if (figure != none) {
         request.kind = kind_served;
-        request.harbour = none;
+        ReleaseHarbour(request, true);
     }
     const BUILDING_TYPE* type = destination == nullptr ? nullptr : GetBuildingType(destination->type);
     if (type == nullptr || !destination->IsConstructionSite() || request.what != job_builder ||

@@ -75,10 +75,18 @@ int StoreScore(uint16_t building_index, const STORE& store, uint8_t ware)
     return std::min(store_score + RecruitBalance(store, ware), max_score);
 }
 
+// The first complete harbour a search meets, other than the building the
+// search is for; none when that building is a harbour itself.
+struct HARBOUR_SEEN {
+    uint16_t own = none;
+    bool watching = false;
+    uint16_t first = none;
+};
+
 // The building of the first complete store the search meets whose store
 // the test accepts; 0xFFFF none.
 template <class ACCEPT>
-uint16_t FindStore(uint16_t flag, uint16_t limit, uint8_t options, ACCEPT accept)
+uint16_t FindStore(uint16_t flag, uint16_t limit, uint8_t options, ACCEPT accept, HARBOUR_SEEN* harbours = nullptr)
 {
     if (WORLD_PTRS.route_search == nullptr)
         return none;
@@ -88,7 +96,12 @@ uint16_t FindStore(uint16_t flag, uint16_t limit, uint8_t options, ACCEPT accept
         [&](const ROUTE_SEARCH_NODE& node) {
             uint16_t building = none;
             const STORE* store = CompleteStoreAt(node.flag, building);
-            if (store == nullptr || !accept(*store))
+            if (store == nullptr)
+                return false;
+            if (harbours != nullptr && harbours->watching && harbours->first == none && building != harbours->own &&
+                WORLD_PTRS.buildings->GetRecord(building)->type == building_type::harbour)
+                harbours->first = building;
+            if (!accept(*store))
                 return false;
             found = building;
             return true;
@@ -97,33 +110,77 @@ uint16_t FindStore(uint16_t flag, uint16_t limit, uint8_t options, ACCEPT accept
     return found;
 }
 
+// Watches for a harbour unless the request's own building is one.
+HARBOUR_SEEN WatchHarbours(const REQUEST& request)
+{
+    HARBOUR_SEEN seen;
+    seen.own = FLAG_POOL::At(request.flag)->GetBuilding();
+    seen.watching = !WORLD_PTRS.buildings->IsInUse(seen.own) ||
+                    WORLD_PTRS.buildings->GetRecord(seen.own)->type != building_type::harbour;
+    return seen;
+}
+
+// No store serves the request on the roads: it waits on the harbour seen,
+// if it waits on none yet. The harbour's record index is returned, or none.
+uint16_t LinkHarbour(REQUEST& request, const HARBOUR_SEEN& seen)
+{
+    HARBOUR_POOL* harbours = WORLD_PTRS.harbours;
+    if (request.harbour != none || seen.first == none || harbours == nullptr)
+        return none;
+    const uint16_t harbour = WORLD_PTRS.buildings->GetRecord(seen.first)->GetHarbour();
+    if (!harbours->IsInUse(harbour))
+        return none;
+    request.harbour = harbour;
+    return harbour;
+}
+
 }  // namespace
 
 uint16_t FindWareSource(uint16_t request_index, uint16_t limit)
 {
     REQUEST_POOL* requests = WORLD_PTRS.requests;
-    if (requests == nullptr || !requests->IsInUse(request_index))
+    if (requests == nullptr || !requests->IsInUse(request_index) || WORLD_PTRS.buildings == nullptr ||
+        !WORLD_PTRS.flags->IsUsed(requests->GetRecord(request_index)->flag))
         return none;
-    const REQUEST& request = *requests->GetRecord(request_index);
-    return FindStore(request.flag, limit, source_options,
-                     [&](const STORE& store) { return store.GetWareCount(request.what) != 0; });
+    REQUEST& request = *requests->GetRecord(request_index);
+    HARBOUR_SEEN seen = WatchHarbours(request);
+    const uint16_t found = FindStore(
+        request.flag, limit, source_options, [&](const STORE& store) { return store.GetWareCount(request.what) != 0; },
+        &seen);
+    if (found == none) {
+        const uint16_t harbour = LinkHarbour(request, seen);
+        if (harbour != none)
+            WORLD_PTRS.harbours->AddWareDemand(harbour, request.what);
+    }
+    return found;
 }
 
 uint16_t FindWorkerSource(uint16_t request_index, uint16_t limit, uint8_t options)
 {
     REQUEST_POOL* requests = WORLD_PTRS.requests;
-    if (requests == nullptr || !requests->IsInUse(request_index))
+    if (requests == nullptr || !requests->IsInUse(request_index) || WORLD_PTRS.buildings == nullptr ||
+        !WORLD_PTRS.flags->IsUsed(requests->GetRecord(request_index)->flag))
         return none;
     REQUEST& request = *requests->GetRecord(request_index);
     if (request.purpose != REQUEST_POOL::purpose_road)
         options |= route_option::skip_start;
-    return FindStore(request.flag, limit, options, [&](const STORE& store) {
-        uint8_t job = request.what;
-        if (!store.CanSupply(job))
-            return false;
-        request.what = job;
-        return true;
-    });
+    HARBOUR_SEEN seen = WatchHarbours(request);
+    const uint16_t found = FindStore(
+        request.flag, limit, options,
+        [&](const STORE& store) {
+            uint8_t job = request.what;
+            if (!store.CanSupply(job))
+                return false;
+            request.what = job;
+            return true;
+        },
+        &seen);
+    if (found == none) {
+        const uint16_t harbour = LinkHarbour(request, seen);
+        if (harbour != none)
+            WORLD_PTRS.harbours->AddFigureDemand(harbour, request.what);
+    }
+    return found;
 }
 
 uint16_t FindBestAcceptor(uint16_t flag, uint16_t limit, uint8_t ware)

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "world/pools/harbour_pool.h"
 #include "world/transport/economy_test_fixture.h"
 #include "world/transport/store_searches.h"
 
@@ -134,6 +135,44 @@ TEST_F(StoreSearchesTest, WareSourceIsTheNearestStoreHoldingTheWareButNotTheRequ
     EXPECT_EQ(FindStoreTakingJob(a, 250, 6), near_building);
     Store(far).ToggleJobStop(5);
     EXPECT_EQ(FindStoreTakingJob(a, 250, 5), 0xFFFF);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StoreSearchesTest, RequestNoStoreServesWaitsOnTheFirstHarbourMet)
+{
+    uint16_t harbour_store = 0;
+    const uint16_t harbour_building = PutStore(b, &harbour_store);
+    Building(harbour_building).type = building_type::harbour;
+    const uint16_t harbour = world->harbours->CreateRecord();
+    *world->harbours->GetRecord(harbour) = HARBOUR{};
+    world->harbours->GetRecord(harbour)->building = harbour_building;
+    Building(harbour_building).input_slots[2] = static_cast<uint8_t>(harbour);
+    Building(harbour_building).input_slots[3] = 0;
+    PutBuilding(c, 10);
+
+    const uint16_t ware_request = world->requests->CreateWareRequest(c, WARE, REQUEST_POOL::origin_ordinary);
+    EXPECT_EQ(FindWareSource(ware_request, 250), 0xFFFF);
+    EXPECT_EQ(+Request(ware_request).harbour, harbour);
+    EXPECT_EQ(FindWareSource(ware_request, 250), 0xFFFF);
+    EXPECT_EQ(+world->harbours->GetRecord(harbour)->ware_demand[WARE], 1) << "linked once";
+
+    const uint16_t soldier = world->requests->CreateWorkerRequest(c, 23, REQUEST_POOL::purpose_worker, 0);
+    EXPECT_EQ(FindWorkerSource(soldier, 250, 7), 0xFFFF);
+    for (uint8_t rank = 22; rank <= 26; ++rank)
+        EXPECT_EQ(+world->harbours->GetRecord(harbour)->job_demand[rank], 1) << +rank;
+    REQUEST_POOL::ReleaseHarbour(Request(soldier), true);
+    REQUEST_POOL::ReleaseHarbour(Request(ware_request), false);
+    EXPECT_EQ(+Request(ware_request).harbour, 0xFFFF);
+    EXPECT_EQ(+world->harbours->GetRecord(harbour)->ware_demand[WARE], 0);
+    EXPECT_EQ(+world->harbours->GetRecord(harbour)->ware_ordered[WARE], 0) << "never below 0";
+    EXPECT_EQ(+world->harbours->GetRecord(harbour)->job_demand[26], 0);
+
+    const uint16_t at_harbour = world->requests->CreateWareRequest(b, WARE, REQUEST_POOL::origin_ordinary);
+    EXPECT_EQ(FindWareSource(at_harbour, 250), 0xFFFF);
+    EXPECT_EQ(+Request(at_harbour).harbour, 0xFFFF) << "a harbour's own request waits on no harbour";
 }
 
 }  // namespace
