@@ -1,12 +1,16 @@
 // Harbours: the requests that wait on a harbour for what ships may bring.
 #include "world/pools/harbour_pool.h"
 
+#include "world/pools/building_pool.h"
+#include "world/world_ptrs.h"
+
 namespace {
 
 constexpr uint8_t ware_kinds = 31;
 constexpr uint8_t counted_jobs = 30;
 constexpr uint8_t first_soldier = 22;
 constexpr uint8_t last_soldier = 26;
+constexpr uint8_t no_region = 255;
 
 // A soldier request may be served by any rank, so it counts for all five.
 template <class CHANGE>
@@ -59,4 +63,36 @@ void HARBOUR_POOL::DropFigureDemand(uint16_t harbour, uint8_t job)
         if (record.job_ordered[counted] > 0)
             --record.job_ordered[counted];
     });
+}
+
+bool HARBOUR_POOL::AreConnected(uint16_t a, uint16_t b) const
+{
+    if (!IsInUse(a) || !IsInUse(b) || GetRecord(a)->owner != GetRecord(b)->owner)
+        return false;
+    for (const uint8_t region : GetRecord(a)->water_regions) {
+        if (region == no_region)
+            continue;
+        for (const uint8_t other : GetRecord(b)->water_regions) {
+            if (other == region)
+                return true;
+        }
+    }
+    return false;
+}
+
+uint16_t HARBOUR_POOL::NextConnectedHarbourFlag(uint16_t harbour) const
+{
+    const BUILDING_POOL* buildings = WORLD_PTRS.buildings;
+    if (!IsInUse(harbour) || buildings == nullptr)
+        return none;
+    const auto flag_of = [buildings](const HARBOUR& record) {
+        return buildings->IsInUse(record.building) ? buildings->GetRecord(record.building)->flag : none;
+    };
+    const uint32_t capacity = GetCapacity();
+    for (uint32_t step = 1; step < capacity; ++step) {
+        const auto other = static_cast<uint16_t>((harbour + step) % capacity);
+        if (AreConnected(harbour, other))
+            return flag_of(*GetRecord(other));
+    }
+    return flag_of(*GetRecord(harbour));
 }

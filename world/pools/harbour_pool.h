@@ -38,4 +38,10 @@ public:
     /// neither below 0.
     void DropWareDemand(uint16_t harbour, uint8_t ware);
     void DropFigureDemand(uint16_t harbour, uint8_t job);
+    /// Both harbours are in use, have one owner and share a water region.
+    bool AreConnected(uint16_t a, uint16_t b) const;
+    /// The flag of the first harbour after this one (wrapping around) that
+    /// is connected to it, else this harbour's own flag; 0xFFFF for a
+    /// harbour not in use.
+    uint16_t NextConnectedHarbourFlag(uint16_t harbour) const;
 };

@@ -7,6 +7,8 @@
 
 #include "world/pools/world_record_pool.h"
 
+struct BUILDING;
+
 #pragma pack(push, 1)
 struct REQUEST {
     uint16_t flag;      // where the ware or figure is to go; 0xFFFF free
@@ -74,6 +76,9 @@ public:
     /// The request no longer waits on a harbour: the harbour's demand for
     /// its ware or figure falls.
     static void ReleaseHarbour(REQUEST& request, bool figure);
+    /// A request at a complete harbour that nothing on the roads serves
+    /// moves to the next harbour connected to it by water.
+    static void ReaddressToHarbour(REQUEST& request, const BUILDING* destination);
     /// Flag f goes away: the requests for figures that a player sent to it
     /// (origin 3, purpose neither a road's nor a ware's) are freed; a road
     /// walker on its way walks on to the nearest taker of its job, and a

@@ -78,6 +78,17 @@ uint8_t Lower(uint8_t priority, uint8_t by)
 
 }  // namespace
 
+void REQUEST_POOL::ReaddressToHarbour(REQUEST& request, const BUILDING* destination)
+{
+    HARBOUR_POOL* harbours = WORLD_PTRS.harbours;
+    if (destination == nullptr || destination->type != building_type::harbour || !destination->IsComplete() ||
+        harbours == nullptr)
+        return;
+    const uint16_t flag = harbours->NextConnectedHarbourFlag(destination->GetHarbour());
+    if (flag != none && WORLD_PTRS.flags->IsUsed(flag))
+        request.flag = flag;
+}
+
 void REQUEST_POOL::ReleaseHarbour(REQUEST& request, bool figure)
 {
     HARBOUR_POOL* harbours = WORLD_PTRS.harbours;
@@ -175,6 +186,8 @@ void REQUEST_POOL::ServeWare(uint16_t index)
             return;
         }
     }
+    if (source == none)
+        ReaddressToHarbour(request, destination);
     request.priority = Lower(request.priority, failed_fall);
 }
 
@@ -191,6 +204,8 @@ void REQUEST_POOL::ServeFigure(uint16_t index)
             FreeRecord(index);
             return;
         }
+        if (request.purpose != purpose_road)
+            ReaddressToHarbour(request, destination);
         if (request.purpose == purpose_road && request.what == job_water_carrier) {
             const FLAG* flag = FLAG_POOL::At(request.flag);
             for (int direction = 0; direction < 6; ++direction) {

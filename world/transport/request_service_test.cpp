@@ -5,6 +5,7 @@
 
 #include "world/message_system.h"
 #include "world/player_stats.h"
+#include "world/pools/harbour_pool.h"
 #include "world/pools/request_pool.h"
 #include "world/transport/construction_reserve.h"
 #include "world/transport/economy_test_fixture.h"
@@ -249,6 +250,47 @@ TEST_F(RequestServiceTest, DroppedPlayerRequestIsForgottenByTheFigureAtTheDoor)
     EXPECT_EQ(Figure(leaving).GetWord(13), 0xFFFF);
     EXPECT_TRUE(world->requests->IsInUse(other));
     EXPECT_EQ(Figure(staying).GetWord(13), other);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RequestServiceTest, UnservedRequestAtAHarbourMovesToTheNextHarbourOverWater)
+{
+    const auto harbour_at = [this](uint16_t flag, uint8_t region) {
+        const uint16_t building = PutStore(flag);
+        Building(building).type = building_type::harbour;
+        const uint16_t harbour = world->harbours->CreateRecord();
+        *world->harbours->GetRecord(harbour) = HARBOUR{};
+        HARBOUR& record = *world->harbours->GetRecord(harbour);
+        record.building = building;
+        for (uint8_t& side : record.water_regions)
+            side = 255;
+        record.water_regions[4] = region;
+        Building(building).input_slots[2] = static_cast<uint8_t>(harbour);
+        Building(building).input_slots[3] = 0;
+        return harbour;
+    };
+    const uint16_t at_c = harbour_at(c, 3);
+    const uint16_t at_b = harbour_at(b, 4);
+    EXPECT_FALSE(world->harbours->AreConnected(at_c, at_b)) << "other water";
+    EXPECT_EQ(world->harbours->NextConnectedHarbourFlag(at_c), c) << "none connected: its own flag";
+    const uint16_t at_a = harbour_at(a, 3);
+    EXPECT_TRUE(world->harbours->AreConnected(at_c, at_a));
+    EXPECT_EQ(world->harbours->NextConnectedHarbourFlag(at_c), a);
+    EXPECT_EQ(world->harbours->NextConnectedHarbourFlag(at_a), c) << "wrapping around";
+
+    const uint16_t ware = world->requests->CreateWareRequest(c, 4, REQUEST_POOL::origin_ordinary);
+    const uint16_t worker = world->requests->CreateWorkerRequest(c, 5, REQUEST_POOL::purpose_worker, 0);
+    world->requests->Tick16();
+    EXPECT_EQ(+Request(ware).flag, a);
+    EXPECT_EQ(+Request(worker).flag, a);
+    world->requests->Tick16();
+    EXPECT_EQ(+Request(ware).flag, c) << "and back over the water";
+    world->harbours->GetRecord(at_a)->owner = 1;
+    world->requests->Tick16();
+    EXPECT_EQ(+Request(ware).flag, c) << "another owner's harbour is not connected";
 }
 
 }  // namespace
