@@ -85,8 +85,12 @@ uint16_t HARBOUR_POOL::NextConnectedHarbourFlag(uint16_t harbour) const
     const BUILDING_POOL* buildings = WORLD_PTRS.buildings;
     if (!IsInUse(harbour) || buildings == nullptr)
         return none;
-    const auto flag_of = [buildings](const HARBOUR& record) {
-        return buildings->IsInUse(record.building) ? buildings->GetRecord(record.building)->flag : none;
+    const auto flag_of = [buildings](const HARBOUR& record) -> uint16_t {
+        const uint16_t building = record.building;
+        if (!buildings->IsInUse(building))
+            return none;
+        const uint16_t flag = buildings->GetRecord(building)->flag;
+        return flag;
     };
     const uint32_t capacity = GetCapacity();
     for (uint32_t step = 1; step < capacity; ++step) {
