@@ -2,7 +2,9 @@
 // a game starts: a world file is written to a scratch drive, read back, and
 // a new world of its size steps on its schedule. Then, on a network of 2,000
 // flags joined by roads on that map, flag-graph searches and grid paths per
-// second.
+// second, and the transport passes: the 16-step request pass with 5,000 open
+// requests and 20 stores, and the 80-step ware pass with 1,000 wares lying
+// without destination.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -19,6 +21,10 @@
 #include "world/map/map_objects.h"
 #include "world/map/region_table.h"
 #include "world/map/world_file.h"
+#include "world/pools/building_pool.h"
+#include "world/pools/request_pool.h"
+#include "world/pools/store_pool.h"
+#include "world/pools/ware_pool.h"
 #include "world/transport/flag_pool.h"
 #include "world/transport/grid_search.h"
 #include "world/transport/route_search.h"
@@ -177,6 +183,84 @@ void BM_FindGridPath(benchmark::State& state)
     state.counters["found"] = benchmark::Counter(static_cast<double>(found) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_FindGridPath)->Unit(benchmark::kMicrosecond);
+
+// 20 complete stores spread over the network (every tenth column of every
+// eighth row), holding 1,000 of ware 4 each and refusing ware 5.
+constexpr uint8_t SERVED_WARE = 4;
+constexpr uint8_t UNTAKEN_WARE = 5;
+
+void BuildEconomy()
+{
+    WORLD& world = *BENCH_WORLD;
+    if (world.flags->GetCount() == 0)
+        BuildNetwork();
+    if (world.stores->GetCount() != 0)
+        return;
+    for (int row = 4; row < NET_ROWS; row += 8) {
+        for (int column = 5; column < NET_COLUMNS; column += 10) {
+            const uint16_t flag = NET_FLAGS[row][column];
+            const uint16_t index = world.buildings->CreateRecord();
+            BUILDING& building = *world.buildings->GetRecord(index);
+            std::memset(static_cast<void*>(&building), 0, sizeof building);
+            building.type = 22;
+            building.flag = flag;
+            building.animation = 0xFFFF;
+            building.state = building_state::complete | building_state::occupied | building_state::door_free;
+            const uint16_t store = world.stores->Create(index);
+            building.SetStore(store);
+            world.stores->GetRecord(store)->ware_counts[SERVED_WARE] = 1000;
+            world.stores->GetRecord(store)->ToggleWareStop(UNTAKEN_WARE);
+            world.SetDoorObject(flag, index);
+        }
+    }
+    // The roads' carrier requests go, so that the requests are the bench's.
+    for (uint16_t road = 0; road < world.roads->GetCapacity(); ++road) {
+        if (world.roads->IsUsed(road) && world.requests->IsInUse(world.roads->GetRecord(road)->request)) {
+            uint16_t request = world.roads->GetRecord(road)->request;
+            world.requests->Free(request);
+            world.roads->GetRecord(road)->request = 0xFFFF;
+        }
+    }
+    uint32_t seed = 99;
+    for (int i = 0; i < 5000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const uint16_t flag = NET_FLAGS[(seed >> 8) % NET_ROWS][(seed >> 20) % NET_COLUMNS];
+        world.requests->CreateWareRequest(flag, SERVED_WARE, REQUEST_POOL::origin_ordinary);
+    }
+    for (int i = 0; i < 1000; ++i) {
+        const uint16_t flag = NET_FLAGS[i / NET_COLUMNS * 2][i % NET_COLUMNS];
+        const uint16_t ware = world.wares->Create(0xFFFF, WARE::no_destination, UNTAKEN_WARE);
+        WARE& record = *world.wares->GetRecord(ware);
+        FLAG& at = *world.flags->GetRecord(flag);
+        record.next_flag = flag;
+        record.next_ware = at.first_ware;
+        at.first_ware = ware;
+        ++at.ware_count;
+    }
+}
+
+// Each pass serves the 20 most urgent requests, one bounded store search
+// each; the stores send nothing until bearers exist, so every pass finds the
+// same work.
+void BM_RequestTick16(benchmark::State& state)
+{
+    BuildEconomy();
+    for (auto _ : state)
+        BENCH_WORLD->requests->Tick16();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RequestTick16)->Unit(benchmark::kMicrosecond);
+
+// Nobody takes the lying wares, so every ware searches to the cost limit:
+// the pass at its dearest.
+void BM_WareTick(benchmark::State& state)
+{
+    BuildEconomy();
+    for (auto _ : state)
+        BENCH_WORLD->wares->Tick();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WareTick)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,16 +3,13 @@
 
 #include <cstring>
 
+#include "world/economy/job_table.h"
 #include "world/game_control_block.h"
 #include "world/player_stats_table.h"
 
 PLAYER_STATS PLAYER_STATISTICS[STATS_PLAYERS];
 
 namespace {
-
-uint8_t KeepJob(uint8_t, uint8_t job) { return job; }
-
-JOB_COUNT_LOOKUP JOB_COUNTED_AS = KeepJob;
 
 constexpr uint16_t max_u16 = 0xFFFF;
 
@@ -57,11 +54,6 @@ uint32_t AverageProductivity(const PLAYER_STATS& stats)
 }
 
 }  // namespace
-
-void SetJobCountLookup(JOB_COUNT_LOOKUP lookup)
-{
-    JOB_COUNTED_AS = lookup != nullptr ? lookup : KeepJob;
-}
 
 void InitPlayerStats()
 {
@@ -134,7 +126,7 @@ void SubPlayerFigures(uint8_t p, uint8_t job, uint16_t n)
     PLAYER_STATS* stats = Block(p);
     if (stats == nullptr)
         return;
-    const uint8_t counted = JOB_COUNTED_AS(GAME_CONTROL.slots[p].nation, job);
+    const uint8_t counted = CountedJobOfNation(GAME_CONTROL.slots[p].nation, job);
     if (counted >= STATS_JOBS)
         return;
     const uint16_t taken = Takeable(stats->figures[counted], n);

@@ -65,12 +65,6 @@ static_assert(sizeof(PLAYER_STATS) == 10053);
 /// The eight players' blocks, back to back as the world stream holds them.
 extern PLAYER_STATS PLAYER_STATISTICS[STATS_PLAYERS];
 
-/// Maps a job (0 .. 71) of a player's nation to the job it is counted as in
-/// the statistics; the production tables install it, the default keeps the
-/// job. A result of 30 or more is not counted.
-using JOB_COUNT_LOOKUP = uint8_t (*)(uint8_t nation, uint8_t job);
-void SetJobCountLookup(JOB_COUNT_LOOKUP lookup);
-
 /// Zeroes the eight blocks and puts the default parameters into each.
 void InitPlayerStats();
 /// The seven default parameters into player p's block.
@@ -86,7 +80,8 @@ void SubPlayerWares(uint8_t p, uint8_t ware, uint16_t n);
 uint16_t GetPlayerWareCount(uint8_t p, uint8_t ware);
 uint16_t GetPlayerWareTotal(uint8_t p);
 
-// Figures. Subtraction counts the job as its nation counts it.
+// Figures. Subtraction counts the job as its nation's figure row counts it
+// (a job of 30 or more that no row counts is not counted).
 void AddPlayerFigures(uint8_t p, uint8_t job, uint16_t n);
 void SubPlayerFigures(uint8_t p, uint8_t job, uint16_t n);
 uint16_t GetPlayerFigureCount(uint8_t p, uint8_t job);

@@ -24,7 +24,6 @@ protected:
     }
     void TearDown() override
     {
-        SetJobCountLookup(nullptr);
         GAME_CONTROL = InitialGameControlBlock();
         InitPlayerStats();
     }
@@ -100,15 +99,11 @@ TEST_F(PlayerStatsTest, ProducedWaresFeedTheHistory)
 TEST_F(PlayerStatsTest, SubtractedFiguresAreCountedAsTheirNationCountsThem)
 {
     GAME_CONTROL.slots[4].nation = 2;
-    SetJobCountLookup([](uint8_t nation, uint8_t job) -> uint8_t {
-        if (nation == 2 && job == 39)
-            return 4;
-        return job;
-    });
     AddPlayerFigures(4, 4, 3);
-    SubPlayerFigures(4, 39, 1);
+    SubPlayerFigures(4, 39, 1);  // the bearer of type 5's product counts as job 4
     EXPECT_EQ(2, GetPlayerFigureCount(4, 4));
-    SubPlayerFigures(4, 50, 1);
+    SubPlayerFigures(4, 40, 1);
+    SubPlayerFigures(4, 72, 1);
     EXPECT_EQ(2, GetPlayerFigureTotal(4)) << "a job without a counted row changes nothing";
 }
 

@@ -38,6 +38,9 @@ public:
 
     /// Runs `steps` world steps.
     void Tick(uint16_t steps);
+    /// The 240-step pass of the stores: every active player's stores
+    /// recruit soldiers and get new carriers by the player's land.
+    void PlayerPass();
 
     // Flags. Refusals return 0xFFFF and change nothing.
 

@@ -5,8 +5,12 @@
 #include "world/ai_hooks.h"
 #include "world/map/map_object_ageing.h"
 #include "world/player_stats.h"
+#include "world/pools/player_settings.h"
+#include "world/pools/request_pool.h"
+#include "world/pools/ware_pool.h"
 #include "world/transport/road_table.h"
 #include "world/ui_hooks.h"
+#include "world/world.h"
 #include "world/world_ptrs.h"
 #include "world/world_values.h"
 
@@ -14,7 +18,6 @@ namespace {
 
 void NoPass() {}
 void NoBuildingPass(bool) {}
-void NoPlayerPass(uint8_t) {}
 void ClearSearchToken() { SEARCH_TOKEN = 0; }
 void RefreshAiSectors() { WORLD_AI.refresh_sectors(); }
 void TickAiPlayer(uint8_t player, uint32_t game_time) { WORLD_AI.player_tick(player, game_time); }
@@ -25,11 +28,37 @@ void DecayRoadTransports()
         WORLD_PTRS.roads->Tick();
 }
 
+void TickWares()
+{
+    if (WORLD_PTRS.wares != nullptr)
+        WORLD_PTRS.wares->Tick();
+}
+void ServeRequests()
+{
+    if (WORLD_PTRS.requests != nullptr)
+        WORLD_PTRS.requests->Tick16();
+}
+void RunPlayerPass()
+{
+    if (WORLD_PTRS.world != nullptr)
+        WORLD_PTRS.world->PlayerPass();
+}
+void BalanceToolShares(uint8_t player)
+{
+    if (WORLD_PTRS.settings != nullptr)
+        WORLD_PTRS.settings->AdjustToolShares(player);
+}
+void OrderInputs()
+{
+    if (WORLD_PTRS.requests != nullptr)
+        WORLD_PTRS.requests->Tick240();
+}
+
 constexpr WORLD_STEP_PASSES DEFAULT_PASSES = {
     .figures = NoPass,
     .building_animations = NoPass,
-    .production_orders = NoPass,
-    .requests = NoPass,
+    .production_orders = OrderInputs,
+    .requests = ServeRequests,
     .harbours = NoPass,
     .buildings = NoBuildingPass,
     .clear_search_token = ClearSearchToken,
@@ -38,13 +67,13 @@ constexpr WORLD_STEP_PASSES DEFAULT_PASSES = {
     .triggers = NoPass,
     .productivity = NoPass,
     .garrisons = NoPass,
-    .wares = NoPass,
+    .wares = TickWares,
     .roads = DecayRoadTransports,
     .shift_statistics = ShiftStatistics,
-    .player_pass = NoPass,
+    .player_pass = RunPlayerPass,
     .age_map_objects = AgeMapObjects,
     .projectiles = NoPass,
-    .adjust_tool_shares = NoPlayerPass,
+    .adjust_tool_shares = BalanceToolShares,
     .ai_sectors = RefreshAiSectors,
     .ai_player = TickAiPlayer,
     .autosave = TickAutosave,

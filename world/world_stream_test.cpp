@@ -18,6 +18,7 @@
 #include "world/pools/building_pool.h"
 #include "world/pools/figure_pool.h"
 #include "world/pools/pool_statics.h"
+#include "world/pools/store_pool.h"
 #include "world/pools/trigger_pool.h"
 #include "world/pools/ware_pool.h"
 #include "world/transport/flag_pool.h"
@@ -307,6 +308,60 @@ TEST_F(WorldStreamTest, RecordNamingARecordBeyondItsTableIsRefused)
         }
         EXPECT_TRUE(balance.Balanced());
         EXPECT_EQ(WORLD_PTRS.world, nullptr);
+    }
+}
+
+TEST_F(WorldStreamTest, StorehouseWhoseStoreDoesNotNameItBackIsRefused)
+{
+    struct CASE {
+        const char* what;
+        uint8_t type;
+        uint16_t state;
+        uint16_t store;  // 0: its own store, 1: the other building's
+        uint16_t harbour;
+        bool loads;
+    };
+    const CASE cases[] = {
+        {"complete storehouse with its store", 22, 0x0100, 0, 0xFFFF, true},
+        {"storehouse site without store", 22, 0x0040, 7, 0xFFFF, true},
+        {"complete storehouse naming a free store", 22, 0x0100, 7, 0xFFFF, false},
+        {"complete storehouse naming another's store", 22, 0x0100, 1, 0xFFFF, false},
+        {"complete storehouse naming a store beyond the table", 24, 0x0100, 0xFFFF, 0xFFFF, false},
+        {"harbour in the harbour table", 23, 0x0100, 0, 9, true},
+        {"harbour beyond the harbour table", 23, 0x0100, 0, 10, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        world = new WORLD(1000, 2000, SIDE, SIDE);
+        const uint16_t flag = NewFlag(*world, 3, 4);
+        uint16_t buildings[2] = {};
+        for (uint16_t& index : buildings) {
+            index = world->buildings->CreateRecord();
+            BUILDING& building = *world->buildings->GetRecord(index);
+            std::memset(static_cast<void*>(&building), 0, sizeof building);
+            building.type = c.type;
+            building.flag = flag;
+            building.animation = 0xFFFF;
+            building.state = c.state;
+            building.SetStore(world->stores->Create(index));
+        }
+        BUILDING& first = *world->buildings->GetRecord(buildings[0]);
+        if (c.store != 0)
+            first.SetStore(c.store == 1 ? world->buildings->GetRecord(buildings[1])->GetStore() : c.store);
+        first.input_slots[2] = static_cast<uint8_t>(c.harbour);
+        first.input_slots[3] = static_cast<uint8_t>(c.harbour >> 8);
+        const std::vector<uint8_t> saved = Save(world, "_store_link");
+        DeleteAndClear(world);
+        const HEAP_BALANCE balance;
+        if (c.loads) {
+            world = Load(saved);
+            ASSERT_NE(world, nullptr);
+            DeleteAndClear(world);
+        } else {
+            TEST_STREAM stream(saved);
+            EXPECT_THROW(LoadObjectOfClass(stream, class_id_world), BASE_ERROR);
+        }
+        EXPECT_TRUE(balance.Balanced());
     }
 }
 

@@ -27,9 +27,51 @@ struct BUILDING {
 
     bool IsUsed() const { return type != 255; }
     void Clear() { type = 255; }
+
+    bool IsConstructionSite() const;
+    bool IsComplete() const;
+    /// The store index (word 16) of a storehouse kind.
+    uint16_t GetStore() const { return static_cast<uint16_t>(input_slots[0] | input_slots[1] << 8); }
+    void SetStore(uint16_t store);
+    /// The harbour index (word 18) of a harbour.
+    uint16_t GetHarbour() const { return static_cast<uint16_t>(input_slots[2] | input_slots[3] << 8); }
+    /// The garrison index (word 20) of a military building.
+    uint16_t GetGarrison() const { return static_cast<uint16_t>(output_slots[0] | output_slots[1] << 8); }
+
+    // Input slots: low nibble present, high nibble ordered (0-15 each). A
+    // construction site keeps the construction wares 1 and 2 in slots 0
+    // and 1. Slots outside 0-3 are ignored.
+    uint8_t GetPresent(uint8_t slot) const { return slot < 4 ? input_slots[slot] & 0x0F : 0; }
+    uint8_t GetOrdered(uint8_t slot) const { return slot < 4 ? input_slots[slot] >> 4 : 0; }
+    void AddInput(uint8_t slot);
+    void TakeInput(uint8_t slot);
+    /// Ordered + 1 and the ordered total + 1.
+    void OrderPlaced(uint8_t slot);
+    /// Ordered - 1 and the ordered total - 1, neither below 0.
+    void OrderArrived(uint8_t slot);
+    /// Inputs 0, outputs 255, ordered total 0.
+    void ResetSlots();
+    /// The slot that holds the ware: a construction site's slot of ware 1
+    /// or 2, else the input slot of the type that names it; 255 none.
+    uint8_t SlotOfWare(uint8_t ware) const;
+    /// A site still needs more of construction ware 1 or 2 than it ordered.
+    bool NeedsConstructionWare(uint8_t ware) const;
+    /// How urgently the building takes the ware, 0-100 (0: not at all).
+    uint8_t GetWareDemand(uint8_t ware) const;
 };
 #pragma pack(pop)
 static_assert(sizeof(BUILDING) == 28);
+
+namespace building_state {
+inline constexpr uint16_t door_open = 0x0001;
+inline constexpr uint16_t door_free = 0x0004;
+inline constexpr uint16_t occupied = 0x0010;
+inline constexpr uint16_t levelling = 0x0020;
+inline constexpr uint16_t site = 0x0040;
+inline constexpr uint16_t complete = 0x0100;
+inline constexpr uint16_t alternate = 0x0200;
+inline constexpr uint16_t stopped = 0x0400;
+}  // namespace building_state
 
 class BUILDING_POOL final : public WORLD_RECORDPOOL<BUILDING, RECORD_CLASS::buildings, 200, 8000, 200> {
 public:
@@ -41,6 +83,20 @@ public:
     /// recomputed. (Its figures, requests, territory, wares and statistics
     /// are the buildings' part.)
     void Destroy(uint16_t index);
+
+    /// The slot of the ware at the building gets one more present.
+    void AddWareToInput(uint16_t building, uint8_t ware);
+    /// A store sends one ware of kind k out for the request; 0xFFFF when it
+    /// cannot (busy set when its door is not free).
+    uint16_t SendWare(uint16_t request, uint16_t store_building, uint8_t kind, bool& busy);
+    /// A store sends a figure out for the figure request; 0xFFFF when it
+    /// cannot (busy set when its door is not free).
+    uint16_t SendFigure(uint16_t request, uint16_t store_building, bool& busy);
+    /// The ware enters the building; with close_request its request is
+    /// closed, else reopened. The ware is freed.
+    void DeliverWare(uint16_t building, uint16_t ware, bool close_request);
+    /// The ware serves the site's first open request of its kind.
+    void AttachWareToSite(uint16_t site, uint16_t ware);
 
     uint16_t GetNextOccupationNumber() const { return next_occupation_number_; }
     void SetNextOccupationNumber(uint16_t number) { next_occupation_number_ = number; }

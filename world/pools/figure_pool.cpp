@@ -36,3 +36,15 @@ void FIGURE::MakeHomeless()
     SetWord(fight_word, 0xFFFF);
     SetByte(mode_byte, looking_for_store);
 }
+
+uint16_t FIGURE_POOL::CreateWareBearer(uint16_t /*building*/, uint16_t /*ware*/)
+{
+    return none;
+}
+
+uint16_t FIGURE_POOL::CreateStoreLeaver(uint16_t /*building*/, uint8_t /*job*/, uint16_t /*request*/)
+{
+    return none;
+}
+
+void FIGURE_POOL::SendToNearestTaker(uint16_t /*figure*/) {}

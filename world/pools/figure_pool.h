@@ -75,6 +75,21 @@ struct FIGURE {
 static_assert(sizeof(FIGURE) == 18);
 
 class FIGURE_POOL final : public WORLD_RECORDPOOL<FIGURE, RECORD_CLASS::figures, 2000, 10000, 500> {
+public:
+    /// The figure that carries a ware out of a store to its flag; 0xFFFF
+    /// when none is made. (Making it is the figures' part: until then no
+    /// bearer is made and stores send no ware.)
+    uint16_t CreateWareBearer(uint16_t building, uint16_t ware);
+    /// A figure of the job leaves the store's building for the request
+    /// (0xFFFF: for the nearest other store that takes it); 0xFFFF when
+    /// none is made. (Making it is the figures' part: until then stores
+    /// send no figure.)
+    uint16_t CreateStoreLeaver(uint16_t building, uint8_t job, uint16_t request);
+    /// A road walker whose destination went away walks on to the nearest
+    /// building that takes its job. (Its walk is the figures' part: until
+    /// then it walks on as it was.)
+    void SendToNearestTaker(uint16_t figure);
+
 protected:
     /// The chains of figures on nodes must be sound.
     bool LinksSound(const uint8_t* records, uint32_t capacity) const override;

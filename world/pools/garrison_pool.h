@@ -18,6 +18,21 @@ struct GARRISON {
 
     bool IsUsed() const { return building != 0xFFFF; }
     void Clear() { building = 0xFFFF; }
+
+    static constexpr uint8_t first_rank_job = 22;
+    static constexpr uint8_t top_rank_job = 26;
+
+    /// The job (22-26) of the lowest rank present, 255 when nobody is.
+    uint8_t WeakestRank() const
+    {
+        for (uint8_t rank = 0; rank < 5; ++rank) {
+            if (ranks[rank] != 0)
+                return static_cast<uint8_t>(first_rank_job + rank);
+        }
+        return 255;
+    }
+    /// Soldiers are present and all of the top rank: coins are no use.
+    bool OnlyTopRank() const { return present != 0 && WeakestRank() == top_rank_job; }
 };
 #pragma pack(pop)
 static_assert(sizeof(GARRISON) == 13);

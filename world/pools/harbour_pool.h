@@ -27,4 +27,21 @@ struct HARBOUR {
 #pragma pack(pop)
 static_assert(sizeof(HARBOUR) == 259);
 
-class HARBOUR_POOL final : public WORLD_RECORDPOOL<HARBOUR, RECORD_CLASS::harbours, 10, 4000, 10> {};
+class HARBOUR_POOL final : public WORLD_RECORDPOOL<HARBOUR, RECORD_CLASS::harbours, 10, 4000, 10> {
+public:
+    /// A request for the ware now waits on this harbour: demand + 1.
+    void AddWareDemand(uint16_t harbour, uint8_t ware);
+    /// A request for a figure of the job waits on this harbour: demand + 1,
+    /// for a soldier for every rank.
+    void AddFigureDemand(uint16_t harbour, uint8_t job);
+    /// A linked request was served or cancelled: demand and ordered - 1,
+    /// neither below 0.
+    void DropWareDemand(uint16_t harbour, uint8_t ware);
+    void DropFigureDemand(uint16_t harbour, uint8_t job);
+    /// Both harbours are in use, have one owner and share a water region.
+    bool AreConnected(uint16_t a, uint16_t b) const;
+    /// The flag of the first harbour after this one (wrapping around) that
+    /// is connected to it, else this harbour's own flag; 0xFFFF for a
+    /// harbour not in use.
+    uint16_t NextConnectedHarbourFlag(uint16_t harbour) const;
+};

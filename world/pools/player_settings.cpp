@@ -122,6 +122,80 @@ void PLAYER_SETTINGS::SetTransportOrder(uint8_t player, uint8_t group, uint8_t r
     }
 }
 
+uint8_t PLAYER_SETTINGS::GetDistribution(uint8_t player, uint8_t group, uint8_t entry) const
+{
+    if (group >= distribution_group_count || entry >= DISTRIBUTION_GROUPS[group].entry_count)
+        return 0;
+    return GetBlock(player)->distribution[group][1 + entry];
+}
+
+void PLAYER_SETTINGS::SetDistribution(uint8_t player, uint8_t group, uint8_t entry, uint8_t value)
+{
+    if (group >= distribution_group_count || entry >= DISTRIBUTION_GROUPS[group].entry_count)
+        return;
+    GetBlock(player)->distribution[group][1 + entry] = value;
+    ApplyDistribution(player, group);
+}
+
+void PLAYER_SETTINGS::ApplyDistribution(uint8_t player, uint8_t group_index)
+{
+    static constexpr uint8_t mine_foods[] = {6, 8, 7};
+    if (group_index >= distribution_group_count)
+        return;
+    PLAYER_SETTINGS_BLOCK& block = *GetBlock(player);
+    const DISTRIBUTION_GROUP& group = DISTRIBUTION_GROUPS[group_index];
+    const auto set = [&block](uint8_t type, uint8_t ware, uint8_t value) {
+        if (type == DISTRIBUTION_GROUP::construction_sites)
+            block.site_priority[ware] = value;
+        else if (type < PLAYER_SETTINGS_BLOCK::building_types)
+            block.input_priority[type][ware] = value;
+    };
+    for (int entry = 0; entry < group.entry_count; ++entry) {
+        const uint8_t type = group.entry_types[entry];
+        const uint8_t value = block.distribution[group_index][1 + entry];
+        if (group_index == 0) {
+            for (const uint8_t food : mine_foods)
+                set(type, food, value);
+        } else {
+            set(type, group.ware, value);
+        }
+    }
+}
+
+uint8_t PLAYER_SETTINGS::GetToolShare(uint8_t player, uint8_t ware) const
+{
+    const int tool = ware - PLAYER_SETTINGS_BLOCK::first_tool;
+    return tool >= 0 && tool < PLAYER_SETTINGS_BLOCK::tool_count ? GetBlock(player)->tool_shares[tool] : 0;
+}
+
+void PLAYER_SETTINGS::SetToolShare(uint8_t player, uint8_t ware, uint8_t share)
+{
+    const int tool = ware - PLAYER_SETTINGS_BLOCK::first_tool;
+    if (tool >= 0 && tool < PLAYER_SETTINGS_BLOCK::tool_count)
+        GetBlock(player)->tool_shares[tool] = share;
+}
+
+uint8_t PLAYER_SETTINGS::GetTransportPriority(uint8_t player, uint8_t ware) const
+{
+    return ware < ware_kind_count ? GetBlock(player)->transport_priority[ware] : 0;
+}
+
+void PLAYER_SETTINGS::SetTransportPriority(uint8_t player, uint8_t ware, uint8_t value)
+{
+    if (ware < ware_kind_count)
+        GetBlock(player)->transport_priority[ware] = value;
+}
+
+uint8_t PLAYER_SETTINGS::FindTransportPosition(uint8_t player, uint8_t rank) const
+{
+    const PLAYER_SETTINGS_BLOCK& block = *GetBlock(player);
+    for (uint8_t group = 0; group < transport_group_count; ++group) {
+        if (block.transport_rank[group] == rank)
+            return group;
+    }
+    return 255;
+}
+
 void PLAYER_SETTINGS::Save(engine::FILE& stream) const
 {
     const uint8_t count = player_count;

@@ -56,6 +56,25 @@ public:
     /// it, and sets the transport priorities of both groups' wares.
     void SetTransportOrder(uint8_t player, uint8_t group, uint8_t rank);
 
+    /// A distribution slider: entry 0-4 of group 0-5 (0 outside).
+    uint8_t GetDistribution(uint8_t player, uint8_t group, uint8_t entry) const;
+    /// Stores the slider and applies its group.
+    void SetDistribution(uint8_t player, uint8_t group, uint8_t entry, uint8_t value);
+    /// The group's sliders become the priorities of its ware (group 0: of
+    /// the three mine foods) for the entries' building types.
+    void ApplyDistribution(uint8_t player, uint8_t group);
+    /// The share of tool ware 16-27 (0 for another ware).
+    uint8_t GetToolShare(uint8_t player, uint8_t ware) const;
+    void SetToolShare(uint8_t player, uint8_t ware, uint8_t share);
+    /// 75 - 5 x the rank of the ware's group (0 for a ware beyond 30).
+    uint8_t GetTransportPriority(uint8_t player, uint8_t ware) const;
+    void SetTransportPriority(uint8_t player, uint8_t ware, uint8_t value);
+    /// The ware group that holds the rank, 255 when none does.
+    uint8_t FindTransportPosition(uint8_t player, uint8_t rank) const;
+    /// The balancing of a computer player's tool shares by what its
+    /// buildings lack: true when the shares were set.
+    bool AdjustToolShares(uint8_t player);
+
     /// Player count (one byte), then 8 x 1116 bytes.
     void Save(engine::FILE& stream) const;
     /// Reads what Save writes. A count other than 8, or a short stream,

@@ -89,7 +89,12 @@ void MakeSound(RECORD&)
 template <>
 void MakeSound(WARE& ware)
 {
-    ware.next_ware = 0xFFFF;
+    ware = WARE{30, WARE::waiting, 7, 0xFFFF, 0xFFFF, 0xFFFF};
+}
+template <>
+void MakeSound(REQUEST& request)
+{
+    request = REQUEST{0, 50, REQUEST_POOL::kind_figure, 0, 71, 0xFFFF, 0xFFFF, 0, 7};
 }
 template <>
 void MakeSound(BUILDING& building)
@@ -109,7 +114,9 @@ void MakeSound(ROUTE& route)
 template <class RECORD>
 constexpr size_t tag_offset = sizeof(RECORD) - 1;
 template <>
-constexpr size_t tag_offset<WARE> = 0;
+constexpr size_t tag_offset<WARE> = 3;
+template <>
+constexpr size_t tag_offset<REQUEST> = 2;
 
 // Five records in use with bytes of their own, record 2 freed again.
 template <class POOL>
@@ -403,11 +410,43 @@ TEST_F(PoolStreamTest, DamagedRecordPoolStreamsAreRefused)
         {"first free in use", [](BYTES& b) { PutU32(b, pool_first_free_at, 1); }},
         {"next ware beyond the table",
          [](BYTES& b) { PutU16(b, pool_records_at + 9 * 4 + 7, 200); }},
+        {"ware kind 31", [](BYTES& b) { b.at(pool_records_at + 9 * 4) = 31; }},
+        {"ware state 3", [](BYTES& b) { b.at(pool_records_at + 9 * 4 + 1) = 3; }},
+        {"ware state 9", [](BYTES& b) { b.at(pool_records_at + 9 * 4 + 1) = 9; }},
+        {"ware slot 8", [](BYTES& b) { b.at(pool_records_at + 9 * 4 + 2) = 8; }},
     };
     WARE_POOL table;
     FillPool(table);
     table.GetRecord(0)->kind = 17;
     ExpectRefused(table, RECORD_CLASS::wares, good, damages);
+}
+
+TEST_F(PoolStreamTest, DamagedRequestStreamsAreRefused)
+{
+    REQUEST_POOL source;
+    FillPool(source);
+    const BYTES good = SavedBytes(source);
+    REQUEST_POOL loaded;
+    LoadBytes(loaded, good);
+    EXPECT_EQ(SavedBytes(loaded), good);
+    // Record 4: kind at 3, purpose at 4, what at 5, owner at 11.
+    const auto byte = [](size_t field, uint8_t value) {
+        return [field, value](BYTES& b) { b.at(pool_records_at + 12 * 4 + field) = value; };
+    };
+    const std::vector<DAMAGE> damages = {
+        {"kind 0", byte(3, 0)},
+        {"kind 4", byte(3, 4)},
+        {"owner 8", byte(11, 8)},
+        {"job 72", byte(5, 72)},
+        {"ware 31", [byte](BYTES& b) {
+             byte(4, REQUEST_POOL::purpose_ware)(b);
+             byte(5, 31)(b);
+         }},
+    };
+    REQUEST_POOL table;
+    FillPool(table);
+    table.GetRecord(0)->what = 3;
+    ExpectRefused(table, RECORD_CLASS::requests, good, damages);
 }
 
 TEST_F(PoolStreamTest, DamagedFigureChainsAndRoutesAreRefused)

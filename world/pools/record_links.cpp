@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "world/economy/building_types.h"
 #include "world/map/map_pos.h"
 #include "world/pools/anim_cursor_pool.h"
 #include "world/pools/building_pool.h"
@@ -73,6 +74,24 @@ bool EveryPoolRecord(const POOL* pool, TEST test)
     return EveryRecord(&view, test);
 }
 
+// A complete building of the storehouse kinds reads its store at word 16,
+// which must be in use and name the building back; a harbour reads its
+// harbour record at word 18.
+bool StoreLinkSound(const WORLD_POINTERS& tables, const BUILDING& building)
+{
+    if (building.type >= building_type::count || BUILDING_TYPES[building.type].category != building_category::storehouse ||
+        !building.IsComplete())
+        return true;
+    const STORE_POOL* stores = tables.stores;
+    if (stores == nullptr || !stores->IsInUse(building.GetStore()))
+        return false;
+    const uint16_t named = stores->GetRecord(building.GetStore())->building;
+    if (tables.buildings == nullptr || named >= tables.buildings->GetCapacity() ||
+        tables.buildings->GetRecord(named) != &building)
+        return false;
+    return building.type != building_type::harbour || Fits(building.GetHarbour(), CapacityOf(tables.harbours));
+}
+
 }  // namespace
 
 bool RecordLinksInRange(const WORLD_POINTERS& tables)
@@ -107,7 +126,7 @@ bool RecordLinksInRange(const WORLD_POINTERS& tables)
         return request.flag < flags && Fits(request.harbour, harbours) && Fits(request.assigned, assigned_table);
     });
     const bool buildings_fit = EveryPoolRecord(tables.buildings, [&](const BUILDING& building) {
-        return building.flag < flags && Fits(building.animation, anim_cursors);
+        return building.flag < flags && Fits(building.animation, anim_cursors) && StoreLinkSound(tables, building);
     });
     const bool stores_fit =
         EveryPoolRecord(tables.stores, [&](const STORE& store) { return store.building < buildings; });

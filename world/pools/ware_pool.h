@@ -31,13 +31,58 @@ static_assert(sizeof(WARE) == 9);
 
 class WARE_POOL final : public WORLD_RECORDPOOL<WARE, RECORD_CLASS::wares, 200, 10000, 200> {
 public:
+    /// Route cost limit of a ware's next step and of the search for a taker.
+    static constexpr uint16_t route_limit = 250;
+    static constexpr uint16_t taker_limit = 245;
+    static constexpr uint8_t no_slot = 255;
+
+    /// A ware of the kind in the state serving the request, not yet at a
+    /// flag; 0xFFFF when the pool is full.
+    uint16_t Create(uint16_t request, uint8_t state, uint8_t kind);
+    /// Frees the record and sets the caller's word to 0xFFFF.
+    void Free(uint16_t& index) { FreeRecord(index); }
+    /// The ware arrives at flag a: delivered when a is its destination,
+    /// else put down with its next flag. False, and the ware as it was,
+    /// when the flag already holds 8 wares.
+    bool PutWareOnFlag(uint16_t a, uint16_t ware);
+    /// Takes the ware out of the flag's chain; false when the flag holds no
+    /// wares, the ware lies without destination (state 6) or is not there.
+    bool Unlink(uint16_t flag, uint16_t ware);
+    /// The lowest place 0-7 no ware at the flag uses; 255 when all are.
+    uint8_t FreeSlot(uint16_t flag);
+    /// The flag of the ware's request; 0xFFFF without destination or request.
+    uint16_t GetTarget(uint16_t ware) const;
+    /// The ware at a bound for b that a carrier takes first: the highest
+    /// transport priority of a's owner, among equals the one put down
+    /// earliest; 0xFFFF none.
+    uint16_t ChooseWareForCarrier(uint16_t a, uint16_t b);
+    /// ChooseWareForCarrier; chosen tells whether a carrier already took it.
+    uint16_t PeekForCarrier(uint16_t a, uint16_t b, bool& chosen);
+    /// The ware the carrier of the road between a and b takes (state 7):
+    /// from 30 % of its way on it looks at b first, before that at a
+    /// first. at_first tells whether it lies at a; 0xFFFF none.
+    uint16_t TakeForCarrier(uint16_t a, uint16_t b, bool& at_first, uint8_t percent);
+    /// The ware serves an expedition's request.
+    bool IsExpedition(uint16_t ware) const;
+    /// The ware's request, if any, is open again.
+    void ReopenRequest(uint16_t ware);
+    /// The ware gives up its destination (state 6): the building is told
+    /// that its order will not come, the request is reopened (a site's
+    /// construction ware) or freed, and the ware no longer names it.
+    void LoseTarget(uint16_t ware);
+    /// a when the ware lies there, else the first neighbour of a holding
+    /// it; 0xFFFF none.
+    uint16_t FindFlagHolding(uint16_t a, uint16_t ware);
+    /// The 80-step pass: every ware lying without destination looks for the
+    /// building that takes it best.
+    void Tick();
+
     /// Flag b goes away: every ware lying at a with a destination whose
-    /// next flag is b lies at a again, waiting for a new way. (What the
-    /// ware's request makes of it is the ware layer's part.)
+    /// next flag is b gives it up (an expedition's ware keeps its request
+    /// open) and lies at a without destination.
     void RedirectFrom(uint16_t a, uint16_t b);
-    /// Flag f goes away: every ware lying at it is freed and the flag's
-    /// chain emptied. (Reopening their requests and the owner's ware counts
-    /// are the ware layer's part.)
+    /// Flag f goes away: every ware lying at it gives up its destination,
+    /// leaves its owner's count and is freed; the flag's chain is emptied.
     void DropFlagWares(uint16_t flag);
     /// Calls visit(index, ware) for the wares of a flag's chain, at most
     /// `count` of them (the flag's ware count), so that a damaged chain
@@ -55,6 +100,7 @@ public:
     }
 
 protected:
-    /// The chains of wares at flags must be sound.
+    /// Every ware in use has kind 0-30, state 4-8 and place 0-7, and the
+    /// chains of wares at flags stay inside the table.
     bool LinksSound(const uint8_t* records, uint32_t capacity) const override;
 };

@@ -1,0 +1,178 @@
+// The searches for a store that gives a ware or figure, for the building
+// that takes a ware best and for a store that takes a figure back.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "world/pools/harbour_pool.h"
+#include "world/transport/economy_test_fixture.h"
+#include "world/transport/store_searches.h"
+
+namespace {
+
+constexpr uint8_t WARE = 4;  // an input of types 7, 8, 10 and 17
+
+class StoreSearchesTest : public ECONOMY_TEST {
+protected:
+    /** The building at the flag goes, with its store. */
+    void RemoveBuildingAt(uint16_t flag)
+    {
+        uint16_t building = FlagRecord(flag).GetBuilding();
+        SetNodeObject(MAP_CURSOR.x, MAP_CURSOR.y, 0);
+        if (Building(building).type == building_type::storehouse) {
+            uint16_t store = Building(building).GetStore();
+            world->stores->Free(store);
+        }
+        world->buildings->FreeRecord(building);
+    }
+};
+
+TEST_F(StoreSearchesTest, AcceptorScoresDemandStoresAndDistance)
+{
+    // Each road costs 4 steps + load 10 + 1: b is 15 from a, c 30.
+    enum AT_B { NOTHING, MILL, STORE_AT_B };
+    enum WINNER { NOBODY, AT_B_WINS, AT_C_WINS };
+    struct CASE {
+        const char* name;
+        AT_B at_b;
+        uint8_t s10, s28, s29;  // the store at c
+        bool stopped;
+        bool sent_out;
+        uint8_t ware;
+        WINNER winner;
+    };
+    const std::vector<CASE> cases = {
+        {"demand 62 - 1 beats the store's 5 - 3", MILL, 0, 0, 0, false, false, WARE, AT_B_WINS},
+        {"no taker but the store", NOTHING, 0, 0, 0, false, false, WARE, AT_C_WINS},
+        {"a stopped store takes nothing", NOTHING, 0, 0, 0, true, false, WARE, NOBODY},
+        {"a sent-out ware is not taken back", NOTHING, 0, 0, 0, false, true, WARE, NOBODY},
+        {"ware 10 short by 5: 5 + 25 - 3 beats 5 - 1", STORE_AT_B, 0, 4, 6, false, false, 10, AT_C_WINS},
+        {"ware 10 short by 2: 5 + 10 - 3 beats 5 - 1", STORE_AT_B, 0, 2, 2, false, false, 10, AT_C_WINS},
+        {"ware 28 in balance: 5 - 3 loses to 5 - 1", STORE_AT_B, 4, 4, 4, false, false, 28, AT_B_WINS},
+        {"ware 29 above the others: no balance", STORE_AT_B, 0, 0, 6, false, false, 29, AT_B_WINS},
+    };
+    uint16_t store = 0;
+    const uint16_t at_c = PutStore(c, &store);
+    for (const CASE& test : cases) {
+        SCOPED_TRACE(test.name);
+        uint16_t at_b = 0xFFFF;
+        if (test.at_b == MILL)
+            at_b = PutBuilding(b, 10);
+        else if (test.at_b == STORE_AT_B)
+            at_b = PutStore(b);
+        STORE& s = Store(store);
+        s.ware_counts[10] = test.s10;
+        s.ware_counts[28] = test.s28;
+        s.ware_counts[29] = test.s29;
+        s.SetAllWareStop(test.stopped);
+        s.SetAllWareSendOut(test.sent_out);
+        const uint16_t expected = test.winner == AT_B_WINS ? at_b : test.winner == AT_C_WINS ? at_c : 0xFFFF;
+        EXPECT_EQ(FindBestAcceptor(a, 245, test.ware), expected);
+        if (at_b != 0xFFFF)
+            RemoveBuildingAt(b);
+    }
+}
+
+TEST_F(StoreSearchesTest, DemandBelowTheDistanceStillScoresOne)
+{
+    const uint16_t d = Flag(20, ROW);
+    const uint16_t far = Flag(30, ROW);
+    RoadEast(c, d);
+    RoadEast(d, far);  // a to far: 15 + 15 + 21 + 21 = 72
+    const uint16_t mill = PutBuilding(far, 10);
+    Settings().input_priority[10][WARE] = 0;
+    for (int i = 0; i < 5; ++i)
+        Building(mill).AddInput(0);  // demand (0 - 83 + 100) / 4 = 4, below 72 / 10
+    EXPECT_EQ(FindBestAcceptor(a, 245, WARE), mill);
+    EXPECT_EQ(FindBestAcceptor(a, 60, WARE), 0xFFFF) << "beyond the limit";
+    Building(mill).AddInput(0);
+    EXPECT_EQ(FindBestAcceptor(a, 245, WARE), 0xFFFF) << "a full slot takes nothing";
+}
+
+TEST_F(StoreSearchesTest, TenthCandidateEndsTheSearch)
+{
+    // Flags two nodes apart, 13 apart each: nine weak takers (25 - cost /
+    // 10) before a strong one (100 - 13).
+    constexpr uint16_t LINE = ROW + 10;
+    std::vector<uint16_t> flags;
+    for (uint16_t x = 2; x <= 22; x += 2) {
+        flags.push_back(Flag(x, LINE));
+        if (flags.size() > 1)
+            RoadEast(flags[flags.size() - 2], flags.back());
+    }
+    Settings().input_priority[10][WARE] = 0;
+    Settings().input_priority[7][WARE] = 100;
+    for (size_t i = 1; i <= 9; ++i)
+        PutBuilding(flags[i], 10);
+    const uint16_t strong = PutBuilding(flags[10], 7);
+    EXPECT_EQ(FindBestAcceptor(flags[0], 245, WARE), strong) << "the tenth candidate is still scored";
+    const uint16_t start = PutBuilding(flags[0], 10);
+    EXPECT_EQ(FindBestAcceptor(flags[0], 245, WARE), start) << "the strong one would be the eleventh";
+}
+
+TEST_F(StoreSearchesTest, WareSourceIsTheNearestStoreHoldingTheWareButNotTheRequestsOwn)
+{
+    uint16_t own = 0;
+    uint16_t near = 0;
+    uint16_t far = 0;
+    PutStore(a, &own);
+    const uint16_t near_building = PutStore(b, &near);
+    const uint16_t far_building = PutStore(c, &far);
+    Store(own).ware_counts[WARE] = 1;
+    Store(far).ware_counts[WARE] = 1;
+    const uint16_t request = world->requests->CreateWareRequest(a, WARE, REQUEST_POOL::origin_ordinary);
+    EXPECT_EQ(FindWareSource(request, 250), far_building);
+    Store(near).ware_counts[WARE] = 1;
+    EXPECT_EQ(FindWareSource(request, 250), near_building);
+    Building(near_building).state &= static_cast<uint16_t>(~building_state::complete);
+    EXPECT_EQ(FindWareSource(request, 250), far_building) << "a store not complete gives nothing";
+    EXPECT_EQ(FindWareSource(request, 20), 0xFFFF) << "beyond the limit";
+
+    Building(near_building).state |= building_state::complete;
+    Store(own).SetAllJobStop(true);
+    Store(near).ToggleJobStop(5);
+    EXPECT_EQ(FindStoreTakingJob(a, 250, 5), far_building);
+    EXPECT_EQ(FindStoreTakingJob(a, 250, 6), near_building);
+    Store(far).ToggleJobStop(5);
+    EXPECT_EQ(FindStoreTakingJob(a, 250, 5), 0xFFFF);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StoreSearchesTest, RequestNoStoreServesWaitsOnTheFirstHarbourMet)
+{
+    uint16_t harbour_store = 0;
+    const uint16_t harbour_building = PutStore(b, &harbour_store);
+    Building(harbour_building).type = building_type::harbour;
+    const uint16_t harbour = world->harbours->CreateRecord();
+    *world->harbours->GetRecord(harbour) = HARBOUR{};
+    world->harbours->GetRecord(harbour)->building = harbour_building;
+    Building(harbour_building).input_slots[2] = static_cast<uint8_t>(harbour);
+    Building(harbour_building).input_slots[3] = 0;
+    PutBuilding(c, 10);
+
+    const uint16_t ware_request = world->requests->CreateWareRequest(c, WARE, REQUEST_POOL::origin_ordinary);
+    EXPECT_EQ(FindWareSource(ware_request, 250), 0xFFFF);
+    EXPECT_EQ(+Request(ware_request).harbour, harbour);
+    EXPECT_EQ(FindWareSource(ware_request, 250), 0xFFFF);
+    EXPECT_EQ(+world->harbours->GetRecord(harbour)->ware_demand[WARE], 1) << "linked once";
+
+    const uint16_t soldier = world->requests->CreateWorkerRequest(c, 23, REQUEST_POOL::purpose_worker, 0);
+    EXPECT_EQ(FindWorkerSource(soldier, 250, 7), 0xFFFF);
+    for (uint8_t rank = 22; rank <= 26; ++rank)
+        EXPECT_EQ(+world->harbours->GetRecord(harbour)->job_demand[rank], 1) << +rank;
+    REQUEST_POOL::ReleaseHarbour(Request(soldier), true);
+    REQUEST_POOL::ReleaseHarbour(Request(ware_request), false);
+    EXPECT_EQ(+Request(ware_request).harbour, 0xFFFF);
+    EXPECT_EQ(+world->harbours->GetRecord(harbour)->ware_demand[WARE], 0);
+    EXPECT_EQ(+world->harbours->GetRecord(harbour)->ware_ordered[WARE], 0) << "never below 0";
+    EXPECT_EQ(+world->harbours->GetRecord(harbour)->job_demand[26], 0);
+
+    const uint16_t at_harbour = world->requests->CreateWareRequest(b, WARE, REQUEST_POOL::origin_ordinary);
+    EXPECT_EQ(FindWareSource(at_harbour, 250), 0xFFFF);
+    EXPECT_EQ(+Request(at_harbour).harbour, 0xFFFF) << "a harbour's own request waits on no harbour";
+}
+
+}  // namespace
