@@ -1,0 +1,36 @@
+#include "setup/setup_fatal.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "platform/console.h"
+#include "platform/process_exit.h"
+#include "setup/setup_messages.h"
+
+namespace {
+
+void PrintAndExit(int number, const char* text) {
+  ConsolePrintf("\n\nInterner Fehler %i !\n", number);
+  ConsoleWrite(text);
+  ConsoleWrite("\n");
+  PlatformExit(255);
+}
+
+SetupFatalEnd fatal_end = PrintAndExit;
+
+}  // namespace
+
+void SETUP_SetFatalEnd(SetupFatalEnd end) { fatal_end = end ? end : PrintAndExit; }
+
+void SETUP_FatalError(int number, ...) {
+  char text[512] = "";
+  const char* format = SETUP_MessageText(number);
+  if (format) {
+    va_list args;
+    va_start(args, number);
+    std::vsnprintf(text, sizeof(text), format, args);
+    va_end(args);
+  }
+  fatal_end(number, text);
+  PlatformExit(255);
+}

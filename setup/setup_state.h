@@ -1,0 +1,29 @@
+// What the installer keeps for the whole run: the language, the paths it
+// derives and chooses, the drives, the critical-error record and whether the
+// settings file was written.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct SetupState {
+  int32_t language = 0;  // 0 German, 1 English, 2 French, 3 Spanish
+  std::string source_root;
+  std::string ini_path;
+  bool has_hand_back = false;
+  std::string hand_back_path;
+  std::string target_path;
+  char target_drive = 'C';
+  char cd_drive = 0;
+  bool critical_error = false;
+  int32_t critical_device = 0;
+  int32_t critical_code = 0;
+  int32_t critical_retries = 0;
+  bool settings_written = false;
+};
+
+/// The one state of the run.
+SetupState& SETUP_State();
+
+/// Back to the start values (for a new run inside one process, as tests do).
+void SETUP_ResetState();

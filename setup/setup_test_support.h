@@ -1,0 +1,41 @@
+// For the installer's tests (header only): the machine with a drive in a
+// temporary folder, a fresh installer state, and fatal errors that throw
+// instead of ending the process.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "setup/qxlib/qx_test_machine.h"
+#include "setup/setup_fatal.h"
+#include "setup/setup_state.h"
+
+struct SetupFatal {
+  int number;
+  std::string text;
+};
+
+inline void ThrowSetupFatal(int number, const char* text) { throw SetupFatal{number, text}; }
+
+/// The fatal error that fn ends with; number 0 when it returns normally.
+inline SetupFatal FatalOf(const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const SetupFatal& fatal) {
+    return fatal;
+  }
+  return SetupFatal{0, ""};
+}
+
+class SetupTest : public QxTestMachine {
+ protected:
+  void SetUp() override {
+    QxTestMachine::SetUp();
+    SETUP_ResetState();
+    SETUP_SetFatalEnd(ThrowSetupFatal);
+  }
+  void TearDown() override {
+    SETUP_SetFatalEnd(nullptr);
+    QxTestMachine::TearDown();
+  }
+};
