@@ -39,3 +39,4 @@ int32_t CMD_IfLanguage(ScriptLine& line);
 int32_t CMD_Else(ScriptLine& line);
 int32_t CMD_Endif(ScriptLine& line);
 int32_t CMD_SetLanguage(ScriptLine& line);
+int32_t CMD_WriteIniEntry(ScriptLine& line);

@@ -8,6 +8,7 @@ const ScriptCommandEntry kScriptCommands[] = {
     {kTokIfLanguage, CMD_IfLanguage},
     {kTokElse, CMD_Else},
     {kTokEndif, CMD_Endif},
+    {kTokWriteIniEntry, CMD_WriteIniEntry},
     {kTokSetLanguage, CMD_SetLanguage},
     {0, nullptr},
 };

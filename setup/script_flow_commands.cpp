@@ -1,3 +1,4 @@
+#include "setup/ini.h"
 #include "setup/qxlib/qxrtl.h"
 #include "setup/script_command.h"
 #include "setup/setup_state.h"
@@ -26,6 +27,11 @@ int32_t CMD_Goto(ScriptLine& line) {
 }
 
 int32_t CMD_End(ScriptLine& line) {
+  SetupState& state = SETUP_State();
+  if (!state.settings_written) {
+    state.target_path = "$$$";
+    SETUP_WritePathFile();
+  }
   *line.depth = 0;
   SCR_RequireWords(line, 1, 1);
   return -1;

@@ -8,7 +8,8 @@
 
 struct SetupState {
   int32_t language = 0;  // 0 German, 1 English, 2 French, 3 Spanish
-  std::string source_root;
+  std::string program_name = "SETUP";  // base name of the installer
+  std::string source_root;  // ends in a backslash
   std::string ini_path;
   bool has_hand_back = false;
   std::string hand_back_path;
