@@ -1,9 +1,6 @@
 #include "setup/ini.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "platform/bios/equipment.h"
 #include "platform/dos/drive_map.h"
@@ -12,26 +9,6 @@
 #include "setup/setup_test_support.h"
 
 namespace {
-
-// Writes past the limit fail as on a full disk while it is set.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    signal_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, signal_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*signal_)(int) = nullptr;
-};
 
 class IniTest : public SetupTest {
  protected:

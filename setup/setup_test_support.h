@@ -3,6 +3,9 @@
 // instead of ending the process.
 #pragma once
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <functional>
 #include <string>
 
@@ -26,6 +29,26 @@ inline SetupFatal FatalOf(const std::function<void()>& fn) {
   }
   return SetupFatal{0, ""};
 }
+
+// Writes past the limit fail as on a full disk while it is set.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, signal_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*signal_)(int) = nullptr;
+};
 
 class SetupTest : public QxTestMachine {
  protected:
