@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 
 #include "platform/console.h"
 #include "platform/process_exit.h"
@@ -24,11 +25,15 @@ void SETUP_SetFatalEnd(SetupFatalEnd end) { fatal_end = end ? end : PrintAndExit
 
 void SETUP_FatalError(int number, ...) {
   char text[512] = "";
-  const char* format = SETUP_MessageText(number);
-  if (format) {
+  if (const char* message = SETUP_MessageText(number)) {
+    // The console breaks no words: soft hyphens go.
+    std::string format;
+    for (const char* p = message; *p; ++p) {
+      if (*p != '~') format += *p;
+    }
     va_list args;
     va_start(args, number);
-    std::vsnprintf(text, sizeof(text), format, args);
+    std::vsnprintf(text, sizeof(text), format.c_str(), args);
     va_end(args);
   }
   fatal_end(number, text);

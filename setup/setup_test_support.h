@@ -55,6 +55,7 @@ class SetupTest : public QxTestMachine {
   void SetUp() override {
     QxTestMachine::SetUp();
     SETUP_ResetState();
+    SETUP_State().language = 1;  // the tests compare English texts
     SETUP_SetFatalEnd(ThrowSetupFatal);
   }
   void TearDown() override {
