@@ -3,6 +3,7 @@
 const ScriptCommandEntry kScriptCommands[] = {
     {kTokGoto, CMD_Goto},
     {kTokEnd, CMD_End},
+    {kTokUpdateIni, CMD_UpdateIni},
     {kTokIfExists, CMD_IfExists},
     {kTokIfNotExists, CMD_IfNotExists},
     {kTokIfLanguage, CMD_IfLanguage},

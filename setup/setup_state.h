@@ -21,6 +21,8 @@ struct SetupState {
   int32_t critical_code = 0;
   int32_t critical_retries = 0;
   bool settings_written = false;
+  uint32_t vesa_info_buffer = 0;  // conventional memory, kept once taken
+  uint32_t vesa_mode_buffer = 0;
 };
 
 /// The one state of the run.
