@@ -20,6 +20,8 @@ const ScriptCommandEntry kScriptCommands[] = {
     {kTokCdSource, CMD_CdSource},
     {kTokCdTarget, CMD_CdTarget},
     {kTokWriteIniEntry, CMD_WriteIniEntry},
+    {kTokMenuStart, CMD_MenuStart},
+    {kTokMenuEntry, CMD_MenuEntry},
     {kTokSetLanguage, CMD_SetLanguage},
     {0, nullptr},
 };

@@ -5,6 +5,17 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+constexpr size_t kMaxMenuItems = 39;
+
+/// One line of the script's menu: a separator (no text), a heading (text,
+/// no target) or an option (text and the label line it continues at).
+struct MenuItem {
+  bool has_text = false;
+  std::string text;
+  int32_t target = -1;
+};
 
 struct SetupState {
   int32_t language = 0;  // 0 German, 1 English, 2 French, 3 Spanish
@@ -21,6 +32,7 @@ struct SetupState {
   int32_t critical_code = 0;
   int32_t critical_retries = 0;
   bool settings_written = false;
+  std::vector<MenuItem> menu;
   uint32_t vesa_info_buffer = 0;  // conventional memory, kept once taken
   uint32_t vesa_mode_buffer = 0;
 };
