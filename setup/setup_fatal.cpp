@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/process_exit.h"
 #include "setup/setup_messages.h"
+#include "setup/setup_screen.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void SETUP_FatalError(int number, ...) {
     std::vsnprintf(text, sizeof(text), format.c_str(), args);
     va_end(args);
   }
+  SETUP_CloseScreen();
   fatal_end(number, text);
   PlatformExit(255);
 }

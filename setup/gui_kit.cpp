@@ -1,0 +1,20 @@
+#include "setup/gui_kit.h"
+
+void GUI_Box3D(OPM* map, int x0, int y0, int x1, int y1, uint8_t light, uint8_t fill, uint8_t dark) {
+  int width = x1 - x0 + 1;
+  int height = y1 - y0 + 1;
+  if (width <= 0 || height <= 0) return;
+  OPM_FillBox(map, x0, y0, width, height, fill);
+  OPM_HorLine(map, x0, y0, width, light);
+  OPM_VerLine(map, x0, y0, height, light);
+  OPM_HorLine(map, x0, y1, width, dark);
+  OPM_VerLine(map, x1, y0, height, dark);
+}
+
+void GUI_Panel(OPM* map, int x0, int y0, int x1, int y1, uint8_t light, uint8_t fill, uint8_t dark, uint8_t inner) {
+  GUI_Box3D(map, x0, y0, x1, y1, light, fill, dark);
+  GUI_Box3D(map, x0 + 3, y0 + 3, x1 - 3, y1 - 3, dark, fill, light);
+  int width = x1 - x0 - 7;
+  int height = y1 - y0 - 7;
+  if (width > 0 && height > 0) OPM_FillBox(map, x0 + 4, y0 + 4, width, height, inner);
+}

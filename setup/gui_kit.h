@@ -1,0 +1,15 @@
+// The dialogs' drawing kit on a pixel map: raised boxes and framed panels
+// in the colours of the interface palette.
+#pragma once
+
+#include <cstdint>
+
+#include "setup/qxlib/qxopm.h"
+
+/// A filled rectangle (corners inclusive) whose top and left edges are light
+/// and bottom and right edges dark.
+void GUI_Box3D(OPM* map, int x0, int y0, int x1, int y1, uint8_t light, uint8_t fill, uint8_t dark);
+
+/// A raised box, a sunken one 3 pixels inside it and a flat inner area 4
+/// pixels inside that.
+void GUI_Panel(OPM* map, int x0, int y0, int x1, int y1, uint8_t light, uint8_t fill, uint8_t dark, uint8_t inner);

@@ -1,0 +1,68 @@
+#include "setup/setup_program.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/console.h"
+#include "platform/dos/drive_map.h"
+#include "setup/qxlib/qxrtl.h"
+#include "setup/setup_screen.h"
+#include "setup/setup_test_support.h"
+
+namespace {
+
+class SetupProgramTest : public SetupTest {
+ protected:
+  int Main(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "setup");
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    return SETUP_Main(static_cast<int>(argv.size()), argv.data());
+  }
+  void TearDown() override {
+    SETUP_CloseScreen();
+    SetupTest::TearDown();
+  }
+};
+
+TEST_F(SetupProgramTest, HelpNamesTheHandBackFileAndEndsWithZero) {
+  ConsoleClearRawOutput();
+  EXPECT_EQ(Main({"--help"}), 0);
+  EXPECT_NE(ConsoleRawOutput().find("setup [HAND-BACK-FILE]"), std::string::npos);
+  EXPECT_FALSE(SETUP_State().has_hand_back);
+}
+
+TEST_F(SetupProgramTest, WithoutADriveTheInstallerStandsInTheCurrentFolder) {
+  WriteHostFile("CD/SETUP.INI", "[SYSTEM]\r\nLANGUAGE=3\r\nCD_ROM_DRIVE=D\r\n");
+  ASSERT_EQ(RTL_ChangeDir("C:\\CD"), 0);
+  SetupFatal fatal = FatalOf([&] { Main({}); });
+  EXPECT_EQ(SETUP_State().source_root, "C:\\CD\\");
+  EXPECT_EQ(SETUP_State().ini_path, "C:\\CD\\SETUP.INI");
+  EXPECT_EQ(SETUP_State().language, 2);
+  EXPECT_EQ(SETUP_State().cd_drive, 'D');
+  EXPECT_EQ(fatal.number, 1002);
+  EXPECT_EQ(SETUP_ScreenMap(), nullptr);
+}
+
+TEST_F(SetupProgramTest, AScriptRunsOnTheScreenAndTheRunEndsWithZero) {
+  std::filesystem::path target = MakeTempDirectory();
+  ASSERT_TRUE(PlatformMapDrive('E', target));
+  WriteHostFile("SETUP.INI", "[SYSTEM]\r\nLANGUAGE=2\r\n");
+  WriteHostFile("A.DAT", "a");
+  WriteHostFile("INSTALL.SCR",
+                "MD E:\\GAME\r\nCOPY C:\\*.DAT E:\\GAME\\\r\nCOPY C:\\SETUP.INI E:\\GAME\\\r\nEND\r\n");
+  EXPECT_EQ(Main({"E:\\BACK.TXT"}), 0);
+  EXPECT_EQ(ReadHostFile(target / "GAME" / "A.DAT"), "a");
+  EXPECT_EQ(ReadHostFile(target / "GAME" / "SETUP.INI"), "[SYSTEM]\r\nLANGUAGE=2\r\n");
+  EXPECT_EQ(ReadHostFile(target / "BACK.TXT"), std::string("[PATH]\r\nPATH=$$$\0", 17));
+  EXPECT_EQ(SETUP_ScreenMap(), nullptr);
+  std::filesystem::remove_all(target);
+}
+
+TEST_F(SetupProgramTest, AFatalErrorInTheScriptClosesTheScreenFirst) {
+  WriteHostFile("INSTALL.SCR", "COPY C:\\NONE.DAT C:\\X.DAT\r\n");
+  SetupFatal fatal = FatalOf([&] { Main({}); });
+  EXPECT_EQ(fatal.text, "Cannot open copy-file: C:\\NONE.DAT.");
+  EXPECT_EQ(SETUP_ScreenMap(), nullptr);
+}
+
+}  // namespace
