@@ -1,6 +1,7 @@
 #include <cctype>
 #include <vector>
 
+#include "platform/dos/command_interpreter.h"
 #include "setup/files.h"
 #include "setup/qxlib/qxrtl.h"
 #include "setup/setup_fatal.h"
@@ -50,6 +51,12 @@ void FILE_CreateEmpty(const char* path) {
   int handle = RTL_Open(path, kRtlWrite | kRtlCreate);
   if (handle < 0) SETUP_FatalError(1018, path);
   RTL_Close(handle);
+}
+
+void FILE_RunCommand(int count, const char* const* words) {
+  std::string line;
+  for (int i = 1; i < count; ++i) line += (i > 1 ? " " : "") + std::string(words[i]);
+  PlatformRunCommand(line);
 }
 
 bool FILE_IsDriveNumber(int drive) { return drive >= 3 && drive <= kDriveCount; }

@@ -27,6 +27,9 @@ void FILE_InstallPath(const char* source, const char* dest, bool recursive);
 void FILE_MakePath(const char* path);
 /// Deletes a file, the files a pattern matches, or a whole directory tree.
 void FILE_Delete(const char* path);
+/// Words 1 to count - 1 joined by blanks, run by the command interpreter in
+/// the current folder; its result is not looked at.
+void FILE_RunCommand(int count, const char* const* words);
 bool FILE_IsDriveNumber(int drive);
 int FILE_DriveCount();
 

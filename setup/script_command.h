@@ -42,6 +42,8 @@ int32_t CMD_SetLanguage(ScriptLine& line);
 int32_t CMD_WriteIniEntry(ScriptLine& line);
 int32_t CMD_UpdateIni(ScriptLine& line);
 int32_t CMD_MenuStart(ScriptLine& line);
+int32_t CMD_ExecuteSilent(ScriptLine& line);
+int32_t CMD_ExecuteOwnScreen(ScriptLine& line);
 int32_t CMD_MenuEntry(ScriptLine& line);
 int32_t CMD_Copy(ScriptLine& line);
 int32_t CMD_Install(ScriptLine& line);

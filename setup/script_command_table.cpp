@@ -16,6 +16,8 @@ const ScriptCommandEntry kScriptCommands[] = {
     {kTokCreate, CMD_Create},
     {kTokDelete, CMD_Delete},
     {kTokRename, CMD_Rename},
+    {kTokExecuteSilent, CMD_ExecuteSilent},
+    {kTokExecuteOwnScreen, CMD_ExecuteOwnScreen},
     {kTokChangeDir, CMD_ChangeDir},
     {kTokCdSource, CMD_CdSource},
     {kTokCdTarget, CMD_CdTarget},

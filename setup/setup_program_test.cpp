@@ -58,6 +58,19 @@ TEST_F(SetupProgramTest, AScriptRunsOnTheScreenAndTheRunEndsWithZero) {
   std::filesystem::remove_all(target);
 }
 
+TEST_F(SetupProgramTest, CommandLinesRunInTheCurrentFolderAndTheScreenComesBack) {
+  std::filesystem::create_directories(root_ / "WORK");
+  WriteHostFile("INSTALL.SCR",
+                "CD C:\\WORK\r\nEXECUTE_SILENT printf one > ONE.TXT\r\n"
+                "EXECUTE_OWN_SCREEN \"printf  two\" > TWO.TXT\r\nGOTO Check\r\nEXECUTE_SILENT\r\n:Check\r\n");
+  ASSERT_EQ(FatalOf([&] { EXPECT_EQ(Main({}), 0); }).number, 0);
+  EXPECT_EQ(ReadHostFile("WORK/ONE.TXT"), "one");
+  EXPECT_EQ(ReadHostFile("WORK/TWO.TXT"), "two");
+  ASSERT_EQ(RTL_ChangeDir("C:\\"), 0);
+  WriteHostFile("INSTALL.SCR", "EXECUTE_SILENT\r\n");
+  EXPECT_EQ(FatalOf([&] { Main({}); }).number, 1012);
+}
+
 TEST_F(SetupProgramTest, AFatalErrorInTheScriptClosesTheScreenFirst) {
   WriteHostFile("INSTALL.SCR", "COPY C:\\NONE.DAT C:\\X.DAT\r\n");
   SetupFatal fatal = FatalOf([&] { Main({}); });

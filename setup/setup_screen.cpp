@@ -17,6 +17,21 @@ OPM screen_map;
 bool screen_open = false;
 bool libraries_started = false;
 std::vector<uint8_t> pointer_record;
+QxPalette background_palette{256, {}};
+
+void StartLibraries() {
+  SYSTEM_SetOptions(SYSTEM_GetOptions() | kSystemNoKeyboard);
+  SYSTEM_Init();
+  DSA_Init();
+  libraries_started = true;
+}
+
+void StopLibraries() {
+  if (!libraries_started) return;
+  libraries_started = false;
+  DSA_Exit();
+  SYSTEM_Exit();
+}
 
 void WriteU16(uint8_t* bytes, int value) {
   bytes[0] = static_cast<uint8_t>(value);
@@ -54,10 +69,7 @@ void SETUP_SetPointer(int width, int height, int hot_x, int hot_y, const uint8_t
 }
 
 void SETUP_OpenScreen() {
-  SYSTEM_SetOptions(SYSTEM_GetOptions() | kSystemNoKeyboard);
-  SYSTEM_Init();
-  DSA_Init();
-  libraries_started = true;
+  StartLibraries();
   if (!OPM_New(kScreenWidth, kScreenHeight, 1, &screen_map, nullptr) || !DSA_OpenScreen(&screen_map, 0)) {
     SETUP_FatalError(1000);
   }
@@ -75,11 +87,29 @@ void SETUP_CloseScreen() {
     DSA_CloseScreen();
     OPM_Del(&screen_map);
   }
-  if (libraries_started) {
-    libraries_started = false;
-    DSA_Exit();
-    SYSTEM_Exit();
-  }
+  StopLibraries();
 }
+
+void SETUP_LeaveScreen() {
+  if (!screen_open) return;
+  SYSTEM_HideMousePtr();
+  DSA_CloseScreen();
+  StopLibraries();
+}
+
+void SETUP_ReturnToScreen() {
+  StartLibraries();
+  if (!DSA_OpenScreen(&screen_map, 0)) SETUP_FatalError(1000);
+  SETUP_RestoreLook();
+}
+
+void SETUP_RestoreLook() {
+  SETUP_SetPointer(kArrowWidth, kArrowHeight, 1, 1, kArrowPixels);
+  DSA_CopyToScreen(true);
+  DSA_SetPalette(&background_palette, 0, 256, 0);
+  SETUP_InitPalette();
+}
+
+QxPalette& SETUP_BackgroundPalette() { return background_palette; }
 
 OPM* SETUP_ScreenMap() { return screen_open ? &screen_map : nullptr; }

@@ -17,6 +17,20 @@ void SETUP_CloseScreen();
 /// The screen pixel map, or null while the screen is closed.
 OPM* SETUP_ScreenMap();
 
+/// Text mode for a command that shows its own screen: the screen closes and
+/// the libraries stop; the pixel map is kept.
+void SETUP_LeaveScreen();
+
+/// Back from text mode onto the kept pixel map (1000), looking as before.
+void SETUP_ReturnToScreen();
+
+/// The installer's look again after a command ran: pointer, the pixel map
+/// shown, the last background's palette with the interface colours over it.
+void SETUP_RestoreLook();
+
+/// The palette of the last background picture.
+QxPalette& SETUP_BackgroundPalette();
+
 /// Sets the 17 interface colours and loads the palette into the DAC.
 void SETUP_InitPalette();
 
