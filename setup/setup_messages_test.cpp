@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "platform/console.h"
+#include "platform/dos/critical_error.h"
 #include "setup/setup_test_support.h"
 
 namespace {
@@ -63,6 +64,37 @@ TEST_F(SetupMessagesTest, TheFatalMessageFollowsTheLanguageWithoutSoftHyphens) {
   SETUP_State().language = 3;
   EXPECT_EQ(FatalOf([] { SETUP_FatalError(1031); }).text, "Error de lectura.");
   EXPECT_EQ(FatalOf([] { SETUP_FatalError(1049); }).text, "");
+}
+
+}  // namespace
+
+namespace {
+
+class DriveMessageTest : public SetupTest {
+ protected:
+  std::string ConsoleOf(int device, CriticalErrorKind kind, char cd) {
+    SETUP_State().critical_error = true;
+    SETUP_State().critical_device = device;
+    SETUP_State().critical_code = static_cast<int32_t>(kind);
+    SETUP_State().cd_drive = cd;
+    ConsoleClearRawOutput();
+    FatalOf([] { SETUP_FatalError(1015, "D:\\A.DAT"); });
+    return ConsoleRawOutput();
+  }
+};
+
+TEST_F(DriveMessageTest, TheRecordedDriveErrorComesBeforeTheMessage) {
+  EXPECT_EQ(ConsoleOf(2, CriticalErrorKind::WriteProtected, 'D'), "Drive C is write-protected. Installation aborted.\n");
+  EXPECT_EQ(ConsoleOf(0x80 | 3, CriticalErrorKind::DriveNotReady, 'D'),
+            "No disk found in drive D . Installation aborted.\n");
+  EXPECT_EQ(ConsoleOf(3, CriticalErrorKind::ReadFault, 'E'), "Cannot read from drive D. Installation aborted.\n");
+  EXPECT_EQ(ConsoleOf(3, CriticalErrorKind::GeneralFailure, 'D'),
+            "Cannot read from drive D. Installation aborted.\n"
+            "If you are installing from a CD, please carefully remove fingerprints and other stains.\n");
+  SETUP_State().critical_error = false;
+  ConsoleClearRawOutput();
+  FatalOf([] { SETUP_FatalError(1031); });
+  EXPECT_EQ(ConsoleRawOutput(), "");
 }
 
 }  // namespace
