@@ -187,6 +187,19 @@ TEST_F(FilesTest, DeletingTakesFilesPatternsOrAWholeTree) {
   EXPECT_TRUE(fs::is_directory(root_));
 }
 
+TEST_F(FilesTest, DeletingATreeNeverFollowsALinkOutOfIt) {
+  fs::path outside = MakeTempDirectory();
+  std::ofstream(outside / "KEEP.DAT") << "k";
+  WriteHostFile("GAME/A.DAT", "a");
+  fs::create_directory_symlink(outside, root_ / "GAME" / "OUT");
+  fs::create_symlink(outside / "KEEP.DAT", root_ / "GAME" / "K.DAT");
+  FILE_Delete("C:\\GAME");
+  EXPECT_FALSE(HostExists("GAME/A.DAT"));
+  EXPECT_FALSE(fs::is_symlink(root_ / "GAME" / "K.DAT"));
+  EXPECT_TRUE(fs::exists(outside / "KEEP.DAT"));
+  fs::remove_all(outside);
+}
+
 TEST_F(FilesTest, RenameReplacesTheNewNameAndAMissingOldNameKeepsIt) {
   WriteHostFile("A.TXT", "a");
   WriteHostFile("B.TXT", "b");
