@@ -18,3 +18,15 @@ void GUI_Panel(OPM* map, int x0, int y0, int x1, int y1, uint8_t light, uint8_t 
   int height = y1 - y0 - 7;
   if (width > 0 && height > 0) OPM_FillBox(map, x0 + 4, y0 + 4, width, height, inner);
 }
+
+void GUI_ScaleOpm(const OPM* source, OPM* dest) {
+  if (dest->width == 0 || dest->height == 0 || source->width == 0 || source->height == 0) return;
+  uint32_t step = uint32_t{source->width} * 1024 / dest->width;
+  for (int r = 0; r < dest->height; ++r) {
+    int source_row = r * source->height / dest->height;
+    uint32_t column = 0;
+    for (int x = 0; x < dest->width; ++x, column += step) {
+      OPM_SetPixel(dest, x, r, OPM_GetPixel(source, static_cast<int>(column >> 10), source_row));
+    }
+  }
+}

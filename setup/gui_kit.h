@@ -13,3 +13,8 @@ void GUI_Box3D(OPM* map, int x0, int y0, int x1, int y1, uint8_t light, uint8_t 
 /// A raised box, a sunken one 3 pixels inside it and a flat inner area 4
 /// pixels inside that.
 void GUI_Panel(OPM* map, int x0, int y0, int x1, int y1, uint8_t light, uint8_t fill, uint8_t dark, uint8_t inner);
+
+/// Nearest-neighbour scaling of a whole map onto another: row r takes source
+/// row r x source height / dest height, and along a row the source column
+/// advances in steps of source width x 1024 / dest width (truncated).
+void GUI_ScaleOpm(const OPM* source, OPM* dest);

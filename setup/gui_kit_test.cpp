@@ -36,3 +36,26 @@ TEST_F(GuiKitTest, AnEmptyBoxDrawsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GuiKitTest, ScalingPicksRowsByRatioAndColumnsInFixedPointSteps) {
+  // Source pixel (x, y) holds 10 * y + x.
+  uint8_t source_pixels[7 * 3];
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 7; ++x) source_pixels[y * 7 + x] = static_cast<uint8_t>(10 * y + x);
+  }
+  uint8_t dest_pixels[5 * 4];
+  OPM source, dest;
+  ASSERT_TRUE(OPM_New(7, 3, 1, &source, source_pixels));
+  ASSERT_TRUE(OPM_New(5, 4, 1, &dest, dest_pixels));
+  GUI_ScaleOpm(&source, &dest);
+  // Step 7 * 1024 / 5 = 1433: columns 0, 1433, 2866, 4299, 5732 >> 10 = 0, 1, 2, 4, 5;
+  // rows r * 3 / 4 = 0, 0, 1, 2.
+  const uint8_t expected[5 * 4] = {0, 1, 2, 4, 5, 0, 1, 2, 4, 5, 10, 11, 12, 14, 15, 20, 21, 22, 24, 25};
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(dest_pixels[i], expected[i]) << i;
+  OPM_Del(&source);
+  OPM_Del(&dest);
+}
+
+}  // namespace

@@ -42,6 +42,7 @@ int32_t CMD_SetLanguage(ScriptLine& line);
 int32_t CMD_WriteIniEntry(ScriptLine& line);
 int32_t CMD_UpdateIni(ScriptLine& line);
 int32_t CMD_MenuStart(ScriptLine& line);
+int32_t CMD_LoadBackground(ScriptLine& line);
 int32_t CMD_ExecuteSilent(ScriptLine& line);
 int32_t CMD_ExecuteOwnScreen(ScriptLine& line);
 int32_t CMD_MenuEntry(ScriptLine& line);

@@ -24,6 +24,7 @@ const ScriptCommandEntry kScriptCommands[] = {
     {kTokWriteIniEntry, CMD_WriteIniEntry},
     {kTokMenuStart, CMD_MenuStart},
     {kTokMenuEntry, CMD_MenuEntry},
+    {kTokLoadBackground, CMD_LoadBackground},
     {kTokSetLanguage, CMD_SetLanguage},
     {0, nullptr},
 };

@@ -4,7 +4,9 @@
 
 #include "platform/console.h"
 #include "platform/dos/drive_map.h"
+#include "setup/qxlib/qxopm_iff_test_support.h"
 #include "setup/qxlib/qxrtl.h"
+#include "setup/script.h"
 #include "setup/setup_screen.h"
 #include "setup/setup_test_support.h"
 
@@ -69,6 +71,27 @@ TEST_F(SetupProgramTest, CommandLinesRunInTheCurrentFolderAndTheScreenComesBack)
   ASSERT_EQ(RTL_ChangeDir("C:\\"), 0);
   WriteHostFile("INSTALL.SCR", "EXECUTE_SILENT\r\n");
   EXPECT_EQ(FatalOf([&] { Main({}); }).number, 1012);
+}
+
+TEST_F(SetupProgramTest, ABackgroundCoversTheScreenAndAMissingOneEnds1009) {
+  // A 2 x 2 picture of colours 1, 2, 3, 4 scaled onto the 320 x 200 screen;
+  // the column step 2 * 1024 / 320 = 6 (truncated) reaches column 1 at x = 171.
+  std::vector<uint8_t> picture = IffPicture(2, 2, 0, {1, 2, 3, 4});
+  WriteHostFile("BACK.LBM", std::string(picture.begin(), picture.end()));
+  SETUP_OpenScreen();
+  InstallScript script;
+  SCR_Prepare(&script, "LOAD_BACKGROUND BACK.LBM\r");
+  SCR_Run(script);
+  const OPM* screen = SETUP_ScreenMap();
+  struct Case {
+    int x, y;
+    uint8_t colour;
+  } cases[] = {{0, 0, 1}, {170, 99, 1}, {171, 0, 2}, {319, 99, 2}, {0, 100, 3}, {170, 199, 3}, {319, 199, 4}};
+  for (const Case& c : cases) EXPECT_EQ(OPM_GetPixel(screen, c.x, c.y), c.colour) << c.x << "," << c.y;
+  EXPECT_EQ(SETUP_BackgroundPalette().entries[5].green, 250);
+  SCR_Prepare(&script, "LOAD_BACKGROUND NONE.LBM\r");
+  SetupFatal fatal = FatalOf([&] { SCR_Run(script); });
+  EXPECT_EQ(fatal.text, "Cannot load picture:NONE.LBM");
 }
 
 TEST_F(SetupProgramTest, AFatalErrorInTheScriptClosesTheScreenFirst) {
