@@ -31,6 +31,12 @@ void FILE_Delete(const char* path);
 /// the current folder; its result is not looked at.
 void FILE_RunCommand(int count, const char* const* words);
 bool FILE_IsDriveNumber(int drive);
+/// The drives C to Z with more free space than the kilobytes (equal is not
+/// enough), as letters; the target drive chooser offers them.
+std::vector<char> SETUP_DrivesWithRoom(int32_t kilobytes);
+/// The drives D to Z that answer the free-space call; the CD-ROM drive
+/// chooser offers them.
+std::vector<char> SETUP_AnsweringDrives();
 int FILE_DriveCount();
 
 /// The absolute DOS path ("C:\DIR\FILE", upper case) a path names from the

@@ -11,6 +11,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Folder names of the drives whose free space a test sets.
+std::string g_d_name;
+std::string g_e_name;
+
 class FilesTest : public SetupTest {
  protected:
   bool HostExists(const fs::path& relative) { return fs::exists(root_ / relative); }
@@ -198,6 +202,39 @@ TEST_F(FilesTest, DeletingATreeNeverFollowsALinkOutOfIt) {
   EXPECT_FALSE(fs::is_symlink(root_ / "GAME" / "K.DAT"));
   EXPECT_TRUE(fs::exists(outside / "KEEP.DAT"));
   fs::remove_all(outside);
+}
+
+TEST_F(FilesTest, DrivesAreOfferedWithMoreRoomThanNeededOrWhenTheyAnswer) {
+  fs::path d = MakeTempDirectory();
+  fs::path e = MakeTempDirectory();
+  ASSERT_TRUE(PlatformMapDrive('D', d));
+  ASSERT_TRUE(PlatformMapDrive('E', e));
+  // C: 1000 clusters of 32 KB, D: 10, E: none; 32 KB per cluster.
+  SetHostDiskSpaceQuery([](const char* folder, HostDiskSpace* out) {
+    std::string name = folder;
+    uint64_t clusters = name.find(g_d_name) != std::string::npos   ? 10
+                        : name.find(g_e_name) != std::string::npos ? 0
+                                                                   : 1000;
+    out->free_bytes = clusters * 32768;
+    out->total_bytes = 2000 * 32768;
+    return true;
+  });
+  g_d_name = d.filename().string();
+  g_e_name = e.filename().string();
+  SETUP_State().critical_error = true;
+  EXPECT_EQ(SETUP_DrivesWithRoom(319), std::vector<char>({'C', 'D'}));
+  EXPECT_EQ(SETUP_DrivesWithRoom(320), std::vector<char>({'C'}));
+  EXPECT_EQ(SETUP_DrivesWithRoom(32000), std::vector<char>());
+  EXPECT_EQ(SETUP_AnsweringDrives(), std::vector<char>({'D', 'E'}));
+  EXPECT_FALSE(SETUP_State().critical_error);
+  SetHostDiskSpaceQuery(nullptr);
+  fs::remove_all(d);
+  fs::remove_all(e);
+}
+
+TEST_F(FilesTest, APathCannotClimbAboveItsDrive) {
+  EXPECT_EQ(FatalOf([] { FILE_MakePath("C:\\..\\..\\X"); }).number, 1025);
+  EXPECT_TRUE(fs::is_empty(root_));
 }
 
 TEST_F(FilesTest, RenameReplacesTheNewNameAndAMissingOldNameKeepsIt) {
