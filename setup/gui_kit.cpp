@@ -1,5 +1,28 @@
 #include "setup/gui_kit.h"
 
+namespace {
+constexpr int kShadowOffset = 3;
+}  // namespace
+
+void GUI_Frame(OPM* map, int x0, int y0, int x1, int y1, uint8_t colour) {
+  int width = x1 - x0 + 1;
+  int height = y1 - y0 + 1;
+  if (width <= 0 || height <= 0) return;
+  OPM_HorLine(map, x0, y0, width, colour);
+  OPM_HorLine(map, x0, y1, width, colour);
+  OPM_VerLine(map, x0, y0, height, colour);
+  OPM_VerLine(map, x1, y0, height, colour);
+}
+
+void GUI_Shadow(OPM* map, int x0, int y0, int x1, int y1) {
+  for (int y = y0 + kShadowOffset; y <= y1 + kShadowOffset; ++y) {
+    for (int x = x0 + kShadowOffset; x <= x1 + kShadowOffset; ++x) {
+      bool outside = x > x1 || y > y1;
+      if (outside && x >= 0 && y >= 0 && x < map->width && y < map->height) OPM_SetPixel(map, x, y, 0);
+    }
+  }
+}
+
 void GUI_Box3D(OPM* map, int x0, int y0, int x1, int y1, uint8_t light, uint8_t fill, uint8_t dark) {
   int width = x1 - x0 + 1;
   int height = y1 - y0 + 1;

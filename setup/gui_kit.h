@@ -6,6 +6,13 @@
 
 #include "setup/qxlib/qxopm.h"
 
+/// A one-pixel outline (corners inclusive).
+void GUI_Frame(OPM* map, int x0, int y0, int x1, int y1, uint8_t colour);
+
+/// Colour 0 where the rectangle moved 3 pixels right and down lies outside
+/// the rectangle, cut at the map's edges.
+void GUI_Shadow(OPM* map, int x0, int y0, int x1, int y1);
+
 /// A filled rectangle (corners inclusive) whose top and left edges are light
 /// and bottom and right edges dark.
 void GUI_Box3D(OPM* map, int x0, int y0, int x1, int y1, uint8_t light, uint8_t fill, uint8_t dark);

@@ -59,3 +59,29 @@ TEST_F(GuiKitTest, ScalingPicksRowsByRatioAndColumnsInFixedPointSteps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GuiKitTest, AFrameOutlinesAndAShadowFallsRightAndBelowOnly) {
+  uint8_t pixels[12 * 10];
+  std::memset(pixels, 7, sizeof(pixels));
+  OPM map;
+  ASSERT_TRUE(OPM_New(12, 10, 1, &map, pixels));
+  GUI_Frame(&map, 2, 2, 8, 6, 5);
+  GUI_Shadow(&map, 2, 2, 8, 6);
+  const char* expected[10] = {
+      "............", "............", "..fffffff...", "..f.....f...", "..f.....f...", "..f.....fsss",
+      "..fffffffsss", ".....sssssss", ".....sssssss", ".....sssssss",
+  };
+  for (int y = 0; y < 10; ++y) {
+    std::string row;
+    for (int x = 0; x < 12; ++x) {
+      uint8_t p = OPM_GetPixel(&map, x, y);
+      row += p == 5 ? 'f' : p == 0 ? 's' : '.';
+    }
+    EXPECT_EQ(row, expected[y]) << y;
+  }
+  OPM_Del(&map);
+}
+
+}  // namespace
