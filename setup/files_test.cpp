@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/console.h"
 #include "platform/dos/drive_map.h"
 #include "setup/script.h"
 #include "setup/setup_critical.h"
@@ -235,6 +236,23 @@ TEST_F(FilesTest, DrivesAreOfferedWithMoreRoomThanNeededOrWhenTheyAnswer) {
 TEST_F(FilesTest, APathCannotClimbAboveItsDrive) {
   EXPECT_EQ(FatalOf([] { FILE_MakePath("C:\\..\\..\\X"); }).number, 1025);
   EXPECT_TRUE(fs::is_empty(root_));
+}
+
+TEST_F(FilesTest, AWriteProtectedTargetEndsTheRunNamingTheDrive) {
+  WriteHostFile("SRC.DAT", "s");
+  ASSERT_TRUE(PlatformWriteProtectDrive('C', true));
+  DosSetCriticalErrorHandler(SETUP_CriticalErrorHandler);
+  ConsoleClearRawOutput();
+  SetupFatal folder = FatalOf([] { FILE_MakePath("C:\\GAME"); });
+  EXPECT_EQ(folder.text, "Could not create directory C:\\GAME.");
+  EXPECT_EQ(ConsoleRawOutput(), "Drive C is write-protected. Installation aborted.\n");
+  SetupFatal copy = FatalOf([] { FILE_Copy("C:\\SRC.DAT", "C:\\DST.DAT"); });
+  EXPECT_EQ(copy.text, "Cannot open copy-file: C:\\DST.DAT.");
+  EXPECT_EQ(SETUP_State().critical_code, 0);
+  EXPECT_EQ(SETUP_State().critical_retries, 0);
+  DosSetCriticalErrorHandler(nullptr);
+  EXPECT_FALSE(HostExists("GAME"));
+  EXPECT_FALSE(HostExists("DST.DAT"));
 }
 
 TEST_F(FilesTest, RenameReplacesTheNewNameAndAMissingOldNameKeepsIt) {
