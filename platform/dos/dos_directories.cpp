@@ -48,9 +48,10 @@ uint16_t Capped16(uint64_t value) { return static_cast<uint16_t>(std::min<uint64
 // counts as done.
 template <typename Operation>
 uint16_t RunDirectoryOperation(int drive, uint16_t missing, Operation operation) {
+  bool refused = DriveWriteProtected(drive);
   for (int attempt = 0;; ++attempt) {
-    if (operation()) return kDosOk;
-    int host_errno = errno;
+    if (!refused && operation()) return kDosOk;
+    int host_errno = refused ? EROFS : errno;
     std::optional<CriticalErrorKind> kind = CriticalErrorKindOf(host_errno, true);
     if (!kind) {
       if (host_errno == ENOENT) return missing;

@@ -26,9 +26,10 @@ enum class HostResult : uint8_t { Done, Ignored, Failed };
 // critical-error rules: retry, ignore (the caller pretends success) or fail.
 template <typename Operation>
 HostResult RunHostOperation(uint8_t drive, bool writing, int* error, Operation operation) {
+  bool refused = writing && DriveWriteProtected(drive);
   for (int attempt = 0;; ++attempt) {
-    if (operation()) return HostResult::Done;
-    int host_errno = errno;
+    if (!refused && operation()) return HostResult::Done;
+    int host_errno = refused ? EROFS : errno;
     std::optional<CriticalErrorKind> kind = CriticalErrorKindOf(host_errno, writing);
     if (!kind) {
       *error = host_errno;

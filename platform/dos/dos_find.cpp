@@ -71,7 +71,10 @@ std::vector<DosFindEntry> ListMatches(const DosResolvedPath& directory, std::str
   for (const auto& item : std::filesystem::directory_iterator(directory.host_path, error)) {
     std::string host_name = item.path().filename().string();
     if (!IsShortDosName(host_name) || !DosNameMatches(pattern, host_name)) continue;
-    if (stat(item.path().c_str(), &info) != 0) continue;
+    // A symbolic link is listed as a file of its own, never as the folder
+    // it points to, so that a walk over a tree never leaves it.
+    if (lstat(item.path().c_str(), &info) != 0) continue;
+    if (S_ISLNK(info.st_mode)) info.st_mode = S_IFREG | (info.st_mode & 0777);
     std::string dos_name = host_name;
     for (char& c : dos_name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     DosFindEntry entry = EntryOf(dos_name, info);

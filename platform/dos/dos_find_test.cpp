@@ -53,6 +53,16 @@ TEST_F(DosFindTest, DirectoriesOnlyWhenAskedForAndDotsOutsideTheRoot) {
   EXPECT_THAT(Find("SAVE\\*.*", 0), ElementsAre("WORLD900.DAT"));
 }
 
+TEST_F(DosFindTest, ALinkToAFolderIsListedAsAFileOfItsOwn) {
+  std::filesystem::create_directory_symlink(root_ / "Save", root_ / "LINKED");
+  EXPECT_THAT(Find("*.*", 0), ElementsAre("GAME.DAT", "LINKED", "NOTES", "README.TXT"));
+  EXPECT_THAT(Find("*.*", kDosAttrDirectory),
+              ElementsAre("GAME.DAT", "LINKED", "NOTES", "README.TXT", "SAVE", "WORLDS"));
+  DosFindRecord record{};
+  ASSERT_EQ(DosFindFirst("LINKED", kDosAttrDirectory, &record), kDosOk);
+  EXPECT_EQ(record.attribute & kDosAttrDirectory, 0);
+}
+
 TEST_F(DosFindTest, RecordCarriesAttributeSizeAndDate) {
   DosFindRecord record{};
   ASSERT_EQ(DosFindFirst("README.TXT", 0, &record), kDosOk);

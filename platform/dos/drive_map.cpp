@@ -62,6 +62,18 @@ std::string DriveMap::DosPathOf(const std::filesystem::path& host_path) const {
   return {};
 }
 
+bool PlatformWriteProtectDrive(char letter, bool write_protected) {
+  DriveMap::Drive* drive = Machine().drives().Find(std::toupper(static_cast<unsigned char>(letter)) - 'A');
+  if (drive == nullptr) return false;
+  drive->write_protected = write_protected;
+  return true;
+}
+
+bool DriveWriteProtected(int drive_index) {
+  const DriveMap::Drive* drive = Machine().drives().Find(drive_index);
+  return drive != nullptr && drive->write_protected;
+}
+
 bool PlatformMapDrive(char letter, const std::filesystem::path& host_directory) {
   return Machine().drives().Map(letter, host_directory);
 }

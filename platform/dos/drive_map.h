@@ -13,6 +13,7 @@ class DriveMap {
   struct Drive {
     std::filesystem::path root;              // host directory
     std::vector<std::string> current;        // components below the root
+    bool write_protected = false;            // every write meets the critical-error hook
   };
 
   /// Maps a letter to a host directory (its current directory becomes the
@@ -35,6 +36,15 @@ class DriveMap {
   std::array<std::optional<Drive>, 26> drives_;
   int current_drive_ = 2;
 };
+
+/// Makes a mapped drive of the running machine write-protected (or not):
+/// creating, writing, deleting, renaming and directory changes there fail
+/// through the critical-error hook as on a protected disk; false for an
+/// unmapped letter.
+bool PlatformWriteProtectDrive(char letter, bool write_protected);
+
+/// True when the drive (0 = A:) of the running machine is write-protected.
+bool DriveWriteProtected(int drive_index);
 
 /// Maps a drive letter of the running machine to a host directory (tests
 /// and tools use it to give a program a drive); false when it cannot.

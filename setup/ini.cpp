@@ -1,0 +1,131 @@
+#include "setup/ini.h"
+
+#include <strings.h>
+
+#include <cstring>
+#include <string>
+
+#include "setup/qxlib/qxrtl.h"
+#include "setup/setup_state.h"
+
+namespace {
+
+constexpr size_t kIniLineBytes = 199;  // 198 characters
+
+// Leading blanks and tabs go, and the line ends at its first blank, tab,
+// carriage return or line feed: neither keys nor values hold blanks.
+const char* PrepareLine(char* line) {
+  while (*line == ' ' || *line == '\t') ++line;
+  line[std::strcspn(line, " \t\r\n")] = 0;
+  return line;
+}
+
+bool IsSectionLine(const char* line) {
+  size_t length = std::strlen(line);
+  return length >= 2 && line[0] == '[' && line[length - 1] == ']';
+}
+
+// The bracket text is compared over its own length.
+bool SectionMatches(const char* line, const char* section) {
+  return strncasecmp(line + 1, section, std::strlen(line) - 2) == 0;
+}
+
+// Empty lines never match; otherwise the shorter of line and key decides.
+bool KeyMatches(const char* line, const char* key) {
+  size_t length = std::min(std::strlen(line), std::strlen(key));
+  return line[0] != 0 && strncasecmp(line, key, length) == 0;
+}
+
+std::string TemporaryPath(const std::string& ini_path) {
+  RtlPathParts parts;
+  RTL_SplitPath(ini_path.c_str(), &parts);
+  return std::string(parts.drive) + parts.dir + parts.name + ".TMP";
+}
+
+std::string KeyLine(const char* key, const char* value) { return std::string(key) + "=" + value; }
+
+}  // namespace
+
+bool INI_GetString(const char* section, const char* key, char* buffer, size_t size) {
+  std::memset(buffer, 0, size);
+  int handle = RTL_Open(SETUP_State().ini_path.c_str(), kRtlRead);
+  if (handle < 0) return false;
+  bool entered = false;
+  bool found = false;
+  char raw[kIniLineBytes];
+  while (!found && RTL_ReadLine(handle, raw, sizeof(raw))) {
+    const char* line = PrepareLine(raw);
+    if (line[0] == 0) continue;
+    if (IsSectionLine(line)) {
+      if (entered) break;
+      entered = SectionMatches(line, section);
+    } else if (KeyMatches(line, key)) {
+      const char* equals = std::strchr(line, '=');
+      if (equals && size > 0) std::strncpy(buffer, equals + 1, size - 1);
+      found = true;
+    }
+  }
+  RTL_Close(handle);
+  SETUP_State().critical_error = false;
+  return found;
+}
+
+namespace {
+
+// Copies the file into its temporary twin with the key set; the twin takes
+// the file's place only when every line and the close were written.
+bool Rewrite(const char* section, const char* key, const char* value) {
+  const std::string& ini_path = SETUP_State().ini_path;
+  std::string temporary = TemporaryPath(ini_path);
+  int in = RTL_Open(ini_path.c_str(), kRtlRead);
+  if (in < 0) return false;
+  int out = RTL_Open(temporary.c_str(), kRtlWrite | kRtlCreate | kRtlTruncate);
+  if (out < 0) {
+    RTL_Close(in);
+    return false;
+  }
+  bool entered = false;
+  bool replaced = false;
+  bool written = true;
+  char raw[kIniLineBytes];
+  while (written && RTL_ReadLine(in, raw, sizeof(raw))) {
+    const char* line = PrepareLine(raw);
+    if (!replaced) {
+      if (IsSectionLine(line)) {
+        if (entered) {
+          written = RTL_WriteLine(out, KeyLine(key, value).c_str());
+          replaced = true;
+        } else {
+          entered = SectionMatches(line, section);
+        }
+      } else if (KeyMatches(line, key)) {
+        written = RTL_WriteLine(out, KeyLine(key, value).c_str());
+        replaced = true;
+        continue;
+      }
+    }
+    written = written && RTL_WriteLine(out, line);
+  }
+  // A read that failed before the end would cut the file short.
+  written = written && RTL_Eof(in) == 1;
+  if (written && !replaced) {
+    if (!entered) written = RTL_WriteLine(out, ("[" + std::string(section) + "]").c_str());
+    written = written && RTL_WriteLine(out, KeyLine(key, value).c_str());
+  }
+  RTL_Close(in);
+  written = RTL_Close(out) == 0 && written;
+  if (written) {
+    RTL_Delete(ini_path.c_str());
+    written = RTL_Rename(temporary.c_str(), ini_path.c_str()) == 0;
+  }
+  if (!written) RTL_Delete(temporary.c_str());
+  return written;
+}
+
+}  // namespace
+
+bool INI_PutString(const char* section, const char* key, const char* value) {
+  bool written = Rewrite(section, key, value);
+  SETUP_State().critical_error = false;
+  return written;
+}
