@@ -109,11 +109,11 @@ void DrawWalker(const WALKER& walker, CLIP& clip, uint8_t colour)
         }
     }
     // One selector past each range as well, which must draw nothing.
-    for (uint8_t set = 0; set <= WALKER::set_count; ++set) {
+    for (int set = 0; set <= walker.SetCount(); ++set) {
         for (uint8_t direction = 0; direction <= WALKER::direction_count; ++direction) {
             for (uint8_t step = 0; step <= WALKER::step_count; ++step) {
                 const auto& at = next();
-                walker.Draw(set, direction, step, clip, at[0], at[1], colour);
+                walker.Draw(uint16_t(set), direction, step, clip, at[0], at[1], colour);
             }
         }
     }

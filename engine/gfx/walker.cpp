@@ -91,6 +91,7 @@ void WALKER::Load(engine::FILE& stream)
     for (int i = 0; i < extra_count; ++i) LoadFrameInto(stream, loaded.extra_frames_[i]);
 
     const uint16_t table_count = ReadU16(stream);
+    if (table_count % entries_per_set != 0) ThrowBadData(stream);
     RequireRemaining(stream, table_count, sizeof(WALKER_FRAME_ENTRY));
     if (table_count != 0) {
         loaded.frame_table_ = static_cast<WALKER_FRAME_ENTRY*>(Malloc(table_count * sizeof(WALKER_FRAME_ENTRY)));
@@ -106,10 +107,12 @@ void WALKER::Load(engine::FILE& stream)
     for (const ABOB& frame : loaded.frames_) {
         if (!frame.LinesFit(*loaded.main_table_)) ThrowBadData(stream);
     }
+    const int set_count = table_count / entries_per_set;
     for (int i = 0; i < table_count; ++i) {
         const WALKER_FRAME_ENTRY& entry = loaded.frame_table_[i];
         if (entry.frame >= extra_count) ThrowBadData(stream);
-        if (!loaded.extra_frames_[entry.frame].LinesFit(*loaded.set_tables_[i % set_count])) ThrowBadData(stream);
+        const ABOB_LINETAB& lines = *loaded.set_tables_[SetOfEntry(i, set_count) % line_table_count];
+        if (!loaded.extra_frames_[entry.frame].LinesFit(lines)) ThrowBadData(stream);
     }
 
     for (int i = 0; i < frame_count; ++i) std::swap(frames_[i], loaded.frames_[i]);
@@ -126,14 +129,13 @@ void WALKER::Save(engine::FILE&)
     SystemError("Class WALKER not saveable!");
 }
 
-void WALKER::Draw(uint8_t set, uint8_t direction, uint8_t step, CLIP& clip, int16_t x, int16_t y, uint8_t colour) const
+void WALKER::Draw(uint16_t set, uint8_t direction, uint8_t step, CLIP& clip, int16_t x, int16_t y, uint8_t colour) const
 {
+    const int set_count = SetCount();
     if (set >= set_count || direction >= direction_count || step >= step_count) return;
-    const int index = FrameTableIndex(set, direction, step);
-    if (index >= table_count_) return;
-    const WALKER_FRAME_ENTRY& entry = frame_table_[index];
-    extra_frames_[entry.frame].Draw(clip, set_tables_[set]->Data(), x, static_cast<int16_t>(y + entry.offset_y),
-                                    colour);
+    const WALKER_FRAME_ENTRY& entry = frame_table_[FrameTableIndex(set, direction, step, set_count)];
+    extra_frames_[entry.frame].Draw(clip, set_tables_[set % line_table_count]->Data(), x,
+                                    static_cast<int16_t>(y + entry.offset_y), colour);
 }
 
 void RegisterWalkerClasses()

@@ -34,7 +34,8 @@ struct WALKER_PARTS {
     std::vector<BYTES> extra_frames;
     std::vector<std::pair<uint16_t, int16_t>> entries;
 
-    WALKER_PARTS()
+    /// A walker whose frame table holds `set_count` sets.
+    explicit WALKER_PARTS(int set_count = 6)
     {
         main_lines = CodedLine(10);
         const BYTES second = CodedLine(50);
@@ -51,7 +52,7 @@ struct WALKER_PARTS {
             for (int line = 0; line <= f; ++line) frame.U16(0);
             extra_frames.push_back(frame.U8(0).bytes);
         }
-        for (int i = 0; i < 288; ++i) entries.push_back({uint16_t(i % 4), int16_t(i % 3)});
+        for (int i = 0; i < 48 * set_count; ++i) entries.push_back({uint16_t(i % 4), int16_t(i % 3)});
     }
 
     BYTES Bytes() const
@@ -85,7 +86,7 @@ TEST_F(WalkerTest, FrameTableEntryOfSetDirectionAndStepIsDrawnWithItsSetsLines)
 {
     WALKER_PARTS parts;
     // Entry 164 = set 2, direction 3, step 5: extra frame 2 (3 lines) raised by 4.
-    EXPECT_EQ(WALKER::FrameTableIndex(2, 3, 5), 164);
+    EXPECT_EQ(WALKER::FrameTableIndex(2, 3, 5, 6), 164);
     parts.entries[164] = {2, -4};
     WALKER* walker = Load(parts.Bytes());
     ASSERT_NE(walker, nullptr);
@@ -110,6 +111,62 @@ TEST_F(WalkerTest, FrameTableEntryOfSetDirectionAndStepIsDrawnWithItsSetsLines)
     walker->Draw(6, 0, 0, surface, 30, 20, 0);
     walker->Draw(0, 6, 0, surface, 30, 20, 0);
     walker->Draw(0, 0, 8, surface, 30, 20, 0);
+    EXPECT_EQ(ReadClip(surface).pixels, IMAGE(64, 40, 0).pixels);
+    walker->Delete();
+}
+
+TEST_F(WalkerTest, EverySetDirectionAndStepResolvesToItsOwnEntryAndLineTable)
+{
+    // Each entry lifts its frame by its own place in the (set, direction,
+    // step) order, so a mixed-up index shows as a wrong row; the frame's
+    // line count (set mod 4) and colour (line table set mod 6) show a wrong
+    // set or table. 13 sets tell set mod 6 from set and from set mod 4.
+    for (const int set_count : {6, 13}) {
+        SCOPED_TRACE(set_count);
+        WALKER_PARTS parts(set_count);
+        for (int set = 0; set < set_count; ++set)
+            for (int direction = 0; direction < 6; ++direction)
+                for (int step = 0; step < 8; ++step)
+                    parts.entries[size_t(WALKER::FrameTableIndex(set, direction, step, set_count))] = {
+                        uint16_t(set % 4), int16_t(set * 48 + direction * 8 + step)};
+        WALKER* walker = Load(parts.Bytes());
+        ASSERT_NE(walker, nullptr);
+        EXPECT_EQ(walker->SetCount(), set_count);
+        CLIP surface(40, int16_t(48 * set_count + 8));
+        for (int set = 0; set <= set_count; ++set) {
+            for (int direction = 0; direction < 6; ++direction) {
+                for (int step = 0; step < 8; ++step) {
+                    surface.Clear(0);
+                    walker->Draw(uint16_t(set), uint8_t(direction), uint8_t(step), surface, 20, 0, 0);
+                    const IMAGE out = ReadClip(surface);
+                    std::vector<int> rows;
+                    for (int y = 0; y < out.h; ++y)
+                        if (out.At(4, y) != 0) rows.push_back(y);
+                    if (set == set_count) {  // one set past the table draws nothing
+                        EXPECT_TRUE(rows.empty()) << direction << " " << step;
+                        continue;
+                    }
+                    const int top = set * 48 + direction * 8 + step;
+                    ASSERT_EQ(rows.size(), size_t(set % 4 + 1)) << set << " " << direction << " " << step;
+                    EXPECT_EQ(rows.front(), top) << set << " " << direction << " " << step;
+                    EXPECT_EQ(out.At(4, top), 100 + 20 * (set % 6)) << set << " " << direction << " " << step;
+                }
+            }
+        }
+        walker->Delete();
+    }
+}
+
+TEST_F(WalkerTest, AnEmptyFrameTableDrawsNothing)
+{
+    WALKER_PARTS parts;
+    parts.entries.clear();
+    WALKER* walker = Load(parts.Bytes());
+    ASSERT_NE(walker, nullptr);
+    EXPECT_EQ(walker->SetCount(), 0);
+    CLIP surface(64, 40);
+    surface.Clear(0);
+    walker->Draw(0, 0, 0, surface, 30, 20, 0);
     EXPECT_EQ(ReadClip(surface).pixels, IMAGE(64, 40, 0).pixels);
     walker->Delete();
 }
@@ -192,8 +249,25 @@ TEST_F(WalkerTest, StreamsThatPairFramesWithLinesTheyDoNotFitAreRefused)
         WALKER_PARTS parts;
         parts.extra_frames.resize(2);
         for (auto& entry : parts.entries) entry.first = 1;
-        parts.entries.push_back({2, 0});
-        cases.emplace_back("extra entry past the frames", parts);
+        parts.entries.resize(288 + 48, {1, 0});
+        parts.entries.back().first = 2;
+        cases.emplace_back("entry of a seventh set past the frames", parts);
+    }
+    for (const size_t count : {size_t(287), size_t(289), size_t(47), size_t(1)}) {
+        WALKER_PARTS parts;
+        parts.entries.resize(count, {0, 0});
+        cases.emplace_back("entry count no multiple of 48", parts);
+    }
+    {
+        // Set 7 of eight is drawn with line table 1, whose line is too wide
+        // for the frame; line table 7 does not exist.
+        WALKER_PARTS parts(8);
+        parts.set_lines[1] = {0x7F, 0};
+        parts.set_lines[0] = CodedLine(7);
+        parts.extra_frames[0] = STREAM_BYTES().U16(500).U8(0).U8(0).bytes;  // no lines: fits any table
+        for (auto& entry : parts.entries) entry.first = 0;
+        parts.entries[size_t(WALKER::FrameTableIndex(7, 5, 7, 8))].first = 1;
+        cases.emplace_back("entry of a set past six checked against table set mod 6", parts);
     }
     for (auto& [what, parts] : cases) {
         SCOPED_TRACE(what);
