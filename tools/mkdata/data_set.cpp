@@ -15,6 +15,7 @@
 #include "tools/mkdata/nation/mission_list.h"
 #include "tools/mkdata/nation/nation_lists.h"
 #include "tools/mkdata/mkdata_error.h"
+#include "tools/mkdata/name_texts.h"
 #include "tools/mkdata/settings_files.h"
 #include "tools/mkdata/sound_files.h"
 
@@ -65,6 +66,7 @@ void MakeDataSet(const DATA_SET_ROOTS& roots, GROUP_TIMINGS& timings)
         MakeMissionList();
     });
     timings.Measure("boat lists", [] { MakeBoatLists(); });
+    timings.Measure("text tables", [] { MakeNameTables(); });
     timings.Measure("sounds", [&] { WriteSoundFiles(roots.game); });
     timings.Measure("cd audio tracks", [&] { WriteCdAudioTracks(roots.cd_audio); });
 
