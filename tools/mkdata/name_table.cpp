@@ -1,7 +1,8 @@
 // Our own names, English and German (code page 437). Each group's width is
 // the narrowest control that shows its names in font 0:
-// - wares, jobs, ranks and transport groups show as tooltips; the main
-//   menu's tooltip line (166 pixels) is the narrowest of the tooltip lines;
+// - wares, jobs, ranks and transport groups show as tooltips; the
+//   storehouse window's tooltip line (its 167 pixels less 24) is the
+//   narrowest of the tooltip lines;
 // - building names are building-window titles and, for the types the
 //   distribution tabs list, 120-pixel rows (the label falls back to font09,
 //   but a name that fits font 0 never needs it);
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr uint16_t kTooltipLine = 166;
+constexpr uint16_t kTooltipLine = 143;
 constexpr uint16_t kDistributionRow = 120;
 constexpr uint16_t kControlCell = 100;
 constexpr uint16_t kShipPanelName = 150;

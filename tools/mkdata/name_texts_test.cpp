@@ -92,11 +92,19 @@ TEST(NameTexts, EveryNameKeepsTheRulesOfTheControlThatShowsIt)
 {
     UseSpriteClasses();
     const OWNED<FONT> font(MakeFont11());
+    const OWNED<FONT> small_font(MakeFont09());
     for (size_t i = 0; i < NAME_ROW_COUNT; ++i) {
         const TEXT_ROW& row = NAME_ROWS[i];
         EXPECT_GT(row.width, 0) << row.index;
-        for (const char* text : {row.english, row.german})
+        for (const char* text : {row.english, row.german}) {
             EXPECT_EQ(TextRuleBroken(row, text, *font), "") << row.index << " " << text;
+            // The distribution tabs list building types 7-21 in font09 rows
+            // as wide as the building rows.
+            const bool in_distribution_tab = row.index >= kFirstBuildingName + 7 && row.index <= kFirstBuildingName + 21;
+            if (in_distribution_tab) {
+                EXPECT_EQ(TextRuleBroken(row, text, *small_font), "") << row.index << " " << text;
+            }
+        }
     }
 }
 
