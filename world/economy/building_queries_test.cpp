@@ -85,7 +85,7 @@ TEST_F(BuildingQueriesTest, StateBitsSetClearAndTest)
     building.SetState(building_state::occupied | building_state::stopped);
     EXPECT_EQ(building.TestState(building_state::occupied | building_state::door_free), building_state::occupied);
     building.ClearState(building_state::stopped | building_state::complete);
-    EXPECT_EQ(building.state, building_state::occupied);
+    EXPECT_EQ(+building.state, building_state::occupied);
     EXPECT_EQ(building.TestState(building_state::stopped), 0);
 }
 

@@ -97,12 +97,12 @@ TEST_F(HqReserveTest, LoweringTheWishSendsASoldierBeyondItBackToTheStore)
     EXPECT_EQ(Hq().DecReserveWanted(24), 1);
     EXPECT_EQ(Hq().GetReserveWanted(24), 1);
     EXPECT_EQ(Hq().GetReservePresent(24), 1);
-    EXPECT_EQ(store_->job_counts[24], 1);
+    EXPECT_EQ(+store_->job_counts[24], 1);
 
     store_->job_counts[22] = 0;
     Hq().IncReserveWanted(22);
     EXPECT_EQ(Hq().DecReserveWanted(22), 1) << "none kept, none returned";
-    EXPECT_EQ(store_->job_counts[22], 0);
+    EXPECT_EQ(+store_->job_counts[22], 0);
 }
 
 TEST_F(HqReserveTest, WeakestRankAndTaking)
