@@ -6,7 +6,6 @@
 #include "world/pools/building_pool.h"
 #include "world/pools/garrison_pool.h"
 #include "world/pools/player_settings.h"
-#include "world/transport/flag_pool.h"
 #include "world/world_ptrs.h"
 
 namespace {
@@ -39,14 +38,14 @@ void BUILDING::SetStore(uint16_t store)
 
 void BUILDING::AddInput(uint8_t slot)
 {
-    if (slot < input_slot_count && GetPresent(slot) < nibble_max)
-        SetSlot(input_slots[slot], static_cast<uint8_t>(GetPresent(slot) + 1), GetOrdered(slot));
+    if (slot < input_slot_count && GetInputCount(slot) < nibble_max)
+        SetSlot(input_slots[slot], static_cast<uint8_t>(GetInputCount(slot) + 1), GetOrdered(slot));
 }
 
 void BUILDING::TakeInput(uint8_t slot)
 {
-    if (slot < input_slot_count && GetPresent(slot) > 0)
-        SetSlot(input_slots[slot], static_cast<uint8_t>(GetPresent(slot) - 1), GetOrdered(slot));
+    if (slot < input_slot_count && GetInputCount(slot) > 0)
+        SetSlot(input_slots[slot], static_cast<uint8_t>(GetInputCount(slot) - 1), GetOrdered(slot));
 }
 
 void BUILDING::OrderPlaced(uint8_t slot)
@@ -54,7 +53,7 @@ void BUILDING::OrderPlaced(uint8_t slot)
     if (slot >= input_slot_count)
         return;
     if (GetOrdered(slot) < nibble_max)
-        SetSlot(input_slots[slot], GetPresent(slot), static_cast<uint8_t>(GetOrdered(slot) + 1));
+        SetSlot(input_slots[slot], GetInputCount(slot), static_cast<uint8_t>(GetOrdered(slot) + 1));
     if (ordered_total < 255)
         ++ordered_total;
 }
@@ -64,7 +63,7 @@ void BUILDING::OrderArrived(uint8_t slot)
     if (slot >= input_slot_count)
         return;
     if (GetOrdered(slot) > 0)
-        SetSlot(input_slots[slot], GetPresent(slot), static_cast<uint8_t>(GetOrdered(slot) - 1));
+        SetSlot(input_slots[slot], GetInputCount(slot), static_cast<uint8_t>(GetOrdered(slot) - 1));
     if (ordered_total > 0)
         --ordered_total;
 }
@@ -101,10 +100,9 @@ bool BUILDING::NeedsConstructionWare(uint8_t ware) const
 uint8_t BUILDING::GetWareDemand(uint8_t ware) const
 {
     const PLAYER_SETTINGS* settings = WORLD_PTRS.settings;
-    const FLAG_POOL* flags = WORLD_PTRS.flags;
-    if (settings == nullptr || flags == nullptr || !flags->IsUsed(flag) || ware >= PLAYER_SETTINGS_BLOCK::ware_kinds)
+    if (settings == nullptr || ware >= PLAYER_SETTINGS_BLOCK::ware_kinds)
         return 0;
-    const uint8_t owner = flags->GetRecord(flag)->owner;
+    const uint8_t owner = GetOwner();
     if (owner >= PLAYER_SETTINGS::player_count)
         return 0;
     const PLAYER_SETTINGS_BLOCK& block = *settings->GetBlock(owner);
@@ -119,7 +117,7 @@ uint8_t BUILDING::GetWareDemand(uint8_t ware) const
     const BUILDING_TYPE* row = GetBuildingType(type);
     if (slot == 255 || row == nullptr || row->input_capacities[slot] == 0)
         return 0;
-    const int fill = (GetPresent(slot) + GetOrdered(slot)) * 100 / row->input_capacities[slot];
+    const int fill = (GetInputCount(slot) + GetOrdered(slot)) * 100 / row->input_capacities[slot];
     if (fill >= 100)
         return 0;
     const int demand = (3 * block.input_priority[type][ware] - fill + 100) / 4;

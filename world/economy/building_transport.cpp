@@ -1,6 +1,7 @@
 // What the transport asks of buildings: stores send wares and figures out,
-// wares enter the building they were ordered for, and a ware found for a
-// construction site serves one of its open requests.
+// wares enter the building they were ordered for, a ware found for a
+// construction site serves one of its open requests, and a building lets go
+// of the coins it asked for.
 #include "world/economy/building_types.h"
 #include "world/player_stats.h"
 #include "world/pools/building_pool.h"
@@ -20,11 +21,7 @@ STORE* StoreOf(const BUILDING& building)
     return stores != nullptr && stores->IsInUse(building.GetStore()) ? stores->GetRecord(building.GetStore()) : nullptr;
 }
 
-uint8_t OwnerOf(const BUILDING& building)
-{
-    const FLAG_POOL* flags = WORLD_PTRS.flags;
-    return flags != nullptr && flags->IsUsed(building.flag) ? flags->GetRecord(building.flag)->owner : 255;
-}
+constexpr uint8_t coins = 15;
 
 }  // namespace
 
@@ -100,7 +97,7 @@ void BUILDING_POOL::DeliverWare(uint16_t building_index, uint16_t ware_index, bo
     WARE& ware = *wares->GetRecord(ware_index);
     if (building.IsConstructionSite()) {
         building.AddInput(building.SlotOfWare(ware.kind));
-        SubPlayerWares(OwnerOf(building), ware.kind, 1);
+        SubPlayerWares(building.GetOwner(), ware.kind, 1);
         uint16_t request = ware.request;
         requests->Free(request);
     } else {
@@ -127,7 +124,7 @@ void BUILDING_POOL::AttachWareToSite(uint16_t site, uint16_t ware_index)
         return;
     BUILDING& building = *GetRecord(site);
     WARE& ware = *wares->GetRecord(ware_index);
-    const uint8_t owner = OwnerOf(building);
+    const uint8_t owner = building.GetOwner();
     for (uint32_t i = 0; i < requests->GetCapacity(); ++i) {
         const auto index = static_cast<uint16_t>(i);
         if (!requests->IsInUse(index))
@@ -145,5 +142,23 @@ void BUILDING_POOL::AttachWareToSite(uint16_t site, uint16_t ware_index)
         if (ware.kind == 1 || ware.kind == 2)
             building.OrderPlaced(building.SlotOfWare(ware.kind));
         return;
+    }
+}
+
+void BUILDING::CancelCoinRequests()
+{
+    REQUEST_POOL* requests = WORLD_PTRS.requests;
+    if (requests == nullptr)
+        return;
+    for (uint32_t i = 0; i < requests->GetCapacity(); ++i) {
+        auto index = static_cast<uint16_t>(i);
+        if (!requests->IsInUse(index))
+            continue;
+        REQUEST& request = *requests->GetRecord(index);
+        if (request.flag != flag || request.kind != REQUEST_POOL::kind_ware || request.what != coins)
+            continue;
+        REQUEST_POOL::ReleaseHarbour(request, false);
+        requests->Free(index);
+        OrderArrived(0);
     }
 }

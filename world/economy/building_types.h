@@ -46,6 +46,11 @@ inline constexpr uint8_t military = 3;
 
 extern const BUILDING_TYPE BUILDING_TYPES[building_type::count];
 
+/** The soldier ranks a headquarters keeps a reserve of (jobs 22-26). */
+inline constexpr int hq_reserve_ranks = 5;
+/** What a new headquarters wants of each rank in its reserve. */
+extern const uint8_t HQ_DEFAULT_RESERVE[hq_reserve_ranks];
+
 /** The row of a type 0 .. 31 in the published table (WORLD_PTRS), null for
  *  another type or while no table is published. */
 const BUILDING_TYPE* GetBuildingType(uint8_t type);

@@ -38,3 +38,5 @@ const BUILDING_TYPE BUILDING_TYPES[building_type::count] = {
     {1, 35, 0, 9, 255, 4, 5, {255, 255, 255, 255}, {0, 0, 0, 0}, {2, 0}, 0, 0, 26, 0, 1, {0, 0}, 1},  // 30
     {1, 16, 0, 255, 255, 4, 2, {2, 255, 255, 255}, {4, 0, 0, 0}, {4, 2}, 0, 0, 26, 0, 2, {0, 0}, 0},  // 31
 };
+
+const uint8_t HQ_DEFAULT_RESERVE[hq_reserve_ranks] = {1, 1, 1, 1, 1};

@@ -4,7 +4,6 @@
 #include "world/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/store_pool.h"
-#include "world/transport/flag_pool.h"
 #include "world/world_ptrs.h"
 
 namespace {
@@ -16,10 +15,7 @@ constexpr uint8_t carrier = 0;
 uint8_t STORE::GetOwner() const
 {
     const BUILDING_POOL* buildings = WORLD_PTRS.buildings;
-    if (buildings == nullptr || !buildings->IsInUse(building) || WORLD_PTRS.flags == nullptr)
-        return 255;
-    const uint16_t flag = buildings->GetRecord(building)->flag;
-    return WORLD_PTRS.flags->IsUsed(flag) ? WORLD_PTRS.flags->GetRecord(flag)->owner : 255;
+    return buildings == nullptr ? 255 : buildings->GetOwner(building);
 }
 
 bool STORE::TakeWare(uint8_t ware)

@@ -29,14 +29,6 @@ bool BUILDING_POOL::LinksSound(const uint8_t* records, uint32_t capacity) const
     return true;
 }
 
-uint8_t BUILDING_POOL::GetCategory(uint16_t index) const
-{
-    if (!IsInUse(index))
-        return 255;
-    const BUILDING_TYPE* type = GetBuildingType(GetRecord(index)->type);
-    return type == nullptr ? 255 : type->category;
-}
-
 void BUILDING_POOL::Destroy(uint16_t index)
 {
     if (!IsInUse(index) || !SetCursorToBuilding(index))

@@ -30,6 +30,26 @@ struct BUILDING {
 
     bool IsConstructionSite() const;
     bool IsComplete() const;
+    /// Category of the type (1 production, 2 storehouse kinds, 3 military);
+    /// 255 for a free record or an unknown type.
+    uint8_t GetCategory() const;
+    /// The owner byte of the building's flag; 255 while it is unknown.
+    uint8_t GetOwner() const;
+    uint16_t TestState(uint16_t bits) const { return static_cast<uint16_t>(state & bits); }
+    void SetState(uint16_t bits) { state = static_cast<uint16_t>(state | bits); }
+    void ClearState(uint16_t bits) { state = static_cast<uint16_t>(state & ~bits); }
+    /// Types 18-21.
+    bool IsMine() const;
+    /// Category 3.
+    bool IsMilitary() const;
+    /// A headquarters, or a military building that is manned or complete:
+    /// a building that defends itself.
+    bool IsOccupiedMilitary() const;
+    /// The extra word of the types whose work area can run out (2, 3,
+    /// 18-21, 30): 1 once it has; 0 for every other type.
+    uint16_t GetExtraWord() const;
+    /// The building's flag holds all the wares it can.
+    bool IsFlagFull() const;
     /// The store index (word 16) of a storehouse kind.
     uint16_t GetStore() const { return static_cast<uint16_t>(input_slots[0] | input_slots[1] << 8); }
     void SetStore(uint16_t store);
@@ -41,7 +61,7 @@ struct BUILDING {
     // Input slots: low nibble present, high nibble ordered (0-15 each). A
     // construction site keeps the construction wares 1 and 2 in slots 0
     // and 1. Slots outside 0-3 are ignored.
-    uint8_t GetPresent(uint8_t slot) const { return slot < 4 ? input_slots[slot] & 0x0F : 0; }
+    uint8_t GetInputCount(uint8_t slot) const { return slot < 4 ? input_slots[slot] & 0x0F : 0; }
     uint8_t GetOrdered(uint8_t slot) const { return slot < 4 ? input_slots[slot] >> 4 : 0; }
     void AddInput(uint8_t slot);
     void TakeInput(uint8_t slot);
@@ -58,6 +78,29 @@ struct BUILDING {
     bool NeedsConstructionWare(uint8_t ware) const;
     /// How urgently the building takes the ware, 0-100 (0: not at all).
     uint8_t GetWareDemand(uint8_t ware) const;
+    /// Every open coin request of the building that nothing serves yet is
+    /// dropped (letting go of its harbour), and its order with it.
+    void CancelCoinRequests();
+
+    // The headquarters' soldier reserve, per soldier job 22-26: how many it
+    // wants (0-15) and how many it keeps back from its store (0-15). Other
+    // buildings and other jobs have none: the calls answer 0 (255 for the
+    // rank) and change nothing.
+    /// Wanted from HQ_DEFAULT_RESERVE, none present.
+    void SetDefaultReserve();
+    uint8_t GetReserveWanted(uint8_t job) const;
+    uint8_t GetReservePresent(uint8_t job) const;
+    /// Wanted + 1; 0 when it already is 15.
+    uint8_t IncReserveWanted(uint8_t job);
+    /// Wanted - 1; 0 when it already is 0. A soldier kept beyond the new
+    /// wish goes back into the store.
+    uint8_t DecReserveWanted(uint8_t job);
+    /// Every rank below its wish takes one soldier of the store.
+    void FillReserve();
+    /// The lowest soldier job with a soldier kept back; 255 none.
+    uint8_t WeakestReserveRank() const;
+    /// One soldier of the rank leaves the reserve.
+    void TakeReserve(uint8_t job);
 };
 #pragma pack(pop)
 static_assert(sizeof(BUILDING) == 28);
@@ -78,6 +121,8 @@ public:
     /// Category of the building's type (1 production, 2 storehouse kinds,
     /// 3 military); 255 for a free record.
     uint8_t GetCategory(uint16_t index) const;
+    /// The owner byte of the building's flag; 255 for a free record.
+    uint8_t GetOwner(uint16_t index) const;
     /// The building goes away: its record is freed, its node emptied, the
     /// step to its flag unmarked and the build quality around it
     /// recomputed. (Its figures, requests, territory, wares and statistics

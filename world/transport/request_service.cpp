@@ -267,7 +267,7 @@ void REQUEST_POOL::Tick240()
         uint8_t chosen = 255;
         int lowest = 0;
         for (uint8_t slot = 0; slot < 4 && type->inputs[slot] != BUILDING_TYPE::none; ++slot) {
-            const int held = building.GetPresent(slot) + building.GetOrdered(slot);
+            const int held = building.GetInputCount(slot) + building.GetOrdered(slot);
             if (held < type->input_capacities[slot] && (chosen == 255 || held < lowest)) {
                 chosen = slot;
                 lowest = held;

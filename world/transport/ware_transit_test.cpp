@@ -73,7 +73,7 @@ TEST_F(WareTransitTest, WareAtItsDestinationIsDeliveredNeverPutDown)
     EXPECT_EQ(+FlagRecord(c).ware_count, 0);
     EXPECT_FALSE(world->wares->IsInUse(ware));
     EXPECT_FALSE(world->requests->IsInUse(request));
-    EXPECT_EQ(Building(taker).GetPresent(0), 1);
+    EXPECT_EQ(Building(taker).GetInputCount(0), 1);
     EXPECT_EQ(Building(taker).GetOrdered(0), 0);
     EXPECT_EQ(+Building(taker).ordered_total, 0);
     EXPECT_EQ(GetPlayerWareCount(0, INPUT_WARE), 1) << "a production building keeps the ware counted";
