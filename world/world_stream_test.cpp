@@ -110,6 +110,22 @@ protected:
         return loaded;
     }
 
+    // Loads `bytes` when `loads`, else expects the load refused with the
+    // file error; either way every heap byte taken comes back.
+    static void ExpectLoadOutcome(const std::vector<uint8_t>& bytes, bool loads)
+    {
+        const HEAP_BALANCE balance;
+        if (loads) {
+            WORLD* loaded = Load(bytes);
+            EXPECT_NE(loaded, nullptr);
+            DeleteAndClear(loaded);
+        } else {
+            TEST_STREAM stream(bytes);
+            EXPECT_THROW(LoadObjectOfClass(stream, class_id_world), BASE_ERROR);
+        }
+        EXPECT_TRUE(balance.Balanced());
+    }
+
     // Values that a load must bring back, changed after the save.
     static void DisturbSavedGlobals()
     {
@@ -352,16 +368,7 @@ TEST_F(WorldStreamTest, StorehouseWhoseStoreDoesNotNameItBackIsRefused)
         first.input_slots[3] = static_cast<uint8_t>(c.harbour >> 8);
         const std::vector<uint8_t> saved = Save(world, "_store_link");
         DeleteAndClear(world);
-        const HEAP_BALANCE balance;
-        if (c.loads) {
-            world = Load(saved);
-            ASSERT_NE(world, nullptr);
-            DeleteAndClear(world);
-        } else {
-            TEST_STREAM stream(saved);
-            EXPECT_THROW(LoadObjectOfClass(stream, class_id_world), BASE_ERROR);
-        }
-        EXPECT_TRUE(balance.Balanced());
+        ExpectLoadOutcome(saved, c.loads);
     }
 }
 
@@ -391,16 +398,7 @@ TEST_F(WorldStreamTest, FlagOrRoadNodeOffTheMapIsRefused)
         world->roads->SetSteps(road, steps, 1);
         const std::vector<uint8_t> saved = Save(world, "_positions");
         DeleteAndClear(world);
-        const HEAP_BALANCE balance;
-        if (c.loads) {
-            world = Load(saved);
-            ASSERT_NE(world, nullptr);
-            DeleteAndClear(world);
-        } else {
-            TEST_STREAM stream(saved);
-            EXPECT_THROW(LoadObjectOfClass(stream, class_id_world), BASE_ERROR);
-        }
-        EXPECT_TRUE(balance.Balanced());
+        ExpectLoadOutcome(saved, c.loads);
         EXPECT_EQ(WORLD_PTRS.world, nullptr);
     }
 }
@@ -439,16 +437,7 @@ TEST_F(WorldStreamTest, RoadThatDoesNotRunFromFlagToFlagOrCarrierWithAStrayWareI
         c.damage(*world);
         const std::vector<uint8_t> saved = Save(world, "_road_shape");
         DeleteAndClear(world);
-        const HEAP_BALANCE balance;
-        if (std::string(c.what) == "sound") {
-            world = Load(saved);
-            ASSERT_NE(world, nullptr);
-            DeleteAndClear(world);
-        } else {
-            TEST_STREAM stream(saved);
-            EXPECT_THROW(LoadObjectOfClass(stream, class_id_world), BASE_ERROR);
-        }
-        EXPECT_TRUE(balance.Balanced());
+        ExpectLoadOutcome(saved, std::string(c.what) == "sound");
     }
 }
 

@@ -15,12 +15,6 @@
 
 namespace {
 
-STORE* StoreOf(const BUILDING& building)
-{
-    STORE_POOL* stores = WORLD_PTRS.stores;
-    return stores != nullptr && stores->IsInUse(building.GetStore()) ? stores->GetRecord(building.GetStore()) : nullptr;
-}
-
 constexpr uint8_t coins = 15;
 
 }  // namespace
@@ -37,7 +31,7 @@ uint16_t BUILDING_POOL::SendWare(uint16_t request, uint16_t store_building, uint
     if (GetCategory(store_building) != building_category::storehouse)
         return none;
     BUILDING& building = *GetRecord(store_building);
-    STORE* store = StoreOf(building);
+    STORE* store = building.GetStoreRecord();
     if (store == nullptr || !WORLD_PTRS.flags->IsUsed(building.flag) ||
         WORLD_PTRS.flags->GetRecord(building.flag)->ware_count >= FLAG_POOL::max_wares || store->GetWareCount(kind) == 0)
         return none;
@@ -66,7 +60,7 @@ uint16_t BUILDING_POOL::SendFigure(uint16_t request, uint16_t store_building, bo
         !requests->IsInUse(request))
         return none;
     BUILDING& building = *GetRecord(store_building);
-    STORE* store = StoreOf(building);
+    STORE* store = building.GetStoreRecord();
     if (store == nullptr)
         return none;
     if ((building.state & building_state::door_free) == 0) {

@@ -4,7 +4,6 @@
 #include "world/economy/building_types.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/store_pool.h"
-#include "world/world_ptrs.h"
 
 namespace {
 
@@ -34,12 +33,6 @@ uint8_t Present(uint8_t byte)
 uint8_t Pack(uint8_t wanted, uint8_t present)
 {
     return static_cast<uint8_t>(wanted << 4 | present);
-}
-
-STORE* StoreOf(const BUILDING& building)
-{
-    STORE_POOL* stores = WORLD_PTRS.stores;
-    return stores != nullptr && stores->IsInUse(building.GetStore()) ? stores->GetRecord(building.GetStore()) : nullptr;
 }
 
 }  // namespace
@@ -81,7 +74,7 @@ uint8_t BUILDING::DecReserveWanted(uint8_t job)
         return 0;
     const auto wanted = static_cast<uint8_t>(Wanted(*byte) - 1);
     uint8_t present = Present(*byte);
-    STORE* store = StoreOf(*this);
+    STORE* store = GetStoreRecord();
     // Without a store the soldier has nowhere to go and stays kept back.
     if (present > wanted && store != nullptr) {
         --present;
@@ -93,7 +86,7 @@ uint8_t BUILDING::DecReserveWanted(uint8_t job)
 
 void BUILDING::FillReserve()
 {
-    STORE* store = StoreOf(*this);
+    STORE* store = GetStoreRecord();
     if (store == nullptr)
         return;
     for (uint8_t job = STORE::first_soldier; job <= STORE::last_soldier; ++job) {

@@ -146,3 +146,9 @@ void STORE_POOL::AddFigure(uint16_t store, uint8_t job)
     if (counted < counted_jobs)
         ++record.job_counts[counted];
 }
+
+STORE* BUILDING::GetStoreRecord() const
+{
+    STORE_POOL* stores = WORLD_PTRS.stores;
+    return stores != nullptr && stores->IsInUse(GetStore()) ? stores->GetRecord(GetStore()) : nullptr;
+}

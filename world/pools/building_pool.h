@@ -6,6 +6,8 @@
 
 #include "world/pools/world_record_pool.h"
 
+struct STORE;
+
 #pragma pack(push, 1)
 struct BUILDING {
     uint8_t type;                // 0-31; 255 free
@@ -53,6 +55,8 @@ struct BUILDING {
     /// The store index (word 16) of a storehouse kind.
     uint16_t GetStore() const { return static_cast<uint16_t>(input_slots[0] | input_slots[1] << 8); }
     void SetStore(uint16_t store);
+    /// The store record of a storehouse kind; null when its store is not in use.
+    STORE* GetStoreRecord() const;
     /// The harbour index (word 18) of a harbour.
     uint16_t GetHarbour() const { return static_cast<uint16_t>(input_slots[2] | input_slots[3] << 8); }
     /// The garrison index (word 20) of a military building.
