@@ -3,10 +3,6 @@
 
 #include "engine/core/core_classes.h"
 #include "engine/core/dos_utils.h"
-#include "engine/devices/event_manager.h"
-#include "engine/devices/keyboard.h"
-#include "engine/devices/mouse.h"
-#include "engine/devices/timer.h"
 #include "engine/gfx/gfx_classes.h"
 #include "session/system_log.h"
 #include "world/map/landscape.h"
@@ -22,21 +18,10 @@ constexpr uint32_t game_heap_granularity = 16;
 GAME_STARTUP::GAME_STARTUP() : heap_init_(game_heap_granularity)
 {
     InstallCriticalErrorHandler();
-    KeyboardStart();
-    TimerStart();
-    MiceStart();
-    EventManagerStart();
+    devices_.emplace();
     RegisterCoreClasses();
     RegisterGfxClasses();
     RegisterLandscapeClasses();
     RegisterWorldClasses();
     OpenSystemLog();
-}
-
-GAME_STARTUP::~GAME_STARTUP()
-{
-    EventManagerStop();
-    MiceStop();
-    TimerStop();
-    KeyboardStop();
 }

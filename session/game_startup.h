@@ -4,7 +4,10 @@
 // devices stop again in reverse order when the start-up object goes away.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/heap_init.h"
+#include "engine/devices/engine_devices.h"
 
 class GAME_STARTUP {
 public:
@@ -12,10 +15,11 @@ public:
     /// critical-error handler, starts the devices, registers every storable
     /// class and opens the system log when the command tail asks for it.
     GAME_STARTUP();
-    ~GAME_STARTUP();
     GAME_STARTUP(const GAME_STARTUP&) = delete;
     GAME_STARTUP& operator=(const GAME_STARTUP&) = delete;
 
 private:
     HEAP_INIT heap_init_;
+    /// Started after the critical-error handler, stopped before the heap goes.
+    std::optional<ENGINE_DEVICES> devices_;
 };
