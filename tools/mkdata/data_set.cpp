@@ -9,6 +9,7 @@
 #include "tools/mkdata/dos_tree.h"
 #include "tools/mkdata/engine_archive_maker.h"
 #include "tools/mkdata/game_folders.h"
+#include "tools/mkdata/game_texts.h"
 #include "tools/mkdata/gui_archive.h"
 #include "tools/mkdata/landscape/landscape_lists.h"
 #include "tools/mkdata/manifest.h"
@@ -66,7 +67,10 @@ void MakeDataSet(const DATA_SET_ROOTS& roots, GROUP_TIMINGS& timings)
         MakeMissionList();
     });
     timings.Measure("boat lists", [] { MakeBoatLists(); });
-    timings.Measure("text tables", [] { MakeNameTables(); });
+    timings.Measure("text tables", [] {
+        MakeNameTables();
+        MakeGameTextTables();
+    });
     timings.Measure("sounds", [&] { WriteSoundFiles(roots.game); });
     timings.Measure("cd audio tracks", [&] { WriteCdAudioTracks(roots.cd_audio); });
 

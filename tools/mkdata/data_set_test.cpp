@@ -27,7 +27,7 @@
 #include "tools/mkdata/effect_recipes.h"
 #include "engine/core/storable_array.h"
 #include "world/data_layout.h"
-#include "tools/mkdata/mkdata_run_test_support.h"
+#include "tools/mkdata/generated_tree_test_support.h"
 
 namespace {
 
@@ -53,37 +53,6 @@ uint16_t ClassOfKind(ENGINE_ENTRY_KIND kind)
     }
     return 0;
 }
-
-/// One generated tree per test program, as drive G: (current) of the
-/// running machine.
-class GeneratedTree : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        out_ = std::make_unique<TEMP_FOLDER>();
-        run_ = CopyDataSet(*out_);
-    }
-    static void TearDownTestSuite() { out_.reset(); }
-
-    void SetUp() override
-    {
-        ASSERT_EQ(run_.exit_code, 0) << run_.output;
-        UseTestHeap();
-        RegisterCoreClasses();
-        RegisterGfxClasses();
-        ASSERT_TRUE(PlatformMapDrive('G', Game()));
-        ASSERT_TRUE(ChangeDir("G:\\"));
-    }
-    void TearDown() override { ChangeDir("C:\\"); }
-
-    static fs::path Game() { return out_->path() / "game"; }
-
-    static std::unique_ptr<TEMP_FOLDER> out_;
-    static COMMAND_RESULT run_;
-};
-
-std::unique_ptr<TEMP_FOLDER> GeneratedTree::out_;
-COMMAND_RESULT GeneratedTree::run_;
 
 TEST_F(GeneratedTree, TheSoundListHoldsTheSeventyEffectsFromEntry51)
 {

@@ -19,11 +19,19 @@ enum class TEXT_SHOWN : uint8_t {
     text_view,      ///< a text view, which wraps the text and breaks paragraphs at "@@"
 };
 
+/// The system font a control draws its text in.
+enum class TEXT_FONT : uint8_t {
+    font11 = 0,  ///< system font 0: labels, buttons, titles, tooltips, text views
+    font14 = 1,  ///< system font 1: page headings
+    font09 = 2,  ///< system font 2: small labels and map labels
+};
+
 struct TEXT_ROW {
     uint16_t index;
     const char* english;
     const char* german;
     TEXT_SHOWN shown;
+    TEXT_FONT font;
     uint16_t width;           ///< pixels of the control; 0 for a text view, which wraps
     const char* conversions;  ///< the printf conversions in order, blank between ("" for none)
 };

@@ -44,25 +44,25 @@ TEST_F(TextTableTest, TextsAreCheckedAgainstTheirRowsRules)
         const char* text;
         bool kept;
     } cases[] = {
-        {{1, "", "", TEXT_SHOWN::label, exact, ""}, fits, true},
-        {{1, "", "", TEXT_SHOWN::label, uint16_t(exact - 1), ""}, fits, false},
-        {{2, "", "", TEXT_SHOWN::label, 0, "%d"}, "Soldiers: %d", true},
-        {{2, "", "", TEXT_SHOWN::label, 0, "%d"}, "Soldiers: %ld", false},
-        {{2, "", "", TEXT_SHOWN::label, 0, "%d"}, "Soldiers", false},
-        {{3, "", "", TEXT_SHOWN::label, 0, "%d %d %d %02d %02d"}, "Save %d of %d, %d:%02d:%02d", true},
-        {{3, "", "", TEXT_SHOWN::label, 0, "%d %d %d %02d %02d"}, "Save %d of %d, %d:%02d:%2d", false},
-        {{4, "", "", TEXT_SHOWN::label, 0, ""}, "100% sure", false},
-        {{4, "", "", TEXT_SHOWN::label, 0, ""}, "100%% sure", false},
-        {{5, "", "", TEXT_SHOWN::centred_label, exact, ""}, "Stock@Stock", true},
-        {{5, "", "", TEXT_SHOWN::centred_label, exact, ""}, "Stock@Stocks", false},
-        {{5, "", "", TEXT_SHOWN::label, 0, ""}, "Stock@Stock", false},
-        {{5, "", "", TEXT_SHOWN::centred_label, 0, ""}, "Stock@@Stock", false},
-        {{6, "", "", TEXT_SHOWN::text_view, 0, ""}, "One.@@Two.", true},
-        {{7, "", "", TEXT_SHOWN::title, 0, ""}, "A title of exactly thirty-nine letters.", true},
-        {{7, "", "", TEXT_SHOWN::title, 0, ""}, "A title of exactly forty letters, oh no!", false},
-        {{8, "", "", TEXT_SHOWN::label, 0, ""}, "Gr\x81\xE1" "e", true},
-        {{8, "", "", TEXT_SHOWN::label, 0, ""}, "tab\there", false},
-        {{8, "", "", TEXT_SHOWN::label, 0, ""}, "no glyph \xFF", false},
+        {{1, "", "", TEXT_SHOWN::label, TEXT_FONT::font09, exact, ""}, fits, true},
+        {{1, "", "", TEXT_SHOWN::label, TEXT_FONT::font09, uint16_t(exact - 1), ""}, fits, false},
+        {{2, "", "", TEXT_SHOWN::label, TEXT_FONT::font09, 0, "%d"}, "Soldiers: %d", true},
+        {{2, "", "", TEXT_SHOWN::label, TEXT_FONT::font09, 0, "%d"}, "Soldiers: %ld", false},
+        {{2, "", "", TEXT_SHOWN::label, TEXT_FONT::font09, 0, "%d"}, "Soldiers", false},
+        {{3, "", "", TEXT_SHOWN::label, TEXT_FONT::font09, 0, "%d %d %d %02d %02d"}, "Save %d of %d, %d:%02d:%02d", true},
+        {{3, "", "", TEXT_SHOWN::label, TEXT_FONT::font09, 0, "%d %d %d %02d %02d"}, "Save %d of %d, %d:%02d:%2d", false},
+        {{4, "", "", TEXT_SHOWN::label, TEXT_FONT::font09, 0, ""}, "100% sure", false},
+        {{4, "", "", TEXT_SHOWN::label, TEXT_FONT::font09, 0, ""}, "100%% sure", false},
+        {{5, "", "", TEXT_SHOWN::centred_label, TEXT_FONT::font09, exact, ""}, "Stock@Stock", true},
+        {{5, "", "", TEXT_SHOWN::centred_label, TEXT_FONT::font09, exact, ""}, "Stock@Stocks", false},
+        {{5, "", "", TEXT_SHOWN::label, TEXT_FONT::font09, 0, ""}, "Stock@Stock", false},
+        {{5, "", "", TEXT_SHOWN::centred_label, TEXT_FONT::font09, 0, ""}, "Stock@@Stock", false},
+        {{6, "", "", TEXT_SHOWN::text_view, TEXT_FONT::font09, 0, ""}, "One.@@Two.", true},
+        {{7, "", "", TEXT_SHOWN::title, TEXT_FONT::font09, 0, ""}, "A title of exactly thirty-nine letters.", true},
+        {{7, "", "", TEXT_SHOWN::title, TEXT_FONT::font09, 0, ""}, "A title of exactly forty letters, oh no!", false},
+        {{8, "", "", TEXT_SHOWN::label, TEXT_FONT::font09, 0, ""}, "Gr\x81\xE1" "e", true},
+        {{8, "", "", TEXT_SHOWN::label, TEXT_FONT::font09, 0, ""}, "tab\there", false},
+        {{8, "", "", TEXT_SHOWN::label, TEXT_FONT::font09, 0, ""}, "no glyph \xFF", false},
     };
     for (const auto& one : cases) {
         SCOPED_TRACE(one.text);
@@ -74,9 +74,9 @@ TEST_F(TextTableTest, TextsAreCheckedAgainstTheirRowsRules)
 TEST_F(TextTableTest, EachLanguageLoadsBackWithEveryRowsTextAtItsIndex)
 {
     const std::vector<TEXT_ROW> rows = {
-        {0, "Logs", "Baumst\x84mme", TEXT_SHOWN::label, 0, ""},
-        {5, "Boards", "Bretter", TEXT_SHOWN::label, 0, ""},
-        {6, "", "", TEXT_SHOWN::label, 0, ""},
+        {0, "Logs", "Baumst\x84mme", TEXT_SHOWN::label, TEXT_FONT::font09, 0, ""},
+        {5, "Boards", "Bretter", TEXT_SHOWN::label, TEXT_FONT::font09, 0, ""},
+        {6, "", "", TEXT_SHOWN::label, TEXT_FONT::font09, 0, ""},
     };
     for (const bool german : {false, true}) {
         SCOPED_TRACE(german);
@@ -95,8 +95,8 @@ TEST_F(TextTableTest, EachLanguageLoadsBackWithEveryRowsTextAtItsIndex)
 
 TEST_F(TextTableTest, AnIndexPastTheTableOrGivenTwiceNamesTableAndIndex)
 {
-    const TEXT_ROW seven = {7, "x", "x", TEXT_SHOWN::label, 0, ""};
-    const TEXT_ROW three = {3, "x", "x", TEXT_SHOWN::label, 0, ""};
+    const TEXT_ROW seven = {7, "x", "x", TEXT_SHOWN::label, TEXT_FONT::font09, 0, ""};
+    const TEXT_ROW three = {3, "x", "x", TEXT_SHOWN::label, TEXT_FONT::font09, 0, ""};
     const std::vector<std::vector<TEXT_ROW>> bad = {{seven}, {three, three}};
     for (const auto& rows : bad) {
         MEMORY_STREAM out("T", nullptr, 0);
