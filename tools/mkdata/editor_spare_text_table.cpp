@@ -15,6 +15,7 @@ constexpr TEXT_FONT kFont0 = TEXT_FONT::font11;
 }  // namespace
 
 const TEXT_ROW EDITOR_SPARE_TEXT_ROWS[] = {
+    // Beside the editor's window texts.
     {0, "Editor entry 0", "Editoreintrag 0", kLabel, kFont0, kDecorationCaption, ""},
     {1, "Editor entry 1", "Editoreintrag 1", kLabel, kFont0, kDecorationCaption, ""},
     {4, "Editor entry 4", "Editoreintrag 4", kLabel, kFont0, kDecorationCaption, ""},
@@ -44,7 +45,9 @@ const TEXT_ROW EDITOR_SPARE_TEXT_ROWS[] = {
     {42, "Editor entry 42", "Editoreintrag 42", kLabel, kFont0, kDecorationCaption, ""},
     {50, "Editor entry 50", "Editoreintrag 50", kLabel, kFont0, kDecorationCaption, ""},
     {76, "Editor entry 76", "Editoreintrag 76", kLabel, kFont0, kDecorationCaption, ""},
+    // The steppe has one terrain cell less.
     {113, "Terrain 113", "Gel\x84nde 113", kLabel, kFont0, kDecorationCaption, ""},
+    // Tree cells that a climate leaves unused.
     {146, "Tree 146", "Baum 146", kLabel, kFont0, kDecorationCaption, ""},
     {147, "Tree 147", "Baum 147", kLabel, kFont0, kDecorationCaption, ""},
     {148, "Tree 148", "Baum 148", kLabel, kFont0, kDecorationCaption, ""},
@@ -58,6 +61,7 @@ const TEXT_ROW EDITOR_SPARE_TEXT_ROWS[] = {
     {161, "Tree 161", "Baum 161", kLabel, kFont0, kDecorationCaption, ""},
     {162, "Tree 162", "Baum 162", kLabel, kFont0, kDecorationCaption, ""},
     {163, "Tree 163", "Baum 163", kLabel, kFont0, kDecorationCaption, ""},
+    // Beside the decoration captions.
     {188, "Decoration 188", "Zierde 188", kLabel, kFont0, kDecorationCaption, ""},
     {189, "Decoration 189", "Zierde 189", kLabel, kFont0, kDecorationCaption, ""},
     {190, "Decoration 190", "Zierde 190", kLabel, kFont0, kDecorationCaption, ""},

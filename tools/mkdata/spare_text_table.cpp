@@ -15,6 +15,7 @@ constexpr TEXT_FONT kFont0 = TEXT_FONT::font11;
 }  // namespace
 
 const TEXT_ROW SPARE_TEXT_ROWS[] = {
+    // Beside the options window's lines.
     {4, "Setting 4", "Einstellung 4", kLabel, kFont0, kTooltipLine, ""},
     {5, "Setting 5", "Einstellung 5", kLabel, kFont0, kTooltipLine, ""},
     {6, "Setting 6", "Einstellung 6", kLabel, kFont0, kTooltipLine, ""},
@@ -136,6 +137,7 @@ const TEXT_ROW SPARE_TEXT_ROWS[] = {
     {122, "Setting 122", "Einstellung 122", kLabel, kFont0, kTooltipLine, ""},
     {123, "Setting 123", "Einstellung 123", kLabel, kFont0, kTooltipLine, ""},
     {124, "Setting 124", "Einstellung 124", kLabel, kFont0, kTooltipLine, ""},
+    // Beside the options and main menu entries.
     {126, "Menu entry 126", "Men\x81" "eintrag 126", kLabel, kFont0, kTooltipLine, ""},
     {127, "Menu entry 127", "Men\x81" "eintrag 127", kLabel, kFont0, kTooltipLine, ""},
     {130, "Menu entry 130", "Men\x81" "eintrag 130", kLabel, kFont0, kTooltipLine, ""},
@@ -148,6 +150,7 @@ const TEXT_ROW SPARE_TEXT_ROWS[] = {
     {137, "Menu entry 137", "Men\x81" "eintrag 137", kLabel, kFont0, kTooltipLine, ""},
     {138, "Menu entry 138", "Men\x81" "eintrag 138", kLabel, kFont0, kTooltipLine, ""},
     {141, "Menu entry 141", "Men\x81" "eintrag 141", kLabel, kFont0, kTooltipLine, ""},
+    // Beside the window titles.
     {149, "Window 149", "Fenster 149", kLabel, kFont0, kTooltipLine, ""},
     {150, "Window 150", "Fenster 150", kLabel, kFont0, kTooltipLine, ""},
     {151, "Window 151", "Fenster 151", kLabel, kFont0, kTooltipLine, ""},
@@ -175,6 +178,7 @@ const TEXT_ROW SPARE_TEXT_ROWS[] = {
     {193, "Window 193", "Fenster 193", kLabel, kFont0, kTooltipLine, ""},
     {196, "Window 196", "Fenster 196", kLabel, kFont0, kTooltipLine, ""},
     {199, "Window 199", "Fenster 199", kLabel, kFont0, kTooltipLine, ""},
+    // Beside the button help texts.
     {201, "Button 201", "Knopf 201", kLabel, kFont0, kTooltipLine, ""},
     {202, "Button 202", "Knopf 202", kLabel, kFont0, kTooltipLine, ""},
     {203, "Button 203", "Knopf 203", kLabel, kFont0, kTooltipLine, ""},
@@ -188,6 +192,7 @@ const TEXT_ROW SPARE_TEXT_ROWS[] = {
     {227, "Button 227", "Knopf 227", kLabel, kFont0, kTooltipLine, ""},
     {228, "Button 228", "Knopf 228", kLabel, kFont0, kTooltipLine, ""},
     {229, "Button 229", "Knopf 229", kLabel, kFont0, kTooltipLine, ""},
+    // Beside the action popup's help texts.
     {232, "Action 232", "Aktion 232", kLabel, kFont0, kTooltipLine, ""},
     {237, "Action 237", "Aktion 237", kLabel, kFont0, kTooltipLine, ""},
     {238, "Action 238", "Aktion 238", kLabel, kFont0, kTooltipLine, ""},
@@ -195,6 +200,7 @@ const TEXT_ROW SPARE_TEXT_ROWS[] = {
     {247, "Action 247", "Aktion 247", kLabel, kFont0, kTooltipLine, ""},
     {250, "Action 250", "Aktion 250", kLabel, kFont0, kTooltipLine, ""},
     {256, "Action 256", "Aktion 256", kLabel, kFont0, kTooltipLine, ""},
+    // Beside the building window's texts.
     {274, "Building info 274", "Geb\x84udeinfo 274", kLabel, kFont0, kTooltipLine, ""},
     {275, "Building info 275", "Geb\x84udeinfo 275", kLabel, kFont0, kTooltipLine, ""},
     {276, "Building info 276", "Geb\x84udeinfo 276", kLabel, kFont0, kTooltipLine, ""},
@@ -221,9 +227,11 @@ const TEXT_ROW SPARE_TEXT_ROWS[] = {
     {297, "Building info 297", "Geb\x84udeinfo 297", kLabel, kFont0, kTooltipLine, ""},
     {298, "Building info 298", "Geb\x84udeinfo 298", kLabel, kFont0, kTooltipLine, ""},
     {299, "Building info 299", "Geb\x84udeinfo 299", kLabel, kFont0, kTooltipLine, ""},
+    // Beside the distribution rows.
     {307, "Distribution 307", "Verteilung 307", kLabel, kFont0, kTooltipLine, ""},
     {308, "Distribution 308", "Verteilung 308", kLabel, kFont0, kTooltipLine, ""},
     {309, "Distribution 309", "Verteilung 309", kLabel, kFont0, kTooltipLine, ""},
+    // Beside the save slots and audio tracks.
     {317, "Track 317", "Titel 317", kLabel, kFont0, kTooltipLine, ""},
     {318, "Track 318", "Titel 318", kLabel, kFont0, kTooltipLine, ""},
     {319, "Track 319", "Titel 319", kLabel, kFont0, kTooltipLine, ""},
@@ -244,6 +252,7 @@ const TEXT_ROW SPARE_TEXT_ROWS[] = {
     {337, "Track 337", "Titel 337", kLabel, kFont0, kTooltipLine, ""},
     {338, "Track 338", "Titel 338", kLabel, kFont0, kTooltipLine, ""},
     {339, "Track 339", "Titel 339", kLabel, kFont0, kTooltipLine, ""},
+    // Beside the start menu's buttons.
     {341, "Menu item 341", "Men\x81punkt 341", kLabel, kFont0, kTooltipLine, ""},
     {344, "Menu item 344", "Men\x81punkt 344", kLabel, kFont0, kTooltipLine, ""},
     {345, "Menu item 345", "Men\x81punkt 345", kLabel, kFont0, kTooltipLine, ""},
@@ -273,6 +282,7 @@ const TEXT_ROW SPARE_TEXT_ROWS[] = {
     {380, "Menu item 380", "Men\x81punkt 380", kLabel, kFont0, kTooltipLine, ""},
     {381, "Menu item 381", "Men\x81punkt 381", kLabel, kFont0, kTooltipLine, ""},
     {388, "Menu item 388", "Men\x81punkt 388", kLabel, kFont0, kTooltipLine, ""},
+    // Beside the free-game settings.
     {413, "Game setting 413", "Spielwert 413", kLabel, kFont0, kTooltipLine, ""},
     {414, "Game setting 414", "Spielwert 414", kLabel, kFont0, kTooltipLine, ""},
     {415, "Game setting 415", "Spielwert 415", kLabel, kFont0, kTooltipLine, ""},
@@ -295,19 +305,23 @@ const TEXT_ROW SPARE_TEXT_ROWS[] = {
     {447, "Game setting 447", "Spielwert 447", kLabel, kFont0, kTooltipLine, ""},
     {448, "Game setting 448", "Spielwert 448", kLabel, kFont0, kTooltipLine, ""},
     {449, "Game setting 449", "Spielwert 449", kLabel, kFont0, kTooltipLine, ""},
+    // Beside the message texts.
     {496, "Message 496", "Nachricht 496", kLabel, kFont0, kTooltipLine, ""},
     {497, "Message 497", "Nachricht 497", kLabel, kFont0, kTooltipLine, ""},
     {498, "Message 498", "Nachricht 498", kLabel, kFont0, kTooltipLine, ""},
     {499, "Message 499", "Nachricht 499", kLabel, kFont0, kTooltipLine, ""},
+    // Beside the military settings.
     {506, "Military value 506", "Milit\x84rwert 506", kLabel, kFont0, kTooltipLine, ""},
     {507, "Military value 507", "Milit\x84rwert 507", kLabel, kFont0, kTooltipLine, ""},
     {508, "Military value 508", "Milit\x84rwert 508", kLabel, kFont0, kTooltipLine, ""},
     {509, "Military value 509", "Milit\x84rwert 509", kLabel, kFont0, kTooltipLine, ""},
+    // Beside the autosave intervals.
     {561, "Save option 561", "Speicheroption 561", kLabel, kFont0, kTooltipLine, ""},
     {562, "Save option 562", "Speicheroption 562", kLabel, kFont0, kTooltipLine, ""},
     {563, "Save option 563", "Speicheroption 563", kLabel, kFont0, kTooltipLine, ""},
     {564, "Save option 564", "Speicheroption 564", kLabel, kFont0, kTooltipLine, ""},
     {565, "Save option 565", "Speicheroption 565", kLabel, kFont0, kTooltipLine, ""},
+    // Beside the memory lines and the world chooser.
     {569, "World info 569", "Weltinfo 569", kLabel, kFont0, kTooltipLine, ""},
     {570, "World info 570", "Weltinfo 570", kLabel, kFont0, kTooltipLine, ""},
     {571, "World info 571", "Weltinfo 571", kLabel, kFont0, kTooltipLine, ""},
