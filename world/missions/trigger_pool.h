@@ -1,4 +1,7 @@
 // Mission triggers, and the 40 slots naming the triggers that are watched.
+// A trigger waits for a condition of player 0 and, when it fires, shows its
+// texts, makes building types available and counts up or activates further
+// triggers; the last one of a mission unlocks the next missions.
 #pragma once
 
 #include <array>
@@ -21,13 +24,72 @@ struct TRIGGER {
     uint16_t missions[3];       // missions unlocked by the final trigger
     uint8_t parameters[6];      // laid out by kind
 
-    bool IsUsed() const { return number != 255; }
-    void Clear() { number = 255; }
+    static constexpr uint8_t none = 255;  // in number, count_up, activates and building_types
+    static constexpr int16_t no_text = -1;
+
+    // The parameters by kind: a node (kinds 1, 2, 16) with a map element
+    // (16); a counter and its target (0); a ware, building type or job
+    // with a target count (3, 4, 6); a land size or player (5, 17).
+    uint16_t ParameterWord(int at) const { return static_cast<uint16_t>(parameters[at] | (parameters[at + 1] << 8)); }
+    uint16_t X() const { return ParameterWord(0); }
+    uint16_t Y() const { return ParameterWord(2); }
+    uint8_t MapElement() const { return parameters[4]; }
+    uint8_t Counter() const { return parameters[0]; }
+    uint8_t Target() const { return parameters[1]; }
+    uint8_t Subject() const { return parameters[0]; }
+    uint16_t TargetCount() const { return ParameterWord(1); }
+    uint16_t Amount() const { return ParameterWord(0); }
+
+    bool IsUsed() const { return number != none; }
+    void Clear() { number = none; }
 };
 #pragma pack(pop)
 static_assert(sizeof(TRIGGER) == 31);
 
-class TRIGGER_POOL final : public WORLD_RECORDPOOL<TRIGGER, RECORD_CLASS::triggers, 40, 100, 10> {};
+// Trigger kinds, by what makes them fire.
+namespace trigger_kind {
+inline constexpr uint8_t END_EVENT = 0;          // its counter reached its target
+inline constexpr uint8_t POSITION_OCCUPIED = 1;
+inline constexpr uint8_t POSITION_EXPLORED = 2;
+inline constexpr uint8_t WARE_AMOUNT = 3;
+inline constexpr uint8_t HOUSE_AMOUNT = 4;
+inline constexpr uint8_t LAND_SIZE = 5;
+inline constexpr uint8_t PEOPLE_AMOUNT = 6;
+inline constexpr uint8_t FOUND_GOLD = 9;          // to FOUND_WATER: a resource found
+inline constexpr uint8_t FOUND_WATER = 13;
+inline constexpr uint8_t DIRECT_EVENT = 14;       // at once
+inline constexpr uint8_t SET_MAP_ELEMENT = 16;    // at once, silently
+inline constexpr uint8_t CONTACT_TO_PLAYER = 17;
+inline constexpr uint8_t LAST = 17;
+}  // namespace trigger_kind
+
+class TRIGGER_POOL final : public WORLD_RECORDPOOL<TRIGGER, RECORD_CLASS::triggers, 40, 100, 10> {
+public:
+    /// A new record with no building types, no texts, not final, counting
+    /// up and activating nothing and unlocking no mission, for the script to
+    /// fill; its index, or TRIGGER::none when the table is full.
+    uint8_t Create();
+    /// Frees the record and sets the caller's byte to TRIGGER::none.
+    void Free(uint8_t& index);
+    /// The lowest record index in use with the trigger number, else
+    /// TRIGGER::none.
+    uint8_t FindByNumber(uint8_t number) const;
+    /// Puts the trigger of the number into the first empty watched slot;
+    /// nothing when it is watched already, when no record has the number or
+    /// when all slots are taken.
+    void ActivateTrigger(uint8_t number);
+    /// The counter of the trigger of the number rises by one, when there is
+    /// such a trigger.
+    void CountUp(uint8_t number);
+    /// Tests every watched trigger in slot order and fires those whose
+    /// condition holds (the mission's pass of the world step).
+    void Tick();
+
+private:
+    /// Fires a trigger whose condition holds; false when it must wait for
+    /// the mission text window to close.
+    bool Fire(uint8_t index);
+};
 
 /// The triggers being watched: per slot 255 (empty) or a trigger record
 /// index. Stream: the 40 slot bytes.
