@@ -9,11 +9,11 @@ namespace {
 
 constexpr int WATER_RING = 2;
 
+// Ids from the table's end up to REGION_NONE name no record: no water.
 bool IsOpenWater(MAP_NODE n)
 {
     const uint8_t region = NodeByte(MapLayer::Region, n);
-    return region < REGION_NONE && region < REGION_COUNT &&
-           REGION_TABLE[region].kind == static_cast<uint8_t>(RegionKind::Water);
+    return region < REGION_COUNT && REGION_TABLE[region].kind == static_cast<uint8_t>(RegionKind::Water);
 }
 
 }  // namespace
