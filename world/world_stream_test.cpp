@@ -443,8 +443,8 @@ TEST_F(WorldStreamTest, RoadThatDoesNotRunFromFlagToFlagOrCarrierWithAStrayWareI
 
 TEST_F(WorldStreamTest, TriggerNamingWhatDoesNotExistIsRefused)
 {
-    auto parameters = [](std::initializer_list<uint8_t> bytes) {
-        return [bytes](TRIGGER& t) {
+    auto parameters = [](std::initializer_list<uint8_t> list) {
+        return [bytes = std::vector<uint8_t>(list)](TRIGGER& t) {
             int i = 0;
             for (const uint8_t b : bytes)
                 t.parameters[i++] = b;

@@ -15,9 +15,9 @@ TEST_F(TriggerPoolTest, NewRecordsUntilTheTableIsFull)
     const uint8_t first = triggers->Create();
     ASSERT_EQ(first, 0);
     const TRIGGER& t = *triggers->GetRecord(first);
-    EXPECT_EQ(t.first_text, -1);
-    EXPECT_EQ(t.second_text, -1);
-    EXPECT_EQ(t.final, 0);
+    EXPECT_EQ(+t.first_text, -1);
+    EXPECT_EQ(+t.second_text, -1);
+    EXPECT_EQ(+t.final, 0);
     EXPECT_EQ(t.count_up, 255);
     for (const uint8_t a : t.activates)
         EXPECT_EQ(a, 255);

@@ -138,7 +138,7 @@ TEST_F(TriggerTickTest, CollectingTriggerFiresAtTheTickAfterItsThirdCountUp)
     EXPECT_EQ(ACTIVE_TRIGGERS.Get(0), ACTIVE_TRIGGER_SLOTS::empty);
     EXPECT_EQ(ACTIVE_TRIGGERS.Get(1), next);
     EXPECT_EQ(ACTIVE_TRIGGERS.Get(2), other);
-    EXPECT_EQ(GAME_CONTROL.result_pending, 0) << "not final";
+    EXPECT_EQ(+GAME_CONTROL.result_pending, 0) << "not final";
 }
 
 TEST_F(TriggerTickTest, TextWaitsWhileTheWindowIsOpen)
@@ -158,7 +158,7 @@ TEST_F(TriggerTickTest, TextWaitsWhileTheWindowIsOpen)
     EXPECT_TRUE(Alive(texted));
     EXPECT_FALSE(Alive(silent)) << "a trigger without text does not wait";
     EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(PLAYER_STATISTICS[0].building_enabled[22], 0);
+    EXPECT_EQ(+PLAYER_STATISTICS[0].building_enabled[22], 0);
     triggers->Tick();
     EXPECT_TRUE(Alive(texted));
 
@@ -166,10 +166,10 @@ TEST_F(TriggerTickTest, TextWaitsWhileTheWindowIsOpen)
     triggers->Tick();
     EXPECT_FALSE(Alive(texted));
     EXPECT_EQ(shown, (std::vector<SHOWN>{{5, -1, 0}}));
-    EXPECT_EQ(PLAYER_STATISTICS[0].building_enabled[22], 1);
-    EXPECT_EQ(PLAYER_STATISTICS[0].building_enabled[31], 1);
-    EXPECT_EQ(PLAYER_STATISTICS[0].building_enabled[21], 0);
-    EXPECT_EQ(PLAYER_STATISTICS[1].building_enabled[22], 0);
+    EXPECT_EQ(+PLAYER_STATISTICS[0].building_enabled[22], 1);
+    EXPECT_EQ(+PLAYER_STATISTICS[0].building_enabled[31], 1);
+    EXPECT_EQ(+PLAYER_STATISTICS[0].building_enabled[21], 0);
+    EXPECT_EQ(+PLAYER_STATISTICS[1].building_enabled[22], 0);
     EXPECT_TRUE(HasMessageOfKind(7, 0));
 }
 
@@ -222,7 +222,7 @@ TEST_F(TriggerTickTest, FinalTriggerWinsAndUnlocksEvenWhenTheFileCannotBeWritten
     };
     make_final();
     triggers->Tick();
-    EXPECT_EQ(GAME_CONTROL.result_pending, 1);
+    EXPECT_EQ(+GAME_CONTROL.result_pending, 1);
     EXPECT_EQ(shown, (std::vector<SHOWN>{{8, -1, 1}}));
     EXPECT_EQ(ReadHostFile("save/mission.dat"), "100010000000000000000000000000") << "made when missing";
     EXPECT_FALSE(std::filesystem::exists(directory_ / "save" / "mission.tmp"));
@@ -231,7 +231,7 @@ TEST_F(TriggerTickTest, FinalTriggerWinsAndUnlocksEvenWhenTheFileCannotBeWritten
     std::filesystem::remove_all(directory_ / "save");
     make_final();
     EXPECT_NO_THROW(triggers->Tick());
-    EXPECT_EQ(GAME_CONTROL.result_pending, 1) << "the won word stands";
+    EXPECT_EQ(+GAME_CONTROL.result_pending, 1) << "the won word stands";
     EXPECT_EQ(Watched(), 0);
 }
 
