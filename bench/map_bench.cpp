@@ -1,8 +1,10 @@
 // The map's costly paths on the largest map (256 x 256 nodes): build quality
-// of every node, the region fill, and saving and loading the landscape in
-// its packed form (through memory, so the disk does not count).
+// of every node, the region fill, saving and loading the landscape in its
+// packed form (through memory, so the disk does not count), and spreading
+// the mountain deposits (up to a million tries a kind).
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "world/map/build_quality.h"
 #include "world/map/landscape.h"
 #include "world/map/region_table.h"
+#include "world/map/terrain_generation.h"
+#include "world/world_values.h"
 
 namespace {
 
@@ -102,6 +106,30 @@ void BM_PackedLandscapeLoad(benchmark::State& state)
     l->Delete();
 }
 BENCHMARK(BM_PackedLandscapeLoad)->Unit(benchmark::kMillisecond);
+
+// Arg 0: the varied landscape; arg 1: one mountain over the whole map, where
+// every kind but coal runs all its tries (its first ring always holds
+// unpainted mountain).
+void BM_SpreadMountainDeposits(benchmark::State& state)
+{
+    LANDSCAPE* l = MakeLandscape();
+    if (state.range(0) == 1) {
+        std::memset(l->LayerBytes(MapLayer::TerrainA), 1, NODES);
+        std::memset(l->LayerBytes(MapLayer::TerrainB), 1, NODES);
+    }
+    std::array<uint32_t, deposit_kind::COUNT> placed{};
+    for (auto _ : state) {
+        std::memset(l->LayerBytes(MapLayer::Resources), 0, NODES);
+        WORLD_RANDOM = RANDOM(1234);
+        placed = SpreadMountainDeposits();
+    }
+    state.counters["coal"] = placed[deposit_kind::COAL];
+    state.counters["iron"] = placed[deposit_kind::IRON];
+    state.counters["gold"] = placed[deposit_kind::GOLD];
+    state.counters["granite"] = placed[deposit_kind::GRANITE];
+    l->Delete();
+}
+BENCHMARK(BM_SpreadMountainDeposits)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 // Harmless defaults of the world's calls to the user interface.
 #include "world/ui_hooks.h"
 
+#include "world/figures/screen_positions.h"
+
 namespace {
 
 void NoRefresh(int16_t, int16_t) {}
@@ -10,9 +12,13 @@ uint8_t FirstPlayer() { return 0; }
 void NoAutosave() {}
 void NoWindow(uint16_t, uint8_t, uint16_t) {}
 void NoObjectCall(uint16_t) {}
+bool NoMissionText() { return false; }
+void ShowNoMissionText(int16_t, int16_t, uint16_t) {}
+bool NoVisibleArea(uint8_t, VIEW_AREA*) { return false; }
 
 constexpr WORLD_UI_HOOKS DEFAULT_UI_HOOKS = {
     .refresh_node = NoRefresh,
+    .refresh_area = NoRefresh,
     .redraw_all = NoRedraw,
     .road_builder = NoRoadBuilder,
     .current_player = FirstPlayer,
@@ -20,6 +26,10 @@ constexpr WORLD_UI_HOOKS DEFAULT_UI_HOOKS = {
     .open_window = NoWindow,
     .on_flag_removed = NoObjectCall,
     .close_windows_of_object = NoObjectCall,
+    .mission_text_open = NoMissionText,
+    .show_mission_text = ShowNoMissionText,
+    .visible_area = NoVisibleArea,
+    .node_to_screen = NodeScreenPosition,  // without a painter: the unscrolled world
 };
 
 }  // namespace

@@ -12,9 +12,21 @@ struct ROAD_BUILDER_STATE {
     uint8_t last_direction = 255;   // 255: no step yet
 };
 
+// What a main map view shows of the wrapping world, in world pixels.
+struct VIEW_AREA {
+    int32_t x = 0;               // origin
+    int32_t y = 0;
+    int32_t width = 0;           // size
+    int32_t height = 0;
+    int32_t world_width = 0;     // pixel size of the whole world, where it wraps
+    int32_t world_height = 0;
+};
+
 struct WORLD_UI_HOOKS {
     /** Marks the screen area around a node dirty in every map view. */
     void (*refresh_node)(int16_t x, int16_t y);
+    /** The same with a margin of two nodes (a height changed). */
+    void (*refresh_area)(int16_t x, int16_t y);
     /** Marks every map view wholly dirty. */
     void (*redraw_all)();
     /** State of the current desktop's road builder. */
@@ -32,6 +44,16 @@ struct WORLD_UI_HOOKS {
     void (*on_flag_removed)(uint16_t flag);
     /** The windows that show a building (or flag) are closed. */
     void (*close_windows_of_object)(uint16_t object);
+    /** A mission text window is open and not yet confirmed. */
+    bool (*mission_text_open)();
+    /** Pauses the game and opens the mission text window with two text ids
+     *  (-1 none) and the final word. */
+    void (*show_mission_text)(int16_t first_text, int16_t second_text, uint16_t final);
+    /** The area that the main map view of game desktop 0 or 1 shows; false
+     *  when there is no such desktop or view. */
+    bool (*visible_area)(uint8_t desktop, VIEW_AREA* area);
+    /** World pixel position at which the node is drawn. */
+    void (*node_to_screen)(int16_t x, int16_t y, int32_t* sx, int32_t* sy);
 };
 
 extern WORLD_UI_HOOKS WORLD_UI;

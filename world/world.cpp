@@ -4,6 +4,7 @@
 
 #include "world/map/map_object_ageing.h"
 #include "world/map/map_pos.h"
+#include "world/missions/trigger_pool.h"
 #include "world/player_stats.h"
 #include "world/pools/anim_cursor_pool.h"
 #include "world/pools/building_pool.h"
@@ -15,7 +16,6 @@
 #include "world/pools/request_pool.h"
 #include "world/pools/ship_pool.h"
 #include "world/pools/store_pool.h"
-#include "world/pools/trigger_pool.h"
 #include "world/pools/ware_pool.h"
 #include "world/territory/territory_init.h"
 #include "world/transport/flag_pool.h"

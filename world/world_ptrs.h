@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "world/pools/trigger_pool.h"
+#include "world/missions/trigger_pool.h"
 
 class WORLD;
 class FLAG_POOL;

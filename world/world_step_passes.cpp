@@ -4,6 +4,7 @@
 
 #include "world/ai_hooks.h"
 #include "world/map/map_object_ageing.h"
+#include "world/missions/trigger_pool.h"
 #include "world/player_stats.h"
 #include "world/pools/player_settings.h"
 #include "world/pools/request_pool.h"
@@ -48,6 +49,11 @@ void BalanceToolShares(uint8_t player)
     if (WORLD_PTRS.settings != nullptr)
         WORLD_PTRS.settings->AdjustToolShares(player);
 }
+void TickTriggers()
+{
+    if (WORLD_PTRS.triggers != nullptr)
+        WORLD_PTRS.triggers->Tick();
+}
 void OrderInputs()
 {
     if (WORLD_PTRS.requests != nullptr)
@@ -64,7 +70,7 @@ constexpr WORLD_STEP_PASSES DEFAULT_PASSES = {
     .clear_search_token = ClearSearchToken,
     .end_free_game = CheckEndFreeGame,
     .end_prepared = CheckEndPrepared,
-    .triggers = NoPass,
+    .triggers = TickTriggers,
     .productivity = NoPass,
     .garrisons = NoPass,
     .wares = TickWares,

@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "world/missions/trigger_pool.h"
 #include "world/player_stats.h"
 #include "world/world_step_recorder.h"
 #include "world/world_test_support.h"
@@ -217,6 +218,27 @@ TEST_F(WORLD_TEST, StatisticsOfActivePlayersShiftAtPhase180)
     world.Tick(1);         // phase 180
     EXPECT_EQ(uint32_t{PLAYER_STATISTICS[0].history[0][0].land_area}, 40u);
     EXPECT_EQ(uint32_t{PLAYER_STATISTICS[1].history[0][0].land_area}, 0u);
+}
+
+TEST_F(WORLD_TEST, MissionTriggersAreTestedAtPhase14Of20)
+{
+    MakeLandscape(16, 16);
+    SetPlayers(game_mode_mission);
+    InitPlayerStats();
+    WORLD world(1000, 2000, 16, 16);
+    const uint8_t index = world.triggers->Create();
+    TRIGGER& trigger = *world.triggers->GetRecord(index);
+    trigger.number = 3;
+    trigger.kind = trigger_kind::DIRECT_EVENT;
+    trigger.building_types[0] = 9;
+    world.triggers->ActivateTrigger(3);
+    world.Tick(12);  // phases 2 .. 13
+    EXPECT_TRUE(world.triggers->IsInUse(index));
+    world.Tick(1);   // phase 14
+    EXPECT_FALSE(world.triggers->IsInUse(index));
+    EXPECT_EQ(uint16_t{PLAYER_STATISTICS[0].building_enabled[9]}, 1);
+    ACTIVE_TRIGGERS.Clear();
+    InitPlayerStats();
 }
 
 }  // namespace

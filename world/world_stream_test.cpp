@@ -14,12 +14,12 @@
 #include "engine/gfx/map_layers.h"
 #include "world/map/map_object_ageing.h"
 #include "world/map/map_pos.h"
+#include "world/missions/trigger_pool.h"
 #include "world/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/figure_pool.h"
 #include "world/pools/pool_statics.h"
 #include "world/pools/store_pool.h"
-#include "world/pools/trigger_pool.h"
 #include "world/pools/ware_pool.h"
 #include "world/transport/flag_pool.h"
 #include "world/transport/road_table.h"
@@ -438,6 +438,52 @@ TEST_F(WorldStreamTest, RoadThatDoesNotRunFromFlagToFlagOrCarrierWithAStrayWareI
         const std::vector<uint8_t> saved = Save(world, "_road_shape");
         DeleteAndClear(world);
         ExpectLoadOutcome(saved, std::string(c.what) == "sound");
+    }
+}
+
+TEST_F(WorldStreamTest, TriggerNamingWhatDoesNotExistIsRefused)
+{
+    auto parameters = [](std::initializer_list<uint8_t> list) {
+        return [bytes = std::vector<uint8_t>(list)](TRIGGER& t) {
+            int i = 0;
+            for (const uint8_t b : bytes)
+                t.parameters[i++] = b;
+        };
+    };
+    struct CASE {
+        const char* what;
+        uint8_t kind;
+        std::function<void(TRIGGER&)> fill;
+        bool loads;
+    };
+    const std::vector<CASE> cases = {
+        {"kind 17, player 7", 17, parameters({7, 0}), true},
+        {"kind 18", 18, {}, false},
+        {"kind 17, player 8", 17, parameters({8, 0}), false},
+        {"building type 31 made available", 14, [](TRIGGER& t) { t.building_types[5] = 31; }, true},
+        {"building type 32 made available", 14, [](TRIGGER& t) { t.building_types[5] = 32; }, false},
+        {"ware 30", 3, parameters({30, 1, 0}), true},
+        {"ware 31", 3, parameters({31, 1, 0}), false},
+        {"building type 32 counted", 4, parameters({32, 1, 0}), false},
+        {"job 29", 6, parameters({29, 1, 0}), true},
+        {"job 30", 6, parameters({30, 1, 0}), false},
+        {"node on the last row and column", 1, parameters({SIDE - 1, 0, SIDE - 1, 0}), true},
+        {"explored node beyond the last column", 2, parameters({SIDE, 0, 3, 0}), false},
+        {"map element beyond the last row", 16, parameters({3, 0, SIDE, 0, 40}), false},
+        {"a word of another kind that would be off the map", 5, parameters({SIDE, 0, SIDE, 0}), true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        world = new WORLD(1000, 2000, SIDE, SIDE);
+        const uint8_t index = world->triggers->Create();
+        TRIGGER& trigger = *world->triggers->GetRecord(index);
+        trigger.number = 4;
+        trigger.kind = c.kind;
+        if (c.fill)
+            c.fill(trigger);
+        const std::vector<uint8_t> saved = Save(world, "_trigger");
+        DeleteAndClear(world);
+        ExpectLoadOutcome(saved, c.loads);
     }
 }
 

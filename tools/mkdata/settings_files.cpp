@@ -2,17 +2,11 @@
 #include "tools/mkdata/settings_files.h"
 
 #include "tools/mkdata/text_file.h"
-
-namespace {
-
-/// Missions the unlock file knows; only the first is open at the start.
-constexpr size_t kMissionCount = 30;
-
-}  // namespace
+#include "world/missions/mission_unlocks.h"
 
 std::string SetupIniText() { return CrLfText({"[SYSTEM]", "LANGUAGE=2", "EDIT_SCREEN=0"}); }
 
-std::string MissionUnlockText() { return "1" + std::string(kMissionCount - 1, '0'); }
+std::string MissionUnlockText() { return std::string(MISSION_UNLOCKS_INITIAL, MISSION_UNLOCK_COUNT); }
 
 std::string MusicDriverIniText() { return CrLfText({"[MDI]", "DRIVER=SYNTH"}); }
 

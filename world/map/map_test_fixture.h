@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/core_classes.h"
 #include "engine/core/test_heap.h"
@@ -65,6 +66,21 @@ protected:
     }
 
     static MAP_NODE Neighbour(int x, int y, int d) { return NeighbourNode(FoldNode(x, y), d); }
+
+    /** Sets a layer's byte at every node of the map. */
+    static void FillLayer(MapLayer layer, uint8_t value)
+    {
+        std::memset(MapLayerBase(layer), value, static_cast<size_t>(MAP_LAYERS.width) * MAP_LAYERS.height);
+    }
+    /** The nodes of the map whose byte in the layer is `value`. */
+    static int CountNodesWith(MapLayer layer, uint8_t value)
+    {
+        const uint8_t* bytes = MapLayerBase(layer);
+        int count = 0;
+        for (size_t i = 0; i < static_cast<size_t>(MAP_LAYERS.width) * MAP_LAYERS.height; ++i)
+            count += bytes[i] == value;
+        return count;
+    }
 
     LANDSCAPE* landscape = nullptr;
 };

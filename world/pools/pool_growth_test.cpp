@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/core/storable_test_support.h"
+#include "world/missions/trigger_pool.h"
 #include "world/pools/anim_cursor_pool.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/fight_pool.h"
@@ -18,7 +19,6 @@
 #include "world/pools/request_pool.h"
 #include "world/pools/ship_pool.h"
 #include "world/pools/store_pool.h"
-#include "world/pools/trigger_pool.h"
 #include "world/pools/ware_pool.h"
 #include "world/transport/flag_pool.h"
 #include "world/transport/road_table.h"

@@ -5,6 +5,8 @@
 
 #include "world/economy/building_types.h"
 #include "world/map/map_pos.h"
+#include "world/missions/trigger_pool.h"
+#include "world/player_stats.h"
 #include "world/pools/anim_cursor_pool.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/fight_pool.h"
@@ -92,6 +94,38 @@ bool StoreLinkSound(const WORLD_POINTERS& tables, const BUILDING& building)
     return building.type != building_type::harbour || Fits(building.GetHarbour(), CapacityOf(tables.harbours));
 }
 
+// A trigger names only kinds, building types, wares, jobs and players that
+// exist: its test and its firing index the statistics with them.
+bool TriggerNamesSound(const TRIGGER& trigger)
+{
+    namespace k = trigger_kind;
+    if (trigger.kind > k::LAST)
+        return false;
+    for (const uint8_t type : trigger.building_types) {
+        if (type >= STATS_BUILDING_TYPES && type != TRIGGER::none)
+            return false;
+    }
+    switch (trigger.kind) {
+    case k::WARE_AMOUNT:
+        return trigger.Subject() < STATS_WARE_KINDS;
+    case k::HOUSE_AMOUNT:
+        return trigger.Subject() < STATS_BUILDING_TYPES;
+    case k::PEOPLE_AMOUNT:
+        return trigger.Subject() < STATS_JOBS;
+    case k::CONTACT_TO_PLAYER:
+        return trigger.Amount() < STATS_PLAYERS;
+    default:
+        return true;
+    }
+}
+
+bool HasPosition(const TRIGGER& trigger)
+{
+    namespace k = trigger_kind;
+    return trigger.kind == k::POSITION_OCCUPIED || trigger.kind == k::POSITION_EXPLORED ||
+           trigger.kind == k::SET_MAP_ELEMENT;
+}
+
 }  // namespace
 
 bool RecordLinksInRange(const WORLD_POINTERS& tables)
@@ -145,8 +179,9 @@ bool RecordLinksInRange(const WORLD_POINTERS& tables)
         return !figure.IsOwned() || figure.GetKind() != FIGURE::road_carrier ||
                Fits(figure.GetWord(carrier_ware_offset), wares);
     });
+    const bool triggers_fit = EveryPoolRecord(tables.triggers, TriggerNamesSound);
     return flags_fit && roads_fit && wares_fit && requests_fit && buildings_fit && stores_fit && harbours_fit &&
-           garrisons_fit && fights_fit && ships_fit && carriers_fit;
+           garrisons_fit && fights_fit && ships_fit && carriers_fit && triggers_fit;
 }
 
 namespace {
@@ -182,8 +217,11 @@ bool RecordPositionsInMap(const WORLD_POINTERS& tables, uint16_t width, uint16_t
 {
     auto on_map = [&](uint16_t x, uint16_t y) { return x < width && y < height; };
     const bool flags_on_map = EveryRecord(tables.flags, [&](const FLAG& flag) { return on_map(flag.x, flag.y); });
-    if (!flags_on_map || tables.roads == nullptr) {
-        return flags_on_map;
+    const bool triggers_on_map = EveryPoolRecord(tables.triggers, [&](const TRIGGER& trigger) {
+        return !HasPosition(trigger) || on_map(trigger.X(), trigger.Y());
+    });
+    if (!flags_on_map || !triggers_on_map || tables.roads == nullptr) {
+        return flags_on_map && triggers_on_map;
     }
     if (tables.flags == nullptr) {
         return tables.roads->GetCount() == 0;

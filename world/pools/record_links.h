@@ -10,13 +10,15 @@
 /// flags to roads and wares; roads to flags and requests; wares to flags and
 /// requests; requests to flags, harbours and their ware or figure; buildings
 /// to flags and animation cursors; stores, harbours and garrisons to
-/// buildings; fights to figures; ships to figures and routes. Each table
+/// buildings; fights to figures; ships to figures and routes; triggers to
+/// their kinds, building types, wares, jobs and players. Each table
 /// checks its own links when it loads; the world runs this once every table
 /// is loaded. A missing table has no room for any index.
 bool RecordLinksInRange(const WORLD_POINTERS& tables);
 
-/// True when every flag in use and every inner node of every road in use lies
-/// on the map of `width` x `height` nodes, so that the layers at a record's
+/// True when every flag in use, every inner node of every road in use and the
+/// node of every trigger that names one lies on the map of `width` x
+/// `height` nodes, so that the layers at a record's
 /// position are never read outside the map, and every road runs from its
 /// start flag over neighbouring nodes to its end flag, both flags in use.
 bool RecordPositionsInMap(const WORLD_POINTERS& tables, uint16_t width, uint16_t height);

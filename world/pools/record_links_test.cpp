@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/core/test_heap.h"
+#include "world/missions/trigger_pool.h"
 #include "world/pools/anim_cursor_pool.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/fight_pool.h"
@@ -38,6 +39,7 @@ struct LINKED_TABLES {
     FIGHT_POOL fights;
     SHIP_POOL ships;
     ROUTE_POOL routes;
+    TRIGGER_POOL triggers;
 
     LINKED_TABLES()
     {
@@ -70,6 +72,11 @@ struct LINKED_TABLES {
         SHIP& ship = *ships.GetRecord(ships.CreateRecord());
         ship.figure = 0;
         ship.route = 0xFFFF;
+        TRIGGER& trigger = *triggers.GetRecord(triggers.Create());
+        trigger.number = 1;
+        trigger.kind = 3;
+        trigger.parameters[0] = 30;
+        trigger.building_types[0] = 31;
     }
 
     WORLD_POINTERS Pointers()
@@ -88,6 +95,7 @@ struct LINKED_TABLES {
         tables.fights = &fights;
         tables.ships = &ships;
         tables.routes = &routes;
+        tables.triggers = &triggers;
         return tables;
     }
 };
@@ -124,6 +132,10 @@ TEST(RecordLinksTest, EveryLinkMustStayInsideItsTable)
         {"fight to opponent", [](LINKED_TABLES& t, WORLD_POINTERS&) { t.fights.GetRecord(0)->opponent = 2000; }},
         {"ship to route", [](LINKED_TABLES& t, WORLD_POINTERS&) { t.ships.GetRecord(0)->route = 50; }},
         {"missing road table", [](LINKED_TABLES&, WORLD_POINTERS& p) { p.roads = nullptr; }},
+        {"trigger kind", [](LINKED_TABLES& t, WORLD_POINTERS&) { t.triggers.GetRecord(0)->kind = 18; }},
+        {"trigger to ware", [](LINKED_TABLES& t, WORLD_POINTERS&) { t.triggers.GetRecord(0)->parameters[0] = 31; }},
+        {"trigger to building type",
+         [](LINKED_TABLES& t, WORLD_POINTERS&) { t.triggers.GetRecord(0)->building_types[0] = 32; }},
     };
     for (const BROKEN_LINK& broken : cases) {
         SCOPED_TRACE(broken.name);

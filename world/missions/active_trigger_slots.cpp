@@ -1,6 +1,6 @@
 // The watched triggers: their 40 slots in the stream, each checked against
 // the trigger table loaded before them.
-#include "world/pools/trigger_pool.h"
+#include "world/missions/trigger_pool.h"
 
 #include "engine/core/stream_io.h"
 
