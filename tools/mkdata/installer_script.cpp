@@ -100,6 +100,8 @@ void Installation(SCRIPT_TEXT& script, const std::vector<DOS_TREE_ENTRY>& tree, 
     script.Line("INSTALL SETUP.INI");
     script.Line("UPDATE_INI");
     script.Line("PRINT");
+    // The pictures lie on the CD; the current folder is still the target.
+    script.Line("CD_SOURCE");
     script.Line("LOAD_BACKGROUND INSTALL\\DONE.LBM");
     script.PerLanguage([](const INSTALLER_TEXTS& t) { return "INFO " + Quoted(t.installed); });
     script.Line("END");
