@@ -47,11 +47,13 @@ test: release sanitize data
 
 # Pictures of the data set's art for a person to look at (fonts, texture
 # pages, terrain views, interface art; every sprite list as a numbered grid
-# and a scene per climate and nation in art/), written as PNG files.
+# and a scene per climate and nation in art/) and of the installer's dialogs
+# (installer-*.png), written as PNG files.
 SHEETS := build/sheets
-sheets: release
+sheets: data
 	$(RELEASE)/tools/sheets/sheets $(SHEETS)
 	$(RELEASE)/tools/mkdata/art_sheets $(SHEETS)/art
+	scripts/installer-shots.sh $(RELEASE) $(DATA) $(SHEETS)
 
 bench: release
 	@for b in $(RELEASE)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done; true

@@ -141,6 +141,16 @@ PC::PC(const PlatformSettings& settings)
     }
   }
   drives_->SetCurrentDrive(std::toupper(static_cast<unsigned char>(settings.start_drive)) - 'A');
+  auto drive_of = [&](char letter) { return drives_->Find(std::toupper(static_cast<unsigned char>(letter)) - 'A'); };
+  for (const auto& [letter, bytes] : settings.drive_sizes) {
+    if (DriveMap::Drive* drive = drive_of(letter)) drive->size_bytes = bytes;
+  }
+  for (char letter : settings.write_protected_drives) {
+    if (DriveMap::Drive* drive = drive_of(letter)) drive->write_protected = true;
+  }
+  for (char letter : settings.failing_read_drives) {
+    if (DriveMap::Drive* drive = drive_of(letter)) drive->reads_fail = true;
+  }
 
   files_ = std::make_unique<DosFileTable>();
   searches_ = std::make_unique<DosFindTable>();

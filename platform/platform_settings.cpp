@@ -52,6 +52,12 @@ PlatformSettings PlatformSettingsFromEnvironment(int argc, char** argv, HostFact
       settings.extra_drives.emplace_back(letter, directory);
     }
   }
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    const char* size = Environment(std::string("PLATFORM_DRIVE_SIZE_") + letter);
+    if (uint64_t bytes = size ? ParseBytes(size) : 0) settings.drive_sizes.emplace_back(letter, bytes);
+  }
+  if (const char* letters = Environment("PLATFORM_WRITE_PROTECT")) settings.write_protected_drives = letters;
+  if (const char* letters = Environment("PLATFORM_FAILING_READS")) settings.failing_read_drives = letters;
   if (const char* drive = Environment("PLATFORM_START_DRIVE"); drive && std::isalpha(static_cast<unsigned char>(*drive))) {
     settings.start_drive = static_cast<char>(std::toupper(static_cast<unsigned char>(*drive)));
   }

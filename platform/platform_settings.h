@@ -26,6 +26,11 @@ struct PlatformSettings {
   std::filesystem::path start_directory;
   /// Further drives: letter 'A'-'Z' and host directory.
   std::vector<std::pair<char, std::filesystem::path>> extra_drives;
+  /// Drives with a size of their own (letter, bytes), write-protected
+  /// drives and drives whose reads fail (letters).
+  std::vector<std::pair<char, uint64_t>> drive_sizes;
+  std::string write_protected_drives;
+  std::string failing_read_drives;
   /// The drive current at start ('C' unless configured).
   char start_drive = 'C';
   /// Bytes of extended memory the DPMI host offers.
@@ -49,7 +54,9 @@ struct PlatformSettings {
 
 /// Settings from main's arguments and the environment: PLATFORM_FRONTEND
 /// (null picks the null front end; the window host is the default when one
-/// is given), PLATFORM_DRIVE_x=DIR, PLATFORM_START_DRIVE=x, PLATFORM_MEMORY
+/// is given), PLATFORM_DRIVE_x=DIR, PLATFORM_DRIVE_SIZE_x=BYTES (with a
+/// K/M/G suffix: the drive's own size), PLATFORM_WRITE_PROTECT=LETTERS,
+/// PLATFORM_FAILING_READS=LETTERS, PLATFORM_START_DRIVE=x, PLATFORM_MEMORY
 /// (bytes, or with a K/M/G suffix), PLATFORM_COM1 and PLATFORM_COM2 (the
 /// serial devices), PLATFORM_CDAUDIO (the CD's folder) and PLATFORM_SCRIPT (the null front end's input script;
 /// selects the null front end and the poll-paced clock).

@@ -28,7 +28,8 @@ class EnvironmentTest : public ::testing::Test {
 
   static constexpr const char* kNames[] = {"PLATFORM_FRONTEND", "PLATFORM_DRIVE_D", "PLATFORM_DRIVE_C",
                                            "PLATFORM_START_DRIVE", "PLATFORM_MEMORY", "PLATFORM_SCRIPT",
-                                           "PLATFORM_COM1", "PLATFORM_COM2"};
+                                           "PLATFORM_COM1", "PLATFORM_COM2", "PLATFORM_DRIVE_SIZE_C",
+                                           "PLATFORM_WRITE_PROTECT", "PLATFORM_FAILING_READS"};
   std::vector<std::pair<std::string, std::string>> saved_;
 };
 
@@ -38,6 +39,9 @@ TEST_F(EnvironmentTest, EnvironmentFillsTheSettings) {
   setenv("PLATFORM_START_DRIVE", "d", 1);
   setenv("PLATFORM_MEMORY", "3M", 1);
   setenv("PLATFORM_COM2", "/dev/input/event7", 1);
+  setenv("PLATFORM_DRIVE_SIZE_C", "2M", 1);
+  setenv("PLATFORM_WRITE_PROTECT", "CE", 1);
+  setenv("PLATFORM_FAILING_READS", "D", 1);
   char name[] = "setup";
   char first[] = "HEAP_MAX_SIZE=9000000";
   char second[] = "dt";
@@ -55,6 +59,9 @@ TEST_F(EnvironmentTest, EnvironmentFillsTheSettings) {
   EXPECT_TRUE(settings.use_window_host);
   EXPECT_EQ(settings.clock, ClockKind::Monotonic);
   EXPECT_FALSE(settings.program_path.empty());
+  EXPECT_EQ(settings.drive_sizes, (std::vector<std::pair<char, uint64_t>>{{'C', 2u << 20}}));
+  EXPECT_EQ(settings.write_protected_drives, "CE");
+  EXPECT_EQ(settings.failing_read_drives, "D");
 }
 
 TEST_F(EnvironmentTest, NullFrontEndAndScriptAndDefaults) {

@@ -1,4 +1,11 @@
+#include <cstdio>
+#include <string>
+
 #include "setup/files.h"
+#include "setup/gui_dialog.h"
+#include "setup/ini.h"
+#include "setup/setup_fatal.h"
+#include "setup/setup_messages.h"
 #include "setup/qxlib/qxrtl.h"
 #include "setup/setup_state.h"
 
@@ -34,4 +41,30 @@ std::vector<char> SETUP_AnsweringDrives() {
   }
   SETUP_State().critical_error = false;
   return letters;
+}
+
+bool SETUP_SelectTargetDrive(int32_t kilobytes) {
+  std::vector<char> letters = SETUP_DrivesWithRoom(kilobytes);
+  if (letters.empty()) {
+    char text[200];
+    std::snprintf(text, sizeof(text), SETUP_MessageText(73), static_cast<long>(kilobytes));
+    GUI_ErrorBox(text);
+    return false;
+  }
+  int letter = GUI_DriveMenu(SETUP_MessageText(71), letters);
+  if (letter < 0) return false;
+  SETUP_State().target_drive = static_cast<char>(letter);
+  return true;
+}
+
+bool SETUP_SelectCdRomDrive() {
+  std::vector<char> letters = SETUP_AnsweringDrives();
+  if (letters.empty()) SETUP_FatalError(1032);
+  int letter = GUI_DriveMenu(SETUP_MessageText(72), letters);
+  if (letter < 0) return false;
+  SetupState& state = SETUP_State();
+  state.cd_drive = static_cast<char>(letter);
+  SETUP_MoveIniToTarget();
+  INI_PutString("SYSTEM", "CD_ROM_DRIVE", std::string(1, state.cd_drive).c_str());
+  return true;
 }

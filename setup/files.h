@@ -38,6 +38,12 @@ std::vector<char> SETUP_DrivesWithRoom(int32_t kilobytes);
 /// chooser offers them.
 std::vector<char> SETUP_AnsweringDrives();
 int FILE_DriveCount();
+/// The target drive chooser over the drives with room; none (after the
+/// error box that names the space) or "Cancel": false.
+bool SETUP_SelectTargetDrive(int32_t kilobytes);
+/// The CD-ROM drive chooser over the answering drives (1032 for none); a
+/// chosen drive goes into the target's settings file at once.
+bool SETUP_SelectCdRomDrive();
 
 /// The absolute DOS path ("C:\DIR\FILE", upper case) a path names from the
 /// current drive and directories; "." and ".." are resolved within the drive.

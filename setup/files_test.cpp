@@ -324,3 +324,28 @@ TEST_F(FilesTest, TheCriticalErrorHookFailsAtOnceOrRetriesThreeTimesInTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FilesTest, CopiesOntoAFullDriveOrFromAnUnreadableOneLeaveNothing) {
+  fs::path d = MakeTempDirectory();
+  ASSERT_TRUE(PlatformMapDrive('D', d));
+  std::ofstream(d / "BIG.DAT", std::ios::binary) << std::string(70000, 'b');
+  DosSetCriticalErrorHandler(SETUP_CriticalErrorHandler);
+  ASSERT_TRUE(PlatformSetDriveSize('C', 50000));
+  SetupFatal full = FatalOf([] { FILE_Copy("D:\\BIG.DAT", "C:\\OUT.DAT"); });
+  EXPECT_EQ(full.text, "Cannot write C:\\OUT.DAT . Capacity?");
+  EXPECT_FALSE(HostExists("OUT.DAT"));
+  ASSERT_TRUE(PlatformSetDriveSize('C', 0));
+  ASSERT_TRUE(PlatformFailDriveReads('D', true));
+  SETUP_State().cd_drive = 'D';
+  ConsoleClearRawOutput();
+  SetupFatal unreadable = FatalOf([] { FILE_Copy("D:\\BIG.DAT", "C:\\OUT.DAT"); });
+  EXPECT_EQ(unreadable.text, "Read error.");
+  EXPECT_FALSE(HostExists("OUT.DAT"));
+  EXPECT_EQ(ConsoleRawOutput().rfind("Cannot read from drive D. Installation aborted.\n", 0), 0u);
+  DosSetCriticalErrorHandler(nullptr);
+  fs::remove_all(d);
+}
+
+}  // namespace

@@ -25,3 +25,20 @@ void GUI_Panel(OPM* map, int x0, int y0, int x1, int y1, uint8_t light, uint8_t 
 /// row r x source height / dest height, and along a row the source column
 /// advances in steps of source width x 1024 / dest width (truncated).
 void GUI_ScaleOpm(const OPM* source, OPM* dest);
+
+/// A raised button face (255, 253, 251) with a one-pixel outline around it.
+void GUI_Button(OPM* map, int x0, int y0, int x1, int y1, uint8_t outline);
+
+/// The pressed look: the content moves 2 pixels right and down; the two top
+/// rows and left columns become 251, the third 253.
+void GUI_PressButton(OPM* map, int x0, int y0, int x1, int y1);
+
+/// Undoes GUI_PressButton: the content moves back, the freed rows become 253
+/// and the edges are drawn again (255 top and left, 251 bottom and right).
+void GUI_ReleaseButton(OPM* map, int x0, int y0, int x1, int y1);
+
+constexpr int kGuiArrowSize = 9;
+
+/// An arrow in a 9 x 9 square at (x, y): a head of rows 9, 7, 5, 3, 1 on a
+/// stem 3 wide and 4 high; direction +1 points down, -1 up.
+void GUI_DrawArrow(OPM* map, int x, int y, uint8_t colour, int direction);

@@ -85,3 +85,49 @@ TEST_F(GuiKitTest, AFrameOutlinesAndAShadowFallsRightAndBelowOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GuiKitTest, APressedButtonShiftsItsFaceAndReleasingPutsItBack) {
+  uint8_t pixels[12 * 10];
+  std::memset(pixels, 7, sizeof(pixels));
+  OPM map;
+  ASSERT_TRUE(OPM_New(12, 10, 1, &map, pixels));
+  GUI_Button(&map, 1, 1, 10, 8, 246);
+  OPM_SetPixel(&map, 4, 3, 0);  // a dot of the label
+  std::vector<uint8_t> drawn(pixels, pixels + sizeof(pixels));
+  EXPECT_EQ(OPM_GetPixel(&map, 0, 0), 246);
+  EXPECT_EQ(OPM_GetPixel(&map, 1, 1), 255);
+  EXPECT_EQ(OPM_GetPixel(&map, 10, 8), 251);
+  GUI_PressButton(&map, 1, 1, 10, 8);
+  struct Case {
+    int x, y;
+    uint8_t colour;
+  } pressed[] = {{1, 1, 251}, {2, 2, 251}, {10, 1, 251}, {1, 8, 251}, {3, 3, 253}, {3, 8, 253},
+                 {6, 5, 0},   {4, 3, 253}, {10, 8, 253}, {0, 0, 246}, {11, 9, 246}};
+  for (const Case& c : pressed) EXPECT_EQ(OPM_GetPixel(&map, c.x, c.y), c.colour) << c.x << "," << c.y;
+  GUI_ReleaseButton(&map, 1, 1, 10, 8);
+  EXPECT_EQ(std::vector<uint8_t>(pixels, pixels + sizeof(pixels)), drawn);
+  OPM_Del(&map);
+}
+
+TEST_F(GuiKitTest, ArrowsAreAHeadOnAStemPointingUpOrDown) {
+  for (int direction : {1, -1}) {
+    uint8_t pixels[9 * 9] = {};
+    OPM map;
+    ASSERT_TRUE(OPM_New(9, 9, 1, &map, pixels));
+    GUI_DrawArrow(&map, 0, 0, 5, direction);
+    // Rows from the tail to the point: stem 3 wide for 4 rows, then 9, 7, 5, 3, 1.
+    const int widths[9] = {3, 3, 3, 3, 9, 7, 5, 3, 1};
+    for (int row = 0; row < 9; ++row) {
+      int y = direction > 0 ? row : 8 - row;
+      int count = 0;
+      for (int x = 0; x < 9; ++x) count += OPM_GetPixel(&map, x, y) == 5;
+      EXPECT_EQ(count, widths[row]) << direction << " row " << row;
+      EXPECT_EQ(OPM_GetPixel(&map, 4, y), 5);
+    }
+    OPM_Del(&map);
+  }
+}
+
+}  // namespace

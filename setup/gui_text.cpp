@@ -62,3 +62,7 @@ bool GUI_WrapText(OPM* map, const char* text, uint8_t colour, int x0, int y0, in
   }
   return true;
 }
+
+bool GUI_WrapTextCentred(OPM* map, const char* text, uint8_t colour, int x0, int y0, int x1, int y1) {
+  return GUI_WrapText(map, text, colour, (x0 + x1) / 2 - GUI_TextWidth(text) / 2, y0, x1, y1);
+}

@@ -15,3 +15,6 @@ int GUI_TextWidth(const char* text);
 /// Draws the text word-wrapped inside (x0, y0)-(x1, y1); true when all of it
 /// fitted (nothing is drawn past a piece that does not).
 bool GUI_WrapText(OPM* map, const char* text, uint8_t colour, int x0, int y0, int x1, int y1);
+
+/// As GUI_WrapText, starting at x = (x0 + x1) / 2 - the text's width / 2.
+bool GUI_WrapTextCentred(OPM* map, const char* text, uint8_t colour, int x0, int y0, int x1, int y1);

@@ -1,3 +1,4 @@
+#include "setup/gui_dialog.h"
 #include "setup/gui_kit.h"
 #include "setup/qxlib/qxdsa.h"
 #include "setup/script_command.h"
@@ -16,5 +17,8 @@ int32_t CMD_LoadBackground(ScriptLine& line) {
   DSA_SetPalette(&palette, 0, 256, 0);
   SETUP_InitPalette();
   DSA_CopyToScreen(true);
+  // The picture covered a shown status box: putting its old copy back
+  // later would bring the old screen back over the picture.
+  GUI_ForgetStatusBox();
   return line.index + 1;
 }

@@ -86,7 +86,12 @@ uint16_t DosGetFreeSpace(uint8_t drive, DosFreeSpace* out) {
   int index = DriveOfNumber(pc, drive);
   if (index < 0) return kDosInvalidDrive;
   HostDiskSpace space{};
-  if (!host_disk_space(pc.drives().Find(index)->root.c_str(), &space)) return kDosInvalidDrive;
+  const DriveMap::Drive* mapped = pc.drives().Find(index);
+  if (mapped->size_bytes != 0) {
+    space = {DriveRoomLeft(index), mapped->size_bytes};
+  } else if (!host_disk_space(mapped->root.c_str(), &space)) {
+    return kDosInvalidDrive;
+  }
   out->sectors_per_cluster = kSectorsPerCluster;
   out->bytes_per_sector = kBytesPerSector;
   out->free_clusters = Capped16(space.free_bytes / kClusterBytes);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/console.h"
@@ -128,6 +129,10 @@ uint16_t DosReadFile(uint16_t handle, void* buffer, uint32_t count, uint32_t* by
   bool end_of_file = false;
   int error = 0;
   HostResult result = RunHostOperation(file->drive, false, &error, [&] {
+    if (DriveReadsFail(file->drive)) {
+      errno = EIO;
+      return false;
+    }
     while (done < count && !end_of_file) {
       ssize_t got = read(file->fd, bytes + done, count - done);
       if (got < 0 && errno == EINTR) continue;
@@ -160,6 +165,11 @@ uint16_t DosWriteFile(uint16_t handle, const void* buffer, uint32_t count, uint3
   const uint8_t* bytes = static_cast<const uint8_t*>(buffer);
   uint32_t done = 0;
   int error = 0;
+  // A drive of set size takes what room it has left; the rest is cut off
+  // as on a full disk.
+  uint64_t room = count == 0 ? 0 : DriveRoomLeft(file->drive);
+  if (count > 0 && room == 0) return kDosOk;
+  count = static_cast<uint32_t>(std::min<uint64_t>(count, room));
   HostResult result = RunHostOperation(file->drive, true, &error, [&] {
     if (count == 0) {
       off_t position = lseek(file->fd, 0, SEEK_CUR);

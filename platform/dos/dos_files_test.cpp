@@ -1,6 +1,9 @@
 // Reading, writing, seeking and cutting files through the DOS handles.
 #include "platform/console.h"
+#include "platform/dos/critical_error.h"
+#include "platform/dos/critical_error_raise.h"
 #include "platform/dos/dos_services.h"
+#include "platform/dos/drive_map.h"
 #include "platform/test_machine.h"
 
 namespace {
@@ -115,6 +118,59 @@ TEST_F(DosFilesTest, StandardOutputGoesToTheConsole) {
   ASSERT_EQ(DosWriteFile(1, "Gr\x81\xE1", 4, &written), kDosOk);
   EXPECT_EQ(written, 4u);
   EXPECT_EQ(ConsoleRawOutput(), "Gr\x81\xE1");
+}
+
+}  // namespace
+
+namespace {
+
+class SizedDriveTest : public DosFilesTest {};
+
+TEST_F(SizedDriveTest, ADriveOfSetSizeHasTheRoomItsFilesLeaveAndWritesPastItComeOutShort) {
+  WriteHostFile("OLD.DAT", std::string(40000, 'o'));
+  ASSERT_TRUE(PlatformSetDriveSize('C', 100000));
+  DosFreeSpace space{};
+  ASSERT_EQ(DosGetFreeSpace(3, &space), kDosOk);
+  // 60,000 bytes left: one whole cluster of 32 KB.
+  EXPECT_EQ(space.free_clusters, 1);
+  EXPECT_EQ(space.total_clusters, 3);
+  uint16_t handle = Create("NEW.DAT");
+  std::string bytes(50000, 'n');
+  uint32_t written = 0;
+  ASSERT_EQ(DosWriteFile(handle, bytes.data(), 50000, &written), kDosOk);
+  EXPECT_EQ(written, 50000u);
+  ASSERT_EQ(DosWriteFile(handle, bytes.data(), 50000, &written), kDosOk);
+  EXPECT_EQ(written, 10000u) << "the rest of the room";
+  ASSERT_EQ(DosWriteFile(handle, bytes.data(), 1, &written), kDosOk);
+  EXPECT_EQ(written, 0u);
+  ASSERT_EQ(DosCloseFile(handle), kDosOk);
+  EXPECT_EQ(ReadHostFile("NEW.DAT").size(), 60000u) << "a full drive cuts nothing off";
+  ASSERT_TRUE(PlatformSetDriveSize('C', 0));
+  ASSERT_EQ(DosGetFreeSpace(3, &space), kDosOk);
+  EXPECT_GT(space.total_clusters, 3);
+}
+
+CriticalErrorAnswer FailAtOnce(uint8_t, CriticalErrorKind kind, bool) {
+  EXPECT_EQ(kind, CriticalErrorKind::ReadFault);
+  return CriticalErrorAnswer::Fail;
+}
+
+TEST_F(SizedDriveTest, ReadsFromAFailingDriveMeetTheCriticalErrorHook) {
+  WriteHostFile("TEN.DAT", "0123456789");
+  uint16_t handle = 0;
+  ASSERT_EQ(DosOpenFile("TEN.DAT", kDosOpenRead, &handle), kDosOk);
+  ASSERT_TRUE(PlatformFailDriveReads('C', true));
+  DosSetCriticalErrorHandler(FailAtOnce);
+  char buffer[10];
+  uint32_t got = 99;
+  EXPECT_EQ(DosReadFile(handle, buffer, 10, &got), kCriticalFailError);
+  EXPECT_EQ(got, 0u);
+  ASSERT_TRUE(PlatformFailDriveReads('C', false));
+  EXPECT_EQ(DosReadFile(handle, buffer, 10, &got), kDosOk);
+  EXPECT_EQ(got, 10u);
+  DosSetCriticalErrorHandler(nullptr);
+  EXPECT_FALSE(PlatformFailDriveReads('Q', true));
+  EXPECT_FALSE(PlatformSetDriveSize('Q', 1));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "platform/dos/drive_map.h"
 
 #include <cctype>
+#include <cstdint>
+#include <filesystem>
 #include <system_error>
 
 #include "platform/pc.h"
@@ -72,6 +74,51 @@ bool PlatformWriteProtectDrive(char letter, bool write_protected) {
 bool DriveWriteProtected(int drive_index) {
   const DriveMap::Drive* drive = Machine().drives().Find(drive_index);
   return drive != nullptr && drive->write_protected;
+}
+
+namespace {
+
+DriveMap::Drive* DriveOfLetter(char letter) {
+  return Machine().drives().Find(std::toupper(static_cast<unsigned char>(letter)) - 'A');
+}
+
+// The bytes of the files below a folder; links are not followed.
+uint64_t BytesBelow(const std::filesystem::path& root) {
+  uint64_t bytes = 0;
+  std::error_code error;
+  for (auto it = std::filesystem::recursive_directory_iterator(root, error);
+       !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+    if (it->is_regular_file(error) && !it->is_symlink(error)) bytes += it->file_size(error);
+  }
+  return bytes;
+}
+
+}  // namespace
+
+bool PlatformSetDriveSize(char letter, uint64_t size_bytes) {
+  DriveMap::Drive* drive = DriveOfLetter(letter);
+  if (drive == nullptr) return false;
+  drive->size_bytes = size_bytes;
+  return true;
+}
+
+bool PlatformFailDriveReads(char letter, bool fail) {
+  DriveMap::Drive* drive = DriveOfLetter(letter);
+  if (drive == nullptr) return false;
+  drive->reads_fail = fail;
+  return true;
+}
+
+uint64_t DriveRoomLeft(int drive_index) {
+  const DriveMap::Drive* drive = Machine().drives().Find(drive_index);
+  if (drive == nullptr || drive->size_bytes == 0) return UINT64_MAX;
+  uint64_t used = BytesBelow(drive->root);
+  return used < drive->size_bytes ? drive->size_bytes - used : 0;
+}
+
+bool DriveReadsFail(int drive_index) {
+  const DriveMap::Drive* drive = Machine().drives().Find(drive_index);
+  return drive != nullptr && drive->reads_fail;
 }
 
 bool PlatformMapDrive(char letter, const std::filesystem::path& host_directory) {

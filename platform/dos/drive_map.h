@@ -14,6 +14,8 @@ class DriveMap {
     std::filesystem::path root;              // host directory
     std::vector<std::string> current;        // components below the root
     bool write_protected = false;            // every write meets the critical-error hook
+    uint64_t size_bytes = 0;                 // 0: the host disk's size; else the drive's
+    bool reads_fail = false;                 // every read meets the critical-error hook
   };
 
   /// Maps a letter to a host directory (its current directory becomes the
@@ -45,6 +47,22 @@ bool PlatformWriteProtectDrive(char letter, bool write_protected);
 
 /// True when the drive (0 = A:) of the running machine is write-protected.
 bool DriveWriteProtected(int drive_index);
+
+/// Gives a mapped drive of the running machine a size of its own (0: the
+/// host disk's again): its free space is the size less the bytes of its
+/// files, and writes past that come out short as on a full disk.
+bool PlatformSetDriveSize(char letter, uint64_t size_bytes);
+
+/// Makes every read from a mapped drive of the running machine fail (or
+/// not) through the critical-error hook, as on an unreadable disc.
+bool PlatformFailDriveReads(char letter, bool fail);
+
+/// The bytes a drive (0 = A:) of set size may still take, or UINT64_MAX
+/// for a drive without a size of its own.
+uint64_t DriveRoomLeft(int drive_index);
+
+/// True when reads from the drive (0 = A:) fail.
+bool DriveReadsFail(int drive_index);
 
 /// Maps a drive letter of the running machine to a host directory (tests
 /// and tools use it to give a program a drive); false when it cannot.

@@ -11,6 +11,7 @@
 #include "tools/mkdata/game_folders.h"
 #include "tools/mkdata/game_texts.h"
 #include "tools/mkdata/gui_archive.h"
+#include "tools/mkdata/installer_cd.h"
 #include "tools/mkdata/landscape/landscape_lists.h"
 #include "tools/mkdata/manifest.h"
 #include "tools/mkdata/nation/mission_list.h"
@@ -76,6 +77,7 @@ void MakeDataSet(const DATA_SET_ROOTS& roots, GROUP_TIMINGS& timings)
 
     timings.Measure("cd tree, manifests", [&] {
         CopyDosTree(roots.game, roots.cd);
+        WriteInstallerFiles(roots.game, roots.cd);
         WriteManifest(roots.game, roots.manifests + kManifestNames[0]);
         WriteManifest(roots.cd, roots.manifests + kManifestNames[1]);
         WriteManifest(roots.cd_audio, roots.manifests + kManifestNames[2]);

@@ -1,6 +1,7 @@
 // The data tool as a program: two runs write the same bytes, the CD tree
-// mirrors the game tree, the manifests describe the trees, and a second run
-// into the same folder leaves nothing of the first behind.
+// mirrors the game tree beside the installer's files, the manifests
+// describe the trees, and a second run into the same folder leaves nothing
+// of the first behind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -73,7 +74,15 @@ TEST_F(MkdataRun, TheCdTreeMirrorsTheGameTreeAndTheAudioFolderHoldsFourTracks)
     MakeInto(out);
     const auto game = ReadHostTree(out.path() / "game");
     EXPECT_GT(game.size(), 20u);
-    EXPECT_TRUE(game == ReadHostTree(out.path() / "cd"));
+    // The CD holds the game tree and the installer's own files, nothing else.
+    auto cd = ReadHostTree(out.path() / "cd");
+    const std::vector<std::string> installer_files = {
+        "INSTALL.SCR",         "INSTALL",           "INSTALL/TITLE.LBM",    "INSTALL/BACK.LBM",
+        "INSTALL/DONE.LBM",    "INSTALL/README.TXT", "INSTALL/LIESMICH.TXT", "INSTALL/LISEZMOI.TXT",
+        "INSTALL/LEAME.TXT"};
+    for (const std::string& name : installer_files)
+        EXPECT_EQ(cd.erase(name), 1u) << name;
+    EXPECT_TRUE(game == cd);
     EXPECT_TRUE(fs::is_directory(out.path() / "cdaudio"));
     std::vector<std::string> tracks;
     for (const auto& entry : fs::directory_iterator(out.path() / "cdaudio"))
