@@ -2,7 +2,7 @@
 #include "world/transport/node_figures.h"
 
 #include "engine/gfx/map_layers.h"
-#include "world/pools/figure_pool.h"
+#include "world/figures/figure_pool.h"
 #include "world/world_ptrs.h"
 
 std::vector<uint16_t> FiguresOnNode(uint16_t x, uint16_t y)

@@ -1,5 +1,5 @@
 // Figures: the stream check of the chains of figures sharing a node.
-#include "world/pools/figure_pool.h"
+#include "world/figures/figure_pool.h"
 
 namespace {
 
