@@ -48,3 +48,23 @@ uint16_t FIGURE_POOL::CreateStoreLeaver(uint16_t /*building*/, uint8_t /*job*/, 
 }
 
 void FIGURE_POOL::SendToNearestTaker(uint16_t /*figure*/) {}
+
+uint16_t FIGURE_POOL::CreateBuildingBound(int8_t /*dx*/, int8_t /*dy*/, uint16_t /*building*/)
+{
+    return none;
+}
+
+uint16_t FIGURE_POOL::CreateHomeless(uint8_t /*owner*/, uint8_t /*job*/, uint16_t /*x*/, uint16_t /*y*/)
+{
+    return none;
+}
+
+uint16_t FIGURE_POOL::CreateRoadWalker(uint8_t /*owner*/, uint8_t /*job*/, uint16_t /*flag*/, uint16_t /*building*/)
+{
+    return none;
+}
+
+uint8_t FIGURE_POOL::BuilderStartPhase(uint8_t /*nation*/)
+{
+    return 0;
+}
