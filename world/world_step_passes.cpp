@@ -6,6 +6,7 @@
 #include "world/figures/figure_pool.h"
 #include "world/map/map_object_ageing.h"
 #include "world/player_stats.h"
+#include "world/pools/building_pool.h"
 #include "world/pools/player_settings.h"
 #include "world/pools/request_pool.h"
 #include "world/pools/ware_pool.h"
@@ -18,7 +19,6 @@
 namespace {
 
 void NoPass() {}
-void NoBuildingPass(bool) {}
 void ClearSearchToken() { SEARCH_TOKEN = 0; }
 void StepFigures()
 {
@@ -54,6 +54,21 @@ void BalanceToolShares(uint8_t player)
     if (WORLD_PTRS.settings != nullptr)
         WORLD_PTRS.settings->AdjustToolShares(player);
 }
+void AnimateBuildings()
+{
+    if (WORLD_PTRS.buildings != nullptr)
+        WORLD_PTRS.buildings->Tick2();
+}
+void RunBuildings(bool productivity)
+{
+    if (WORLD_PTRS.buildings != nullptr)
+        WORLD_PTRS.buildings->Tick48(productivity);
+}
+void SampleProductivity()
+{
+    if (WORLD_PTRS.buildings != nullptr)
+        WORLD_PTRS.buildings->Tick400();
+}
 void OrderInputs()
 {
     if (WORLD_PTRS.requests != nullptr)
@@ -62,16 +77,16 @@ void OrderInputs()
 
 constexpr WORLD_STEP_PASSES DEFAULT_PASSES = {
     .figures = StepFigures,
-    .building_animations = NoPass,
+    .building_animations = AnimateBuildings,
     .production_orders = OrderInputs,
     .requests = ServeRequests,
     .harbours = NoPass,
-    .buildings = NoBuildingPass,
+    .buildings = RunBuildings,
     .clear_search_token = ClearSearchToken,
     .end_free_game = CheckEndFreeGame,
     .end_prepared = CheckEndPrepared,
     .triggers = NoPass,
-    .productivity = NoPass,
+    .productivity = SampleProductivity,
     .garrisons = NoPass,
     .wares = TickWares,
     .roads = DecayRoadTransports,

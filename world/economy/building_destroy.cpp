@@ -10,7 +10,6 @@
 #include "world/map/node_queries.h"
 #include "world/map/road_marks.h"
 #include "world/player_stats.h"
-#include "world/pools/anim_cursor_pool.h"
 #include "world/pools/building_pool.h"
 #include "world/figures/figure_pool.h"
 #include "world/pools/garrison_pool.h"
@@ -270,8 +269,7 @@ void BUILDING_POOL::Destroy(uint16_t index)
     DropRequests(index);
     if (row.size_class == size_large)
         SetLargeFootprintAround(static_cast<uint16_t>(node.x), static_cast<uint16_t>(node.y), false);
-    if (WORLD_PTRS.anim_cursors != nullptr)
-        WORLD_PTRS.anim_cursors->FreeRecord(building.animation);
+    building.StopAnimation();
 
     // Land goes after the node is emptied, so that the loss cannot find the
     // building on its node and destroy it a second time.

@@ -13,7 +13,6 @@
 #include "world/map/road_marks.h"
 #include "world/message_system.h"
 #include "world/player_stats.h"
-#include "world/pools/anim_cursor_pool.h"
 #include "world/pools/building_pool.h"
 #include "world/figures/figure_pool.h"
 #include "world/pools/request_pool.h"
@@ -56,22 +55,15 @@ bool IsStorehouseKind(uint8_t type)
     return row != nullptr && row->category == building_category::storehouse;
 }
 
-// The work animation ends and gives its cursor back.
-void StopWorkAnimation(BUILDING& building)
-{
-    if (WORLD_PTRS.anim_cursors != nullptr)
-        WORLD_PTRS.anim_cursors->FreeRecord(building.animation);
-    building.animation = 0xFFFF;
-}
-
 // The builder of a finished site walks to the nearest store that takes him,
 // or, with none to go to, looks for one as a homeless figure.
 void SendBuilderHome(const BUILDING& building, uint8_t owner)
 {
     FIGURE_POOL* figures = WORLD_PTRS.figures;
+    BUILDING_POOL& buildings = *WORLD_PTRS.buildings;
     const uint16_t store = FindStoreTakingJob(building.flag, builder_home_limit, REQUEST_POOL::job_builder);
-    if (store != 0xFFFF &&
-        figures->CreateRoadWalker(owner, REQUEST_POOL::job_builder, building.flag, store) != FIGURE_POOL::none)
+    if (buildings.IsInUse(store) && figures->CreateRoadWalker(owner, REQUEST_POOL::job_builder, building.flag,
+                                                              buildings.GetRecord(store)->flag) != FIGURE_POOL::none)
         return;
     const FLAG& flag = *WORLD_PTRS.flags->GetRecord(building.flag);
     figures->CreateHomeless(owner, REQUEST_POOL::job_builder, flag.x, flag.y);
@@ -194,7 +186,7 @@ void BUILDING_POOL::ConstructionStep(uint16_t index)
             continue;
         if (building.GetInputCount(ware) == 0) {
             building.timer = construction_waiting;
-            StopWorkAnimation(building);
+            building.StopAnimation();
             return;
         }
         building.TakeInput(ware);
@@ -211,7 +203,7 @@ void BUILDING_POOL::ConstructionStep(uint16_t index)
     }
     const uint8_t owner = building.GetOwner();
     WORLD_PTRS.figures->FreeRecord(building.extra);
-    StopWorkAnimation(building);
+    building.StopAnimation();
     if (!storehouse)
         SendBuilderHome(building, owner);
     SubPlayerSite(owner, building.type, 1);

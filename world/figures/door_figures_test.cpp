@@ -62,7 +62,7 @@ TEST_F(DoorFiguresTest, AProductBearerAtAFullFlagWalksBackInWithTheProduct)
     const uint16_t building = PutBuilding(b, PRODUCTION_TYPE);
     for (int i = 0; i < 8; ++i)
         LayWare(b, c);
-    const uint16_t bearer = world->figures->CreateProductBearer(building, 13, PRODUCT);
+    const uint16_t bearer = world->figures->CreateProductBearer(0, 13, PRODUCT, building);
     ASSERT_NE(bearer, FIGURE_POOL::none);
     EXPECT_EQ(NodeOf(bearer).x, FlagRecord(b).x);
     EXPECT_EQ(Figure(bearer).GetDirection(), DIR_FLAG_OF_BUILDING);
@@ -86,7 +86,7 @@ TEST_F(DoorFiguresTest, AProductBearerAtAFullFlagWalksBackInWithTheProduct)
 TEST_F(DoorFiguresTest, AProductBearerPutsItsProductOnAFlagWithRoom)
 {
     const uint16_t building = PutBuilding(b, PRODUCTION_TYPE);
-    const uint16_t bearer = world->figures->CreateProductBearer(building, 13, PRODUCT);
+    const uint16_t bearer = world->figures->CreateProductBearer(0, 13, PRODUCT, building);
     StepUntilActed(bearer);
     EXPECT_EQ(+FlagRecord(b).ware_count, 1);
     EXPECT_EQ(Figure(bearer).GetWord(door_figure::cargo) & 0xFF, door_figure::no_product);
@@ -234,7 +234,7 @@ TEST_F(DoorFiguresTest, ADoorFigureReleasesTheHeldOneOnItsNode)
     const uint16_t held = PutFigure(FIGURE::at_door, FlagRecord(b).x, FlagRecord(b).y, 13);
     Figure(held).SetByte(door_figure::action, door_figure::held_bit | door_figure::leaving_for_work);
     EXPECT_FALSE(AnotherDoorFigureOnNode(*world->figures, held));
-    const uint16_t bearer = world->figures->CreateProductBearer(building, 13, PRODUCT);
+    const uint16_t bearer = world->figures->CreateProductBearer(0, 13, PRODUCT, building);
     EXPECT_TRUE(AnotherDoorFigureOnNode(*world->figures, held));
     world->figures->Tick(1);
     EXPECT_TRUE(Figure(held).GetByte(door_figure::action) & door_figure::held_bit) << "a held figure waits";

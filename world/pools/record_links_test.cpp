@@ -61,6 +61,7 @@ struct LINKED_TABLES {
         BUILDING& building = *buildings.GetRecord(buildings.CreateRecord());
         building.flag = 0;
         building.animation = 0xFFFF;
+        building.state = building_state::complete;
         stores.GetRecord(stores.CreateRecord())->building = 0;
         harbours.GetRecord(harbours.CreateRecord())->building = 0;
         garrisons.GetRecord(garrisons.CreateRecord())->building = 0;
