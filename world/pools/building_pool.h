@@ -111,6 +111,7 @@ struct BUILDING {
     /// next product before it tries to carry out again.
     void ReturnOutput(uint8_t ware);
 
+
     /// Frees the cursor of the running work animation (word 0xFFFF).
     void StopAnimation();
 };
@@ -232,7 +233,8 @@ public:
     void Load(engine::FILE& stream);
 
 protected:
-    /// Every building in use has a type 0 .. 31.
+    /// Every building in use has a type 0 .. 31, and a complete production
+    /// building holds only wares 0 .. 30 (or 255) in its output slots.
     bool LinksSound(const uint8_t* records, uint32_t capacity) const override;
 
 private:
