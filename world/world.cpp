@@ -2,6 +2,7 @@
 // registration with the class registry.
 #include "world/world.h"
 
+#include "world/economy/anim_program.h"
 #include "world/map/map_object_ageing.h"
 #include "world/map/map_pos.h"
 #include "world/player_stats.h"
@@ -158,4 +159,5 @@ void WORLD::Tick(uint16_t steps)
 void RegisterWorldClasses()
 {
     RegisterClass(WORLD_CLASS, class_id_world, CreateAndLoad<WORLD>);
+    RegisterAnimProgramClass();
 }

@@ -132,5 +132,6 @@ enum ROAD_RESULT_CODE : uint16_t {
 };
 extern uint16_t ROAD_RESULT;
 
-/** Registers WORLD (class 11100) with the class registry. */
+/** Registers WORLD (class 11100) and ANIMPROGRAM (class 21111) with the
+ *  class registry. */
 void RegisterWorldClasses();

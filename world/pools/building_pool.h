@@ -105,13 +105,19 @@ struct BUILDING {
     uint8_t WeakestReserveRank() const;
     /// One soldier of the rank leaves the reserve.
     void TakeReserve(uint8_t job);
+
+    /// Frees the cursor of the running work animation (word 0xFFFF).
+    void StopAnimation();
 };
 #pragma pack(pop)
 static_assert(sizeof(BUILDING) == 28);
 
 namespace building_state {
 inline constexpr uint16_t door_open = 0x0001;
+inline constexpr uint16_t output_waiting = 0x0002;
 inline constexpr uint16_t door_free = 0x0004;
+inline constexpr uint16_t worker_present = 0x0004;
+inline constexpr uint16_t working = 0x0008;
 inline constexpr uint16_t occupied = 0x0010;
 inline constexpr uint16_t levelling = 0x0020;
 inline constexpr uint16_t site = 0x0040;
@@ -147,6 +153,37 @@ public:
     /// The ware serves the site's first open request of its kind.
     void AttachWareToSite(uint16_t site, uint16_t ware);
 
+    // Production and work.
+
+    /// Every second step: each running work animation takes one step; one
+    /// that ends lets its building's leveller go home and closes the
+    /// visible effect of types 7, 8, 10 and 11.
+    void Tick2();
+    /// Every 48 steps: sites build, production buildings take their
+    /// production tick (sampling their productivity first when
+    /// `productivity` is set), storehouses fill their reserve and run their
+    /// store, military buildings promote.
+    void Tick48(bool productivity);
+    /// Every 400 steps: each active player's productivity per building type.
+    void Tick400();
+    /// Carries out, works on, or starts work, by the building's state.
+    void ProductionTick(uint16_t building);
+    /// Starts the building's next piece of work; true when it started.
+    bool StartWork(uint16_t building);
+    /// The work is done: the product goes into an output slot.
+    void FinishProduct(uint16_t building);
+    /// The worker carries the first waiting product out to the flag.
+    void CarryOut(uint16_t building);
+    /// The work animation of the building's type for its owner's nation;
+    /// -1 none.
+    static int16_t GetWorkAnimation(const BUILDING& building);
+    /// The site starts levelling with the leveller, who learns the height
+    /// to level to.
+    void StartLevelling(uint16_t site, uint16_t leveller);
+    /// The site's leveller goes to the nearest store that takes him, or
+    /// becomes homeless at the flag.
+    void SendLevellerHome(uint16_t site);
+
     uint16_t GetNextOccupationNumber() const { return next_occupation_number_; }
     void SetNextOccupationNumber(uint16_t number) { next_occupation_number_ = number; }
 
@@ -157,7 +194,8 @@ public:
     void Load(engine::FILE& stream);
 
 protected:
-    /// Every building in use has a type 0 .. 31.
+    /// Every building in use has a type 0 .. 31, and a complete production
+    /// building holds only wares 0 .. 30 (or 255) in its output slots.
     bool LinksSound(const uint8_t* records, uint32_t capacity) const override;
 
 private:

@@ -48,3 +48,25 @@ uint16_t FIGURE_POOL::CreateStoreLeaver(uint16_t /*building*/, uint8_t /*job*/, 
 }
 
 void FIGURE_POOL::SendToNearestTaker(uint16_t /*figure*/) {}
+
+uint16_t FIGURE_POOL::CreateProductBearer(uint8_t /*owner*/, uint8_t /*job_row*/, uint8_t /*ware*/,
+                                          uint16_t /*building*/)
+{
+    return none;
+}
+
+uint16_t FIGURE_POOL::CreateCrossCountryFromBuilding(uint8_t /*owner*/, uint8_t /*job_row*/, uint16_t /*building*/,
+                                                     uint16_t /*x*/, uint16_t /*y*/)
+{
+    return none;
+}
+
+uint16_t FIGURE_POOL::CreateRoadWalker(uint8_t /*owner*/, uint8_t /*job*/, uint16_t /*flag*/, uint16_t /*goal_flag*/)
+{
+    return none;
+}
+
+uint16_t FIGURE_POOL::CreateHomeless(uint8_t /*owner*/, uint8_t /*job*/, uint16_t /*x*/, uint16_t /*y*/)
+{
+    return none;
+}

@@ -89,6 +89,22 @@ public:
     /// building that takes its job. (Its walk is the figures' part: until
     /// then it walks on as it was.)
     void SendToNearestTaker(uint16_t figure);
+    /// The worker leaves the building as a bearer of the job row with its
+    /// product for the flag; 0xFFFF when none is made. (Making it is the
+    /// figures' part: until then no product is carried out.)
+    uint16_t CreateProductBearer(uint8_t owner, uint8_t job_row, uint8_t ware, uint16_t building);
+    /// The worker of the job row leaves the building's flag across country
+    /// for its work at (x, y); 0xFFFF when none is made. (Making it is the
+    /// figures' part: until then gathering workers stay at home.)
+    uint16_t CreateCrossCountryFromBuilding(uint8_t owner, uint8_t job_row, uint16_t building, uint16_t x,
+                                            uint16_t y);
+    /// A walker of the job goes by road from the flag to the goal flag;
+    /// 0xFFFF when none is made. (Making it is the figures' part: until
+    /// then no walker is made.)
+    uint16_t CreateRoadWalker(uint8_t owner, uint8_t job, uint16_t flag, uint16_t goal_flag);
+    /// A homeless figure of the job on the node; 0xFFFF when none is made.
+    /// (Making it is the figures' part: until then none is made.)
+    uint16_t CreateHomeless(uint8_t owner, uint8_t job, uint16_t x, uint16_t y);
 
 protected:
     /// The chains of figures on nodes must be sound.
