@@ -2,9 +2,6 @@
 #include "world/pools/building_pool.h"
 
 #include "world/economy/building_types.h"
-#include "world/map/build_quality.h"
-#include "world/map/node_queries.h"
-#include "world/map/road_marks.h"
 
 namespace {
 
@@ -48,17 +45,4 @@ bool BUILDING_POOL::LinksSound(const uint8_t* records, uint32_t capacity) const
             return false;
     }
     return true;
-}
-
-void BUILDING_POOL::Destroy(uint16_t index)
-{
-    if (!IsInUse(index) || !SetCursorToBuilding(index))
-        return;
-    const MAPPOS node = MAP_CURSOR;
-    uint16_t freed = index;
-    FreeRecord(freed);
-    SetNodeObject(node.x, node.y, 0);
-    ClearBuildingDoorStep(node.x, node.y);
-    UpdateBuildQualityRings(node.x, node.y);
-    UpdateBuildQualityRings(node.x, node.y);
 }

@@ -108,6 +108,10 @@ struct BUILDING {
 
     /// Frees the cursor of the running work animation (word 0xFFFF).
     void StopAnimation();
+    /// A product the flag could not take goes back into the first empty
+    /// output slot; while a slot stays empty the building waits for its
+    /// next product before it tries to carry out again.
+    void ReturnOutput(uint8_t ware);
 };
 #pragma pack(pop)
 static_assert(sizeof(BUILDING) == 28);
@@ -133,11 +137,44 @@ public:
     uint8_t GetCategory(uint16_t index) const;
     /// The owner byte of the building's flag; 255 for a free record.
     uint8_t GetOwner(uint16_t index) const;
-    /// The building goes away: its record is freed, its node emptied, the
-    /// step to its flag unmarked and the build quality around it
-    /// recomputed. (Its figures, requests, territory, wares and statistics
-    /// are the buildings' part.)
+    /// Stores in use and sites of the storehouse kinds together may not
+    /// pass the store table's 200 records.
+    static constexpr uint32_t store_limit = 200;
+
+    /// A building of the type at the flag's door node: a headquarters is
+    /// complete at once with its store, land and reserve; any other type
+    /// asks for a leveller or starts its construction. 0xFFFF when the
+    /// table is full or a headquarters would find no store.
+    uint16_t Create(uint16_t flag, uint8_t type);
+    /// Marks (set) or clears the three extra nodes of a large building at
+    /// (x, y): west, north-west and north-east. MAP_CURSOR is kept.
+    static void SetLargeFootprintAround(uint16_t x, uint16_t y, bool set);
+    /// The site's construction begins: it asks for its builder.
+    void StartConstruction(uint16_t building);
+    /// The builder has entered the site: he starts to build.
+    void BuilderArrived(uint16_t building);
+    /// The builder uses one construction ware, waits for one, or finishes
+    /// the building and goes home.
+    void ConstructionStep(uint16_t building);
+    /// The site becomes a complete building of its category; false, and
+    /// nothing changed, when a storehouse kind would find no store.
+    bool Complete(uint16_t building);
+    /// The building goes away with everything it held: its figures leave,
+    /// its requests go, its store, garrison and land are given up, its
+    /// wares leave the owner's counts, and a complete one leaves a fire.
     void Destroy(uint16_t index);
+    /// Frees the record and sets the caller's word to 0xFFFF.
+    void Free(uint16_t& index) { FreeRecord(index); }
+    /// A new ware of the kind leaves the building onto its flag, bound for
+    /// the building that takes it best; 0 (and no ware) when the flag is
+    /// full.
+    uint8_t EmitWare(uint16_t building, uint8_t kind);
+    /// Every request at the building's flag but a road's and a player's
+    /// goes; what was on its way for one stops or turns elsewhere.
+    void DropRequests(uint16_t building);
+    /// A new store may be made: stores in use plus storehouse-kind sites
+    /// stay below the limit.
+    bool HasRoomForStore() const;
 
     /// The slot of the ware at the building gets one more present.
     void AddWareToInput(uint16_t building, uint8_t ware);
