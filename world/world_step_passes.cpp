@@ -3,6 +3,7 @@
 #include "world/world_step_passes.h"
 
 #include "world/ai_hooks.h"
+#include "world/figures/figure_pool.h"
 #include "world/map/map_object_ageing.h"
 #include "world/player_stats.h"
 #include "world/pools/building_pool.h"
@@ -19,6 +20,11 @@ namespace {
 
 void NoPass() {}
 void ClearSearchToken() { SEARCH_TOKEN = 0; }
+void StepFigures()
+{
+    if (WORLD_PTRS.figures != nullptr)
+        WORLD_PTRS.figures->Tick(1);
+}
 void RefreshAiSectors() { WORLD_AI.refresh_sectors(); }
 void TickAiPlayer(uint8_t player, uint32_t game_time) { WORLD_AI.player_tick(player, game_time); }
 void TickAutosave() { WORLD_UI.autosave_tick(); }
@@ -70,7 +76,7 @@ void OrderInputs()
 }
 
 constexpr WORLD_STEP_PASSES DEFAULT_PASSES = {
-    .figures = NoPass,
+    .figures = StepFigures,
     .building_animations = AnimateBuildings,
     .production_orders = OrderInputs,
     .requests = ServeRequests,

@@ -15,7 +15,7 @@
 #include "world/player_stats.h"
 #include "world/pools/anim_cursor_pool.h"
 #include "world/pools/building_pool.h"
-#include "world/pools/figure_pool.h"
+#include "world/figures/figure_pool.h"
 #include "world/pools/request_pool.h"
 #include "world/pools/store_pool.h"
 #include "world/territory/territory.h"
@@ -167,7 +167,7 @@ void BUILDING_POOL::BuilderArrived(uint16_t index)
     building.SetState(building_state::door_free);
     const uint8_t owner = building.GetOwner();
     const uint8_t nation = owner < CONTROL_PLAYERS ? GAME_CONTROL.slots[owner].nation : 0;
-    building.extra2 = FIGURE_POOL::BuilderStartPhase(nation);
+    building.extra2 = FIGURE_POOL::BuilderStartPhase(nation, building.type);
     building.extra = WORLD_PTRS.figures->CreateBuildingBound(builder_offset, builder_offset, index);
     ConstructionStep(index);
 }

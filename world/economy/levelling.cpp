@@ -4,7 +4,7 @@
 #include "world/map/map_pos.h"
 #include "world/map/node_queries.h"
 #include "world/pools/building_pool.h"
-#include "world/pools/figure_pool.h"
+#include "world/figures/figure_pool.h"
 #include "world/transport/flag_pool.h"
 #include "world/transport/store_searches.h"
 #include "world/world_ptrs.h"

@@ -10,7 +10,7 @@
 #include "world/map/node_queries.h"
 #include "world/player_stats.h"
 #include "world/pools/building_pool.h"
-#include "world/pools/figure_pool.h"
+#include "world/figures/figure_pool.h"
 #include "world/pools/player_settings.h"
 #include "world/pools/request_pool.h"
 #include "world/pools/store_pool.h"
@@ -307,8 +307,7 @@ void BUILDING_POOL::CarryOut(uint16_t building)
     // The product stays in its slot until a bearer has it, so a full figure
     // table delays it instead of losing it.
     if (WORLD_PTRS.figures == nullptr ||
-        WORLD_PTRS.figures->CreateProductBearer(record.GetOwner(), CarryOutCode(record.type, ware), ware, building) ==
-            FIGURE_POOL::none)
+        WORLD_PTRS.figures->CreateProductBearer(building, CarryOutCode(record.type, ware), ware) == FIGURE_POOL::none)
         return;
     GetRecord(building)->output_slots[slot] = BUILDING_TYPE::none;
 }

@@ -10,7 +10,7 @@
 #include "world/message_system.h"
 #include "world/player_stats.h"
 #include "world/pools/building_pool.h"
-#include "world/pools/figure_pool.h"
+#include "world/figures/figure_pool.h"
 #include "world/world_ptrs.h"
 
 namespace {

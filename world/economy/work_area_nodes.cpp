@@ -9,7 +9,7 @@
 #include "world/map/terrain_rules.h"
 #include "world/map/terrain_type.h"
 #include "world/pools/building_pool.h"
-#include "world/pools/figure_pool.h"
+#include "world/figures/figure_pool.h"
 #include "world/territory/exploration.h"
 #include "world/transport/node_figures.h"
 #include "world/world_ptrs.h"

@@ -1,0 +1,26 @@
+// Animation cursors for the figures, over the world's cursor pool.
+#include "world/figures/work_animation.h"
+
+#include "world/pools/anim_cursor_pool.h"
+#include "world/world_ptrs.h"
+
+bool StepWorkAnimation(uint16_t& cursor, uint8_t /*player*/, uint16_t /*x*/, uint16_t /*y*/)
+{
+    // Stands for running the player's animation program: until programs
+    // run, an animation ends at once.
+    if (WORLD_PTRS.anim_cursors != nullptr)
+        WORLD_PTRS.anim_cursors->FreeRecord(cursor);
+    cursor = 0xFFFF;
+    return false;
+}
+
+uint16_t StartAnimation(uint16_t program)
+{
+    ANIMCURSOR_POOL* cursors = WORLD_PTRS.anim_cursors;
+    if (cursors == nullptr)
+        return 0xFFFF;
+    const uint16_t index = cursors->CreateRecord();
+    if (index != ANIMCURSOR_POOL::none)
+        *cursors->GetRecord(index) = ANIMCURSOR{program, 0};
+    return index;
+}
