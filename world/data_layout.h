@@ -482,7 +482,7 @@ struct JOB_DRAWING {
     uint8_t variant;
 };
 
-inline constexpr int job_rows = 72;
+inline constexpr int job_look_rows = 72;
 inline constexpr uint8_t carrier_walker = 0;
 inline constexpr uint8_t jobs_walker = 1;
 /// Rows 70 (the water-road carrier) and 71 are carriers to look at: the
@@ -504,11 +504,11 @@ constexpr JOB_DRAWING JobDrawing(int nation, int row)
     return {jobs_walker, uint8_t(set / 2), uint8_t(set % 2)};
 }
 
-constexpr std::array<std::array<JOB_DRAWING, job_rows>, nation_count> JobDrawings()
+constexpr std::array<std::array<JOB_DRAWING, job_look_rows>, nation_count> JobDrawings()
 {
-    std::array<std::array<JOB_DRAWING, job_rows>, nation_count> table{};
+    std::array<std::array<JOB_DRAWING, job_look_rows>, nation_count> table{};
     for (int nation = 0; nation < nation_count; ++nation)
-        for (int row = 0; row < job_rows; ++row)
+        for (int row = 0; row < job_look_rows; ++row)
             table[size_t(nation)][size_t(row)] = JobDrawing(nation, row);
     return table;
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-static_assert(data_layout::job_rows == job_rows && data_layout::nation_count == job_nations);
+static_assert(data_layout::job_look_rows == job_rows && data_layout::nation_count == job_nations);
 
 /// The bytes of a row after its drawing bytes.
 struct JOB_ROW_ECONOMY {

@@ -12,18 +12,12 @@ bool StepWorkAnimation(uint16_t& cursor, uint8_t player, uint16_t x, uint16_t y)
     if (program != nullptr)
         return program->Step(cursor, static_cast<int16_t>(x), static_cast<int16_t>(y));
     if (WORLD_PTRS.anim_cursors != nullptr)
-        WORLD_PTRS.anim_cursors->FreeRecord(cursor);
-    cursor = 0xFFFF;
+        WORLD_PTRS.anim_cursors->Free(cursor);
+    cursor = ANIMCURSOR_POOL::none;
     return false;
 }
 
 uint16_t StartAnimation(uint16_t program)
 {
-    ANIMCURSOR_POOL* cursors = WORLD_PTRS.anim_cursors;
-    if (cursors == nullptr)
-        return 0xFFFF;
-    const uint16_t index = cursors->CreateRecord();
-    if (index != ANIMCURSOR_POOL::none)
-        *cursors->GetRecord(index) = ANIMCURSOR{program, 0};
-    return index;
+    return WORLD_PTRS.anim_cursors != nullptr ? WORLD_PTRS.anim_cursors->Create(program) : ANIMCURSOR_POOL::none;
 }

@@ -67,7 +67,7 @@ RUN_TRACE RunProgram(const std::vector<ANIM_STEP>& steps, uint16_t program)
         case anim_op::sound: trace.sounds.push_back(step.parameter); break;
         default:
             ++trace.shown;
-            if (step.kind != anim_sprite_kind && (step.parameter & 0xFF) >= job_rows) trace.fault = "a job beyond the table";
+            if (step.kind != anim_sprite_kind && (step.parameter & 0xFF) >= job_look_rows) trace.fault = "a job beyond the table";
             if (step.kind != anim_sprite_kind && (step.parameter >> 8) >= directions) trace.fault = "a direction beyond 5";
             break;
         }
