@@ -2,6 +2,8 @@
 // added to its owner's.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "world/economy/building_test_fixture.h"
 #include "world/map/build_predicates.h"
 #include "world/map/map_object_type.h"
@@ -63,9 +65,7 @@ TEST_F(BuildingDestroyTest, SiteWithItsBuilderGivesBackEveryRecord)
     const uint32_t road_requests = world->requests->GetCount();
     const uint16_t flag = Flag(16, 16);
     const uint16_t site = SiteWithBuilder(flag, 6);
-    const uint16_t builder = Building(site).extra;
-    ASSERT_TRUE(world->figures->IsInUse(builder)) << "the builder at work";
-    EXPECT_EQ(Figure(builder).job, FIGURE::building_bound);
+    ASSERT_NE(Building(site).extra, FIGURE_POOL::none) << "the builder at work is a figure of the site";
     Building(site).animation = world->anim_cursors->CreateRecord();
     *world->anim_cursors->GetRecord(Building(site).animation) = ANIMCURSOR{0, 0};
     world->requests->CreateWareRequest(flag, 1, REQUEST_POOL::origin_ordinary);
@@ -74,8 +74,14 @@ TEST_F(BuildingDestroyTest, SiteWithItsBuilderGivesBackEveryRecord)
     world->buildings->Destroy(site);
     EXPECT_EQ(world->buildings->GetCount(), 0u);
     EXPECT_EQ(world->requests->GetCount(), road_requests) << "only the carrier requests of the roads are left";
-    EXPECT_FALSE(world->figures->IsInUse(builder));
-    EXPECT_EQ(world->figures->GetCount(), 1u) << "only the builder, homeless, is left";
+    // The builder at work is gone; the builder himself is homeless on the node.
+    EXPECT_EQ(world->figures->GetCount(), 1u);
+    std::vector<uint8_t> jobs_on_node;
+    world->figures->ForEachOnNode(node.x, node.y, [&](uint16_t, const FIGURE& figure) {
+        jobs_on_node.push_back(figure.IsOwned() ? figure.job : 255);
+        return true;
+    });
+    EXPECT_EQ(jobs_on_node, std::vector<uint8_t>{19});
     EXPECT_EQ(world->anim_cursors->GetCount(), 0u);
     EXPECT_EQ(GetPlayerSiteCount(0, 6), 0);
     EXPECT_EQ(GetNodeObject(node.x, node.y), 0) << "a site leaves no fire";

@@ -1,14 +1,18 @@
 // The constant tables of production: which animation program a working
-// building shows, and which figure carries each product out.
+// building shows, which trees may be felled, and which figure carries each
+// product out.
 #pragma once
 
 #include <cstdint>
 
 #include "world/economy/building_types.h"
 
-/** The work animation of each building type for the first nation, -1 none
- *  (the other nations' programs come with their figures). */
-extern const int16_t WORK_ANIMATIONS[building_type::count];
+/** The work animation of a building type for the nation (0-3), -1 none or
+ *  for another nation (the shared data header holds the programs' numbers). */
+int16_t WorkAnimationOf(uint8_t nation, uint8_t type);
+
+/** A grown tree of the species may be felled (the shared tree species). */
+bool MayFellTreeSpecies(uint16_t species);
 
 /** The job row of the bearer that carries a product out, by building type;
  *  0 for the types that carry out by what they made (13 and 14) and for

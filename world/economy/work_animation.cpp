@@ -2,7 +2,6 @@
 #include "world/economy/work_animation.h"
 
 #include "world/economy/anim_program.h"
-#include "world/economy/production_seams.h"
 #include "world/economy/production_tables.h"
 #include "world/game_control_block.h"
 #include "world/map/map_pos.h"
@@ -17,7 +16,7 @@ int16_t BUILDING_POOL::GetWorkAnimation(const BUILDING& building)
     if (owner >= CONTROL_PLAYERS || building.type >= building_type::count)
         return -1;
     const uint8_t nation = GAME_CONTROL.slots[owner].nation;
-    return nation == 0 ? WORK_ANIMATIONS[building.type] : OtherNationWorkAnimation(nation, building.type);
+    return WorkAnimationOf(nation, building.type);
 }
 
 void BUILDING::StopAnimation()

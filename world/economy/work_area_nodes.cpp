@@ -1,7 +1,7 @@
 // The node tests of the work areas: what a worker may take or use at a node.
 #include "engine/gfx/map_layers.h"
 #include "world/economy/building_types.h"
-#include "world/economy/production_seams.h"
+#include "world/economy/production_tables.h"
 #include "world/economy/work_area.h"
 #include "world/map/build_predicates.h"
 #include "world/map/map_objects.h"

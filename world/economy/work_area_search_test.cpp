@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "engine/gfx/map_layers.h"
@@ -64,6 +65,20 @@ TEST_F(WorkAreaSearchTest, HitsAreCollectedInRingOrderUpToTheMaximum)
     Rock(From(DIR_EAST));
     Rock(From(DIR_SOUTH_WEST));
     EXPECT_EQ(Picks(work_area::rock), (std::set<std::pair<int, int>>{At(From(DIR_EAST)), At(From(DIR_SOUTH_WEST))}));
+}
+
+TEST_F(WorkAreaSearchTest, WoodcuttersFindOnlyGrownTreesOfSpeciesThatMayBeFelled)
+{
+    // Species 5 and 13 stay standing, a seedling is not yet wood.
+    for (const auto& [direction, species, grown] : {std::tuple{DIR_EAST, 5, true}, std::tuple{DIR_SOUTH_WEST, 13, true},
+                                                    std::tuple{DIR_WEST, 2, false}}) {
+        const MAPPOS node = From(direction);
+        PlantTree(node.x, node.y, species, grown);
+    }
+    EXPECT_EQ(Picks(work_area::tree), (std::set<std::pair<int, int>>{{-1, -1}}));
+    const MAPPOS fellable = From(DIR_NORTH_WEST, 2);
+    PlantTree(fellable.x, fellable.y, 4, true);
+    EXPECT_EQ(Picks(work_area::tree), (std::set<std::pair<int, int>>{At(fellable)}));
 }
 
 TEST_F(WorkAreaSearchTest, InnerRingsComeFirstAndTheRadiusEndsTheSearch)

@@ -3,6 +3,8 @@
 // neighbouring phase.
 #include "world/figures/building_bound.h"
 
+#include "world/data_layout.h"
+#include "world/economy/building_types.h"
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
 #include "world/figures/figure_step.h"
@@ -17,10 +19,12 @@
 
 namespace {
 
-constexpr uint8_t phase_count = 6;
+constexpr uint8_t phase_count = data_layout::builder_phases;
 constexpr uint8_t waiting_for_ware = 255;
 // The builder's work programs by phase: below 2, below 4, the others.
-constexpr uint16_t BUILDER_PROGRAMS[3] = {3424, 3386, 3402};
+constexpr uint16_t BUILDER_PROGRAMS[3] = {data_layout::anim_program::builder_front,
+                                         data_layout::anim_program::builder_left,
+                                         data_layout::anim_program::builder_right};
 
 // Codes 0-5 of a pixel step: right, right-down, left-down, left, left-up,
 // right-up.
@@ -55,20 +59,23 @@ uint8_t NationOf(uint8_t owner)
 
 }  // namespace
 
-bool BuilderPathTarget(uint8_t /*nation*/, uint8_t /*type*/, uint8_t /*phase*/, int8_t& tx, int8_t& ty)
+bool BuilderPathTarget(uint8_t nation, uint8_t type, uint8_t phase, int8_t& tx, int8_t& ty)
 {
-    // Stands for the builder path table of the data layout: until it is
-    // there, no path is known and the builder stands.
     tx = 0;
     ty = 0;
-    return false;
+    if (nation >= data_layout::nation_count || type >= building_type::count || phase >= phase_count)
+        return false;
+    const data_layout::BUILDER_PATH& path = data_layout::BUILDER_PATHS[nation][type];
+    tx = path.x[phase];
+    ty = path.y[phase];
+    return true;
 }
 
-uint8_t FIGURE_POOL::BuilderStartPhase(uint8_t /*nation*/, uint8_t /*type*/)
+uint8_t FIGURE_POOL::BuilderStartPhase(uint8_t nation, uint8_t type)
 {
-    // Stands for the start phase of the builder path table of the data
-    // layout: until it is there, the first phase.
-    return 0;
+    if (nation >= data_layout::nation_count || type >= building_type::count)
+        return 0;
+    return data_layout::BUILDER_PATHS[nation][type].start_phase;
 }
 
 uint16_t FIGURE_POOL::CreateBuildingBound(int8_t dx, int8_t dy, uint16_t building)
