@@ -6,6 +6,8 @@
 // requests and 20 stores, and the 80-step ware pass with 1,000 wares lying
 // without destination. Last, the building passes with 2,000 working
 // buildings of mixed types: the 48-step pass and the 2-step animation pass.
+// And the figures' step with the figure table full: 10,000 figures walking
+// and wandering over the map.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -20,6 +22,9 @@
 #include "platform/pc.h"
 #include "world/economy/anim_program.h"
 #include "world/economy/building_types.h"
+#include "world/figures/figure_fields.h"
+#include "world/figures/figure_pool.h"
+#include "world/map/build_predicates.h"
 #include "world/map/map_object_type.h"
 #include "world/map/map_objects.h"
 #include "world/map/map_pos.h"
@@ -35,6 +40,7 @@
 #include "world/transport/grid_search.h"
 #include "world/transport/route_search.h"
 #include "world/world.h"
+#include "world/world_values.h"
 
 namespace {
 
@@ -386,6 +392,42 @@ void BM_BuildingTick2(benchmark::State& state)
     RunBuildingPasses(state, [] { BENCH_WORLD->buildings->Tick2(); });
 }
 BENCHMARK(BM_BuildingTick2)->Unit(benchmark::kMicrosecond);
+
+// Homeless figures on passable nodes spread over the map, the table filled
+// to its maximum; their patience outlasts the benchmark, and the store
+// search is left out (a search once per 24 steps is the request passes').
+void BuildFigures()
+{
+    FIGURE_POOL& figures = *BENCH_WORLD->figures;
+    // A game starts with no figure on any node, as the session sets it.
+    for (int16_t y = 0; y < SIDE; ++y) {
+        for (int16_t x = 0; x < SIDE; ++x)
+            SetNodeFigure(x, y, FIGURE_POOL::none);
+    }
+    uint32_t seed = 77;
+    while (figures.GetCount() < FIGURE_POOL::maximum_capacity) {
+        seed = seed * 1103515245u + 12345u;
+        const auto x = static_cast<uint16_t>((seed >> 8) % SIDE);
+        const auto y = static_cast<uint16_t>((seed >> 20) % SIDE);
+        if (!IsNodePassable(x, y))
+            continue;
+        const uint16_t index = figures.CreateHomeless(0, 5, x, y);
+        if (index == FIGURE_POOL::none)
+            break;
+        figures.GetRecord(index)->SetWord(homeless_figure::patience, 0xFFFF);
+    }
+}
+
+// Items per second are figure steps per second.
+void BM_FigureTick(benchmark::State& state)
+{
+    BuildFigures();
+    SEARCH_TOKEN = 1;
+    for (auto _ : state)
+        BENCH_WORLD->figures->Tick(1);
+    state.SetItemsProcessed(state.iterations() * BENCH_WORLD->figures->GetCount());
+}
+BENCHMARK(BM_FigureTick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
