@@ -10,6 +10,7 @@
 #include "world/figures/figure_pool.h"
 #include "world/map/map_pos.h"
 #include "world/player_stats.h"
+#include "world/pools/ware_table.h"
 #include "world/territory/node_territory.h"
 #include "world/transport/economy_test_fixture.h"
 #include "world/transport/node_figures.h"
@@ -198,6 +199,79 @@ TEST_F(DoorFiguresTest, AWareBearerPutsTheWareOutAndTheStoresDoorIsFreeAgain)
     EXPECT_FALSE(world->figures->IsInUse(bearer));
     EXPECT_NE(Building(building).state & building_state::door_free, 0) << "the door opened for the bearer coming in";
     EXPECT_EQ(Building(building).state & building_state::door_open, 0);
+}
+
+TEST_F(DoorFiguresTest, AWareRequestIsServedEndToEndThroughTheStoresDoor)
+{
+    uint16_t store = 0;
+    const uint16_t building = PutStore(a, &store);
+    Store(store).ware_counts[4] = 2;
+    PutBuilding(c, 10);
+    const uint16_t request = world->requests->CreateWareRequest(c, 4, REQUEST_POOL::origin_ordinary);
+    world->requests->ServeWare(request);
+
+    EXPECT_EQ(+Store(store).ware_counts[4], 1);
+    ASSERT_EQ(Request(request).kind, REQUEST_POOL::kind_served);
+    const uint16_t ware = Request(request).assigned;
+    ASSERT_TRUE(world->wares->IsInUse(ware));
+    EXPECT_EQ(Ware(ware).state, WARE::carried_out) << "on its bearer";
+    uint16_t bearer = FIGURE_POOL::none;
+    world->figures->ForEachOnNode(FlagRecord(a).x, FlagRecord(a).y, [&](uint16_t index, const FIGURE& figure) {
+        if (figure.GetKind() == FIGURE::at_door)
+            bearer = index;
+        return bearer == FIGURE_POOL::none;
+    });
+    ASSERT_NE(bearer, FIGURE_POOL::none) << "the bearer steps out onto the store's flag";
+    EXPECT_EQ(Figure(bearer).GetWord(door_figure::cargo), ware);
+    EXPECT_EQ(Figure(bearer).job, WARE_TABLE[4].picture & 0xFF) << "it shows the ware it carries";
+    EXPECT_EQ(Building(building).state & building_state::door_free, 0) << "the door is busy";
+
+    StepUntilActed(bearer);
+    EXPECT_EQ(+FlagRecord(a).ware_count, 1);
+    EXPECT_EQ(FlagRecord(a).first_ware, ware);
+    EXPECT_EQ(Ware(ware).state, WARE::waiting) << "at the flag it waits for the carrier";
+    EXPECT_EQ(Ware(ware).next_flag, b) << "bound for the next flag on its way to c";
+    StepUntilActed(bearer);
+    EXPECT_FALSE(world->figures->IsInUse(bearer));
+    EXPECT_NE(Building(building).state & building_state::door_free, 0);
+}
+
+TEST_F(DoorFiguresTest, TheStorePassSendsTheBetterRankedWareOutFirst)
+{
+    // Ware 1 is of transport group 1, ware 9 of group 4.
+    struct CASE {
+        uint8_t first_group;
+        uint8_t sent;
+    };
+    for (const CASE test : {CASE{4, 9}, CASE{1, 1}}) {
+        SCOPED_TRACE(+test.first_group);
+        uint16_t store = 0;
+        const uint16_t building = PutStore(a, &store);
+        for (const uint8_t ware : {1, 9}) {
+            Store(store).ware_counts[ware] = 3;
+            Store(store).ToggleWareSendOut(ware);
+        }
+        world->settings->SetTransportOrder(0, test.first_group, 0);
+        Building(building).state &= static_cast<uint16_t>(~building_state::alternate);
+        world->stores->Pass(store);
+        uint16_t bearer = FIGURE_POOL::none;
+        world->figures->ForEachOnNode(FlagRecord(a).x, FlagRecord(a).y, [&](uint16_t index, const FIGURE&) {
+            bearer = index;
+            return false;
+        });
+        ASSERT_NE(bearer, FIGURE_POOL::none);
+        const uint16_t ware = Figure(bearer).GetWord(door_figure::cargo);
+        ASSERT_TRUE(world->wares->IsInUse(ware));
+        EXPECT_EQ(Ware(ware).kind, test.sent);
+        EXPECT_EQ(+Store(store).ware_counts[test.sent], 2);
+        StepUntilActed(bearer);
+        EXPECT_EQ(Ware(ware).state, WARE::no_destination) << "it lies at the flag without destination";
+        EXPECT_EQ(FlagRecord(a).first_ware, ware);
+        StepUntilActed(bearer);
+        EXPECT_FALSE(world->figures->IsInUse(bearer));
+        world->buildings->Destroy(building);
+        world->wares->DropFlagWares(a);
+    }
 }
 
 TEST_F(DoorFiguresTest, AFigureOutOfAStoreForNoRequestGoesToTheNearestStoreTakingItsJob)
