@@ -10,6 +10,7 @@
 #include "world/figures/figure_pool.h"
 #include "world/map/map_pos.h"
 #include "world/player_stats.h"
+#include "world/pools/fight_pool.h"
 #include "world/pools/ware_table.h"
 #include "world/territory/node_territory.h"
 #include "world/transport/economy_test_fixture.h"
@@ -316,6 +317,55 @@ TEST_F(DoorFiguresTest, ADoorFigureReleasesTheHeldOneOnItsNode)
     EXPECT_EQ(Figure(held).GetByte(door_figure::action), door_figure::leaving_for_work);
     EXPECT_TRUE(Figure(held).IsWalking());
     EXPECT_EQ(Figure(held).GetDirection(), DIR_FLAG_OF_BUILDING);
+}
+
+TEST_F(DoorFiguresTest, ASoldierThatWonEntersOwnBuildingsAndDestroysAnEnemysCivilOne)
+{
+    struct CASE {
+        const char* name;
+        uint8_t type;       // at flag b, player 0's
+        uint8_t owner;      // of the soldier
+        bool counted_in_store;
+        bool building_stays;
+    };
+    const CASE cases[] = {
+        {"own storehouse", building_type::storehouse, 0, true, true},
+        {"own production building", PRODUCTION_TYPE, 0, false, true},
+        {"enemy production building", PRODUCTION_TYPE, 1, false, false},
+    };
+    for (const CASE& test : cases) {
+        SCOPED_TRACE(test.name);
+        uint16_t store = FIGURE_POOL::none;
+        const uint16_t building = test.type == building_type::storehouse ? PutStore(b, &store) : PutBuilding(b, test.type);
+        PLAYER_STATISTICS[test.owner].figures[23] = 4;
+        const uint16_t fight = world->fights->CreateRecord();
+        *world->fights->GetRecord(fight) = FIGHT{0x0400, 10, 0, 0xFFFF, 0, building, 0};
+        const MAPPOS door = BuildingNode(b);
+        const uint16_t soldier = PutFigure(FIGURE::at_door, door.x, door.y, 23);
+        Figure(soldier).owner_kind |= test.owner;
+        Figure(soldier).SetWord(figure_field::fight, fight);
+        Figure(soldier).SetByte(door_figure::action, door_figure::inside_bit | door_figure::won_fight);
+        world->fights->GetRecord(fight)->figure = soldier;
+        world->figures->Tick(1);
+        EXPECT_EQ(world->buildings->IsInUse(building), test.building_stays);
+        if (test.building_stays) {
+            EXPECT_FALSE(world->figures->IsInUse(soldier)) << "it enters";
+            EXPECT_FALSE(world->fights->IsInUse(fight));
+            if (store != FIGURE_POOL::none) {
+                EXPECT_EQ(+Store(store).job_counts[23], 1);
+            }
+            EXPECT_EQ(PLAYER_STATISTICS[test.owner].figures[23], test.counted_in_store ? 4 : 3);
+            world->buildings->Destroy(building);
+        } else {
+            ASSERT_TRUE(world->figures->IsInUse(soldier)) << "it stays in the door of the ruin";
+            world->figures->Tick(1);
+            EXPECT_EQ(Figure(soldier).GetKind(), FIGURE::homeless) << "finding no building it is homeless";
+            EXPECT_FALSE(world->fights->IsInUse(fight)) << "without its fight";
+            world->figures->Free(soldier);
+        }
+        for (const uint16_t figure : FiguresOnNode(door.x, door.y))
+            world->figures->Free(figure);
+    }
 }
 
 TEST_F(DoorFiguresTest, TheBuildingOfADoorFigureFollowsItsAction)
