@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "world/economy/building_types.h"
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
@@ -366,6 +368,40 @@ TEST_F(DoorFiguresTest, ASoldierThatWonEntersOwnBuildingsAndDestroysAnEnemysCivi
         for (const uint16_t figure : FiguresOnNode(door.x, door.y))
             world->figures->Free(figure);
     }
+}
+
+TEST_F(DoorFiguresTest, AWorkshopCarriesItsProductOutAndWorksAgainOnceItsWorkerIsBack)
+{
+    // Type 7 (inputs 4 and 9, five production ticks) with both inputs; the
+    // figures take their 48 world steps between two production ticks.
+    SetPlayers(game_mode_free);
+    const uint16_t building = PutBuilding(b, PRODUCTION_TYPE);
+    for (uint8_t slot = 0; slot < 2; ++slot) {
+        for (int i = 0; i < 2; ++i)
+            Building(building).AddInput(slot);
+    }
+    std::vector<uint16_t> trace;
+    for (int tick = 1; tick <= 9; ++tick) {
+        world->buildings->ProductionTick(building);
+        trace.push_back(Building(building).state & (building_state::output_waiting | building_state::working |
+                                                     building_state::worker_present));
+        for (int step = 0; step < 48; ++step)
+            world->figures->Tick(1);
+    }
+    constexpr uint16_t out = building_state::output_waiting;
+    constexpr uint16_t working = building_state::working;
+    constexpr uint16_t home = building_state::worker_present;
+    const std::vector<uint16_t> expected = {
+        working | home,  // 1: work starts
+        working | home,  working | home, working | home, working | home,
+        out | home,      // 6: the product is done
+        out,             // 7: the worker carries it out
+        home,            // 8: back, no further product: 0x02 cleared
+        working | home,  // 9: work starts again
+    };
+    EXPECT_EQ(trace, expected);
+    EXPECT_EQ(+FlagRecord(b).ware_count, 1) << "the product lies at the flag";
+    EXPECT_EQ(world->figures->GetCount(), 0u) << "the bearer went back in";
 }
 
 TEST_F(DoorFiguresTest, TheBuildingOfADoorFigureFollowsItsAction)
