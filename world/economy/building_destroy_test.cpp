@@ -251,11 +251,11 @@ TEST_F(BuildingDestroyTest, DroppedRequestsLetTheirWaresLieAndKeepRoadAndPlayerR
     EXPECT_EQ(CountRequests(c, 0, REQUEST_POOL::purpose_road) + CountRequests(b, 0, REQUEST_POOL::purpose_road),
               roads_before);
     EXPECT_EQ(CountRequests(c, GRAIN, REQUEST_POOL::purpose_ware), 0);
-    EXPECT_EQ(Ware(lying).state, WARE::no_destination);
-    EXPECT_EQ(Ware(lying).next_flag, b) << "it lies where it is";
-    EXPECT_EQ(Ware(lying).request, 0xFFFF);
-    EXPECT_EQ(Ware(carried_out).state, WARE::carried_out_no_destination);
-    EXPECT_EQ(Ware(carried_out).request, 0xFFFF);
+    EXPECT_EQ(+Ware(lying).state, WARE::no_destination);
+    EXPECT_EQ(+Ware(lying).next_flag, b) << "it lies where it is";
+    EXPECT_EQ(+Ware(lying).request, 0xFFFF);
+    EXPECT_EQ(+Ware(carried_out).state, WARE::carried_out_no_destination);
+    EXPECT_EQ(+Ware(carried_out).request, 0xFFFF);
 }
 
 }  // namespace

@@ -202,7 +202,9 @@ void BUILDING_POOL::ConstructionStep(uint16_t index)
         return;
     }
     const uint8_t owner = building.GetOwner();
-    WORLD_PTRS.figures->FreeRecord(building.extra);
+    uint16_t builder = building.extra;  // an aligned copy of the packed word
+    WORLD_PTRS.figures->FreeRecord(builder);
+    building.extra = builder;
     building.StopAnimation();
     if (!storehouse)
         SendBuilderHome(building, owner);
