@@ -154,6 +154,8 @@ void BUILDING_POOL::Tick48(bool productivity)
             // One construction ware every nine passes.
             if (record.timer >= 1 && record.timer <= 8)
                 ++record.timer;
+            else
+                ConstructionStep(building);
             continue;
         }
         if (record.TestState(building_state::occupied) == 0)

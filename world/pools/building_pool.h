@@ -106,13 +106,12 @@ struct BUILDING {
     /// One soldier of the rank leaves the reserve.
     void TakeReserve(uint8_t job);
 
+    /// Frees the cursor of the running work animation (word 0xFFFF).
+    void StopAnimation();
     /// A product the flag could not take goes back into the first empty
     /// output slot; while a slot stays empty the building waits for its
     /// next product before it tries to carry out again.
     void ReturnOutput(uint8_t ware);
-
-    /// Frees the cursor of the running work animation (word 0xFFFF).
-    void StopAnimation();
 };
 #pragma pack(pop)
 static_assert(sizeof(BUILDING) == 28);
@@ -232,7 +231,8 @@ public:
     void Load(engine::FILE& stream);
 
 protected:
-    /// Every building in use has a type 0 .. 31.
+    /// Every building in use has a type 0 .. 31, and a complete production
+    /// building holds only wares 0 .. 30 (or 255) in its output slots.
     bool LinksSound(const uint8_t* records, uint32_t capacity) const override;
 
 private:

@@ -61,7 +61,7 @@ uint16_t FIGURE_POOL::CreateCrossCountryFromBuilding(uint8_t /*owner*/, uint8_t 
     return none;
 }
 
-uint16_t FIGURE_POOL::CreateRoadWalker(uint8_t /*owner*/, uint8_t /*job*/, uint16_t /*flag*/, uint16_t /*goal_flag*/)
+uint16_t FIGURE_POOL::CreateBuildingBound(int8_t /*dx*/, int8_t /*dy*/, uint16_t /*building*/)
 {
     return none;
 }
@@ -71,7 +71,7 @@ uint16_t FIGURE_POOL::CreateHomeless(uint8_t /*owner*/, uint8_t /*job*/, uint16_
     return none;
 }
 
-uint16_t FIGURE_POOL::CreateBuildingBound(int8_t /*dx*/, int8_t /*dy*/, uint16_t /*building*/)
+uint16_t FIGURE_POOL::CreateRoadWalker(uint8_t /*owner*/, uint8_t /*job*/, uint16_t /*flag*/, uint16_t /*building*/)
 {
     return none;
 }
@@ -80,3 +80,4 @@ uint8_t FIGURE_POOL::BuilderStartPhase(uint8_t /*nation*/)
 {
     return 0;
 }
+

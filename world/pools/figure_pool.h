@@ -98,17 +98,18 @@ public:
     /// figures' part: until then gathering workers stay at home.)
     uint16_t CreateCrossCountryFromBuilding(uint8_t owner, uint8_t job_row, uint16_t building, uint16_t x,
                                             uint16_t y);
-    /// A walker of the job goes by road from the flag to the goal flag;
-    /// 0xFFFF when none is made. (Making it is the figures' part: until
-    /// then no walker is made.)
-    uint16_t CreateRoadWalker(uint8_t owner, uint8_t job, uint16_t flag, uint16_t goal_flag);
-    /// A homeless figure of the job on the node; 0xFFFF when none is made.
-    /// (Making it is the figures' part: until then none is made.)
-    uint16_t CreateHomeless(uint8_t owner, uint8_t job, uint16_t x, uint16_t y);
     /// The builder at work on a site, drawn at (dx, dy) pixels from the
     /// building; 0xFFFF when none is made. (Making it is the figures' part:
     /// until then a site's builder is no figure.)
     uint16_t CreateBuildingBound(int8_t dx, int8_t dy, uint16_t building);
+    /// A homeless figure of the owner and job at the node, looking for a
+    /// store; 0xFFFF when none is made. (Making it is the figures' part:
+    /// until then the figure is lost.)
+    uint16_t CreateHomeless(uint8_t owner, uint8_t job, uint16_t x, uint16_t y);
+    /// A figure of the job walks along the roads from the flag to the
+    /// building; 0xFFFF when none is made. (Making it is the economy's
+    /// part: until then none walks, and the caller makes it homeless.)
+    uint16_t CreateRoadWalker(uint8_t owner, uint8_t job, uint16_t flag, uint16_t building);
     /// The phase a new builder starts from on the site of the nation.
     /// (The builders' path table is the figures' part: until then 0.)
     static uint8_t BuilderStartPhase(uint8_t nation);

@@ -100,6 +100,8 @@ template <>
 void MakeSound(BUILDING& building)
 {
     building.type = 31;
+    for (uint8_t& slot : building.output_slots)
+        slot = 255;
 }
 template <>
 void MakeSound(ROUTE& route)
