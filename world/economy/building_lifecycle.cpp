@@ -70,6 +70,15 @@ void SendBuilderHome(const BUILDING& building, uint8_t owner)
 
 }  // namespace
 
+void BUILDING::FreeBuilder()
+{
+    // The word is packed at an odd offset: the pool frees through a copy.
+    uint16_t builder = extra;
+    if (WORLD_PTRS.figures != nullptr)
+        WORLD_PTRS.figures->FreeRecord(builder);
+    extra = builder;
+}
+
 bool BUILDING_POOL::HasRoomForStore() const
 {
     const STORE_POOL* stores = WORLD_PTRS.stores;
@@ -201,7 +210,7 @@ void BUILDING_POOL::ConstructionStep(uint16_t index)
         return;
     }
     const uint8_t owner = building.GetOwner();
-    WORLD_PTRS.figures->FreeRecord(building.extra);
+    building.FreeBuilder();
     building.StopAnimation();
     if (!storehouse)
         SendBuilderHome(building, owner);

@@ -20,9 +20,9 @@ TEST_F(BuildingOutputTest, ProductGoesOnTheFlagBoundForItsTaker)
     ASSERT_EQ(FlagRecord(a).ware_count, 1);
     const WARE& ware = Ware(FlagRecord(a).first_ware);
     EXPECT_EQ(ware.kind, GRAIN);
-    EXPECT_EQ(ware.state, WARE::waiting);
+    EXPECT_EQ(+ware.state, WARE::waiting);
     ASSERT_TRUE(world->requests->IsInUse(ware.request));
-    EXPECT_EQ(Request(ware.request).flag, c);
+    EXPECT_EQ(+Request(ware.request).flag, c);
     EXPECT_EQ(Request(ware.request).kind, REQUEST_POOL::kind_served);
     EXPECT_EQ(Building(mill).GetOrdered(0), 1);
     EXPECT_EQ(Building(mill).ordered_total, 1);
@@ -34,9 +34,9 @@ TEST_F(BuildingOutputTest, ProductWithoutTakerLiesAtTheFlag)
     EXPECT_EQ(world->buildings->EmitWare(farm, GRAIN), 1);
     ASSERT_EQ(FlagRecord(a).ware_count, 1);
     const WARE& ware = Ware(FlagRecord(a).first_ware);
-    EXPECT_EQ(ware.state, WARE::no_destination);
-    EXPECT_EQ(ware.next_flag, a);
-    EXPECT_EQ(ware.request, 0xFFFF);
+    EXPECT_EQ(+ware.state, WARE::no_destination);
+    EXPECT_EQ(+ware.next_flag, a);
+    EXPECT_EQ(+ware.request, 0xFFFF);
 }
 
 TEST_F(BuildingOutputTest, FullFlagTakesNothingAndTheTakersOrderIsUndone)

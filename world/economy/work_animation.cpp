@@ -22,8 +22,10 @@ int16_t BUILDING_POOL::GetWorkAnimation(const BUILDING& building)
 
 void BUILDING::StopAnimation()
 {
+    // The word is packed at an odd offset: the pool frees through a copy.
+    uint16_t cursor = animation;
     if (WORLD_PTRS.anim_cursors != nullptr)
-        WORLD_PTRS.anim_cursors->Free(animation);
+        WORLD_PTRS.anim_cursors->Free(cursor);
     animation = ANIMCURSOR_POOL::none;
 }
 
