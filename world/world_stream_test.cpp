@@ -372,6 +372,47 @@ TEST_F(WorldStreamTest, StorehouseWhoseStoreDoesNotNameItBackIsRefused)
     }
 }
 
+TEST_F(WorldStreamTest, SiteWhoseBuilderLiesBeyondTheFigureTableIsRefused)
+{
+    struct CASE {
+        const char* what;
+        uint16_t state;
+        uint16_t builder;  // 0: the figure made for it
+        bool loads;
+    };
+    const CASE cases[] = {
+        {"site with its builder", 0x0044, 0, true},
+        {"site with its builder not yet made", 0x0044, 0xFFFF, true},
+        {"site without builder, any word", 0x0040, 9999, true},
+        {"site with a builder beyond the figure table", 0x0044, 2000, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        world = new WORLD(1000, 2000, SIDE, SIDE);
+        const uint16_t flag = NewFlag(*world, 3, 4);
+        const uint16_t index = world->buildings->CreateRecord();
+        BUILDING& site = *world->buildings->GetRecord(index);
+        std::memset(static_cast<void*>(&site), 0, sizeof site);
+        site.type = 6;
+        site.flag = flag;
+        site.animation = 0xFFFF;
+        site.state = c.state;
+        site.ResetSlots();
+        site.extra = c.builder;
+        if (c.builder == 0) {
+            site.extra = world->figures->CreateRecord();
+            FIGURE& builder = *world->figures->GetRecord(site.extra);
+            std::memset(static_cast<void*>(&builder), 0, sizeof builder);
+            builder.owner_kind = FIGURE::ownerless;
+            builder.job = 2;
+            builder.SetWord(12, index);
+        }
+        const std::vector<uint8_t> saved = Save(world, "_builder");
+        DeleteAndClear(world);
+        ExpectLoadOutcome(saved, c.loads);
+    }
+}
+
 TEST_F(WorldStreamTest, FlagOrRoadNodeOffTheMapIsRefused)
 {
     // A road along the last row from (flag_x, last) over (last, step_y) to a

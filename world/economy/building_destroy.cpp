@@ -10,7 +10,6 @@
 #include "world/map/node_queries.h"
 #include "world/map/road_marks.h"
 #include "world/player_stats.h"
-#include "world/pools/anim_cursor_pool.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/figure_pool.h"
 #include "world/pools/garrison_pool.h"
@@ -302,10 +301,8 @@ void BUILDING_POOL::Destroy(uint16_t index)
         SubPlayerBuilding(owner, building.type, 1);
     } else {
         SubPlayerSite(owner, building.type, 1);
-        if (building.IsConstructionSite() && building.TestState(building_state::door_free) != 0) {
-            uint16_t builder = building.extra;  // an aligned copy of the packed word
-            WORLD_PTRS.figures->FreeRecord(builder);
-        }
+        if (building.IsConstructionSite() && building.TestState(building_state::door_free) != 0)
+            building.FreeBuilder();
     }
     if (complete && building.type == building_type::harbour) {
         ForgetHarbour(index);

@@ -79,7 +79,7 @@ TEST_F(BuildingDestroyTest, SiteWithItsBuilderGivesBackEveryRecord)
     EXPECT_EQ(world->figures->GetCount(), 0u);
     EXPECT_EQ(world->anim_cursors->GetCount(), 0u);
     EXPECT_EQ(GetPlayerSiteCount(0, 6), 0);
-    EXPECT_EQ(GetNodeObject(node.x, node.y), 0) << "a site leaves no fire";
+    EXPECT_EQ(+GetNodeObject(node.x, node.y), 0) << "a site leaves no fire";
     EXPECT_FALSE(IsLargeFootprint(node.x - 1, node.y));
     EXPECT_TRUE(world->flags->IsUsed(flag));
 }
@@ -138,7 +138,7 @@ TEST_F(BuildingDestroyTest, CompleteBuildingGivesBackItsWaresAndLeavesAFire)
         EXPECT_EQ(world->requests->GetCount(), road_requests) << "the worker request went; the roads' stay";
         EXPECT_EQ(GetPlayerWareTotal(0), 0);
         EXPECT_EQ(GetPlayerBuildingCount(0, c.type), 0);
-        EXPECT_EQ(GetNodeObject(node.x, node.y), c.fire);
+        EXPECT_EQ(+GetNodeObject(node.x, node.y), c.fire);
     }
 }
 

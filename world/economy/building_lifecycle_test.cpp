@@ -2,6 +2,8 @@
 // category.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/gfx/map_layers.h"
 #include "world/economy/building_test_fixture.h"
 #include "world/map/map_pos.h"
@@ -113,6 +115,43 @@ TEST_F(BuildingLifecycleTest, BuilderUsesOneWarePerStepThreePlusThreeForType6)
     EXPECT_EQ(CountRequests(flag, BUILDING_TYPES[6].job, REQUEST_POOL::purpose_worker), 1);
 }
 
+TEST_F(BuildingLifecycleTest, BuildingPassUsesOneWareEveryNinePassesAndRetriesEveryPassWhileWaiting)
+{
+    const uint16_t flag = Flag(16, 16);
+    const uint16_t site = world->buildings->Create(flag, 6);
+    Deliver(site, 0, 1);
+    world->buildings->BuilderArrived(site);
+    ASSERT_EQ(Building(site).output_slots[0], 1);
+    auto used = [&] { return Building(site).output_slots[0] + Building(site).output_slots[1]; };
+
+    int pass = 0;
+    while (Building(site).timer != 255 && pass < 20) {
+        world->buildings->Tick48(false);
+        ++pass;
+    }
+    EXPECT_EQ(pass, 9) << "the ninth pass finds no ware";
+    EXPECT_EQ(used(), 1);
+    for (int waiting = 0; waiting < 3; ++waiting)
+        world->buildings->Tick48(false);
+    EXPECT_EQ(Building(site).timer, 255);
+    Deliver(site, 0, 1);
+    world->buildings->Tick48(false);
+    EXPECT_EQ(used(), 2) << "a waiting site takes the ware on the next pass";
+
+    Deliver(site, 0, 1);
+    Deliver(site, 1, 3);
+    std::vector<int> use_passes;
+    for (pass = 1; pass <= 50 && !Building(site).IsComplete(); ++pass) {
+        const int before = used();
+        world->buildings->Tick48(false);
+        if (used() != before && Building(site).IsConstructionSite())
+            use_passes.push_back(pass);
+    }
+    EXPECT_EQ(use_passes, (std::vector<int>{9, 18, 27, 36}));
+    EXPECT_TRUE(Building(site).IsComplete());
+    EXPECT_EQ(pass - 1, 45) << "the step after the last ware finishes it";
+}
+
 TEST_F(BuildingLifecycleTest, CompleteByCategory)
 {
     struct CASE {
@@ -148,7 +187,7 @@ TEST_F(BuildingLifecycleTest, CompleteByCategory)
         EXPECT_EQ(building.GetStoreRecord() != nullptr, storehouse);
         EXPECT_EQ(HasMessageOfKind(10, 0), storehouse) << "message 10 tells a store is ready";
         if (storehouse) {
-            EXPECT_EQ(building.GetStoreRecord()->job_counts[REQUEST_POOL::job_builder], 1) << "its builder moves in";
+            EXPECT_EQ(+building.GetStoreRecord()->job_counts[REQUEST_POOL::job_builder], 1) << "its builder moves in";
         }
         if (c.type == 16) {
             EXPECT_EQ(building.mode, 1);

@@ -22,7 +22,7 @@ int16_t BUILDING_POOL::GetWorkAnimation(const BUILDING& building)
 
 void BUILDING::StopAnimation()
 {
-    // The record is packed: the pool works on an aligned copy of the word.
+    // The word is packed at an odd offset: the pool frees through a copy.
     uint16_t cursor = animation;
     if (WORLD_PTRS.anim_cursors != nullptr)
         WORLD_PTRS.anim_cursors->Free(cursor);

@@ -93,6 +93,15 @@ bool StoreLinkSound(const WORLD_POINTERS& tables, const BUILDING& building)
     return building.type != building_type::harbour || Fits(building.GetHarbour(), CapacityOf(tables.harbours));
 }
 
+// A site whose builder is present names the builder at work in its extra
+// word, which finishing or destroying the site frees.
+bool BuilderLinkSound(const BUILDING& building, uint32_t figures)
+{
+    const bool builder_present =
+        building.IsConstructionSite() && (building.state & building_state::door_free) != 0;
+    return !builder_present || Fits(building.extra, figures);
+}
+
 }  // namespace
 
 bool RecordLinksInRange(const WORLD_POINTERS& tables)
@@ -127,7 +136,8 @@ bool RecordLinksInRange(const WORLD_POINTERS& tables)
         return request.flag < flags && Fits(request.harbour, harbours) && Fits(request.assigned, assigned_table);
     });
     const bool buildings_fit = EveryPoolRecord(tables.buildings, [&](const BUILDING& building) {
-        return building.flag < flags && Fits(building.animation, anim_cursors) && StoreLinkSound(tables, building);
+        return building.flag < flags && Fits(building.animation, anim_cursors) && StoreLinkSound(tables, building) &&
+               BuilderLinkSound(building, figures);
     });
     const bool stores_fit =
         EveryPoolRecord(tables.stores, [&](const STORE& store) { return store.building < buildings; });

@@ -9,7 +9,7 @@
 /// tables they name (or are 0xFFFF, or 0xFFFE where an open road is meant):
 /// flags to roads and wares; roads to flags and requests; wares to flags and
 /// requests; requests to flags, harbours and their ware or figure; buildings
-/// to flags and animation cursors; stores, harbours and garrisons to
+/// to flags, animation cursors and (a site with its builder) the builder; stores, harbours and garrisons to
 /// buildings; fights to figures; ships to figures and routes. Each table
 /// checks its own links when it loads; the world runs this once every table
 /// is loaded. A missing table has no room for any index.
