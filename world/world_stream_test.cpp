@@ -444,6 +444,46 @@ TEST_F(WorldStreamTest, FlagOrRoadNodeOffTheMapIsRefused)
     }
 }
 
+TEST_F(WorldStreamTest, ProductOfNoWareOrShoreSpotOffTheMapIsRefused)
+{
+    struct CASE {
+        const char* what;
+        uint8_t type;
+        uint16_t state;
+        uint8_t output;
+        uint16_t spot_x;
+        uint16_t spot_y;
+        bool loads;
+    };
+    const CASE cases[] = {
+        {"complete mill with ware 30 waiting", 7, 0x0100, 30, 0xFFFF, 0xFFFF, true},
+        {"complete mill with ware 31 waiting", 7, 0x0100, 31, 0xFFFF, 0xFFFF, false},
+        {"mill site counting 31 wares used", 7, 0x0040, 31, 0xFFFF, 0xFFFF, true},
+        {"shipwright with its spot on the last node", 16, 0x0100, 255, SIDE - 1, SIDE - 1, true},
+        {"shipwright without a spot", 16, 0x0100, 255, 0xFFFF, 0, true},
+        {"shipwright with its spot beyond the last row", 16, 0x0100, 255, 3, SIDE, false},
+        {"shipwright with its spot beyond the last column", 16, 0x0100, 255, SIDE, 3, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        world = new WORLD(1000, 2000, SIDE, SIDE);
+        const uint16_t index = world->buildings->CreateRecord();
+        BUILDING& building = *world->buildings->GetRecord(index);
+        std::memset(static_cast<void*>(&building), 0, sizeof building);
+        building.type = c.type;
+        building.flag = NewFlag(*world, 3, 4);
+        building.animation = 0xFFFF;
+        building.state = c.state;
+        building.ResetSlots();
+        building.output_slots[3] = c.output;
+        building.extra = c.spot_x;
+        building.extra2 = c.spot_y;
+        const std::vector<uint8_t> saved = Save(world, "_production");
+        DeleteAndClear(world);
+        ExpectLoadOutcome(saved, c.loads);
+    }
+}
+
 TEST_F(WorldStreamTest, RoadThatDoesNotRunFromFlagToFlagOrCarrierWithAStrayWareIsRefused)
 {
     struct CASE {

@@ -22,7 +22,7 @@ int16_t BUILDING_POOL::GetWorkAnimation(const BUILDING& building)
 
 void BUILDING::StopAnimation()
 {
-    // The word is packed at an odd offset: the pool frees through a copy.
+    // The record is packed: the pool works on an aligned copy of the word.
     uint16_t cursor = animation;
     if (WORLD_PTRS.anim_cursors != nullptr)
         WORLD_PTRS.anim_cursors->Free(cursor);
@@ -37,7 +37,10 @@ bool StepWorkAnimation(uint16_t building)
         record.StopAnimation();
         return false;
     }
-    return program->Step(record.animation, MAP_CURSOR.x, MAP_CURSOR.y);
+    uint16_t cursor = record.animation;
+    const bool running = program->Step(cursor, MAP_CURSOR.x, MAP_CURSOR.y);
+    record.animation = cursor;
+    return running;
 }
 
 void StartWorkAnimation(uint16_t building)
