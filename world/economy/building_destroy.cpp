@@ -284,7 +284,7 @@ void BUILDING_POOL::Destroy(uint16_t index)
     } else {
         SubPlayerSite(owner, building.type, 1);
         if (building.IsConstructionSite() && building.TestState(building_state::door_free) != 0)
-            WORLD_PTRS.figures->FreeRecord(building.extra);
+            building.FreeBuilder();
     }
     if (complete && building.type == building_type::harbour) {
         ForgetHarbour(index);

@@ -60,16 +60,24 @@ bool IsStorehouseKind(uint8_t type)
 void SendBuilderHome(const BUILDING& building, uint8_t owner)
 {
     FIGURE_POOL* figures = WORLD_PTRS.figures;
-    BUILDING_POOL& buildings = *WORLD_PTRS.buildings;
     const uint16_t store = FindStoreTakingJob(building.flag, builder_home_limit, REQUEST_POOL::job_builder);
-    if (buildings.IsInUse(store) && figures->CreateRoadWalker(owner, REQUEST_POOL::job_builder, building.flag,
-                                                              buildings.GetRecord(store)->flag) != FIGURE_POOL::none)
+    if (store != BUILDING_POOL::none &&
+        figures->CreateRoadWalker(owner, REQUEST_POOL::job_builder, building.flag, store) != FIGURE_POOL::none)
         return;
     const FLAG& flag = *WORLD_PTRS.flags->GetRecord(building.flag);
     figures->CreateHomeless(owner, REQUEST_POOL::job_builder, flag.x, flag.y);
 }
 
 }  // namespace
+
+void BUILDING::FreeBuilder()
+{
+    // The word is packed at an odd offset: the pool frees through a copy.
+    uint16_t builder = extra;
+    if (WORLD_PTRS.figures != nullptr)
+        WORLD_PTRS.figures->FreeRecord(builder);
+    extra = builder;
+}
 
 bool BUILDING_POOL::HasRoomForStore() const
 {
@@ -202,7 +210,7 @@ void BUILDING_POOL::ConstructionStep(uint16_t index)
         return;
     }
     const uint8_t owner = building.GetOwner();
-    WORLD_PTRS.figures->FreeRecord(building.extra);
+    building.FreeBuilder();
     building.StopAnimation();
     if (!storehouse)
         SendBuilderHome(building, owner);

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
+#include "world/economy/anim_program.h"
+#include "world/data_layout.h"
 #include "world/economy/building_types.h"
 #include "world/map/node_queries.h"
 #include "world/message_system.h"
 #include "world/player_stats.h"
+#include "world/pools/anim_cursor_pool.h"
 #include "world/pools/building_pool.h"
 #include "world/transport/economy_test_fixture.h"
 #include "world/world_values.h"
@@ -30,6 +34,8 @@ protected:
     }
     void TearDown() override
     {
+        for (uint8_t player = 0; player < 8; ++player)
+            SetPlayerAnimProgram(player, nullptr);
         delete messages;
         ECONOMY_TEST::TearDown();
     }
@@ -193,11 +199,11 @@ TEST_F(ProductionTest, EachRuleFamilyUpToTheProduct)
          [](T& t, uint16_t b) {
              const MAPPOS node = t.Node(b);
              EXPECT_EQ(GetResourceAmount(node.x, node.y), 3);
-             EXPECT_EQ(t.Building(b).extra, 0);
+             EXPECT_EQ(+t.Building(b).extra, 0);
          }},
         {"a mine whose deposit is gone stops with message 11", 20, [](T& t, uint16_t b) { t.Fill(b, 0, 2); }, 3,
          [](T& t, uint16_t b) {
-             EXPECT_EQ(t.Building(b).extra, 1);
+             EXPECT_EQ(+t.Building(b).extra, 1);
              EXPECT_EQ(t.Building(b).GetInputCount(0), 2) << "no food eaten";
              EXPECT_TRUE(HasMessageOfKind(11, 0));
              EXPECT_EQ(t.Messages(), 1u);
@@ -209,7 +215,7 @@ TEST_F(ProductionTest, EachRuleFamilyUpToTheProduct)
          },
          3,
          [](T& t, uint16_t b) {
-             EXPECT_EQ(t.Building(b).extra, 1);
+             EXPECT_EQ(+t.Building(b).extra, 1);
              EXPECT_EQ(t.Building(b).level, 0);
              EXPECT_EQ(t.Building(b).work_counter, 0);
              EXPECT_TRUE(HasMessageOfKind(18, 0));
@@ -217,7 +223,7 @@ TEST_F(ProductionTest, EachRuleFamilyUpToTheProduct)
          }},
         {"a well on dry ground stops with message 12", 30, [](T&, uint16_t) {}, 2,
          [](T& t, uint16_t b) {
-             EXPECT_EQ(t.Building(b).extra, 1);
+             EXPECT_EQ(+t.Building(b).extra, 1);
              EXPECT_TRUE(HasMessageOfKind(12, 0));
          }},
         {"a well over water works and leaves the water", 30,
@@ -361,6 +367,72 @@ TEST_F(ProductionTest, SiteWithItsBuilderUsesOneWareEveryNinePasses)
     EXPECT_EQ(Building(site).output_slots[0], 1) << "the first pass used one, the next eight count";
     world->buildings->Tick48(false);
     EXPECT_EQ(Building(site).output_slots[0], 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProductionTest, WorkAnimationRunsWithTheWorkAndEndsItsEffect)
+{
+    // The mill's program starts at 1026: two shown steps, then the end.
+    std::vector<ANIMSTEP> steps(1030, ANIMSTEP{0, 0, 0, 0, 9});
+    steps[1029].operation = anim_end;
+    const ANIMPROGRAM program(steps.data(), static_cast<uint16_t>(steps.size()));
+    SetPlayerAnimProgram(0, &program);
+    const uint16_t mill = PutBuilding(a, 7);
+    Fill(mill, 0, 1);
+    Fill(mill, 1, 1);
+    Ticks(mill, 1);
+    const uint16_t cursor = Building(mill).animation;
+    ASSERT_NE(cursor, 0xFFFF);
+    EXPECT_EQ(world->anim_cursors->GetRecord(cursor)->current_step, 1027);
+    EXPECT_NE(Building(mill).TestState(building_state::door_open), 0);
+    world->buildings->Tick2();
+    EXPECT_EQ(world->anim_cursors->GetRecord(cursor)->current_step, 1028);
+    EXPECT_NE(Building(mill).TestState(building_state::door_open), 0);
+    world->buildings->Tick2();
+    EXPECT_EQ(+Building(mill).animation, 0xFFFF);
+    EXPECT_FALSE(world->anim_cursors->IsInUse(cursor));
+    EXPECT_EQ(Building(mill).TestState(building_state::door_open), 0);
+}
+
+TEST_F(ProductionTest, WorkAnimationOfTheOwnersNation)
+{
+    const uint16_t mill = PutBuilding(a, 7);
+    EXPECT_EQ(BUILDING_POOL::GetWorkAnimation(Building(mill)), 1026);
+    GAME_CONTROL.slots[0].nation = 2;
+    EXPECT_EQ(BUILDING_POOL::GetWorkAnimation(Building(mill)), data_layout::WORK_ANIMATIONS[2][7]);
+    EXPECT_NE(data_layout::WORK_ANIMATIONS[2][7], 1026) << "each nation has its own program";
+    GAME_CONTROL.slots[0].nation = 0;
+    Building(mill).type = 6;
+    EXPECT_EQ(BUILDING_POOL::GetWorkAnimation(Building(mill)), -1);
+
+    // Without a program set the animation ends at once, its cursor freed.
+    Building(mill).type = 7;
+    Fill(mill, 0, 1);
+    Fill(mill, 1, 1);
+    Ticks(mill, 1);
+    EXPECT_NE(Building(mill).TestState(building_state::working), 0);
+    EXPECT_EQ(+Building(mill).animation, 0xFFFF);
+    EXPECT_EQ(world->anim_cursors->GetCount(), 0u);
+}
+
+TEST_F(ProductionTest, LevellerLevelsToTheAverageHeightAround)
+{
+    const uint16_t site = PutSite(a, 9);
+    ASSERT_TRUE(SetCursorToBuilding(site));
+    const MAPPOS node = MAP_CURSOR;
+    SetNodeHeight(node.x, node.y, 0x80 | 17);  // the mark bit does not count
+    MAPPOS east = node;
+    east.Step(DIR_EAST);
+    SetNodeHeight(east.x, east.y, 20);  // 17 + 20 + 5 x 10 = 87, 87 / 7 = 12
+    const uint16_t leveller = PutFigure(FIGURE::working, 1, 1, 20);
+    Figure(leveller).SetByte(9, 3);
+    world->buildings->StartLevelling(site, leveller);
+    EXPECT_NE(Building(site).TestState(building_state::levelling), 0);
+    EXPECT_EQ(Figure(leveller).GetByte(10), 12);
+    EXPECT_EQ(Figure(leveller).GetByte(9), 0);
 }
 
 }  // namespace

@@ -21,8 +21,10 @@ int16_t BUILDING_POOL::GetWorkAnimation(const BUILDING& building)
 
 void BUILDING::StopAnimation()
 {
+    // The word is packed at an odd offset: the pool frees through a copy.
+    uint16_t cursor = animation;
     if (WORLD_PTRS.anim_cursors != nullptr)
-        WORLD_PTRS.anim_cursors->Free(animation);
+        WORLD_PTRS.anim_cursors->Free(cursor);
     animation = ANIMCURSOR_POOL::none;
 }
 
@@ -34,7 +36,10 @@ bool StepWorkAnimation(uint16_t building)
         record.StopAnimation();
         return false;
     }
-    return program->Step(record.animation, MAP_CURSOR.x, MAP_CURSOR.y);
+    uint16_t cursor = record.animation;
+    const bool running = program->Step(cursor, MAP_CURSOR.x, MAP_CURSOR.y);
+    record.animation = cursor;
+    return running;
 }
 
 void StartWorkAnimation(uint16_t building)

@@ -106,14 +106,15 @@ struct BUILDING {
     /// One soldier of the rank leaves the reserve.
     void TakeReserve(uint8_t job);
 
+    /// Frees the cursor of the running work animation (word 0xFFFF).
+    void StopAnimation();
     /// A product the flag could not take goes back into the first empty
     /// output slot; while a slot stays empty the building waits for its
     /// next product before it tries to carry out again.
     void ReturnOutput(uint8_t ware);
-
-
-    /// Frees the cursor of the running work animation (word 0xFFFF).
-    void StopAnimation();
+    /// The figure record of the site's builder at work (word 11) is freed
+    /// and the word set to 0xFFFF.
+    void FreeBuilder();
 };
 #pragma pack(pop)
 static_assert(sizeof(BUILDING) == 28);

@@ -61,7 +61,8 @@ struct LINKED_TABLES {
         BUILDING& building = *buildings.GetRecord(buildings.CreateRecord());
         building.flag = 0;
         building.animation = 0xFFFF;
-        building.state = building_state::complete;
+        building.state = 0x0044;  // a site with its builder
+        building.extra = 0;
         stores.GetRecord(stores.CreateRecord())->building = 0;
         harbours.GetRecord(harbours.CreateRecord())->building = 0;
         garrisons.GetRecord(garrisons.CreateRecord())->building = 0;
@@ -157,6 +158,7 @@ TEST(RecordLinksTest, EveryLinkMustStayInsideItsTable)
              t.requests.GetRecord(0)->assigned = 2000;
          }},
         {"building to cursor", [](LINKED_TABLES& t, WORLD_POINTERS&) { t.buildings.GetRecord(0)->animation = 200; }},
+        {"site to builder", [](LINKED_TABLES& t, WORLD_POINTERS&) { t.buildings.GetRecord(0)->extra = 2000; }},
         {"store to building", [](LINKED_TABLES& t, WORLD_POINTERS&) { t.stores.GetRecord(0)->building = 200; }},
         {"garrison to building",
          [](LINKED_TABLES& t, WORLD_POINTERS&) { t.garrisons.GetRecord(0)->building = 200; }},
