@@ -68,7 +68,7 @@ TEST_F(DoorFiguresTest, AProductBearerAtAFullFlagWalksBackInWithTheProduct)
         LayWare(b, c);
     const uint16_t bearer = world->figures->CreateProductBearer(0, 13, PRODUCT, building);
     ASSERT_NE(bearer, FIGURE_POOL::none);
-    EXPECT_EQ(NodeOf(bearer).x, FlagRecord(b).x);
+    EXPECT_EQ(+NodeOf(bearer).x, +FlagRecord(b).x);
     EXPECT_EQ(Figure(bearer).GetDirection(), DIR_FLAG_OF_BUILDING);
     EXPECT_NE(Building(building).state & building_state::door_open, 0);
     EXPECT_EQ(Building(building).state & building_state::door_free, 0) << "the worker is out";
@@ -76,7 +76,7 @@ TEST_F(DoorFiguresTest, AProductBearerAtAFullFlagWalksBackInWithTheProduct)
     EXPECT_EQ(StepUntilActed(bearer), 19) << "18 walking steps, then the action";
     ASSERT_TRUE(world->figures->IsInUse(bearer));
     EXPECT_EQ(Figure(bearer).GetDirection(), DIR_BUILDING_OF_FLAG) << "the flag is full: back in";
-    EXPECT_EQ(NodeOf(bearer).y, BuildingNode(b).y);
+    EXPECT_EQ(+NodeOf(bearer).y, +BuildingNode(b).y);
     EXPECT_EQ(Figure(bearer).GetWord(door_figure::cargo) & 0xFF, PRODUCT);
     EXPECT_EQ(+FlagRecord(b).ware_count, 8);
     EXPECT_EQ(world->wares->GetCount(), 8u) << "the ware offered to the full flag was not kept";
@@ -126,8 +126,8 @@ TEST_F(DoorFiguresTest, ACarrierThatBringsAWareInReturnsToItsRoadAtTheSameFlag)
         EXPECT_FALSE(world->wares->IsInUse(ware)) << "delivered";
         EXPECT_EQ(Building(building).GetInputCount(0), before + 1);
         EXPECT_EQ(Figure(carrier).job, 255);
-        EXPECT_EQ(NodeOf(carrier).x, FlagRecord(b).x);
-        EXPECT_EQ(NodeOf(carrier).y, FlagRecord(b).y);
+        EXPECT_EQ(+NodeOf(carrier).x, +FlagRecord(b).x);
+        EXPECT_EQ(+NodeOf(carrier).y, +FlagRecord(b).y);
 
         StepUntilActed(carrier);
         EXPECT_EQ(Figure(carrier).GetKind(), FIGURE::road_carrier);
@@ -160,7 +160,7 @@ TEST_F(DoorFiguresTest, TheFirstSoldierClaimsLandAndNumbersTheBuildingTheSecondO
         world->figures->Tick(1);
         EXPECT_FALSE(world->figures->IsInUse(soldier));
         EXPECT_FALSE(world->requests->IsInUse(request)) << "its request is dropped";
-        EXPECT_EQ(Building(building).occupation_number, test.occupation_number);
+        EXPECT_EQ(+Building(building).occupation_number, test.occupation_number);
         EXPECT_EQ(world->buildings->GetNextOccupationNumber(), number + 1);
         EXPECT_EQ(HasCoreMark(door.x, door.y), test.claims) << "the claimed land's core is the building's site";
         EXPECT_NE(Building(building).state & building_state::occupied, 0);
@@ -181,7 +181,7 @@ TEST_F(DoorFiguresTest, AWorkerTakingUpItsPlaceStartsTheBuildingsProductivity)
     EXPECT_EQ(Building(building).state & (building_state::occupied | building_state::door_free | building_state::door_open),
               building_state::occupied | building_state::door_free);
     EXPECT_EQ(Building(building).level, 37);
-    EXPECT_EQ(Building(building).occupation_number, 0) << "only military buildings are numbered";
+    EXPECT_EQ(+Building(building).occupation_number, 0) << "only military buildings are numbered";
 }
 
 TEST_F(DoorFiguresTest, AWareBearerPutsTheWareOutAndTheStoresDoorIsFreeAgain)
@@ -231,9 +231,9 @@ TEST_F(DoorFiguresTest, AWareRequestIsServedEndToEndThroughTheStoresDoor)
 
     StepUntilActed(bearer);
     EXPECT_EQ(+FlagRecord(a).ware_count, 1);
-    EXPECT_EQ(FlagRecord(a).first_ware, ware);
+    EXPECT_EQ(+FlagRecord(a).first_ware, ware);
     EXPECT_EQ(Ware(ware).state, WARE::waiting) << "at the flag it waits for the carrier";
-    EXPECT_EQ(Ware(ware).next_flag, b) << "bound for the next flag on its way to c";
+    EXPECT_EQ(+Ware(ware).next_flag, b) << "bound for the next flag on its way to c";
     StepUntilActed(bearer);
     EXPECT_FALSE(world->figures->IsInUse(bearer));
     EXPECT_NE(Building(building).state & building_state::door_free, 0);
@@ -269,7 +269,7 @@ TEST_F(DoorFiguresTest, TheStorePassSendsTheBetterRankedWareOutFirst)
         EXPECT_EQ(+Store(store).ware_counts[test.sent], 2);
         StepUntilActed(bearer);
         EXPECT_EQ(Ware(ware).state, WARE::no_destination) << "it lies at the flag without destination";
-        EXPECT_EQ(FlagRecord(a).first_ware, ware);
+        EXPECT_EQ(+FlagRecord(a).first_ware, ware);
         StepUntilActed(bearer);
         EXPECT_FALSE(world->figures->IsInUse(bearer));
         world->buildings->Destroy(building);
@@ -289,9 +289,9 @@ TEST_F(DoorFiguresTest, AFigureOutOfAStoreForNoRequestGoesToTheNearestStoreTakin
     EXPECT_EQ(Figure(stays).GetKind(), FIGURE::road_walker);
     const uint16_t request = Figure(stays).GetWord(road_walker_figure::request);
     ASSERT_TRUE(world->requests->IsInUse(request));
-    EXPECT_EQ(Request(request).flag, a) << "its own store is the nearest that takes the job";
+    EXPECT_EQ(+Request(request).flag, a) << "its own store is the nearest that takes the job";
     EXPECT_EQ(Request(request).kind, REQUEST_POOL::kind_served);
-    EXPECT_EQ(Request(request).assigned, stays);
+    EXPECT_EQ(+Request(request).assigned, stays);
     EXPECT_EQ(Request(request).what, 5);
     EXPECT_EQ(Figure(stays).GetByte(road_walker_figure::purpose), road_walker_figure::purpose_to_store);
 

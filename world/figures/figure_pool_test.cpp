@@ -42,11 +42,11 @@ TEST_F(FigurePoolTest, ThreeFiguresChainOnANodeInTheOrderTheyCame)
     const uint16_t b = Make(0, 5, 7);
     const uint16_t c = Make(0, 5, 7);
     EXPECT_EQ(GetNodeFigure(5, 7), c);
-    EXPECT_EQ(Figure(c).x, 0xFFFF);
-    EXPECT_EQ(Figure(c).y, b);
-    EXPECT_EQ(Figure(b).y, a);
-    EXPECT_EQ(Figure(a).x, 5);
-    EXPECT_EQ(Figure(a).y, 7);
+    EXPECT_EQ(+Figure(c).x, 0xFFFF);
+    EXPECT_EQ(+Figure(c).y, b);
+    EXPECT_EQ(+Figure(b).y, a);
+    EXPECT_EQ(+Figure(a).x, 5);
+    EXPECT_EQ(+Figure(a).y, 7);
     for (const uint16_t figure : {a, b, c}) {
         uint16_t x = 0;
         uint16_t y = 0;

@@ -68,8 +68,8 @@ TEST_F(HomelessTest, OnlyTheFirstFigureOfASearchWindowLooksForAStore)
     uint16_t x = 0;
     uint16_t y = 0;
     world->routes->GetTarget(route, x, y);
-    EXPECT_EQ(x, FlagRecord(c).x);
-    EXPECT_EQ(y, FlagRecord(c).y);
+    EXPECT_EQ(x, +FlagRecord(c).x);
+    EXPECT_EQ(y, +FlagRecord(c).y);
     EXPECT_EQ(Figure(first).GetByte(cross_country_figure::target_mode), 0x0B);
     EXPECT_EQ(Figure(second).GetKind(), FIGURE::homeless) << "the token was taken";
     EXPECT_TRUE(Figure(second).IsWalking()) << "so it wanders";
@@ -83,17 +83,17 @@ TEST_F(HomelessTest, TheNearestStoreOfTheOwnerThatTakesTheJobIsFound)
     uint16_t x = 9;
     uint16_t y = 6;
     ASSERT_TRUE(FindNearestStore(Figure(figure), x, y));
-    EXPECT_EQ(x, FlagRecord(c).x);
+    EXPECT_EQ(x, +FlagRecord(c).x);
     Building(near_store).GetStoreRecord()->job_stop[0] = 0;
     x = 7;
     y = 6;
     ASSERT_TRUE(FindNearestStore(Figure(figure), x, y));
-    EXPECT_EQ(x, FlagRecord(b).x);
+    EXPECT_EQ(x, +FlagRecord(b).x);
     Building(near_store).GetStoreRecord()->job_stop[0] = 1 << WORKER_JOB;
     x = 7;
     y = 6;
     ASSERT_TRUE(FindNearestStore(Figure(figure), x, y));
-    EXPECT_EQ(x, FlagRecord(c).x) << "a store that stops the job is passed over";
+    EXPECT_EQ(x, +FlagRecord(c).x) << "a store that stops the job is passed over";
     Figure(figure).owner_kind = static_cast<uint8_t>(1 | FIGURE::homeless << FIGURE::kind_shift);
     EXPECT_FALSE(FindNearestStore(Figure(figure), x, y)) << "another owner's stores do not count";
 }
