@@ -302,8 +302,10 @@ void BUILDING_POOL::Destroy(uint16_t index)
         SubPlayerBuilding(owner, building.type, 1);
     } else {
         SubPlayerSite(owner, building.type, 1);
-        if (building.IsConstructionSite() && building.TestState(building_state::door_free) != 0)
-            WORLD_PTRS.figures->FreeRecord(building.extra);
+        if (building.IsConstructionSite() && building.TestState(building_state::door_free) != 0) {
+            uint16_t builder = building.extra;  // a copy: the packed word may be misaligned
+            WORLD_PTRS.figures->FreeRecord(builder);
+        }
     }
     if (complete && building.type == building_type::harbour) {
         ForgetHarbour(index);

@@ -202,7 +202,8 @@ void BUILDING_POOL::ConstructionStep(uint16_t index)
         return;
     }
     const uint8_t owner = building.GetOwner();
-    WORLD_PTRS.figures->FreeRecord(building.extra);
+    uint16_t builder = building.extra;  // a copy: the packed word may be misaligned
+    WORLD_PTRS.figures->FreeRecord(builder);
     building.StopAnimation();
     if (!storehouse)
         SendBuilderHome(building, owner);

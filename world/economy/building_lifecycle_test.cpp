@@ -60,8 +60,8 @@ TEST_F(BuildingLifecycleTest, SiteAsksForABuilderOrFirstForALeveller)
         EXPECT_EQ(Building(site).IsConstructionSite(), !c.leveller);
         EXPECT_EQ(Building(site).ordered_total, c.leveller ? 0 : 1);
         EXPECT_EQ(GetPlayerSiteCount(0, c.type), 1);
-        EXPECT_EQ(Building(site).extra, 0xFFFF);
-        EXPECT_EQ(Building(site).animation, 0xFFFF);
+        EXPECT_EQ(uint16_t(Building(site).extra), 0xFFFF);
+        EXPECT_EQ(uint16_t(Building(site).animation), 0xFFFF);
     }
 }
 
@@ -71,7 +71,7 @@ TEST_F(BuildingLifecycleTest, LevelledSiteStartsItsConstruction)
     RaiseNeighbourOfBuildingAt(flag);
     const uint16_t site = world->buildings->Create(flag, 5);
     world->buildings->StartConstruction(site);
-    EXPECT_EQ(Building(site).state, building_state::site);
+    EXPECT_EQ(uint16_t(Building(site).state), building_state::site);
     EXPECT_EQ(CountRequests(flag, REQUEST_POOL::job_builder, PURPOSE_BUILDER), 1);
     for (const uint8_t used : Building(site).output_slots)
         EXPECT_EQ(used, 0) << "nothing used yet";
@@ -141,7 +141,7 @@ TEST_F(BuildingLifecycleTest, CompleteByCategory)
         const uint16_t site = world->buildings->Create(flag, c.type);
         ASSERT_TRUE(world->buildings->Complete(site));
         const BUILDING& building = Building(site);
-        EXPECT_EQ(building.state, c.state);
+        EXPECT_EQ(uint16_t(building.state), c.state);
         const uint8_t job = BUILDING_TYPES[c.type].job;
         EXPECT_EQ(CountRequests(flag, job, REQUEST_POOL::purpose_worker), c.worker_asked ? 1 : 0);
         const bool storehouse = BUILDING_TYPES[c.type].category == building_category::storehouse;
@@ -152,11 +152,11 @@ TEST_F(BuildingLifecycleTest, CompleteByCategory)
         }
         if (c.type == 16) {
             EXPECT_EQ(building.mode, 1);
-            EXPECT_EQ(building.extra, 0xFFFF);
-            EXPECT_EQ(building.extra2, 0xFFFF);
+            EXPECT_EQ(uint16_t(building.extra), 0xFFFF);
+            EXPECT_EQ(uint16_t(building.extra2), 0xFFFF);
         } else {
-            EXPECT_EQ(building.extra, 0);
-            EXPECT_EQ(building.extra2, 0);
+            EXPECT_EQ(uint16_t(building.extra), 0);
+            EXPECT_EQ(uint16_t(building.extra2), 0);
         }
         if (c.type == building_type::harbour) {
             EXPECT_EQ(building.GetHarbour(), 0xFFFF) << "no harbour record until ships exist";
@@ -179,7 +179,7 @@ TEST_F(BuildingLifecycleTest, StorehouseWithoutRoomForItsStoreWaitsWithItsBuilde
         world->stores->Create(1000);
     const uint16_t state = Building(site).state;
     EXPECT_FALSE(world->buildings->Complete(site));
-    EXPECT_EQ(Building(site).state, state) << "a refused completion changes nothing";
+    EXPECT_EQ(uint16_t(Building(site).state), state) << "a refused completion changes nothing";
     world->buildings->ConstructionStep(site);
     EXPECT_TRUE(Building(site).IsConstructionSite());
     EXPECT_EQ(Building(site).timer, 255) << "tries again on the next pass";

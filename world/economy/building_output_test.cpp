@@ -35,8 +35,8 @@ TEST_F(BuildingOutputTest, ProductWithoutTakerLiesAtTheFlag)
     ASSERT_EQ(FlagRecord(a).ware_count, 1);
     const WARE& ware = Ware(FlagRecord(a).first_ware);
     EXPECT_EQ(ware.state, WARE::no_destination);
-    EXPECT_EQ(ware.next_flag, a);
-    EXPECT_EQ(ware.request, 0xFFFF);
+    EXPECT_EQ(uint16_t(ware.next_flag), a);
+    EXPECT_EQ(uint16_t(ware.request), 0xFFFF);
 }
 
 TEST_F(BuildingOutputTest, FullFlagTakesNothingAndTheTakersOrderIsUndone)

@@ -141,9 +141,9 @@ TEST_F(PlaceBuildingTest, HeadquartersNeedsAnUnclaimedSiteButNoBuildQuality)
     SetBuildQuality(HQ_X, HQ_Y, 2);  // small only: a large size class is not asked for
     const uint16_t hq = world->PlaceBuilding(HQ_X, HQ_Y, building_type::headquarters, 0);
     ASSERT_NE(hq, BUILDING_POOL::none);
-    EXPECT_EQ(Building(hq).state, 0x114);
+    EXPECT_EQ(uint16_t(Building(hq).state), 0x114);
     EXPECT_NE(Building(hq).GetStoreRecord(), nullptr);
-    EXPECT_EQ(Building(hq).occupation_number, 1);
+    EXPECT_EQ(uint16_t(Building(hq).occupation_number), 1);
     EXPECT_EQ(world->buildings->GetNextOccupationNumber(), 2);
     EXPECT_EQ(GetPlayerBuildingCount(0, building_type::headquarters), 1);
     EXPECT_EQ(GetNodeOwner(HQ_X, HQ_Y), 0);
@@ -180,7 +180,7 @@ TEST_F(PlaceBuildingTest, StartStockByGameModeAndLevel)
         EXPECT_EQ(GetPlayerWareCount(0, 2), 34 * c.times);
         EXPECT_EQ(GetPlayerFigureCount(0, 19), 5 * c.times);
         for (int ware = 0; ware < STATS_WARE_KINDS; ++ware)
-            EXPECT_EQ(PLAYER_STATISTICS[0].produced_since_sample[ware], 0) << "ware " << ware;
+            EXPECT_EQ(uint16_t(PLAYER_STATISTICS[0].produced_since_sample[ware]), 0) << "ware " << ware;
     }
 }
 

@@ -21,8 +21,11 @@ int16_t BUILDING_POOL::GetWorkAnimation(const BUILDING& building)
 
 void BUILDING::StopAnimation()
 {
+    // The packed record's word is copied: a reference to it could be
+    // misaligned.
+    uint16_t cursor = animation;
     if (WORLD_PTRS.anim_cursors != nullptr)
-        WORLD_PTRS.anim_cursors->Free(animation);
+        WORLD_PTRS.anim_cursors->Free(cursor);
     animation = ANIMCURSOR_POOL::none;
 }
 
@@ -34,7 +37,10 @@ bool StepWorkAnimation(uint16_t building)
         record.StopAnimation();
         return false;
     }
-    return program->Step(record.animation, MAP_CURSOR.x, MAP_CURSOR.y);
+    uint16_t cursor = record.animation;
+    const bool running = program->Step(cursor, MAP_CURSOR.x, MAP_CURSOR.y);
+    record.animation = cursor;
+    return running;
 }
 
 void StartWorkAnimation(uint16_t building)

@@ -119,9 +119,11 @@ void BuildingBoundStep(FIGURE_POOL& /*pool*/)
     const auto y = static_cast<int8_t>(figure.GetByte(building_bound_figure::dy));
     if (x == tx && y == ty) {
         if (building.timer != waiting_for_ware && SetCursorToBuilding(index)) {
-            building.animation = StartAnimation(BuilderProgram(phase));
-            StepWorkAnimation(building.animation, building.GetOwner(), static_cast<uint16_t>(MAP_CURSOR.x),
+            // Stepped on a copy: the packed record's word may be misaligned.
+            uint16_t cursor = StartAnimation(BuilderProgram(phase));
+            StepWorkAnimation(cursor, building.GetOwner(), static_cast<uint16_t>(MAP_CURSOR.x),
                               static_cast<uint16_t>(MAP_CURSOR.y));
+            building.animation = cursor;
         }
         building.extra2 = static_cast<uint16_t>((building.extra2 & 0xFF00) | NextPhase(phase));
         return;
