@@ -10,8 +10,8 @@
 #include "world/map/node_queries.h"
 #include "world/map/road_marks.h"
 #include "world/player_stats.h"
-#include "world/pools/anim_cursor_pool.h"
 #include "world/pools/building_pool.h"
+#include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
 #include "world/pools/garrison_pool.h"
 #include "world/pools/harbour_pool.h"
@@ -28,16 +28,14 @@
 namespace {
 
 constexpr uint16_t none = 0xFFFF;
-constexpr int fight_word = 9;
 constexpr int belongs_to_word = 14;  // cross-country, working and resting figures
-constexpr int door_action_byte = 12;
-constexpr int door_object_word = 13;  // request, road or building
-constexpr int door_ware_word = 15;    // ware or route
-constexpr uint8_t door_inside = 0x80;
-constexpr uint8_t action_carrier_with_ware = 1;
-constexpr uint8_t action_bearer_with_ware = 2;
-constexpr uint8_t action_leaving_for_request = 3;
-constexpr uint8_t action_leaving_for_work = 4;
+constexpr int door_action_byte = door_figure::action;
+constexpr int door_object_word = door_figure::subject;
+constexpr int door_ware_word = door_figure::cargo;
+constexpr uint8_t door_inside = door_figure::inside_bit;
+constexpr uint8_t action_carrier_with_ware = door_figure::carrier;
+constexpr uint8_t action_leaving_for_request = door_figure::store_leaver;
+constexpr uint8_t action_leaving_for_work = door_figure::leaving_for_work;
 constexpr uint8_t job_carrier = 0;
 constexpr uint8_t job_explorer = 21;
 constexpr uint8_t job_scout = 27;
@@ -49,24 +47,7 @@ constexpr int fire_big = 1;
 
 uint8_t DoorAction(const FIGURE& figure)
 {
-    return figure.GetByte(door_action_byte) & road_figure::action_bits;
-}
-
-bool IsSoldierJob(uint8_t job)
-{
-    return job >= GARRISON::first_rank_job && job <= GARRISON::top_rank_job;
-}
-
-// A soldier in a fight (or on the way to one) keeps to it.
-bool IsFightingSoldier(const FIGURE& figure)
-{
-    const uint8_t kind = figure.GetKind();
-    if (!figure.IsOwned() || kind == FIGURE::road_carrier || kind == FIGURE::road_walker || kind == FIGURE::homeless)
-        return false;
-    if (kind == FIGURE::at_door &&
-        (DoorAction(figure) == action_carrier_with_ware || DoorAction(figure) == action_bearer_with_ware))
-        return false;
-    return IsSoldierJob(figure.job) && figure.GetWord(fight_word) != none;
+    return figure.GetDoorAction();
 }
 
 void MakeHomelessAt(uint8_t owner, uint8_t job, const MAPPOS& node, uint16_t count)
@@ -119,7 +100,7 @@ void ReleaseDoorFigure(FIGURE& figure, uint8_t owner)
 {
     WARE_POOL& wares = *WORLD_PTRS.wares;
     const uint8_t action = DoorAction(figure);
-    if (action == action_carrier_with_ware || action == action_bearer_with_ware) {
+    if (figure.IsWareDoorFigure()) {
         uint16_t ware = figure.GetWord(door_ware_word);
         if (wares.IsInUse(ware)) {
             SubPlayerWares(owner, wares.GetRecord(ware)->kind, 1);
@@ -168,7 +149,7 @@ void ReleaseFiguresOutside(const BUILDING& building, uint16_t index, uint8_t own
         const uint8_t kind = figure.GetKind();
         if (kind == FIGURE::cross_country || kind == FIGURE::working || kind == FIGURE::resting) {
             const uint16_t home = figure.job == REQUEST_POOL::job_leveller ? building.flag : index;
-            if (figure.job != job_carrier && figure.GetWord(belongs_to_word) == home && !IsFightingSoldier(figure))
+            if (figure.job != job_carrier && figure.GetWord(belongs_to_word) == home && !figure.IsFightingSoldier())
                 figure.MakeHomeless();
         } else if (kind == FIGURE::at_door && DoorAction(figure) == action_leaving_for_request) {
             const uint16_t request = figure.GetWord(door_object_word);
@@ -302,10 +283,8 @@ void BUILDING_POOL::Destroy(uint16_t index)
         SubPlayerBuilding(owner, building.type, 1);
     } else {
         SubPlayerSite(owner, building.type, 1);
-        if (building.IsConstructionSite() && building.TestState(building_state::door_free) != 0) {
-            uint16_t builder = building.extra;  // a copy: the packed word may be misaligned
-            WORLD_PTRS.figures->FreeRecord(builder);
-        }
+        if (building.IsConstructionSite() && building.TestState(building_state::door_free) != 0)
+            building.FreeBuilder();
     }
     if (complete && building.type == building_type::harbour) {
         ForgetHarbour(index);

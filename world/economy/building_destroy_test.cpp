@@ -65,7 +65,7 @@ TEST_F(BuildingDestroyTest, SiteWithItsBuilderGivesBackEveryRecord)
     const uint32_t road_requests = world->requests->GetCount();
     const uint16_t flag = Flag(16, 16);
     const uint16_t site = SiteWithBuilder(flag, 6);
-    ASSERT_NE(uint16_t(Building(site).extra), FIGURE_POOL::none) << "the builder at work is a figure of the site";
+    ASSERT_NE(Building(site).extra, FIGURE_POOL::none) << "the builder at work is a figure of the site";
     Building(site).animation = world->anim_cursors->CreateRecord();
     *world->anim_cursors->GetRecord(Building(site).animation) = ANIMCURSOR{0, 0};
     world->requests->CreateWareRequest(flag, 1, REQUEST_POOL::origin_ordinary);
@@ -84,7 +84,7 @@ TEST_F(BuildingDestroyTest, SiteWithItsBuilderGivesBackEveryRecord)
     EXPECT_EQ(jobs_on_node, std::vector<uint8_t>{19});
     EXPECT_EQ(world->anim_cursors->GetCount(), 0u);
     EXPECT_EQ(GetPlayerSiteCount(0, 6), 0);
-    EXPECT_EQ(GetNodeObject(node.x, node.y), 0) << "a site leaves no fire";
+    EXPECT_EQ(+GetNodeObject(node.x, node.y), 0) << "a site leaves no fire";
     EXPECT_FALSE(IsLargeFootprint(node.x - 1, node.y));
     EXPECT_TRUE(world->flags->IsUsed(flag));
 }
@@ -143,7 +143,7 @@ TEST_F(BuildingDestroyTest, CompleteBuildingGivesBackItsWaresAndLeavesAFire)
         EXPECT_EQ(world->requests->GetCount(), road_requests) << "the worker request went; the roads' stay";
         EXPECT_EQ(GetPlayerWareTotal(0), 0);
         EXPECT_EQ(GetPlayerBuildingCount(0, c.type), 0);
-        EXPECT_EQ(GetNodeObject(node.x, node.y), c.fire);
+        EXPECT_EQ(+GetNodeObject(node.x, node.y), c.fire);
     }
 }
 
@@ -256,11 +256,11 @@ TEST_F(BuildingDestroyTest, DroppedRequestsLetTheirWaresLieAndKeepRoadAndPlayerR
     EXPECT_EQ(CountRequests(c, 0, REQUEST_POOL::purpose_road) + CountRequests(b, 0, REQUEST_POOL::purpose_road),
               roads_before);
     EXPECT_EQ(CountRequests(c, GRAIN, REQUEST_POOL::purpose_ware), 0);
-    EXPECT_EQ(Ware(lying).state, WARE::no_destination);
-    EXPECT_EQ(uint16_t(Ware(lying).next_flag), b) << "it lies where it is";
-    EXPECT_EQ(uint16_t(Ware(lying).request), 0xFFFF);
-    EXPECT_EQ(Ware(carried_out).state, WARE::carried_out_no_destination);
-    EXPECT_EQ(uint16_t(Ware(carried_out).request), 0xFFFF);
+    EXPECT_EQ(+Ware(lying).state, WARE::no_destination);
+    EXPECT_EQ(+Ware(lying).next_flag, b) << "it lies where it is";
+    EXPECT_EQ(+Ware(lying).request, 0xFFFF);
+    EXPECT_EQ(+Ware(carried_out).state, WARE::carried_out_no_destination);
+    EXPECT_EQ(+Ware(carried_out).request, 0xFFFF);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "world/map/road_marks.h"
 #include "world/message_system.h"
 #include "world/player_stats.h"
-#include "world/pools/anim_cursor_pool.h"
 #include "world/pools/building_pool.h"
 #include "world/figures/figure_pool.h"
 #include "world/pools/request_pool.h"
@@ -62,7 +61,7 @@ void SendBuilderHome(const BUILDING& building, uint8_t owner)
 {
     FIGURE_POOL* figures = WORLD_PTRS.figures;
     const uint16_t store = FindStoreTakingJob(building.flag, builder_home_limit, REQUEST_POOL::job_builder);
-    if (store != 0xFFFF &&
+    if (store != BUILDING_POOL::none &&
         figures->CreateRoadWalker(owner, REQUEST_POOL::job_builder, building.flag, store) != FIGURE_POOL::none)
         return;
     const FLAG& flag = *WORLD_PTRS.flags->GetRecord(building.flag);
@@ -70,6 +69,15 @@ void SendBuilderHome(const BUILDING& building, uint8_t owner)
 }
 
 }  // namespace
+
+void BUILDING::FreeBuilder()
+{
+    // The word is packed at an odd offset: the pool frees through a copy.
+    uint16_t builder = extra;
+    if (WORLD_PTRS.figures != nullptr)
+        WORLD_PTRS.figures->FreeRecord(builder);
+    extra = builder;
+}
 
 bool BUILDING_POOL::HasRoomForStore() const
 {
@@ -202,8 +210,7 @@ void BUILDING_POOL::ConstructionStep(uint16_t index)
         return;
     }
     const uint8_t owner = building.GetOwner();
-    uint16_t builder = building.extra;  // a copy: the packed word may be misaligned
-    WORLD_PTRS.figures->FreeRecord(builder);
+    building.FreeBuilder();
     building.StopAnimation();
     if (!storehouse)
         SendBuilderHome(building, owner);

@@ -2,6 +2,8 @@
 // category.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/gfx/map_layers.h"
 #include "world/economy/building_test_fixture.h"
 #include "world/map/map_pos.h"
@@ -60,8 +62,8 @@ TEST_F(BuildingLifecycleTest, SiteAsksForABuilderOrFirstForALeveller)
         EXPECT_EQ(Building(site).IsConstructionSite(), !c.leveller);
         EXPECT_EQ(Building(site).ordered_total, c.leveller ? 0 : 1);
         EXPECT_EQ(GetPlayerSiteCount(0, c.type), 1);
-        EXPECT_EQ(uint16_t(Building(site).extra), 0xFFFF);
-        EXPECT_EQ(uint16_t(Building(site).animation), 0xFFFF);
+        EXPECT_EQ(+Building(site).extra, 0xFFFF);
+        EXPECT_EQ(+Building(site).animation, 0xFFFF);
     }
 }
 
@@ -71,7 +73,7 @@ TEST_F(BuildingLifecycleTest, LevelledSiteStartsItsConstruction)
     RaiseNeighbourOfBuildingAt(flag);
     const uint16_t site = world->buildings->Create(flag, 5);
     world->buildings->StartConstruction(site);
-    EXPECT_EQ(uint16_t(Building(site).state), building_state::site);
+    EXPECT_EQ(+Building(site).state, building_state::site);
     EXPECT_EQ(CountRequests(flag, REQUEST_POOL::job_builder, PURPOSE_BUILDER), 1);
     for (const uint8_t used : Building(site).output_slots)
         EXPECT_EQ(used, 0) << "nothing used yet";
@@ -113,6 +115,43 @@ TEST_F(BuildingLifecycleTest, BuilderUsesOneWarePerStepThreePlusThreeForType6)
     EXPECT_EQ(CountRequests(flag, BUILDING_TYPES[6].job, REQUEST_POOL::purpose_worker), 1);
 }
 
+TEST_F(BuildingLifecycleTest, BuildingPassUsesOneWareEveryNinePassesAndRetriesEveryPassWhileWaiting)
+{
+    const uint16_t flag = Flag(16, 16);
+    const uint16_t site = world->buildings->Create(flag, 6);
+    Deliver(site, 0, 1);
+    world->buildings->BuilderArrived(site);
+    ASSERT_EQ(Building(site).output_slots[0], 1);
+    auto used = [&] { return Building(site).output_slots[0] + Building(site).output_slots[1]; };
+
+    int pass = 0;
+    while (Building(site).timer != 255 && pass < 20) {
+        world->buildings->Tick48(false);
+        ++pass;
+    }
+    EXPECT_EQ(pass, 9) << "the ninth pass finds no ware";
+    EXPECT_EQ(used(), 1);
+    for (int waiting = 0; waiting < 3; ++waiting)
+        world->buildings->Tick48(false);
+    EXPECT_EQ(Building(site).timer, 255);
+    Deliver(site, 0, 1);
+    world->buildings->Tick48(false);
+    EXPECT_EQ(used(), 2) << "a waiting site takes the ware on the next pass";
+
+    Deliver(site, 0, 1);
+    Deliver(site, 1, 3);
+    std::vector<int> use_passes;
+    for (pass = 1; pass <= 50 && !Building(site).IsComplete(); ++pass) {
+        const int before = used();
+        world->buildings->Tick48(false);
+        if (used() != before && Building(site).IsConstructionSite())
+            use_passes.push_back(pass);
+    }
+    EXPECT_EQ(use_passes, (std::vector<int>{9, 18, 27, 36}));
+    EXPECT_TRUE(Building(site).IsComplete());
+    EXPECT_EQ(pass - 1, 45) << "the step after the last ware finishes it";
+}
+
 TEST_F(BuildingLifecycleTest, CompleteByCategory)
 {
     struct CASE {
@@ -141,22 +180,22 @@ TEST_F(BuildingLifecycleTest, CompleteByCategory)
         const uint16_t site = world->buildings->Create(flag, c.type);
         ASSERT_TRUE(world->buildings->Complete(site));
         const BUILDING& building = Building(site);
-        EXPECT_EQ(uint16_t(building.state), c.state);
+        EXPECT_EQ(+building.state, c.state);
         const uint8_t job = BUILDING_TYPES[c.type].job;
         EXPECT_EQ(CountRequests(flag, job, REQUEST_POOL::purpose_worker), c.worker_asked ? 1 : 0);
         const bool storehouse = BUILDING_TYPES[c.type].category == building_category::storehouse;
         EXPECT_EQ(building.GetStoreRecord() != nullptr, storehouse);
         EXPECT_EQ(HasMessageOfKind(10, 0), storehouse) << "message 10 tells a store is ready";
         if (storehouse) {
-            EXPECT_EQ(building.GetStoreRecord()->job_counts[REQUEST_POOL::job_builder], 1) << "its builder moves in";
+            EXPECT_EQ(+building.GetStoreRecord()->job_counts[REQUEST_POOL::job_builder], 1) << "its builder moves in";
         }
         if (c.type == 16) {
             EXPECT_EQ(building.mode, 1);
-            EXPECT_EQ(uint16_t(building.extra), 0xFFFF);
-            EXPECT_EQ(uint16_t(building.extra2), 0xFFFF);
+            EXPECT_EQ(+building.extra, 0xFFFF);
+            EXPECT_EQ(+building.extra2, 0xFFFF);
         } else {
-            EXPECT_EQ(uint16_t(building.extra), 0);
-            EXPECT_EQ(uint16_t(building.extra2), 0);
+            EXPECT_EQ(+building.extra, 0);
+            EXPECT_EQ(+building.extra2, 0);
         }
         if (c.type == building_type::harbour) {
             EXPECT_EQ(building.GetHarbour(), 0xFFFF) << "no harbour record until ships exist";
@@ -179,7 +218,7 @@ TEST_F(BuildingLifecycleTest, StorehouseWithoutRoomForItsStoreWaitsWithItsBuilde
         world->stores->Create(1000);
     const uint16_t state = Building(site).state;
     EXPECT_FALSE(world->buildings->Complete(site));
-    EXPECT_EQ(uint16_t(Building(site).state), state) << "a refused completion changes nothing";
+    EXPECT_EQ(+Building(site).state, state) << "a refused completion changes nothing";
     world->buildings->ConstructionStep(site);
     EXPECT_TRUE(Building(site).IsConstructionSite());
     EXPECT_EQ(Building(site).timer, 255) << "tries again on the next pass";

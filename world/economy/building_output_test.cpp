@@ -20,12 +20,29 @@ TEST_F(BuildingOutputTest, ProductGoesOnTheFlagBoundForItsTaker)
     ASSERT_EQ(FlagRecord(a).ware_count, 1);
     const WARE& ware = Ware(FlagRecord(a).first_ware);
     EXPECT_EQ(ware.kind, GRAIN);
-    EXPECT_EQ(ware.state, WARE::waiting);
+    EXPECT_EQ(+ware.state, WARE::waiting);
     ASSERT_TRUE(world->requests->IsInUse(ware.request));
-    EXPECT_EQ(Request(ware.request).flag, c);
+    EXPECT_EQ(+Request(ware.request).flag, c);
     EXPECT_EQ(Request(ware.request).kind, REQUEST_POOL::kind_served);
     EXPECT_EQ(Building(mill).GetOrdered(0), 1);
     EXPECT_EQ(Building(mill).ordered_total, 1);
+}
+
+TEST_F(BuildingOutputTest, ConstructionWareServesTheOpenRequestOfASite)
+{
+    constexpr uint8_t BOARDS = 1;
+    const uint16_t sawmill = PutBuilding(a, 9);
+    const uint16_t site = PutSite(c, 6);
+    const uint16_t request = world->requests->CreateWareRequest(c, BOARDS, REQUEST_POOL::origin_ordinary);
+    const uint32_t requests_before = world->requests->GetCount();
+    EXPECT_EQ(world->buildings->EmitWare(sawmill, BOARDS), 1);
+    ASSERT_EQ(FlagRecord(a).ware_count, 1);
+    const uint16_t ware = FlagRecord(a).first_ware;
+    EXPECT_EQ(+Ware(ware).request, request) << "no new request: the site's own is served";
+    EXPECT_EQ(world->requests->GetCount(), requests_before);
+    EXPECT_EQ(Request(request).kind, REQUEST_POOL::kind_served);
+    EXPECT_EQ(+Request(request).assigned, ware);
+    EXPECT_EQ(Building(site).GetOrdered(0), 1);
 }
 
 TEST_F(BuildingOutputTest, ProductWithoutTakerLiesAtTheFlag)
@@ -34,9 +51,9 @@ TEST_F(BuildingOutputTest, ProductWithoutTakerLiesAtTheFlag)
     EXPECT_EQ(world->buildings->EmitWare(farm, GRAIN), 1);
     ASSERT_EQ(FlagRecord(a).ware_count, 1);
     const WARE& ware = Ware(FlagRecord(a).first_ware);
-    EXPECT_EQ(ware.state, WARE::no_destination);
-    EXPECT_EQ(uint16_t(ware.next_flag), a);
-    EXPECT_EQ(uint16_t(ware.request), 0xFFFF);
+    EXPECT_EQ(+ware.state, WARE::no_destination);
+    EXPECT_EQ(+ware.next_flag, a);
+    EXPECT_EQ(+ware.request, 0xFFFF);
 }
 
 TEST_F(BuildingOutputTest, FullFlagTakesNothingAndTheTakersOrderIsUndone)

@@ -48,7 +48,7 @@ TEST_F(PlaceBuildingTest, SizeClassMustFitTheBuildQuality)
         const uint16_t building = world->PlaceBuilding(X, Y, c.type, 0);
         EXPECT_EQ(building != BUILDING_POOL::none, c.placed);
         const MAPPOS flag = FlagNodeOf(X, Y);
-        EXPECT_EQ(GetFlagAt(flag.x, flag.y) != FLAG::none, c.placed) << "no flag is set for a refused size";
+        EXPECT_EQ(+GetFlagAt(flag.x, flag.y) != FLAG::none, c.placed) << "no flag is set for a refused size";
         if (c.placed) {
             EXPECT_EQ(GetBuildingAt(X, Y), building);
             EXPECT_EQ(Building(building).type, c.type);
@@ -101,7 +101,7 @@ TEST_F(PlaceBuildingTest, FlagPlacedStaysWhenTheBuildingTableRefuses)
     const uint16_t flags_before = world->flags->GetCount();
     EXPECT_EQ(world->PlaceBuilding(X, Y, 0, 0), BUILDING_POOL::none);
     const MAPPOS flag = FlagNodeOf(X, Y);
-    EXPECT_NE(GetFlagAt(flag.x, flag.y), FLAG::none);
+    EXPECT_NE(+GetFlagAt(flag.x, flag.y), FLAG::none);
     EXPECT_EQ(world->flags->GetCount(), flags_before + 1);
     EXPECT_EQ(GetBuildingAt(X, Y), BUILDING_POOL::none);
 }
@@ -120,7 +120,7 @@ TEST_F(PlaceBuildingTest, HeadquartersSiteClaimTakesTenNodesOnce)
     }
     EXPECT_EQ(claimed, 10);
     for (int i = 0; i < hq_claim_steps; ++i) {
-        EXPECT_EQ(GetNodeOwner(walk.x, walk.y), 3) << "step " << i;
+        EXPECT_EQ(+GetNodeOwner(walk.x, walk.y), 3) << "step " << i;
         walk.Step(HQ_CLAIM_WALK[i]);
     }
     EXPECT_EQ(GetPlayerLandArea(3), land_before + 10);
@@ -135,15 +135,15 @@ TEST_F(PlaceBuildingTest, HeadquartersNeedsAnUnclaimedSiteButNoBuildQuality)
     EXPECT_EQ(world->PlaceBuilding(HQ_X, HQ_Y, building_type::headquarters, 0), BUILDING_POOL::none)
         << "the land is player 0's";
     const MAPPOS flag = FlagNodeOf(HQ_X, HQ_Y);
-    EXPECT_EQ(GetFlagAt(flag.x, flag.y), FLAG::none);
+    EXPECT_EQ(+GetFlagAt(flag.x, flag.y), FLAG::none);
 
     FreeLandFrom(HQ_Y - 4);
     SetBuildQuality(HQ_X, HQ_Y, 2);  // small only: a large size class is not asked for
     const uint16_t hq = world->PlaceBuilding(HQ_X, HQ_Y, building_type::headquarters, 0);
     ASSERT_NE(hq, BUILDING_POOL::none);
-    EXPECT_EQ(uint16_t(Building(hq).state), 0x114);
+    EXPECT_EQ(+Building(hq).state, 0x114);
     EXPECT_NE(Building(hq).GetStoreRecord(), nullptr);
-    EXPECT_EQ(uint16_t(Building(hq).occupation_number), 1);
+    EXPECT_EQ(+Building(hq).occupation_number, 1);
     EXPECT_EQ(world->buildings->GetNextOccupationNumber(), 2);
     EXPECT_EQ(GetPlayerBuildingCount(0, building_type::headquarters), 1);
     EXPECT_EQ(GetNodeOwner(HQ_X, HQ_Y), 0);
@@ -172,15 +172,15 @@ TEST_F(PlaceBuildingTest, StartStockByGameModeAndLevel)
         const uint16_t hq = world->PlaceBuilding(HQ_X, HQ_Y, building_type::headquarters, 0);
         ASSERT_NE(hq, BUILDING_POOL::none);
         const STORE& store = *Building(hq).GetStoreRecord();
-        EXPECT_EQ(store.ware_counts[0], 12 * c.times);
-        EXPECT_EQ(store.ware_counts[30], 6 * c.times);
-        EXPECT_EQ(store.ware_counts[16], 0);
-        EXPECT_EQ(store.job_counts[0], 26 * c.times);
-        EXPECT_EQ(store.job_counts[22], 23 * c.times);
+        EXPECT_EQ(+store.ware_counts[0], 12 * c.times);
+        EXPECT_EQ(+store.ware_counts[30], 6 * c.times);
+        EXPECT_EQ(+store.ware_counts[16], 0);
+        EXPECT_EQ(+store.job_counts[0], 26 * c.times);
+        EXPECT_EQ(+store.job_counts[22], 23 * c.times);
         EXPECT_EQ(GetPlayerWareCount(0, 2), 34 * c.times);
         EXPECT_EQ(GetPlayerFigureCount(0, 19), 5 * c.times);
         for (int ware = 0; ware < STATS_WARE_KINDS; ++ware)
-            EXPECT_EQ(uint16_t(PLAYER_STATISTICS[0].produced_since_sample[ware]), 0) << "ware " << ware;
+            EXPECT_EQ(+PLAYER_STATISTICS[0].produced_since_sample[ware], 0) << "ware " << ware;
     }
 }
 
@@ -198,7 +198,7 @@ TEST_F(PlaceBuildingTest, StorehouseKindsStopAtTheStoreTableLimit)
     EXPECT_FALSE(world->buildings->HasRoomForStore());
     EXPECT_EQ(world->PlaceBuilding(X + 8, Y, building_type::storehouse, 0), BUILDING_POOL::none) << "the 201st";
     const MAPPOS flag = FlagNodeOf(X + 8, Y);
-    EXPECT_EQ(GetFlagAt(flag.x, flag.y), FLAG::none) << "refused before anything is placed";
+    EXPECT_EQ(+GetFlagAt(flag.x, flag.y), FLAG::none) << "refused before anything is placed";
     EXPECT_EQ(world->buildings->Create(c, building_type::harbour), BUILDING_POOL::none);
     EXPECT_NE(world->PlaceBuilding(X + 8, Y, 0, 0), BUILDING_POOL::none) << "other kinds need no store";
 

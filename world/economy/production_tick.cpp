@@ -307,7 +307,8 @@ void BUILDING_POOL::CarryOut(uint16_t building)
     // The product stays in its slot until a bearer has it, so a full figure
     // table delays it instead of losing it.
     if (WORLD_PTRS.figures == nullptr ||
-        WORLD_PTRS.figures->CreateProductBearer(building, CarryOutCode(record.type, ware), ware) == FIGURE_POOL::none)
+        WORLD_PTRS.figures->CreateProductBearer(record.GetOwner(), CarryOutCode(record.type, ware), ware, building) ==
+            FIGURE_POOL::none)
         return;
     GetRecord(building)->output_slots[slot] = BUILDING_TYPE::none;
 }

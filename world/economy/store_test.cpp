@@ -181,12 +181,12 @@ TEST_F(StoreTest, FigureSentOutStaysCountedWhenItCannotLeave)
     while (world->figures->CreateRecord() != FIGURE_POOL::none) {
     }
     world->stores->Pass(store);
-    EXPECT_EQ(Building(building).state & building_state::alternate, 0);
+    EXPECT_EQ(+Building(building).state & building_state::alternate, 0);
     EXPECT_EQ(+S().job_counts[5], 1) << "no figure could be made, so none left";
 
     Building(building).state &= static_cast<uint16_t>(~building_state::door_free);
     world->stores->Pass(store);
-    EXPECT_EQ(Building(building).state & building_state::alternate, 0) << "a busy door passes nothing";
+    EXPECT_EQ(+Building(building).state & building_state::alternate, 0) << "a busy door passes nothing";
 }
 
 TEST_F(StoreTest, FlagSetsToggleAndFill)

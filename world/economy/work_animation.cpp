@@ -21,8 +21,7 @@ int16_t BUILDING_POOL::GetWorkAnimation(const BUILDING& building)
 
 void BUILDING::StopAnimation()
 {
-    // The packed record's word is copied: a reference to it could be
-    // misaligned.
+    // The word is packed at an odd offset: the pool frees through a copy.
     uint16_t cursor = animation;
     if (WORLD_PTRS.anim_cursors != nullptr)
         WORLD_PTRS.anim_cursors->Free(cursor);

@@ -8,7 +8,8 @@
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
 #include "world/figures/figure_step.h"
-#include "world/figures/work_animation.h"
+#include "world/economy/work_animation.h"
+#include "world/pools/anim_cursor_pool.h"
 #include "world/game_control_block.h"
 #include "world/map/map_pos.h"
 #include "world/map/node_queries.h"
@@ -118,12 +119,10 @@ void BuildingBoundStep(FIGURE_POOL& /*pool*/)
     const auto x = static_cast<int8_t>(figure.GetByte(building_bound_figure::dx));
     const auto y = static_cast<int8_t>(figure.GetByte(building_bound_figure::dy));
     if (x == tx && y == ty) {
-        if (building.timer != waiting_for_ware && SetCursorToBuilding(index)) {
-            // Stepped on a copy: the packed record's word may be misaligned.
-            uint16_t cursor = StartAnimation(BuilderProgram(phase));
-            StepWorkAnimation(cursor, building.GetOwner(), static_cast<uint16_t>(MAP_CURSOR.x),
-                              static_cast<uint16_t>(MAP_CURSOR.y));
-            building.animation = cursor;
+        if (building.timer != waiting_for_ware && WORLD_PTRS.anim_cursors != nullptr) {
+            building.animation = WORLD_PTRS.anim_cursors->Create(BuilderProgram(phase));
+            if (building.animation != ANIMCURSOR_POOL::none)
+                StepWorkAnimation(index);
         }
         building.extra2 = static_cast<uint16_t>((building.extra2 & 0xFF00) | NextPhase(phase));
         return;

@@ -325,8 +325,12 @@ void WalkTowardRequest(uint16_t request)
         ArriveAtFlag();
         return;
     }
-    if (!RouteWalkerFromFlag())
-        BecomeHomeless();
+    if (RouteWalkerFromFlag())
+        return;
+    // A request the figure made for itself would wait for it for ever.
+    if (record.purpose == road_walker_figure::purpose_to_store)
+        DropRequest(request);
+    BecomeHomeless();
 }
 
 // A figure out of a store goes for its request, or, without one, to the

@@ -15,6 +15,7 @@
 namespace {
 
 struct DOOR_FIGURE_SETUP {
+    uint8_t owner;
     uint8_t job;
     uint8_t action;
     uint16_t fight;
@@ -43,8 +44,7 @@ uint16_t MakeDoorFigure(FIGURE_POOL& pool, uint16_t building, const DOOR_FIGURE_
         return index;
     FIGURE& figure = *pool.GetRecord(index);
     figure = FIGURE{};
-    const uint8_t owner = WORLD_PTRS.buildings->GetRecord(building)->GetOwner();
-    figure.owner_kind = static_cast<uint8_t>((owner & FIGURE::owner_bits) | (FIGURE::at_door << FIGURE::kind_shift));
+    figure.owner_kind = static_cast<uint8_t>((setup.owner & FIGURE::owner_bits) | (FIGURE::at_door << FIGURE::kind_shift));
     figure.job = setup.job;
     figure.SetWord(figure_field::fight, setup.fight);
     figure.SetByte(door_figure::action, setup.action);
@@ -71,6 +71,11 @@ uint16_t CreateLeaving(FIGURE_POOL& pool, uint16_t building, const DOOR_FIGURE_S
     return index;
 }
 
+uint8_t OwnerOf(uint16_t building)
+{
+    return WORLD_PTRS.buildings != nullptr ? WORLD_PTRS.buildings->GetOwner(building) : FIGURE::ownerless;
+}
+
 }  // namespace
 
 uint16_t FIGURE_POOL::CreateWareBearer(uint16_t building, uint16_t ware)
@@ -81,7 +86,7 @@ uint16_t FIGURE_POOL::CreateWareBearer(uint16_t building, uint16_t ware)
     WARE& record = *wares->GetRecord(ware);
     const auto picture = static_cast<uint8_t>(WARE_TABLE[record.kind].picture & 0xFF);
     const uint8_t action = door_figure::carrying_bit | door_figure::ware_bearer;
-    const uint16_t index = CreateLeaving(*this, building, {picture, action, 0, building, ware});
+    const uint16_t index = CreateLeaving(*this, building, {OwnerOf(building), picture, action, 0, building, ware});
     if (index != none)
         record.state = WARE::carried_out;
     return index;
@@ -89,13 +94,14 @@ uint16_t FIGURE_POOL::CreateWareBearer(uint16_t building, uint16_t ware)
 
 uint16_t FIGURE_POOL::CreateStoreLeaver(uint16_t building, uint8_t job, uint16_t request)
 {
-    return CreateLeaving(*this, building, {job, door_figure::store_leaver, figure_field::none, request, none});
+    return CreateLeaving(*this, building,
+                         {OwnerOf(building), job, door_figure::store_leaver, figure_field::none, request, none});
 }
 
-uint16_t FIGURE_POOL::CreateProductBearer(uint16_t building, uint8_t job, uint8_t product)
+uint16_t FIGURE_POOL::CreateProductBearer(uint8_t owner, uint8_t job, uint8_t product, uint16_t building)
 {
-    const uint16_t index =
-        CreateLeaving(*this, building, {job, door_figure::product_bearer, figure_field::none, building, product});
+    const uint16_t index = CreateLeaving(
+        *this, building, {owner, job, door_figure::product_bearer, figure_field::none, building, product});
     if (index != none)
         WORLD_PTRS.buildings->GetRecord(building)->ClearState(building_state::door_free);
     return index;
@@ -104,7 +110,8 @@ uint16_t FIGURE_POOL::CreateProductBearer(uint16_t building, uint8_t job, uint8_
 uint16_t FIGURE_POOL::CreateDefenderLeaving(uint16_t building, uint8_t job, uint16_t attacker_fight)
 {
     uint16_t index =
-        MakeDoorFigure(*this, building, {job, door_figure::soldier_home, figure_field::none, building, none});
+        MakeDoorFigure(*this, building,
+                       {OwnerOf(building), job, door_figure::soldier_home, figure_field::none, building, none});
     if (index == none)
         return none;
     const uint16_t fight = CreateDefenderFight(attacker_fight, index);

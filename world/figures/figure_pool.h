@@ -170,9 +170,9 @@ public:
     /// (0xFFFF: for the nearest store that takes its job); 0xFFFF when the
     /// pool is full.
     uint16_t CreateStoreLeaver(uint16_t building, uint8_t job, uint16_t request);
-    /// A worker (job or carrying picture) carries the product out of the
-    /// building to its flag; 0xFFFF when the pool is full.
-    uint16_t CreateProductBearer(uint16_t building, uint8_t job, uint8_t product);
+    /// The owner's worker (job or carrying picture) carries the product
+    /// out of the building to its flag; 0xFFFF when the pool is full.
+    uint16_t CreateProductBearer(uint8_t owner, uint8_t job, uint8_t product, uint16_t building);
     /// A soldier of the job leaves the building to meet the attacker of
     /// the fight record; 0xFFFF when no figure or defender record is made.
     uint16_t CreateDefenderLeaving(uint16_t building, uint8_t job, uint16_t attacker_fight);
@@ -184,7 +184,7 @@ public:
     /// A figure of the job walks along the roads from the flag to the
     /// building; 0xFFFF when none is made. (Making it is the economy's
     /// part: until then none walks, and the caller makes it homeless.)
-    uint16_t CreateRoadWalker(uint8_t owner, uint8_t job, uint16_t flag, uint16_t building);
+    uint16_t CreateRoadWalker(uint8_t owner, uint8_t job, uint16_t flag, uint16_t goal_flag);
     /// The worker of the job row leaves the building's flag across country
     /// for its work at (x, y); 0xFFFF when none is made. (Making it is the
     /// cross-country walkers' part: until then gathering workers stay at

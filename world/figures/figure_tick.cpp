@@ -1,5 +1,6 @@
 // The figures' world step: each figure in use is handed to the behaviour of
 // its owner, subtype or kind.
+#include "world/economy/anim_program.h"
 #include "world/figures/door_figures.h"
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
@@ -7,7 +8,26 @@
 #include "world/figures/figure_step.h"
 #include "world/figures/homeless.h"
 #include "world/figures/building_bound.h"
-#include "world/figures/work_animation.h"
+#include "world/pools/anim_cursor_pool.h"
+#include "world/world_ptrs.h"
+
+namespace {
+
+// One step of a working figure's animation, in its owner's program set;
+// false once it has ended (the word is then 0xFFFF). An owner without a
+// program set ends it at once.
+bool StepFigureAnimation(uint16_t& cursor, uint8_t owner, uint16_t x, uint16_t y)
+{
+    const ANIMPROGRAM* program = GetPlayerAnimProgram(owner);
+    if (program != nullptr)
+        return program->Step(cursor, static_cast<int16_t>(x), static_cast<int16_t>(y));
+    if (WORLD_PTRS.anim_cursors != nullptr)
+        WORLD_PTRS.anim_cursors->Free(cursor);
+    cursor = ANIMCURSOR_POOL::none;
+    return false;
+}
+
+}  // namespace
 
 void FIGURE_POOL::Tick(uint16_t passes)
 {
@@ -55,7 +75,7 @@ void FIGURE_POOL::StepFigure(uint16_t index, uint16_t passes)
     }
     if (kind == FIGURE::working) {
         uint16_t cursor = figure.GetWord(working_figure::cursor);
-        const bool runs = StepWorkAnimation(cursor, figure.GetOwner(), CURRENT_FIGURE.x, CURRENT_FIGURE.y);
+        const bool runs = StepFigureAnimation(cursor, figure.GetOwner(), CURRENT_FIGURE.x, CURRENT_FIGURE.y);
         figure.SetWord(working_figure::cursor, cursor);
         if (!runs)
             WorkAnimationEnd(*this, index);

@@ -112,6 +112,9 @@ struct BUILDING {
     /// output slot; while a slot stays empty the building waits for its
     /// next product before it tries to carry out again.
     void ReturnOutput(uint8_t ware);
+    /// The figure record of the site's builder at work (word 11) is freed
+    /// and the word set to 0xFFFF.
+    void FreeBuilder();
 };
 #pragma pack(pop)
 static_assert(sizeof(BUILDING) == 28);

@@ -9,8 +9,11 @@
 /// tables they name (or are 0xFFFF, or 0xFFFE where an open road is meant):
 /// flags to roads and wares; roads to flags and requests; wares to flags and
 /// requests; requests to flags, harbours and their ware or figure; buildings
-/// to flags and animation cursors; stores, harbours and garrisons to
-/// buildings; fights to figures; ships to figures and routes. Each table
+/// to flags, animation cursors and (a site with its builder) the builder; stores, harbours and garrisons to
+/// buildings; fights to figures; ships to figures and routes; figures by
+/// their kind: a carrier to its ware, a door figure to what its action
+/// names, a working figure to its cursor, the builder at work to its
+/// building, a soldier's fight word to its fight. Each table
 /// checks its own links when it loads; the world runs this once every table
 /// is loaded. A missing table has no room for any index.
 bool RecordLinksInRange(const WORLD_POINTERS& tables);
