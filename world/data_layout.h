@@ -523,6 +523,7 @@ inline constexpr auto JOB_DRAWINGS = JobDrawings();
 /// place in each phase 0-5, in pixels from the building's hot spot (the
 /// door node). Phases 0 and 1 lie in front, 2 and 3 on the left, 4 and 5
 /// on the right, so that each pair suits the builder program of its phase.
+/// The builder arrives by the flag, at (28, 28).
 #pragma pack(push, 1)
 struct BUILDER_PATH {
     uint8_t start_phase;
@@ -533,8 +534,6 @@ struct BUILDER_PATH {
 static_assert(sizeof(BUILDER_PATH) == 13);
 
 inline constexpr int builder_phases = 6;
-/// Where the builder appears when he arrives: by the flag.
-inline constexpr int8_t builder_arrival_x = 28, builder_arrival_y = 28;
 
 /// The rounds by footprint: a small house on its node, a medium house or a
 /// mine somewhat wider, a large building over the nodes to the west,

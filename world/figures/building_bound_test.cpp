@@ -87,9 +87,9 @@ TEST_F(BuildingBoundTest, TheBuilderWalksToEachPhasesSpotAndStartsItsProgram)
 {
     constexpr uint8_t small_type = 2;
     const uint16_t site = Site(small_type);
-    ASSERT_NE(+Building(site).extra, FIGURE_POOL::none);
+    ASSERT_NE(uint16_t(Building(site).extra), FIGURE_POOL::none);
     const data_layout::BUILDER_PATH& path = BUILDER_PATHS[0][small_type];
-    EXPECT_EQ(+Building(site).extra2 & 0xFF, path.start_phase);
+    EXPECT_EQ(Building(site).extra2 & 0xFF, path.start_phase);
     WORLD_RANDOM = RANDOM(4711);
     const std::vector<WORK_START> starts = Work(site, 60);
     ASSERT_EQ(starts.size(), 60u);
@@ -131,8 +131,8 @@ TEST_F(BuildingBoundTest, ASiteWaitingForAWareStartsNoProgramButTheBuilderMovesO
     Building(site).timer = 255;
     for (int tick = 0; tick < 19; ++tick)
         world->figures->Tick(1);
-    EXPECT_EQ(+Building(site).animation, ANIMCURSOR_POOL::none);
-    EXPECT_EQ(+Building(site).extra2 & 0xFF, 1) << "at the spot of phase 0 on the 19th step, then on to phase 1";
+    EXPECT_EQ(uint16_t(Building(site).animation), ANIMCURSOR_POOL::none);
+    EXPECT_EQ(Building(site).extra2 & 0xFF, 1) << "at the spot of phase 0 on the 19th step, then on to phase 1";
 }
 
 }  // namespace

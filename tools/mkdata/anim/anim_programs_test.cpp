@@ -63,8 +63,8 @@ RUN_TRACE RunProgram(const std::vector<ANIM_STEP>& steps, uint16_t program)
             in_call = false;
             current = return_step;
             break;
-        case anim_op::tree_phase: trace.tree_phases.push_back(step.parameter); break;
-        case anim_op::sound: trace.sounds.push_back(step.parameter); break;
+        case anim_op::tree_phase: trace.tree_phases.push_back(uint16_t(step.parameter)); break;
+        case anim_op::sound: trace.sounds.push_back(uint16_t(step.parameter)); break;
         default:
             ++trace.shown;
             if (step.kind != anim_sprite_kind && (step.parameter & 0xFF) >= job_look_rows) trace.fault = "a job beyond the table";
@@ -203,11 +203,11 @@ TEST(AnimProgramsTest, ACallGoesToTheRoutineAfterTheEndStepAndComesBack)
     const std::vector<ANIM_STEP> steps = ANIM_FILE_BUILDER::Expand(700, {main, routine});
     ASSERT_EQ(steps.size(), 7u);
     EXPECT_EQ(steps[2].op, anim_op::call);
-    EXPECT_EQ(steps[2].parameter, 706) << "the routine's first step";
+    EXPECT_EQ(uint16_t(steps[2].parameter), 706) << "the routine's first step";
     EXPECT_EQ(steps[4].op, anim_op::end);
     EXPECT_EQ(steps[5].op, anim_op::sound);
     EXPECT_EQ(steps[6].op, anim_op::ret);
-    EXPECT_EQ(steps[3].parameter, 3 | 2 << 8) << "job 3, direction 2";
+    EXPECT_EQ(uint16_t(steps[3].parameter), 3 | 2 << 8) << "job 3, direction 2";
 }
 
 }  // namespace
