@@ -17,6 +17,7 @@
 #include "world/territory/node_territory.h"
 #include "world/transport/economy_test_fixture.h"
 #include "world/transport/node_figures.h"
+#include "world/world_values.h"
 
 namespace {
 
@@ -402,6 +403,58 @@ TEST_F(DoorFiguresTest, AWorkshopCarriesItsProductOutAndWorksAgainOnceItsWorkerI
     EXPECT_EQ(trace, expected);
     EXPECT_EQ(+FlagRecord(b).ware_count, 1) << "the product lies at the flag";
     EXPECT_EQ(world->figures->GetCount(), 0u) << "the bearer went back in";
+}
+
+TEST_F(DoorFiguresTest, TheDoorOpensForAFigureGoingInAndClosesBehindOneComingOut)
+{
+    struct CASE {
+        const char* name;
+        uint8_t type;
+        uint16_t state;
+        uint8_t direction;
+        uint16_t after;  // door bits 0x01 and 0x04 once the figure is through
+    };
+    const CASE cases[] = {
+        {"going in", PRODUCTION_TYPE, building_state::complete, DIR_BUILDING_OF_FLAG, building_state::door_open},
+        {"going into a store", building_type::storehouse, building_state::complete, DIR_BUILDING_OF_FLAG,
+         building_state::door_open | building_state::door_free},
+        {"coming out", PRODUCTION_TYPE, building_state::complete | building_state::door_open, DIR_FLAG_OF_BUILDING, 0},
+        {"a site has no door", PRODUCTION_TYPE, building_state::site, DIR_BUILDING_OF_FLAG, 0},
+    };
+    for (const CASE& test : cases) {
+        SCOPED_TRACE(test.name);
+        const uint16_t building = PutBuilding(b, test.type, test.state);
+        const MAPPOS door = BuildingNode(b);
+        const MAPPOS at = test.direction == DIR_BUILDING_OF_FLAG ? door : MAPPOS(FlagRecord(b).x, FlagRecord(b).y, 32, 32);
+        const uint16_t figure = PutFigure(FIGURE::at_door, at.x, at.y, 13);
+        Figure(figure).SetByte(door_figure::action, door_figure::no_building_bit);
+        Figure(figure).StartWalk(test.direction);
+        for (GAME_TIME = 1; Figure(figure).IsWalking(); ++GAME_TIME)
+            world->figures->Tick(1);
+        EXPECT_EQ(Building(building).state & (building_state::door_open | building_state::door_free), test.after);
+        world->figures->Free(figure);
+        world->buildings->Destroy(building);
+    }
+}
+
+TEST_F(DoorFiguresTest, ASoldierMadeHomelessGivesUpItsFightButACarrierOfWaresHasNone)
+{
+    const uint16_t fight = world->fights->CreateRecord();
+    const uint16_t soldier = PutFigure(FIGURE::at_door, 20, 20, 24);
+    Figure(soldier).SetWord(figure_field::fight, fight);
+    Figure(soldier).SetByte(door_figure::action, door_figure::leaving_for_work);
+    Figure(soldier).MakeHomeless();
+    EXPECT_FALSE(world->fights->IsInUse(fight));
+    EXPECT_EQ(Figure(soldier).GetWord(figure_field::fight), 0xFFFF);
+    EXPECT_EQ(Figure(soldier).GetWord(homeless_figure::patience), 254);
+
+    const uint16_t kept = world->fights->CreateRecord();
+    const uint16_t bearer = PutFigure(FIGURE::at_door, 20, 21, 24);
+    Figure(bearer).SetWord(figure_field::fight, kept);
+    Figure(bearer).SetByte(door_figure::action, 0x42);
+    Figure(bearer).MakeHomeless();
+    EXPECT_TRUE(world->fights->IsInUse(kept)) << "a ware bearer's word at 9 is no fight";
+    EXPECT_EQ(Figure(bearer).job, 0) << "a ware-carrying door figure is a plain carrier again";
 }
 
 TEST_F(DoorFiguresTest, TheBuildingOfADoorFigureFollowsItsAction)
