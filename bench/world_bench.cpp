@@ -4,7 +4,10 @@
 // flags joined by roads on that map, flag-graph searches and grid paths per
 // second, and the transport passes: the 16-step request pass with 5,000 open
 // requests and 20 stores, and the 80-step ware pass with 1,000 wares lying
-// without destination.
+// without destination. Last, the building passes with 2,000 working
+// buildings of mixed types: the 48-step pass and the 2-step animation pass.
+// And the figures' step with the figure table full: 10,000 figures walking
+// and wandering over the map.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -17,10 +20,18 @@
 #include "engine/core/test_heap.h"
 #include "engine/gfx/map_layers.h"
 #include "platform/pc.h"
+#include "world/economy/anim_program.h"
+#include "world/economy/building_types.h"
+#include "world/figures/figure_fields.h"
+#include "world/figures/figure_pool.h"
+#include "world/map/build_predicates.h"
 #include "world/map/map_object_type.h"
 #include "world/map/map_objects.h"
+#include "world/map/map_pos.h"
+#include "world/map/node_queries.h"
 #include "world/map/region_table.h"
 #include "world/map/world_file.h"
+#include "world/pools/anim_cursor_pool.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/request_pool.h"
 #include "world/pools/store_pool.h"
@@ -29,6 +40,7 @@
 #include "world/transport/grid_search.h"
 #include "world/transport/route_search.h"
 #include "world/world.h"
+#include "world/world_values.h"
 
 namespace {
 
@@ -262,6 +274,161 @@ void BM_WareTick(benchmark::State& state)
 }
 BENCHMARK(BM_WareTick)->Unit(benchmark::kMillisecond);
 
+// 2,000 complete, manned buildings on the network's flags beside the
+// stores: gatherers, makers with their inputs, mines and wells over their
+// deposits, a recruit maker and military buildings. Until figures exist no
+// worker leaves and no product is carried out, so every 64 passes the
+// buildings are set back to work (outside the timing).
+constexpr int WORKING_BUILDINGS = 2000;
+constexpr int REARM_PASSES = 64;
+constexpr uint8_t WORK_TYPES[] = {7, 9, 10, 11, 12, 13, 14, 15, 17, 5, 18, 19, 20, 21, 30, 0, 1, 2, 3, 4, 6, 25, 27, 8};
+uint16_t WORKING[WORKING_BUILDINGS];
+ANIMPROGRAM* WORK_PROGRAM = nullptr;
+
+// Long runs of shown steps with a sound now and then, ending once.
+ANIMPROGRAM* MakeWorkProgram()
+{
+    constexpr uint16_t count = 4096;
+    static ANIMSTEP steps[count];
+    for (uint16_t i = 0; i < count; ++i)
+        steps[i] = ANIMSTEP{0, i, 0, 0, static_cast<uint8_t>(i % 97 == 0 ? anim_sound : 9)};
+    steps[count - 1].operation = anim_end;
+    return new ANIMPROGRAM(steps, count);
+}
+
+uint8_t DepositOf(uint8_t type)
+{
+    constexpr uint8_t mineral = 2 << 5;
+    constexpr uint8_t full = 7;
+    switch (type) {
+    case 18: return mineral | 2 << 3 | full;
+    case 19: return mineral | 1 << 3 | full;
+    case 20: return mineral | 0 << 3 | full;
+    case 21: return mineral | 3 << 3 | full;
+    case 30: return 1 << 5 | full;
+    default: return 0;
+    }
+}
+
+// Inputs full, outputs empty, the worker at home, the area not run out and
+// the deposit refilled; an animation that ended starts again.
+void SetToWork(uint16_t index)
+{
+    BUILDING& building = *BENCH_WORLD->buildings->GetRecord(index);
+    const BUILDING_TYPE& row = BUILDING_TYPES[building.type];
+    building.ResetSlots();
+    for (int slot = 0; slot < 4 && row.inputs[slot] != BUILDING_TYPE::none; ++slot)
+        building.input_slots[slot] = 15;
+    building.state = building_state::complete | building_state::occupied | building_state::worker_present;
+    building.timer = 0;
+    building.extra = 0;
+    if (DepositOf(building.type) != 0 && SetCursorToBuilding(index))
+        SetNodeResources(MAP_CURSOR.x, MAP_CURSOR.y, DepositOf(building.type));
+    const int16_t program = BUILDING_POOL::GetWorkAnimation(building);
+    if (building.animation == 0xFFFF && program >= 0)
+        building.animation = BENCH_WORLD->anim_cursors->Create(static_cast<uint16_t>(program));
+}
+
+void BuildWorkingBuildings()
+{
+    WORLD& world = *BENCH_WORLD;
+    BuildEconomy();
+    if (WORK_PROGRAM != nullptr)
+        return;
+    WORK_PROGRAM = MakeWorkProgram();
+    // No figure stands anywhere, as on a new map.
+    for (int16_t y = 0; y < SIDE; ++y) {
+        for (int16_t x = 0; x < SIDE; ++x)
+            SetNodeFigure(x, y, 0xFFFF);
+    }
+    int placed = 0;
+    for (int i = 0; placed < WORKING_BUILDINGS; ++i) {
+        const uint16_t flag = NET_FLAGS[i / NET_COLUMNS % NET_ROWS][i % NET_COLUMNS];
+        if (world.GetFlagBuilding(flag) != 0xFFFF && i < NET_ROWS * NET_COLUMNS)
+            continue;
+        const uint16_t index = world.buildings->CreateRecord();
+        BUILDING& building = *world.buildings->GetRecord(index);
+        std::memset(static_cast<void*>(&building), 0, sizeof building);
+        building.type = WORK_TYPES[placed % std::size(WORK_TYPES)];
+        building.flag = flag;
+        building.animation = 0xFFFF;
+        building.level = 50;
+        if (i < NET_ROWS * NET_COLUMNS)
+            world.SetDoorObject(flag, index);
+        WORKING[placed++] = index;
+    }
+    for (uint8_t player = 0; player < 8; ++player)
+        SetPlayerAnimProgram(player, WORK_PROGRAM);
+}
+
+template <class PASS>
+void RunBuildingPasses(benchmark::State& state, PASS pass)
+{
+    BuildWorkingBuildings();
+    for (const uint16_t index : WORKING)
+        SetToWork(index);
+    int64_t passes = 0;
+    for (auto _ : state) {
+        pass();
+        if (++passes % REARM_PASSES == 0) {
+            state.PauseTiming();
+            for (const uint16_t index : WORKING)
+                SetToWork(index);
+            state.ResumeTiming();
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// Items per second are passes per second.
+void BM_BuildingTick48(benchmark::State& state)
+{
+    RunBuildingPasses(state, [] { BENCH_WORLD->buildings->Tick48(false); });
+}
+BENCHMARK(BM_BuildingTick48)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildingTick2(benchmark::State& state)
+{
+    RunBuildingPasses(state, [] { BENCH_WORLD->buildings->Tick2(); });
+}
+BENCHMARK(BM_BuildingTick2)->Unit(benchmark::kMicrosecond);
+
+// Homeless figures on passable nodes spread over the map, the table filled
+// to its maximum; their patience outlasts the benchmark, and the store
+// search is left out (a search once per 24 steps is the request passes').
+void BuildFigures()
+{
+    FIGURE_POOL& figures = *BENCH_WORLD->figures;
+    // A game starts with no figure on any node, as the session sets it.
+    for (int16_t y = 0; y < SIDE; ++y) {
+        for (int16_t x = 0; x < SIDE; ++x)
+            SetNodeFigure(x, y, FIGURE_POOL::none);
+    }
+    uint32_t seed = 77;
+    while (figures.GetCount() < FIGURE_POOL::maximum_capacity) {
+        seed = seed * 1103515245u + 12345u;
+        const auto x = static_cast<uint16_t>((seed >> 8) % SIDE);
+        const auto y = static_cast<uint16_t>((seed >> 20) % SIDE);
+        if (!IsNodePassable(x, y))
+            continue;
+        const uint16_t index = figures.CreateHomeless(0, 5, x, y);
+        if (index == FIGURE_POOL::none)
+            break;
+        figures.GetRecord(index)->SetWord(homeless_figure::patience, 0xFFFF);
+    }
+}
+
+// Items per second are figure steps per second.
+void BM_FigureTick(benchmark::State& state)
+{
+    BuildFigures();
+    SEARCH_TOKEN = 1;
+    for (auto _ : state)
+        BENCH_WORLD->figures->Tick(1);
+    state.SetItemsProcessed(state.iterations() * BENCH_WORLD->figures->GetCount());
+}
+BENCHMARK(BM_FigureTick)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 // The map and the world are made once; the benchmark library runs the step
@@ -282,6 +449,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     BENCH_WORLD->Delete();
+    if (WORK_PROGRAM != nullptr)
+        WORK_PROGRAM->Delete();
     landscape->Delete();
     PlatformStop();
     std::filesystem::remove_all(root);

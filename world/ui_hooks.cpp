@@ -15,6 +15,7 @@ void NoObjectCall(uint16_t) {}
 bool NoMissionText() { return false; }
 void ShowNoMissionText(int16_t, int16_t, uint16_t) {}
 bool NoVisibleArea(uint8_t, VIEW_AREA*) { return false; }
+void NoSound(uint16_t) {}
 
 constexpr WORLD_UI_HOOKS DEFAULT_UI_HOOKS = {
     .refresh_node = NoRefresh,
@@ -30,6 +31,7 @@ constexpr WORLD_UI_HOOKS DEFAULT_UI_HOOKS = {
     .show_mission_text = ShowNoMissionText,
     .visible_area = NoVisibleArea,
     .node_to_screen = NodeScreenPosition,  // without a painter: the unscrolled world
+    .play_sound_effect = NoSound,
 };
 
 }  // namespace

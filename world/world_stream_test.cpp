@@ -17,7 +17,7 @@
 #include "world/missions/trigger_pool.h"
 #include "world/player_stats.h"
 #include "world/pools/building_pool.h"
-#include "world/pools/figure_pool.h"
+#include "world/figures/figure_pool.h"
 #include "world/pools/pool_statics.h"
 #include "world/pools/store_pool.h"
 #include "world/pools/ware_pool.h"
@@ -372,6 +372,139 @@ TEST_F(WorldStreamTest, StorehouseWhoseStoreDoesNotNameItBackIsRefused)
     }
 }
 
+TEST_F(WorldStreamTest, SiteWhoseBuilderLiesBeyondTheFigureTableIsRefused)
+{
+    struct CASE {
+        const char* what;
+        uint16_t state;
+        uint16_t builder;  // 0: the figure made for it
+        bool loads;
+    };
+    const CASE cases[] = {
+        {"site with its builder", 0x0044, 0, true},
+        {"site with its builder not yet made", 0x0044, 0xFFFF, true},
+        {"site without builder, any word", 0x0040, 9999, true},
+        {"site with a builder beyond the figure table", 0x0044, 2000, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        world = new WORLD(1000, 2000, SIDE, SIDE);
+        const uint16_t flag = NewFlag(*world, 3, 4);
+        const uint16_t index = world->buildings->CreateRecord();
+        BUILDING& site = *world->buildings->GetRecord(index);
+        std::memset(static_cast<void*>(&site), 0, sizeof site);
+        site.type = 6;
+        site.flag = flag;
+        site.animation = 0xFFFF;
+        site.state = c.state;
+        site.ResetSlots();
+        site.extra = c.builder;
+        if (c.builder == 0) {
+            site.extra = world->figures->CreateRecord();
+            FIGURE& builder = *world->figures->GetRecord(site.extra);
+            std::memset(static_cast<void*>(&builder), 0, sizeof builder);
+            builder.owner_kind = FIGURE::ownerless;
+            builder.job = 2;
+            builder.SetWord(12, index);
+        }
+        const std::vector<uint8_t> saved = Save(world, "_builder");
+        DeleteAndClear(world);
+        ExpectLoadOutcome(saved, c.loads);
+    }
+}
+
+TEST_F(WorldStreamTest, FigureFieldsOutsideWhatTheyNameAreRefused)
+{
+    struct CASE {
+        const char* what;
+        std::function<void(FIGURE&, uint16_t building)> make;
+        bool loads;
+    };
+    // Figure 0 stands at (5, 5); building 0 is a complete production building.
+    auto owned = [](FIGURE& f, uint8_t kind, uint8_t job) {
+        f.owner_kind = static_cast<uint8_t>(kind << FIGURE::kind_shift);
+        f.job = job;
+    };
+    const CASE cases[] = {
+        {"door carrier on its road with its ware", [&](FIGURE& f, uint16_t) {
+             owned(f, FIGURE::at_door, 255);
+             f.SetByte(12, 0xC1);
+             f.SetWord(13, 0);
+             f.SetWord(15, 0xFFFF);
+         }, true},
+        {"door carrier with a ware beyond the table", [&](FIGURE& f, uint16_t) {
+             owned(f, FIGURE::at_door, 255);
+             f.SetByte(12, 0xC1);
+             f.SetWord(13, 0xFFFF);
+             f.SetWord(15, 9000);
+         }, false},
+        {"product bearer of a building beyond the table", [&](FIGURE& f, uint16_t) {
+             owned(f, FIGURE::at_door, 13);
+             f.SetWord(9, 0xFFFF);
+             f.SetByte(12, 0x06);
+             f.SetWord(13, 7000);
+         }, false},
+        {"worker leaving with a route beyond the table", [&](FIGURE& f, uint16_t b) {
+             owned(f, FIGURE::at_door, 13);
+             f.SetByte(12, 0x04);
+             f.SetWord(13, b);
+             f.SetWord(15, 1999);
+         }, false},
+        {"working figure with a cursor beyond the table", [&](FIGURE& f, uint16_t) {
+             owned(f, FIGURE::working, 1);
+             f.SetWord(16, 1999);
+         }, false},
+        {"builder at work of its site", [](FIGURE& f, uint16_t b) {
+             f.owner_kind = FIGURE::ownerless;
+             f.job = FIGURE::building_bound;
+             f.SetWord(12, b);
+         }, true},
+        {"builder at work of a building beyond the table", [](FIGURE& f, uint16_t) {
+             f.owner_kind = FIGURE::ownerless;
+             f.job = FIGURE::building_bound;
+             f.SetWord(12, 0xFFFF);
+         }, false},
+        {"soldier with a fight beyond the table", [&](FIGURE& f, uint16_t) {
+             owned(f, FIGURE::cross_country, 23);
+             f.SetWord(9, 3999);
+             f.SetWord(16, 0xFFFF);
+         }, false},
+        {"road walker of a soldier job, no fight word", [&](FIGURE& f, uint16_t) {
+             owned(f, FIGURE::road_walker, 23);
+             f.SetWord(9, 3999);
+         }, true},
+        {"direction 6", [&](FIGURE& f, uint16_t) {
+             owned(f, FIGURE::homeless, 1);
+             f.direction_speed = 0xCE;
+         }, false},
+        {"owned worker of job 72", [&](FIGURE& f, uint16_t) { owned(f, FIGURE::homeless, 72); }, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        world = new WORLD(1000, 2000, SIDE, SIDE);
+        const uint16_t flag = NewFlag(*world, 3, 4);
+        const uint16_t building = world->buildings->CreateRecord();
+        BUILDING& record = *world->buildings->GetRecord(building);
+        std::memset(static_cast<void*>(&record), 0, sizeof record);
+        record.type = 7;
+        record.flag = flag;
+        record.animation = 0xFFFF;
+        record.state = 0x0114;
+        record.ResetSlots();
+        FIGURE& figure = *world->figures->GetRecord(world->figures->CreateRecord());
+        figure = FIGURE{};
+        figure.x = 5;
+        figure.y = 5;
+        figure.direction_speed = 0x0E;
+        for (int offset = 9; offset < 18; ++offset)
+            figure.SetByte(offset, 0xFF);
+        c.make(figure, building);
+        const std::vector<uint8_t> saved = Save(world, "_figure");
+        DeleteAndClear(world);
+        ExpectLoadOutcome(saved, c.loads);
+    }
+}
+
 TEST_F(WorldStreamTest, FlagOrRoadNodeOffTheMapIsRefused)
 {
     // A road along the last row from (flag_x, last) over (last, step_y) to a
@@ -400,6 +533,46 @@ TEST_F(WorldStreamTest, FlagOrRoadNodeOffTheMapIsRefused)
         DeleteAndClear(world);
         ExpectLoadOutcome(saved, c.loads);
         EXPECT_EQ(WORLD_PTRS.world, nullptr);
+    }
+}
+
+TEST_F(WorldStreamTest, ProductOfNoWareOrShoreSpotOffTheMapIsRefused)
+{
+    struct CASE {
+        const char* what;
+        uint8_t type;
+        uint16_t state;
+        uint8_t output;
+        uint16_t spot_x;
+        uint16_t spot_y;
+        bool loads;
+    };
+    const CASE cases[] = {
+        {"complete mill with ware 30 waiting", 7, 0x0100, 30, 0xFFFF, 0xFFFF, true},
+        {"complete mill with ware 31 waiting", 7, 0x0100, 31, 0xFFFF, 0xFFFF, false},
+        {"mill site counting 31 wares used", 7, 0x0040, 31, 0xFFFF, 0xFFFF, true},
+        {"shipwright with its spot on the last node", 16, 0x0100, 255, SIDE - 1, SIDE - 1, true},
+        {"shipwright without a spot", 16, 0x0100, 255, 0xFFFF, 0, true},
+        {"shipwright with its spot beyond the last row", 16, 0x0100, 255, 3, SIDE, false},
+        {"shipwright with its spot beyond the last column", 16, 0x0100, 255, SIDE, 3, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        world = new WORLD(1000, 2000, SIDE, SIDE);
+        const uint16_t index = world->buildings->CreateRecord();
+        BUILDING& building = *world->buildings->GetRecord(index);
+        std::memset(static_cast<void*>(&building), 0, sizeof building);
+        building.type = c.type;
+        building.flag = NewFlag(*world, 3, 4);
+        building.animation = 0xFFFF;
+        building.state = c.state;
+        building.ResetSlots();
+        building.output_slots[3] = c.output;
+        building.extra = c.spot_x;
+        building.extra2 = c.spot_y;
+        const std::vector<uint8_t> saved = Save(world, "_production");
+        DeleteAndClear(world);
+        ExpectLoadOutcome(saved, c.loads);
     }
 }
 

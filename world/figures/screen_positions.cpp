@@ -5,7 +5,7 @@
 #include "engine/gfx/map_layers.h"
 #include "world/map/landscape_metrics.h"
 #include "world/map/map_node.h"
-#include "world/pools/figure_pool.h"
+#include "world/figures/figure_pool.h"
 #include "world/ui_hooks.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "world/map/map_test_fixture.h"
-#include "world/pools/figure_pool.h"
+#include "world/figures/figure_pool.h"
 
 namespace {
 

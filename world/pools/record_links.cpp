@@ -10,7 +10,9 @@
 #include "world/pools/anim_cursor_pool.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/fight_pool.h"
-#include "world/pools/figure_pool.h"
+#include "world/figures/figure_fields.h"
+#include "world/figures/figure_pool.h"
+#include "world/transport/node_figures.h"
 #include "world/pools/garrison_pool.h"
 #include "world/pools/harbour_pool.h"
 #include "world/pools/request_pool.h"
@@ -26,7 +28,7 @@ namespace {
 
 constexpr uint16_t none = 0xFFFF;
 constexpr uint8_t ware_purpose = 255;
-constexpr int carrier_ware_offset = 14;
+constexpr uint8_t shipwright_type = 16;
 
 template <class TABLE>
 uint32_t CapacityOf(const TABLE* table)
@@ -126,6 +128,61 @@ bool HasPosition(const TRIGGER& trigger)
            trigger.kind == k::SET_MAP_ELEMENT;
 }
 
+// A site whose builder is present names the builder at work in its extra
+// word, which finishing or destroying the site frees.
+bool BuilderLinkSound(const BUILDING& building, uint32_t figures)
+{
+    const bool builder_present =
+        building.IsConstructionSite() && (building.state & building_state::door_free) != 0;
+    return !builder_present || Fits(building.extra, figures);
+}
+
+// The words a door figure's action names: its subject (word 13) and its
+// cargo (word 15), each in the table of what the action holds there.
+bool DoorFigureLinksSound(const WORLD_POINTERS& tables, const FIGURE& figure)
+{
+    const uint8_t action_byte = figure.GetByte(door_figure::action);
+    if ((action_byte & door_figure::no_building_bit) != 0)
+        return true;
+    const uint16_t subject = figure.GetWord(door_figure::subject);
+    const uint16_t cargo = figure.GetWord(door_figure::cargo);
+    const uint32_t buildings = CapacityOf(tables.buildings);
+    switch (action_byte & door_figure::action_bits) {
+    case door_figure::take_place:
+    case door_figure::store_leaver:
+        return Fits(subject, CapacityOf(tables.requests));
+    case door_figure::carrier:
+        return Fits(subject, CapacityOf(tables.roads)) && Fits(cargo, CapacityOf(tables.wares));
+    case door_figure::ware_bearer:
+        return Fits(subject, buildings) && Fits(cargo, CapacityOf(tables.wares));
+    case door_figure::leaving_for_work:
+        return Fits(subject, buildings) && Fits(cargo, CapacityOf(tables.routes));
+    default:
+        return Fits(subject, buildings);
+    }
+}
+
+// A figure's links by its kind: a carrier's ware (a road split reads it), a
+// door figure's words, a working figure's animation cursor, the building of
+// the builder at work, and the fight record where the fight word is one.
+bool FigureLinksSound(const WORLD_POINTERS& tables, const FIGURE& figure)
+{
+    if (!figure.IsOwned())
+        return figure.job != FIGURE::building_bound ||
+               figure.GetWord(building_bound_figure::building) < CapacityOf(tables.buildings);
+    const uint8_t kind = figure.GetKind();
+    if (kind == FIGURE::road_carrier && !Fits(figure.GetWord(road_figure::carrier_ware), CapacityOf(tables.wares)))
+        return false;
+    if (kind == FIGURE::at_door && !DoorFigureLinksSound(tables, figure))
+        return false;
+    if (kind == FIGURE::working && !Fits(figure.GetWord(working_figure::cursor), CapacityOf(tables.anim_cursors)))
+        return false;
+    const bool has_fight_word = figure_field::IsSoldierJob(figure.job) && kind != FIGURE::road_carrier &&
+                                kind != FIGURE::road_walker && kind != FIGURE::homeless &&
+                                !(kind == FIGURE::at_door && figure.IsWareDoorFigure());
+    return !has_fight_word || Fits(figure.GetWord(figure_field::fight), CapacityOf(tables.fights));
+}
+
 }  // namespace
 
 bool RecordLinksInRange(const WORLD_POINTERS& tables)
@@ -160,7 +217,8 @@ bool RecordLinksInRange(const WORLD_POINTERS& tables)
         return request.flag < flags && Fits(request.harbour, harbours) && Fits(request.assigned, assigned_table);
     });
     const bool buildings_fit = EveryPoolRecord(tables.buildings, [&](const BUILDING& building) {
-        return building.flag < flags && Fits(building.animation, anim_cursors) && StoreLinkSound(tables, building);
+        return building.flag < flags && Fits(building.animation, anim_cursors) && StoreLinkSound(tables, building) &&
+               BuilderLinkSound(building, figures);
     });
     const bool stores_fit =
         EveryPoolRecord(tables.stores, [&](const STORE& store) { return store.building < buildings; });
@@ -174,14 +232,11 @@ bool RecordLinksInRange(const WORLD_POINTERS& tables)
     const bool ships_fit = EveryPoolRecord(tables.ships, [&](const SHIP& ship) {
         return ship.figure < figures && Fits(ship.route, routes);
     });
-    // A road split reads the ware of each carrier on the road.
-    const bool carriers_fit = EveryPoolRecord(tables.figures, [&](const FIGURE& figure) {
-        return !figure.IsOwned() || figure.GetKind() != FIGURE::road_carrier ||
-               Fits(figure.GetWord(carrier_ware_offset), wares);
-    });
+    const bool figures_fit =
+        EveryPoolRecord(tables.figures, [&](const FIGURE& figure) { return FigureLinksSound(tables, figure); });
     const bool triggers_fit = EveryPoolRecord(tables.triggers, TriggerNamesSound);
     return flags_fit && roads_fit && wares_fit && requests_fit && buildings_fit && stores_fit && harbours_fit &&
-           garrisons_fit && fights_fit && ships_fit && carriers_fit && triggers_fit;
+           garrisons_fit && fights_fit && ships_fit && figures_fit && triggers_fit;
 }
 
 namespace {
@@ -220,8 +275,13 @@ bool RecordPositionsInMap(const WORLD_POINTERS& tables, uint16_t width, uint16_t
     const bool triggers_on_map = EveryPoolRecord(tables.triggers, [&](const TRIGGER& trigger) {
         return !HasPosition(trigger) || on_map(trigger.X(), trigger.Y());
     });
-    if (!flags_on_map || !triggers_on_map || tables.roads == nullptr) {
-        return flags_on_map && triggers_on_map;
+    // The shipwright's shore spot (words 11 and 13), where his worker walks.
+    const bool spots_on_map = EveryPoolRecord(tables.buildings, [&](const BUILDING& building) {
+        return building.type != shipwright_type || !building.IsComplete() || building.extra == 0xFFFF ||
+               on_map(building.extra, building.extra2);
+    });
+    if (!flags_on_map || !triggers_on_map || !spots_on_map || tables.roads == nullptr) {
+        return flags_on_map && triggers_on_map && spots_on_map;
     }
     if (tables.flags == nullptr) {
         return tables.roads->GetCount() == 0;

@@ -9,16 +9,20 @@
 /// tables they name (or are 0xFFFF, or 0xFFFE where an open road is meant):
 /// flags to roads and wares; roads to flags and requests; wares to flags and
 /// requests; requests to flags, harbours and their ware or figure; buildings
-/// to flags and animation cursors; stores, harbours and garrisons to
-/// buildings; fights to figures; ships to figures and routes; triggers to
-/// their kinds, building types, wares, jobs and players. Each table
+/// to flags, animation cursors and (a site with its builder) the builder;
+/// stores, harbours and garrisons to buildings; fights to figures; ships to
+/// figures and routes; triggers to their kinds, building types, wares, jobs
+/// and players; figures by their kind: a carrier to its ware, a door figure
+/// to what its action names, a working figure to its cursor, the builder at
+/// work to its building, a soldier's fight word to its fight. Each table
 /// checks its own links when it loads; the world runs this once every table
 /// is loaded. A missing table has no room for any index.
 bool RecordLinksInRange(const WORLD_POINTERS& tables);
 
-/// True when every flag in use, every inner node of every road in use and the
-/// node of every trigger that names one lies on the map of `width` x
-/// `height` nodes, so that the layers at a record's
-/// position are never read outside the map, and every road runs from its
+/// True when every flag in use, every inner node of every road in use, the
+/// node of every trigger that names one and the shore spot of every complete
+/// shipwright (type 16) that has one lies on the map of `width` x `height`
+/// nodes, so that the layers at a record's position are never read outside
+/// the map, and every road runs from its
 /// start flag over neighbouring nodes to its end flag, both flags in use.
 bool RecordPositionsInMap(const WORLD_POINTERS& tables, uint16_t width, uint16_t height);

@@ -11,7 +11,7 @@
 #include "world/pools/anim_cursor_pool.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/fight_pool.h"
-#include "world/pools/figure_pool.h"
+#include "world/figures/figure_pool.h"
 #include "world/pools/garrison_pool.h"
 #include "world/pools/harbour_pool.h"
 #include "world/pools/request_pool.h"
@@ -63,6 +63,8 @@ struct LINKED_TABLES {
         BUILDING& building = *buildings.GetRecord(buildings.CreateRecord());
         building.flag = 0;
         building.animation = 0xFFFF;
+        building.state = 0x0044;  // a site with its builder
+        building.extra = 0;
         stores.GetRecord(stores.CreateRecord())->building = 0;
         harbours.GetRecord(harbours.CreateRecord())->building = 0;
         garrisons.GetRecord(garrisons.CreateRecord())->building = 0;
@@ -100,6 +102,28 @@ struct LINKED_TABLES {
     }
 };
 
+// Figure 0 as an owned figure of the job and kind, its other words sound.
+FIGURE* Owned(LINKED_TABLES& t, uint8_t job, uint8_t kind)
+{
+    FIGURE& figure = *t.figures.GetRecord(0);
+    for (int offset = 9; offset < 18; offset += 2)
+        figure.SetByte(offset, 0xFF);
+    figure.SetWord(16, 0xFFFF);
+    figure.owner_kind = static_cast<uint8_t>(kind << FIGURE::kind_shift | 1);
+    figure.job = job;
+    return &figure;
+}
+
+// Figure 0 as a door figure of the action byte, subject and cargo.
+void Door(LINKED_TABLES& t, uint8_t action, uint16_t subject, uint16_t cargo)
+{
+    FIGURE* figure = Owned(t, 22, FIGURE::at_door);
+    figure->SetWord(9, 0xFFFF);
+    figure->SetByte(12, action);
+    figure->SetWord(13, subject);
+    figure->SetWord(15, cargo);
+}
+
 struct BROKEN_LINK {
     const char* name;
     std::function<void(LINKED_TABLES&, WORLD_POINTERS&)> apply;
@@ -111,6 +135,22 @@ TEST(RecordLinksTest, EveryLinkMustStayInsideItsTable)
     {
         LINKED_TABLES sound;
         EXPECT_TRUE(RecordLinksInRange(sound.Pointers()));
+        // The same words are sound where the action or kind names nothing
+        // there, and where they are in their tables.
+        const std::function<void(LINKED_TABLES&)> sound_figures[] = {
+            [](LINKED_TABLES& t) { Door(t, 0x80, 0, 0xFFFF); },
+            [](LINKED_TABLES& t) { Door(t, 0xC1, 0xFFFF, 0); },
+            [](LINKED_TABLES& t) { Door(t, 0x06, 0, 0x03); },
+            [](LINKED_TABLES& t) { Door(t, 0x08 | 0x04, 200, 500); },
+            [](LINKED_TABLES& t) { Owned(t, 24, FIGURE::road_walker)->SetWord(9, 100); },
+            [](LINKED_TABLES& t) { Owned(t, 24, FIGURE::working)->SetWord(9, 0); },
+            [](LINKED_TABLES& t) { Owned(t, 6, FIGURE::cross_country)->SetWord(9, 500); },
+        };
+        for (const auto& make : sound_figures) {
+            LINKED_TABLES tables;
+            make(tables);
+            EXPECT_TRUE(RecordLinksInRange(tables.Pointers()));
+        }
     }
     const BROKEN_LINK cases[] = {
         {"flag to road", [](LINKED_TABLES& t, WORLD_POINTERS&) { t.flags.GetRecord(0)->road[3] = 4; }},
@@ -126,6 +166,7 @@ TEST(RecordLinksTest, EveryLinkMustStayInsideItsTable)
              t.requests.GetRecord(0)->assigned = 2000;
          }},
         {"building to cursor", [](LINKED_TABLES& t, WORLD_POINTERS&) { t.buildings.GetRecord(0)->animation = 200; }},
+        {"site to builder", [](LINKED_TABLES& t, WORLD_POINTERS&) { t.buildings.GetRecord(0)->extra = 2000; }},
         {"store to building", [](LINKED_TABLES& t, WORLD_POINTERS&) { t.stores.GetRecord(0)->building = 200; }},
         {"garrison to building",
          [](LINKED_TABLES& t, WORLD_POINTERS&) { t.garrisons.GetRecord(0)->building = 200; }},
@@ -136,6 +177,25 @@ TEST(RecordLinksTest, EveryLinkMustStayInsideItsTable)
         {"trigger to ware", [](LINKED_TABLES& t, WORLD_POINTERS&) { t.triggers.GetRecord(0)->parameters[0] = 31; }},
         {"trigger to building type",
          [](LINKED_TABLES& t, WORLD_POINTERS&) { t.triggers.GetRecord(0)->building_types[0] = 32; }},
+        {"carrier to ware", [](LINKED_TABLES& t, WORLD_POINTERS&) { Owned(t, 0, FIGURE::road_carrier)->SetWord(14, 200); }},
+        {"door figure taking its place to request",
+         [](LINKED_TABLES& t, WORLD_POINTERS&) { Door(t, 0x80, 500, 0xFFFF); }},
+        {"door carrier to road", [](LINKED_TABLES& t, WORLD_POINTERS&) { Door(t, 0xC1, 4, 0); }},
+        {"door carrier to ware", [](LINKED_TABLES& t, WORLD_POINTERS&) { Door(t, 0xC1, 0, 200); }},
+        {"ware bearer to building", [](LINKED_TABLES& t, WORLD_POINTERS&) { Door(t, 0x42, 200, 0); }},
+        {"ware bearer to ware", [](LINKED_TABLES& t, WORLD_POINTERS&) { Door(t, 0x42, 0, 200); }},
+        {"store leaver to request", [](LINKED_TABLES& t, WORLD_POINTERS&) { Door(t, 0x03, 500, 0); }},
+        {"worker leaving to route", [](LINKED_TABLES& t, WORLD_POINTERS&) { Door(t, 0x04, 0, 50); }},
+        {"product bearer to building", [](LINKED_TABLES& t, WORLD_POINTERS&) { Door(t, 0x06, 200, 3); }},
+        {"working figure to cursor",
+         [](LINKED_TABLES& t, WORLD_POINTERS&) { Owned(t, 0, FIGURE::working)->SetWord(16, 200); }},
+        {"builder at work to building",
+         [](LINKED_TABLES& t, WORLD_POINTERS&) {
+             t.figures.GetRecord(0)->job = FIGURE::building_bound;
+             t.figures.GetRecord(0)->SetWord(12, 0xFFFF);
+         }},
+        {"soldier to fight",
+         [](LINKED_TABLES& t, WORLD_POINTERS&) { Owned(t, 24, FIGURE::cross_country)->SetWord(9, 100); }},
     };
     for (const BROKEN_LINK& broken : cases) {
         SCOPED_TRACE(broken.name);

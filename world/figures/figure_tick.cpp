@@ -1,0 +1,105 @@
+// The figures' world step: each figure in use is handed to the behaviour of
+// its owner, subtype or kind.
+#include "world/economy/anim_program.h"
+#include "world/figures/door_figures.h"
+#include "world/figures/figure_fields.h"
+#include "world/figures/figure_pool.h"
+#include "world/figures/figure_seams.h"
+#include "world/figures/figure_step.h"
+#include "world/figures/homeless.h"
+#include "world/figures/building_bound.h"
+#include "world/pools/anim_cursor_pool.h"
+#include "world/world_ptrs.h"
+
+namespace {
+
+// One step of a working figure's animation, in its owner's program set;
+// false once it has ended (the word is then 0xFFFF). An owner without a
+// program set ends it at once.
+bool StepFigureAnimation(uint16_t& cursor, uint8_t owner, uint16_t x, uint16_t y)
+{
+    const ANIMPROGRAM* program = GetPlayerAnimProgram(owner);
+    if (program != nullptr)
+        return program->Step(cursor, static_cast<int16_t>(x), static_cast<int16_t>(y));
+    if (WORLD_PTRS.anim_cursors != nullptr)
+        WORLD_PTRS.anim_cursors->Free(cursor);
+    cursor = ANIMCURSOR_POOL::none;
+    return false;
+}
+
+}  // namespace
+
+void FIGURE_POOL::Tick(uint16_t passes)
+{
+    for (uint16_t pass = 0; pass < passes; ++pass) {
+        for (uint32_t i = 0; i <= GetHighest() && i < GetCapacity(); ++i) {
+            const auto index = static_cast<uint16_t>(i);
+            if (IsInUse(index))
+                StepFigure(index, passes);
+        }
+    }
+    CURRENT_FIGURE = CURRENT_FIGURE_STATE{};
+}
+
+void FIGURE_POOL::StepFigure(uint16_t index, uint16_t passes)
+{
+    FIGURE& figure = *GetRecord(index);
+    CURRENT_FIGURE.index = index;
+    CURRENT_FIGURE.record = &figure;
+    CURRENT_FIGURE.direction = figure.GetDirection();
+    GetPos(figure, CURRENT_FIGURE.x, CURRENT_FIGURE.y);
+    if (!figure.IsOwned()) {
+        switch (figure.job) {
+        case FIGURE::ship:
+            ShipStep();
+            break;
+        case FIGURE::animal:
+            AnimalStep(passes);
+            break;
+        case FIGURE::building_bound:
+            BuildingBoundStep(*this);
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    if ((figure.wait_flags & FIGURE::waiting_at_fight) != 0 && CheckWaiting())
+        return;
+    const uint8_t kind = figure.GetKind();
+    if (kind == FIGURE::resting)
+        return;
+    if (figure.IsWalking()) {
+        WalkStep();
+        return;
+    }
+    if (kind == FIGURE::working) {
+        uint16_t cursor = figure.GetWord(working_figure::cursor);
+        const bool runs = StepFigureAnimation(cursor, figure.GetOwner(), CURRENT_FIGURE.x, CURRENT_FIGURE.y);
+        figure.SetWord(working_figure::cursor, cursor);
+        if (!runs)
+            WorkAnimationEnd(*this, index);
+        return;
+    }
+    if ((figure.owner_kind & FIGURE::held_bit) != 0)
+        return;
+    switch (kind) {
+    case FIGURE::road_carrier:
+        RoadCarrierStep();
+        break;
+    case FIGURE::road_walker:
+        RoadWalkerStep();
+        break;
+    case FIGURE::homeless:
+        HomelessStep(*this);
+        break;
+    case FIGURE::cross_country:
+        CrossCountryStep();
+        break;
+    case FIGURE::at_door:
+        FigureAtDoorStep(*this);
+        break;
+    default:
+        break;
+    }
+}
