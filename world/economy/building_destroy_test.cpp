@@ -65,7 +65,7 @@ TEST_F(BuildingDestroyTest, SiteWithItsBuilderGivesBackEveryRecord)
     const uint32_t road_requests = world->requests->GetCount();
     const uint16_t flag = Flag(16, 16);
     const uint16_t site = SiteWithBuilder(flag, 6);
-    ASSERT_NE(Building(site).extra, FIGURE_POOL::none) << "the builder at work is a figure of the site";
+    ASSERT_NE(uint16_t(Building(site).extra), FIGURE_POOL::none) << "the builder at work is a figure of the site";
     Building(site).animation = world->anim_cursors->CreateRecord();
     *world->anim_cursors->GetRecord(Building(site).animation) = ANIMCURSOR{0, 0};
     world->requests->CreateWareRequest(flag, 1, REQUEST_POOL::origin_ordinary);

@@ -233,7 +233,7 @@ TEST_F(DoorFiguresTest, AWareRequestIsServedEndToEndThroughTheStoresDoor)
     EXPECT_EQ(+FlagRecord(a).ware_count, 1);
     EXPECT_EQ(FlagRecord(a).first_ware, ware);
     EXPECT_EQ(Ware(ware).state, WARE::waiting) << "at the flag it waits for the carrier";
-    EXPECT_EQ(Ware(ware).next_flag, b) << "bound for the next flag on its way to c";
+    EXPECT_EQ(uint16_t(Ware(ware).next_flag), b) << "bound for the next flag on its way to c";
     StepUntilActed(bearer);
     EXPECT_FALSE(world->figures->IsInUse(bearer));
     EXPECT_NE(Building(building).state & building_state::door_free, 0);
