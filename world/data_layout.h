@@ -3,11 +3,13 @@
 // the pictures. The tool writes the lists by these numbers and the
 // painters read them by the same, so neither hard-codes the other's.
 //
-// Sections: sprite lists; landscape list; trees; animals; decorative
-// objects; nation lists; boat lists; what each painter reads; and, outside
-// the namespace, the roles of the sound effects.
+// Sections: sprite lists; landscape list; trees and the tree species;
+// animals; decorative objects; nation lists; boat lists; figures and
+// builders; animation programs; what each painter reads; and, outside the
+// namespace, the roles of the sound effects.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace data_layout {
@@ -134,6 +136,35 @@ inline constexpr int tree_fall_phases = 4;
 inline constexpr uint16_t tree_shadow_offset = 150;
 
 constexpr uint16_t TreePicture(int kind, int frame) { return uint16_t(tree_first + tree_stride * kind + frame); }
+
+/// What the world asks of a tree species (the species bits of a tree's map
+/// code, 0-15): whether a woodcutter may fell it, whether a forester plants
+/// it (only species 0-8 are ever planted) and its colour on the minimap
+/// (0: the ground's colour shows). The fourth byte is spare. The table is
+/// our own: species 5 (the fruit tree) and 13 stay standing, and the
+/// foresters plant the six kinds that grow in every climate.
+struct TREE_SPECIES_ROW {
+    uint8_t may_fell;
+    uint8_t may_plant;
+    uint8_t minimap_colour;
+    uint8_t spare;
+};
+static_assert(sizeof(TREE_SPECIES_ROW) == 4);
+
+inline constexpr int tree_species_count = 16;
+/// The species a forester chooses among: 0 to this one.
+inline constexpr int last_plantable_species = 8;
+/// Minimap greens of the palette layout (light, middle, dark).
+inline constexpr uint8_t minimap_tree_light = 40, minimap_tree_middle = 41, minimap_tree_dark = 42;
+
+inline constexpr TREE_SPECIES_ROW TREE_SPECIES[tree_species_count] = {
+    {1, 1, minimap_tree_middle, 0}, {1, 1, minimap_tree_dark, 0}, {1, 1, minimap_tree_light, 0},
+    {1, 0, 0, 0},                   {1, 0, 0, 0},                 {0, 0, 0, 0},
+    {1, 1, minimap_tree_middle, 0}, {1, 1, minimap_tree_dark, 0}, {1, 1, minimap_tree_light, 0},
+    {1, 0, 0, 0},                   {1, 0, 0, 0},                 {1, 0, 0, 0},
+    {1, 0, 0, 0},                   {0, 0, 0, 0},                 {1, 0, 0, 0},
+    {1, 0, 0, 0},
+};
 
 // ---------------------------------------------------------------------------
 // Animals: the drawing bytes of the animal-type table.
@@ -437,6 +468,221 @@ inline constexpr int ship_flag_phases = 6;
 inline constexpr PIXEL_OFFSET SHIP_FLAG_OFFSETS[directions] = {{-1, -70}, {5, -63}, {5, -63}, {3, -70}, {0, -64}, {3, -64}};
 inline constexpr const char* boat_list_names[2] = {"DATA\\BOOT_Z.LST", "DATA\\BOOT_Y.LST"};
 inline constexpr const char* boat_walker_list_name = "DATA\\BOBS\\BOAT.LST";
+
+// ---------------------------------------------------------------------------
+// Figures: the drawing bytes of the job rows (the first three bytes of each
+// row of the job table).
+
+/// Walker 0 is "DATA\BOBS\CARRIER.BOB", walker 1 "DATA\BOBS\JOBS.BOB". A look
+/// is the overlay set 2 x row + variant of its walker, and the variant also
+/// picks the body frames it is drawn over.
+struct JOB_DRAWING {
+    uint8_t walker_set;
+    uint8_t walker_row;
+    uint8_t variant;
+};
+
+inline constexpr int job_look_rows = 72;
+inline constexpr uint8_t carrier_walker = 0;
+inline constexpr uint8_t jobs_walker = 1;
+/// Rows 70 (the water-road carrier) and 71 are carriers to look at: the
+/// carrier walker's two rows after its 34 ware rows, the same in every nation.
+inline constexpr int first_carrier_look_row = 70;
+inline constexpr uint8_t carrier_walker_ware_rows = 34;
+/// In the jobs walker sets 0 and 1 (row 0) are the empty-handed carrier of
+/// job row 0; then each nation has a set for each of its rows 1-69.
+inline constexpr int jobs_walker_looks_per_nation = 69;
+inline constexpr int jobs_walker_sets = 2 + nation_count * jobs_walker_looks_per_nation;
+
+constexpr JOB_DRAWING JobDrawing(int nation, int row)
+{
+    if (row >= first_carrier_look_row)
+        return {carrier_walker, uint8_t(carrier_walker_ware_rows + row - first_carrier_look_row), 0};
+    if (row == 0)
+        return {jobs_walker, 0, 0};
+    const int set = 2 + nation * jobs_walker_looks_per_nation + row - 1;
+    return {jobs_walker, uint8_t(set / 2), uint8_t(set % 2)};
+}
+
+constexpr std::array<std::array<JOB_DRAWING, job_look_rows>, nation_count> JobDrawings()
+{
+    std::array<std::array<JOB_DRAWING, job_look_rows>, nation_count> table{};
+    for (int nation = 0; nation < nation_count; ++nation)
+        for (int row = 0; row < job_look_rows; ++row)
+            table[size_t(nation)][size_t(row)] = JobDrawing(nation, row);
+    return table;
+}
+
+/// [nation][job row]
+inline constexpr auto JOB_DRAWINGS = JobDrawings();
+
+// ---------------------------------------------------------------------------
+// Builders at work: where the builder walks around a construction site.
+
+/// The builder's round of a building type: the phase it starts in and its
+/// place in each phase 0-5, in pixels from the building's hot spot (the
+/// door node). Phases 0 and 1 lie in front, 2 and 3 on the left, 4 and 5
+/// on the right, so that each pair suits the builder program of its phase.
+#pragma pack(push, 1)
+struct BUILDER_PATH {
+    uint8_t start_phase;
+    int8_t x[6];
+    int8_t y[6];
+};
+#pragma pack(pop)
+static_assert(sizeof(BUILDER_PATH) == 13);
+
+inline constexpr int builder_phases = 6;
+/// Where the builder appears when he arrives: by the flag.
+inline constexpr int8_t builder_arrival_x = 28, builder_arrival_y = 28;
+
+/// The rounds by footprint: a small house on its node, a medium house or a
+/// mine somewhat wider, a large building over the nodes to the west,
+/// north-west and north-east as well.
+inline constexpr BUILDER_PATH BUILDER_ROUND_SMALL = {0, {14, -14, -28, -22, 22, 28}, {10, 10, 0, -14, -14, 0}};
+inline constexpr BUILDER_PATH BUILDER_ROUND_MEDIUM = {0, {18, -18, -36, -28, 28, 36}, {12, 12, 0, -18, -18, 0}};
+inline constexpr BUILDER_PATH BUILDER_ROUND_LARGE = {0, {18, -42, -82, -64, 40, 46}, {12, 12, -6, -40, -40, -6}};
+
+/// [nation][building type]: each type's round by its size class; the
+/// nations' sites share their footprints.
+namespace builder_rounds {
+inline constexpr BUILDER_PATH S = BUILDER_ROUND_SMALL, M = BUILDER_ROUND_MEDIUM, L = BUILDER_ROUND_LARGE;
+inline constexpr std::array<BUILDER_PATH, 32> BY_TYPE = {S, S, S, S, S, M, L, L, L, M, M, M, M, M, M, M,
+                                                         M, M, M, M, M, M, M, L, L, S, S, M, L, S, S, M};
+}  // namespace builder_rounds
+inline constexpr std::array<std::array<BUILDER_PATH, 32>, nation_count> BUILDER_PATHS = {
+    builder_rounds::BY_TYPE, builder_rounds::BY_TYPE, builder_rounds::BY_TYPE, builder_rounds::BY_TYPE};
+
+// ---------------------------------------------------------------------------
+// Animation programs ("DATA\ANIMDAT\ROM_ANIM.DAT"): the numbers the world
+// starts programs by. Program s runs from step s + 1; a program's room is
+// the steps up to the next fixed program.
+
+inline constexpr const char* anim_program_file = "DATA\\ANIMDAT\\ROM_ANIM.DAT";
+
+namespace anim_program {
+inline constexpr uint16_t woodcutter = 89;        ///< job 1; fells the tree through its phases
+inline constexpr uint16_t stonecutter = 178;      ///< job 5
+inline constexpr uint16_t forester = 211;         ///< job 3
+inline constexpr uint16_t sower = 743;            ///< job 30
+inline constexpr uint16_t harvester = 895;        ///< job 7
+inline constexpr uint16_t hunter_at_animal = 2906;  ///< job 6
+inline constexpr uint16_t leveller = 3110;        ///< job 20
+inline constexpr uint16_t shore_worker = 3476;    ///< job 69
+inline constexpr uint16_t geologist = 3507;       ///< job 21 at a spot
+inline constexpr uint16_t geologist_sign = 3617;  ///< job 21 after placing a sign
+/// Job 2 by the figure's direction 0-5.
+inline constexpr uint16_t fisher[directions] = {2701, 2762, 2823, 2518, 2579, 2640};
+/// The hunter's shot by direction 0-5.
+inline constexpr uint16_t hunter_shot[directions] = {2453, 2884, 2895, 2937, 2948, 2959};
+/// The catapult's throw by direction 0-5.
+inline constexpr uint16_t stone_throw[directions] = {3206, 3236, 3266, 3296, 3326, 3356};
+/// The builder on a site in phase 0-1, 2-3 and 4-5.
+inline constexpr uint16_t builder_front = 3424;
+inline constexpr uint16_t builder_left = 3386;
+inline constexpr uint16_t builder_right = 3402;
+inline constexpr uint16_t carrier_idle[8] = {2970, 2986, 3005, 3024, 3045, 3057, 3095, 3184};
+/// A soldier of the first nation, rank 0, side 0.
+inline constexpr uint16_t strike = 3639;
+inline constexpr uint16_t stance = 5370;
+inline constexpr uint16_t parry = 5481;
+inline constexpr uint16_t dodge = 5492;
+inline constexpr uint16_t dodge_back = 5503;
+inline constexpr uint16_t hit = 615;
+inline constexpr uint16_t death_phase_6 = 5566;
+inline constexpr uint16_t death_phase_7 = 805;
+}  // namespace anim_program
+
+/// A fixed program and its room.
+struct ANIM_ROOM {
+    uint16_t program;
+    uint16_t room;
+};
+
+/// Every fixed program by number. Together they fill the steps 1-3750 and
+/// 5371-5599 without a gap.
+inline constexpr ANIM_ROOM ANIM_FIXED_ROOMS[] = {
+    {0, 49},     {49, 40},    {89, 58},    {147, 31},   {178, 33},   {211, 62},   {273, 31},   {304, 41},
+    {345, 270},  {615, 128},  {743, 62},   {805, 90},   {895, 131},  {1026, 137}, {1163, 173}, {1336, 285},
+    {1621, 162}, {1783, 670}, {2453, 65},  {2518, 61},  {2579, 61},  {2640, 61},  {2701, 61},  {2762, 61},
+    {2823, 61},  {2884, 11},  {2895, 11},  {2906, 31},  {2937, 11},  {2948, 11},  {2959, 11},  {2970, 16},
+    {2986, 19},  {3005, 19},  {3024, 21},  {3045, 12},  {3057, 38},  {3095, 15},  {3110, 74},  {3184, 22},
+    {3206, 30},  {3236, 30},  {3266, 30},  {3296, 30},  {3326, 30},  {3356, 30},  {3386, 16},  {3402, 22},
+    {3424, 22},  {3446, 30},  {3476, 31},  {3507, 37},  {3544, 73},  {3617, 22},  {3639, 111}, {5370, 111},
+    {5481, 11},  {5492, 11},  {5503, 63},  {5566, 33},
+};
+inline constexpr int anim_fixed_room_count = int(sizeof(ANIM_FIXED_ROOMS) / sizeof(ANIM_FIXED_ROOMS[0]));
+
+/// The room of a fixed program; 0 for any other number.
+constexpr uint16_t AnimFixedRoom(uint16_t program)
+{
+    for (const ANIM_ROOM& fixed : ANIM_FIXED_ROOMS)
+        if (fixed.program == program) return fixed.room;
+    return 0;
+}
+
+/// A stretch of free steps: programs numbered from `first_program` whose
+/// steps end by `last_step`.
+struct ANIM_FREE_GAP {
+    uint16_t first_program;
+    uint16_t last_step;
+};
+/// Between the geologist's fixed programs and the soldiers', and after the
+/// last fixed program up to the largest file.
+inline constexpr ANIM_FREE_GAP ANIM_FREE_GAPS[2] = {{3750, 5370}, {5599, 65534}};
+
+/// Hands out program numbers in the free steps, first fit: a program goes
+/// into the first gap it fits without running into the fixed program after
+/// it. 0xFFFF when it fits nowhere.
+class ANIM_FREE_SPACE {
+public:
+    constexpr uint16_t Take(uint16_t steps)
+    {
+        for (size_t gap = 0; gap < next_.size(); ++gap) {
+            if (uint32_t(next_[gap]) + steps <= ANIM_FREE_GAPS[gap].last_step) {
+                const uint16_t program = next_[gap];
+                next_[gap] = uint16_t(next_[gap] + steps);
+                return program;
+            }
+        }
+        return 0xFFFF;
+    }
+
+private:
+    std::array<uint16_t, 2> next_ = {ANIM_FREE_GAPS[0].first_program, ANIM_FREE_GAPS[1].first_program};
+};
+
+/// The work animation of each building type, -1 none.
+inline constexpr int16_t no_work_animation = -1;
+inline constexpr int16_t FIRST_NATION_WORK_ANIMATIONS[32] = {
+    -1, -1, -1, -1, -1, 147, -1, 1026, 3446, 1163, 1336, 1621, 345, 1783, 49, 273,
+    -1, 0, 304, 304, 304, 304, -1, -1, -1, -1, -1, -1, -1, -1, 3544, -1};
+
+/// The other nations' work programs have the first nation's rooms and lie
+/// in the free steps, nation by nation and type by type; types that share
+/// a program in the first nation share one in every nation.
+constexpr std::array<std::array<int16_t, 32>, nation_count> WorkAnimations()
+{
+    std::array<std::array<int16_t, 32>, nation_count> table{};
+    ANIM_FREE_SPACE space;
+    for (int type = 0; type < 32; ++type)
+        table[0][size_t(type)] = FIRST_NATION_WORK_ANIMATIONS[type];
+    for (int nation = 1; nation < nation_count; ++nation) {
+        for (int type = 0; type < 32; ++type) {
+            const int16_t first = FIRST_NATION_WORK_ANIMATIONS[type];
+            int16_t program = no_work_animation;
+            for (int earlier = 0; earlier < type && first != no_work_animation; ++earlier)
+                if (FIRST_NATION_WORK_ANIMATIONS[earlier] == first) program = table[size_t(nation)][size_t(earlier)];
+            if (first != no_work_animation && program == no_work_animation)
+                program = int16_t(space.Take(AnimFixedRoom(uint16_t(first))));
+            table[size_t(nation)][size_t(type)] = program;
+        }
+    }
+    return table;
+}
+
+/// [nation][building type]
+inline constexpr auto WORK_ANIMATIONS = WorkAnimations();
 
 // ---------------------------------------------------------------------------
 // What each painter reads: one row per range of pictures, checked by the

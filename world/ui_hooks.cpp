@@ -10,6 +10,7 @@ uint8_t FirstPlayer() { return 0; }
 void NoAutosave() {}
 void NoWindow(uint16_t, uint8_t, uint16_t) {}
 void NoObjectCall(uint16_t) {}
+void NoSound(uint16_t) {}
 
 constexpr WORLD_UI_HOOKS DEFAULT_UI_HOOKS = {
     .refresh_node = NoRefresh,
@@ -20,6 +21,7 @@ constexpr WORLD_UI_HOOKS DEFAULT_UI_HOOKS = {
     .open_window = NoWindow,
     .on_flag_removed = NoObjectCall,
     .close_windows_of_object = NoObjectCall,
+    .play_sound_effect = NoSound,
 };
 
 }  // namespace

@@ -32,6 +32,8 @@ struct WORLD_UI_HOOKS {
     void (*on_flag_removed)(uint16_t flag);
     /** The windows that show a building (or flag) are closed. */
     void (*close_windows_of_object)(uint16_t object);
+    /** Plays sound effect n (1-70) when effects are on. */
+    void (*play_sound_effect)(uint16_t effect);
 };
 
 extern WORLD_UI_HOOKS WORLD_UI;

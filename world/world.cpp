@@ -2,13 +2,14 @@
 // registration with the class registry.
 #include "world/world.h"
 
+#include "world/economy/anim_program.h"
 #include "world/map/map_object_ageing.h"
 #include "world/map/map_pos.h"
 #include "world/player_stats.h"
 #include "world/pools/anim_cursor_pool.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/fight_pool.h"
-#include "world/pools/figure_pool.h"
+#include "world/figures/figure_pool.h"
 #include "world/pools/garrison_pool.h"
 #include "world/pools/harbour_pool.h"
 #include "world/pools/player_settings.h"
@@ -158,4 +159,5 @@ void WORLD::Tick(uint16_t steps)
 void RegisterWorldClasses()
 {
     RegisterClass(WORLD_CLASS, class_id_world, CreateAndLoad<WORLD>);
+    RegisterAnimProgramClass();
 }

@@ -90,6 +90,24 @@ public:
     /// else 0.
     uint16_t CountRoadTransport(uint16_t road);
 
+    // Buildings. Refusals return 0xFFFF.
+
+    /// A building of type t for player p at (x, y), with its flag in
+    /// direction 1 (placed when none stands there; it stays when the
+    /// building table then refuses). A headquarters needs an unclaimed site,
+    /// which it claims, and gets its start stock in a free or prepared-map
+    /// game; any other type needs the build quality of its size. Refused
+    /// off the map, for an unknown type, and for a storehouse kind when
+    /// stores and storehouse sites leave no room for another store.
+    uint16_t PlaceBuilding(uint16_t x, uint16_t y, uint8_t t, uint8_t p);
+    /// Destroys the building at (x, y), closing its windows; 0xFFFF when
+    /// none stands there, else the building.
+    uint16_t DemolishBuildingAt(uint16_t x, uint16_t y);
+    /// With MAP_CURSOR on a headquarters' node: when its site is unclaimed,
+    /// its ten nodes go to player p (MAP_CURSOR walks over them) and count
+    /// as p's land; 1, else 0 and nothing changed.
+    static uint16_t ClaimHeadquartersSite(uint8_t p);
+
     uint16_t GetClassID() const override { return class_id_world; }
     /// Reads the "TRANS" stream. Every size, capacity and record is checked
     /// against the map that is loaded and the tables' limits; a bad stream
@@ -132,5 +150,6 @@ enum ROAD_RESULT_CODE : uint16_t {
 };
 extern uint16_t ROAD_RESULT;
 
-/** Registers WORLD (class 11100) with the class registry. */
+/** Registers WORLD (class 11100) and ANIMPROGRAM (class 21111) with the
+ *  class registry. */
 void RegisterWorldClasses();

@@ -3,8 +3,10 @@
 #include "world/world_step_passes.h"
 
 #include "world/ai_hooks.h"
+#include "world/figures/figure_pool.h"
 #include "world/map/map_object_ageing.h"
 #include "world/player_stats.h"
+#include "world/pools/building_pool.h"
 #include "world/pools/player_settings.h"
 #include "world/pools/request_pool.h"
 #include "world/pools/ware_pool.h"
@@ -17,8 +19,12 @@
 namespace {
 
 void NoPass() {}
-void NoBuildingPass(bool) {}
 void ClearSearchToken() { SEARCH_TOKEN = 0; }
+void StepFigures()
+{
+    if (WORLD_PTRS.figures != nullptr)
+        WORLD_PTRS.figures->Tick(1);
+}
 void RefreshAiSectors() { WORLD_AI.refresh_sectors(); }
 void TickAiPlayer(uint8_t player, uint32_t game_time) { WORLD_AI.player_tick(player, game_time); }
 void TickAutosave() { WORLD_UI.autosave_tick(); }
@@ -48,6 +54,21 @@ void BalanceToolShares(uint8_t player)
     if (WORLD_PTRS.settings != nullptr)
         WORLD_PTRS.settings->AdjustToolShares(player);
 }
+void AnimateBuildings()
+{
+    if (WORLD_PTRS.buildings != nullptr)
+        WORLD_PTRS.buildings->Tick2();
+}
+void RunBuildings(bool productivity)
+{
+    if (WORLD_PTRS.buildings != nullptr)
+        WORLD_PTRS.buildings->Tick48(productivity);
+}
+void SampleProductivity()
+{
+    if (WORLD_PTRS.buildings != nullptr)
+        WORLD_PTRS.buildings->Tick400();
+}
 void OrderInputs()
 {
     if (WORLD_PTRS.requests != nullptr)
@@ -55,17 +76,17 @@ void OrderInputs()
 }
 
 constexpr WORLD_STEP_PASSES DEFAULT_PASSES = {
-    .figures = NoPass,
-    .building_animations = NoPass,
+    .figures = StepFigures,
+    .building_animations = AnimateBuildings,
     .production_orders = OrderInputs,
     .requests = ServeRequests,
     .harbours = NoPass,
-    .buildings = NoBuildingPass,
+    .buildings = RunBuildings,
     .clear_search_token = ClearSearchToken,
     .end_free_game = CheckEndFreeGame,
     .end_prepared = CheckEndPrepared,
     .triggers = NoPass,
-    .productivity = NoPass,
+    .productivity = SampleProductivity,
     .garrisons = NoPass,
     .wares = TickWares,
     .roads = DecayRoadTransports,

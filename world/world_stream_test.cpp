@@ -16,7 +16,7 @@
 #include "world/map/map_pos.h"
 #include "world/player_stats.h"
 #include "world/pools/building_pool.h"
-#include "world/pools/figure_pool.h"
+#include "world/figures/figure_pool.h"
 #include "world/pools/pool_statics.h"
 #include "world/pools/store_pool.h"
 #include "world/pools/trigger_pool.h"

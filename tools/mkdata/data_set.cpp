@@ -4,6 +4,7 @@
 
 #include "engine/core/dos_utils.h"
 #include "platform/dos/dos_services.h"
+#include "tools/mkdata/anim/anim_programs.h"
 #include "tools/mkdata/boats/boat_lists.h"
 #include "tools/mkdata/climate_files.h"
 #include "tools/mkdata/dos_tree.h"
@@ -67,6 +68,7 @@ void MakeDataSet(const DATA_SET_ROOTS& roots, GROUP_TIMINGS& timings)
         MakeMissionList();
     });
     timings.Measure("boat lists", [] { MakeBoatLists(); });
+    timings.Measure("animation programs", [] { MakeAnimPrograms(); });
     timings.Measure("text tables", [] {
         MakeNameTables();
         MakeGameTextTables();

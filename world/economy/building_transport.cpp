@@ -5,7 +5,7 @@
 #include "world/economy/building_types.h"
 #include "world/player_stats.h"
 #include "world/pools/building_pool.h"
-#include "world/pools/figure_pool.h"
+#include "world/figures/figure_pool.h"
 #include "world/pools/player_settings.h"
 #include "world/pools/request_pool.h"
 #include "world/pools/store_pool.h"

@@ -1,6 +1,10 @@
 // The figure rows: tools, pictures, what a row is counted as and brings in.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
+#include "world/data_layout.h"
 #include "world/economy/building_types.h"
 #include "world/economy/job_table.h"
 
@@ -55,6 +59,36 @@ TEST(JobTableTest, EveryNationCountsAlike)
         }
     }
     EXPECT_EQ(CountedJobOfNation(9, 39), 4) << "an unknown nation reads the first";
+}
+
+TEST(JobTableTest, EveryNationAndRowHasALookOfItsOwn)
+{
+    // Rows 0-69 draw from the jobs walker and 70, 71 from the carrier
+    // walker after its ware rows; apart from the carrier of row 0 no two
+    // rows of any nations share a look, and every look lies in its walker.
+    std::set<std::pair<int, int>> looks;
+    for (uint8_t nation = 0; nation < job_nations; ++nation) {
+        for (uint8_t row = 0; row < job_rows; ++row) {
+            SCOPED_TRACE(std::to_string(nation) + "/" + std::to_string(row));
+            const JOB_ROW& job = JOB_TABLE[nation][row];
+            const int set = 2 * job.walker_row + job.variant;
+            EXPECT_LE(job.variant, 1);
+            if (row >= 70) {
+                EXPECT_EQ(job.walker_set, 0);
+                EXPECT_EQ(job.walker_row, 34 + row - 70);
+                continue;
+            }
+            EXPECT_EQ(job.walker_set, 1);
+            EXPECT_LT(set, data_layout::jobs_walker_sets);
+            if (row == 0) {
+                EXPECT_EQ(set, 0) << "the empty-handed carrier";
+                continue;
+            }
+            EXPECT_GE(set, 2);
+            EXPECT_TRUE(looks.insert({job.walker_set, set}).second);
+        }
+    }
+    EXPECT_EQ(looks.size(), size_t(job_nations * 69));
 }
 
 }  // namespace

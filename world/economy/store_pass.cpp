@@ -7,7 +7,7 @@
 #include "world/game_control_block.h"
 #include "world/player_stats.h"
 #include "world/pools/building_pool.h"
-#include "world/pools/figure_pool.h"
+#include "world/figures/figure_pool.h"
 #include "world/pools/player_settings.h"
 #include "world/pools/player_settings_table.h"
 #include "world/pools/store_pool.h"

@@ -178,6 +178,8 @@ TEST_F(StoreTest, FigureSentOutStaysCountedWhenItCannotLeave)
     S().ToggleJobSendOut(5);
     ASSERT_TRUE(S().IsJobSentOut(5));
     Building(building).state |= building_state::alternate;  // the pass turns to figures
+    while (world->figures->CreateRecord() != FIGURE_POOL::none) {
+    }
     world->stores->Pass(store);
     EXPECT_EQ(Building(building).state & building_state::alternate, 0);
     EXPECT_EQ(+S().job_counts[5], 1) << "no figure could be made, so none left";

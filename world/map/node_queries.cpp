@@ -87,6 +87,12 @@ void ClearFightMark(int x, int y)
     SetNodeHeight(n.x, n.y, GetNodeHeight(n.x, n.y) & HEIGHT_MASK);
 }
 
+bool HasFightMark(int x, int y)
+{
+    const MAP_NODE n = FoldNode(x, y);
+    return (GetNodeHeight(n.x, n.y) & FIGHT_MARK) != 0;
+}
+
 void SetTriangleBMarker(int x, int y)
 {
     const MAP_NODE n = FoldNode(x, y);

@@ -29,6 +29,7 @@ int GetMaxSlope(int x, int y);
 /** Bit 7 of the height: a fight is under way on the node. */
 void SetFightMark(int x, int y);
 void ClearFightMark(int x, int y);
+bool HasFightMark(int x, int y);
 
 /** Bit 7 of the node's triangle B byte, which the game never sets. */
 void SetTriangleBMarker(int x, int y);

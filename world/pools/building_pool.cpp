@@ -2,9 +2,27 @@
 #include "world/pools/building_pool.h"
 
 #include "world/economy/building_types.h"
-#include "world/map/build_quality.h"
-#include "world/map/node_queries.h"
-#include "world/map/road_marks.h"
+
+namespace {
+
+constexpr uint8_t last_ware = 30;
+
+// A known type; a complete production building waits to carry out only
+// wares there are (or nothing).
+bool BuildingSound(const BUILDING& building)
+{
+    if (building.type >= building_type::count)
+        return false;
+    if (BUILDING_TYPES[building.type].category != building_category::production || !building.IsComplete())
+        return true;
+    for (const uint8_t ware : building.output_slots) {
+        if (ware > last_ware && ware != BUILDING_TYPE::none)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 void BUILDING_POOL::Save(engine::FILE& stream) const
 {
@@ -23,21 +41,8 @@ bool BUILDING_POOL::LinksSound(const uint8_t* records, uint32_t capacity) const
 {
     const auto* buildings = reinterpret_cast<const BUILDING*>(records);
     for (uint32_t index = 0; index < capacity; ++index) {
-        if (buildings[index].IsUsed() && buildings[index].type >= building_type::count)
+        if (buildings[index].IsUsed() && !BuildingSound(buildings[index]))
             return false;
     }
     return true;
-}
-
-void BUILDING_POOL::Destroy(uint16_t index)
-{
-    if (!IsInUse(index) || !SetCursorToBuilding(index))
-        return;
-    const MAPPOS node = MAP_CURSOR;
-    uint16_t freed = index;
-    FreeRecord(freed);
-    SetNodeObject(node.x, node.y, 0);
-    ClearBuildingDoorStep(node.x, node.y);
-    UpdateBuildQualityRings(node.x, node.y);
-    UpdateBuildQualityRings(node.x, node.y);
 }

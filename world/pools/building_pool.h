@@ -105,13 +105,23 @@ struct BUILDING {
     uint8_t WeakestReserveRank() const;
     /// One soldier of the rank leaves the reserve.
     void TakeReserve(uint8_t job);
+
+    /// Frees the cursor of the running work animation (word 0xFFFF).
+    void StopAnimation();
+    /// A product the flag could not take goes back into the first empty
+    /// output slot; while a slot stays empty the building waits for its
+    /// next product before it tries to carry out again.
+    void ReturnOutput(uint8_t ware);
 };
 #pragma pack(pop)
 static_assert(sizeof(BUILDING) == 28);
 
 namespace building_state {
 inline constexpr uint16_t door_open = 0x0001;
+inline constexpr uint16_t output_waiting = 0x0002;
 inline constexpr uint16_t door_free = 0x0004;
+inline constexpr uint16_t worker_present = 0x0004;
+inline constexpr uint16_t working = 0x0008;
 inline constexpr uint16_t occupied = 0x0010;
 inline constexpr uint16_t levelling = 0x0020;
 inline constexpr uint16_t site = 0x0040;
@@ -127,11 +137,44 @@ public:
     uint8_t GetCategory(uint16_t index) const;
     /// The owner byte of the building's flag; 255 for a free record.
     uint8_t GetOwner(uint16_t index) const;
-    /// The building goes away: its record is freed, its node emptied, the
-    /// step to its flag unmarked and the build quality around it
-    /// recomputed. (Its figures, requests, territory, wares and statistics
-    /// are the buildings' part.)
+    /// Stores in use and sites of the storehouse kinds together may not
+    /// pass the store table's 200 records.
+    static constexpr uint32_t store_limit = 200;
+
+    /// A building of the type at the flag's door node: a headquarters is
+    /// complete at once with its store, land and reserve; any other type
+    /// asks for a leveller or starts its construction. 0xFFFF when the
+    /// table is full or a headquarters would find no store.
+    uint16_t Create(uint16_t flag, uint8_t type);
+    /// Marks (set) or clears the three extra nodes of a large building at
+    /// (x, y): west, north-west and north-east. MAP_CURSOR is kept.
+    static void SetLargeFootprintAround(uint16_t x, uint16_t y, bool set);
+    /// The site's construction begins: it asks for its builder.
+    void StartConstruction(uint16_t building);
+    /// The builder has entered the site: he starts to build.
+    void BuilderArrived(uint16_t building);
+    /// The builder uses one construction ware, waits for one, or finishes
+    /// the building and goes home.
+    void ConstructionStep(uint16_t building);
+    /// The site becomes a complete building of its category; false, and
+    /// nothing changed, when a storehouse kind would find no store.
+    bool Complete(uint16_t building);
+    /// The building goes away with everything it held: its figures leave,
+    /// its requests go, its store, garrison and land are given up, its
+    /// wares leave the owner's counts, and a complete one leaves a fire.
     void Destroy(uint16_t index);
+    /// Frees the record and sets the caller's word to 0xFFFF.
+    void Free(uint16_t& index) { FreeRecord(index); }
+    /// A new ware of the kind leaves the building onto its flag, bound for
+    /// the building that takes it best; 0 (and no ware) when the flag is
+    /// full.
+    uint8_t EmitWare(uint16_t building, uint8_t kind);
+    /// Every request at the building's flag but a road's and a player's
+    /// goes; what was on its way for one stops or turns elsewhere.
+    void DropRequests(uint16_t building);
+    /// A new store may be made: stores in use plus storehouse-kind sites
+    /// stay below the limit.
+    bool HasRoomForStore() const;
 
     /// The slot of the ware at the building gets one more present.
     void AddWareToInput(uint16_t building, uint8_t ware);
@@ -147,6 +190,37 @@ public:
     /// The ware serves the site's first open request of its kind.
     void AttachWareToSite(uint16_t site, uint16_t ware);
 
+    // Production and work.
+
+    /// Every second step: each running work animation takes one step; one
+    /// that ends lets its building's leveller go home and closes the
+    /// visible effect of types 7, 8, 10 and 11.
+    void Tick2();
+    /// Every 48 steps: sites build, production buildings take their
+    /// production tick (sampling their productivity first when
+    /// `productivity` is set), storehouses fill their reserve and run their
+    /// store, military buildings promote.
+    void Tick48(bool productivity);
+    /// Every 400 steps: each active player's productivity per building type.
+    void Tick400();
+    /// Carries out, works on, or starts work, by the building's state.
+    void ProductionTick(uint16_t building);
+    /// Starts the building's next piece of work; true when it started.
+    bool StartWork(uint16_t building);
+    /// The work is done: the product goes into an output slot.
+    void FinishProduct(uint16_t building);
+    /// The worker carries the first waiting product out to the flag.
+    void CarryOut(uint16_t building);
+    /// The work animation of the building's type for its owner's nation;
+    /// -1 none.
+    static int16_t GetWorkAnimation(const BUILDING& building);
+    /// The site starts levelling with the leveller, who learns the height
+    /// to level to.
+    void StartLevelling(uint16_t site, uint16_t leveller);
+    /// The site's leveller goes to the nearest store that takes him, or
+    /// becomes homeless at the flag.
+    void SendLevellerHome(uint16_t site);
+
     uint16_t GetNextOccupationNumber() const { return next_occupation_number_; }
     void SetNextOccupationNumber(uint16_t number) { next_occupation_number_ = number; }
 
@@ -157,7 +231,8 @@ public:
     void Load(engine::FILE& stream);
 
 protected:
-    /// Every building in use has a type 0 .. 31.
+    /// Every building in use has a type 0 .. 31, and a complete production
+    /// building holds only wares 0 .. 30 (or 255) in its output slots.
     bool LinksSound(const uint8_t* records, uint32_t capacity) const override;
 
 private:

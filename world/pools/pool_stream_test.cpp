@@ -16,7 +16,7 @@
 #include "world/pools/anim_cursor_pool.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/fight_pool.h"
-#include "world/pools/figure_pool.h"
+#include "world/figures/figure_pool.h"
 #include "world/pools/garrison_pool.h"
 #include "world/pools/harbour_pool.h"
 #include "world/pools/player_settings.h"
@@ -100,6 +100,13 @@ template <>
 void MakeSound(BUILDING& building)
 {
     building.type = 31;
+    for (uint8_t& slot : building.output_slots)
+        slot = 255;
+}
+template <>
+void MakeSound(FIGURE& figure)
+{
+    figure.direction_speed = 0x0E;
 }
 template <>
 void MakeSound(ROUTE& route)
@@ -456,7 +463,14 @@ TEST_F(PoolStreamTest, DamagedFigureChainsAndRoutesAreRefused)
         FIGURE& figure = *figures.GetRecord(figures.CreateRecord());
         figure.x = 10;
         figure.y = 20;
+        figure.direction_speed = 0xAE;  // direction 5, the last there is
     }
+    // Figure 2 is an owned road carrier carrying nothing (job 255), figure 3
+    // an owned worker of the last job row.
+    figures.GetRecord(2)->owner_kind = 0x08;
+    figures.GetRecord(2)->job = 255;
+    figures.GetRecord(3)->owner_kind = 0x28;
+    figures.GetRecord(3)->job = 71;
     // Figure 1 stands on figure 0's node, chained to it.
     figures.GetRecord(1)->x = 0xFFFF;
     figures.GetRecord(1)->y = 0;
@@ -481,6 +495,10 @@ TEST_F(PoolStreamTest, DamagedFigureChainsAndRoutesAreRefused)
              chain(0, 3)(b);
              chain(3, 1)(b);
          }},
+        {"direction 6", [](BYTES& b) { b.at(pool_records_at + 18 * 0 + 8) = 0xCE; }},
+        {"an owned worker of job 72", [](BYTES& b) { b.at(pool_records_at + 18 * 3 + 1) = 72; }},
+        {"an owned worker carrying nothing", [](BYTES& b) { b.at(pool_records_at + 18 * 3 + 1) = 255; }},
+        {"a carrier of job 72", [](BYTES& b) { b.at(pool_records_at + 18 * 2 + 1) = 72; }},
     };
     ExpectRefused(loaded, RECORD_CLASS::figures, good, damages);
 

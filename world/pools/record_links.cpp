@@ -8,7 +8,7 @@
 #include "world/pools/anim_cursor_pool.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/fight_pool.h"
-#include "world/pools/figure_pool.h"
+#include "world/figures/figure_pool.h"
 #include "world/pools/garrison_pool.h"
 #include "world/pools/harbour_pool.h"
 #include "world/pools/request_pool.h"
@@ -25,6 +25,7 @@ namespace {
 constexpr uint16_t none = 0xFFFF;
 constexpr uint8_t ware_purpose = 255;
 constexpr int carrier_ware_offset = 14;
+constexpr uint8_t shipwright_type = 16;
 
 template <class TABLE>
 uint32_t CapacityOf(const TABLE* table)
@@ -182,8 +183,13 @@ bool RecordPositionsInMap(const WORLD_POINTERS& tables, uint16_t width, uint16_t
 {
     auto on_map = [&](uint16_t x, uint16_t y) { return x < width && y < height; };
     const bool flags_on_map = EveryRecord(tables.flags, [&](const FLAG& flag) { return on_map(flag.x, flag.y); });
-    if (!flags_on_map || tables.roads == nullptr) {
-        return flags_on_map;
+    // The shipwright's shore spot (words 11 and 13), where his worker walks.
+    const bool spots_on_map = EveryPoolRecord(tables.buildings, [&](const BUILDING& building) {
+        return building.type != shipwright_type || !building.IsComplete() || building.extra == 0xFFFF ||
+               on_map(building.extra, building.extra2);
+    });
+    if (!flags_on_map || !spots_on_map || tables.roads == nullptr) {
+        return flags_on_map && spots_on_map;
     }
     if (tables.flags == nullptr) {
         return tables.roads->GetCount() == 0;

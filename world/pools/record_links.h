@@ -16,7 +16,8 @@
 bool RecordLinksInRange(const WORLD_POINTERS& tables);
 
 /// True when every flag in use and every inner node of every road in use lies
-/// on the map of `width` x `height` nodes, so that the layers at a record's
-/// position are never read outside the map, and every road runs from its
+/// on the map of `width` x `height` nodes, as does the shore spot of every
+/// complete shipwright (type 16) that has one, so that the layers at a
+/// record's position are never read outside the map, and every road runs from its
 /// start flag over neighbouring nodes to its end flag, both flags in use.
 bool RecordPositionsInMap(const WORLD_POINTERS& tables, uint16_t width, uint16_t height);

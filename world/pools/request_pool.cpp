@@ -1,7 +1,7 @@
 // Transport requests: the list of the best open requests.
 #include "world/pools/request_pool.h"
 
-#include "world/pools/figure_pool.h"
+#include "world/figures/figure_pool.h"
 #include "world/transport/flag_pool.h"
 #include "world/transport/node_figures.h"
 #include "world/world_ptrs.h"

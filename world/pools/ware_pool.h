@@ -66,6 +66,9 @@ public:
     bool IsExpedition(uint16_t ware) const;
     /// The ware's request, if any, is open again.
     void ReopenRequest(uint16_t ware);
+    /// The ware no longer goes where it went: an expedition's ware keeps
+    /// its request open for another, any other loses its target.
+    void GiveUpDestination(uint16_t ware);
     /// The ware gives up its destination (state 6): the building is told
     /// that its order will not come, the request is reopened (a site's
     /// construction ware) or freed, and the ware no longer names it.

@@ -9,7 +9,7 @@
 #include "world/map/map_pos.h"
 #include "world/map/road_marks.h"
 #include "world/pools/anim_cursor_pool.h"
-#include "world/pools/figure_pool.h"
+#include "world/figures/figure_pool.h"
 #include "world/pools/request_pool.h"
 #include "world/pools/ware_pool.h"
 #include "world/transport/flag_pool.h"

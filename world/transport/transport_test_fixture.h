@@ -10,7 +10,7 @@
 
 #include "world/map/build_quality.h"
 #include "world/map/terrain_rules.h"
-#include "world/pools/figure_pool.h"
+#include "world/figures/figure_pool.h"
 #include "world/pools/request_pool.h"
 #include "world/pools/ware_pool.h"
 #include "world/territory/node_territory.h"

@@ -158,6 +158,14 @@ void WARE_POOL::ReopenRequest(uint16_t ware_index)
         request->kind = REQUEST_POOL::kind_ware;
 }
 
+void WARE_POOL::GiveUpDestination(uint16_t ware_index)
+{
+    if (IsExpedition(ware_index))
+        ReopenRequest(ware_index);
+    else
+        LoseTarget(ware_index);
+}
+
 void WARE_POOL::LoseTarget(uint16_t ware_index)
 {
     if (!IsInUse(ware_index))
@@ -229,10 +237,7 @@ bool WARE_POOL::PutWareOnFlag(uint16_t a, uint16_t ware_index)
         ware.next_flag = next;
         return true;
     }
-    if (IsExpedition(ware_index))
-        ReopenRequest(ware_index);
-    else
-        LoseTarget(ware_index);
+    GiveUpDestination(ware_index);
     ware.state = WARE::no_destination;
     ware.next_flag = a;
     return true;
@@ -317,12 +322,8 @@ void WARE_POOL::DropFlagWares(uint16_t flag_index)
 {
     FLAG* flag = FLAG_POOL::At(flag_index);
     ForEachInChain(flag->first_ware, flag->ware_count, [&](uint16_t index, WARE& ware) {
-        if (!ware.HasNoDestination()) {
-            if (IsExpedition(index))
-                ReopenRequest(index);
-            else
-                LoseTarget(index);
-        }
+        if (!ware.HasNoDestination())
+            GiveUpDestination(index);
         SubPlayerWares(flag->owner, ware.kind, 1);
         FreeRecord(index);
     });

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "world/figures/figure_fields.h"
 #include "world/map/map_object_type.h"
 #include "world/pools/building_pool.h"
 #include "world/transport/node_figures.h"
@@ -336,6 +337,8 @@ TEST_F(WorldFlagsTest, RemovedRoadSendsItsFiguresAwayAndLetsItsDoorCarrierForget
     Figure(walker_at_end).SetWord(road_figure::road, road);
     const uint16_t other_road_walker = PutFigure(FIGURE::road_walker, 9, ROW);
     Figure(other_road_walker).SetWord(road_figure::road, 77);
+    for (const uint16_t walker : {on_inner_node, walker_at_end, other_road_walker})
+        Figure(walker).SetWord(road_walker_figure::request, REQUEST_POOL::none);
     const MAP_NODE door = NeighbourNode(MAP_NODE{2, ROW}, DIR_NORTH_WEST);
     const uint16_t in_door = PutFigure(FIGURE::at_door, static_cast<uint16_t>(door.x), static_cast<uint16_t>(door.y));
     Figure(in_door).SetByte(road_figure::door_action, 0xC1);

@@ -1,0 +1,21 @@
+// What a building asks of the military and shipping layers when it is
+// completed or destroyed.
+#pragma once
+
+#include <cstdint>
+
+/// Soldiers fighting at or for the building let it go and go on after their
+/// fight (joining: they may join another building). (The fights are the
+/// military layer's part: until then nobody fights.)
+void ReleaseFighters(uint16_t building, uint8_t owner, bool joining);
+/// A new garrison of a completed military building, with its first soldier
+/// asked for; 0xFFFF when none is made. (Garrisons are the military
+/// layer's part: until then a military building stays unmanned.)
+uint16_t CreateGarrisonFor(uint16_t building);
+/// A new harbour record of a completed harbour; 0xFFFF when none is made.
+/// (Harbours are the shipping layer's part: until then a harbour has none.)
+uint16_t CreateHarbourFor(uint16_t building);
+/// The ships and harbours learn that a complete harbour is gone, and an
+/// expedition it prepared leaves the owner's counts. (The shipping layer's
+/// part: until then nothing learns it.)
+void ForgetHarbour(uint16_t building);

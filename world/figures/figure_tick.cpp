@@ -1,0 +1,85 @@
+// The figures' world step: each figure in use is handed to the behaviour of
+// its owner, subtype or kind.
+#include "world/figures/door_figures.h"
+#include "world/figures/figure_fields.h"
+#include "world/figures/figure_pool.h"
+#include "world/figures/figure_seams.h"
+#include "world/figures/figure_step.h"
+#include "world/figures/homeless.h"
+#include "world/figures/building_bound.h"
+#include "world/figures/work_animation.h"
+
+void FIGURE_POOL::Tick(uint16_t passes)
+{
+    for (uint16_t pass = 0; pass < passes; ++pass) {
+        for (uint32_t i = 0; i <= GetHighest() && i < GetCapacity(); ++i) {
+            const auto index = static_cast<uint16_t>(i);
+            if (IsInUse(index))
+                StepFigure(index, passes);
+        }
+    }
+    CURRENT_FIGURE = CURRENT_FIGURE_STATE{};
+}
+
+void FIGURE_POOL::StepFigure(uint16_t index, uint16_t passes)
+{
+    FIGURE& figure = *GetRecord(index);
+    CURRENT_FIGURE.index = index;
+    CURRENT_FIGURE.record = &figure;
+    CURRENT_FIGURE.direction = figure.GetDirection();
+    GetPos(figure, CURRENT_FIGURE.x, CURRENT_FIGURE.y);
+    if (!figure.IsOwned()) {
+        switch (figure.job) {
+        case FIGURE::ship:
+            ShipStep();
+            break;
+        case FIGURE::animal:
+            AnimalStep(passes);
+            break;
+        case FIGURE::building_bound:
+            BuildingBoundStep(*this);
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    if ((figure.wait_flags & FIGURE::waiting_at_fight) != 0 && CheckWaiting())
+        return;
+    const uint8_t kind = figure.GetKind();
+    if (kind == FIGURE::resting)
+        return;
+    if (figure.IsWalking()) {
+        WalkStep();
+        return;
+    }
+    if (kind == FIGURE::working) {
+        uint16_t cursor = figure.GetWord(working_figure::cursor);
+        const bool runs = StepWorkAnimation(cursor, figure.GetOwner(), CURRENT_FIGURE.x, CURRENT_FIGURE.y);
+        figure.SetWord(working_figure::cursor, cursor);
+        if (!runs)
+            WorkAnimationEnd(*this, index);
+        return;
+    }
+    if ((figure.owner_kind & FIGURE::held_bit) != 0)
+        return;
+    switch (kind) {
+    case FIGURE::road_carrier:
+        RoadCarrierStep();
+        break;
+    case FIGURE::road_walker:
+        RoadWalkerStep();
+        break;
+    case FIGURE::homeless:
+        HomelessStep(*this);
+        break;
+    case FIGURE::cross_country:
+        CrossCountryStep();
+        break;
+    case FIGURE::at_door:
+        FigureAtDoorStep(*this);
+        break;
+    default:
+        break;
+    }
+}
