@@ -493,6 +493,9 @@ inline constexpr uint8_t carrier_walker_ware_rows = 34;
 /// job row 0; then each nation has a set for each of its rows 1-69.
 inline constexpr int jobs_walker_looks_per_nation = 69;
 inline constexpr int jobs_walker_sets = 2 + nation_count * jobs_walker_looks_per_nation;
+/// The carrier walker's sets: 2 per ware row and per carrier look row.
+inline constexpr int carrier_walker_sets = 2 * (carrier_walker_ware_rows + job_look_rows - first_carrier_look_row);
+inline constexpr const char* walker_file_names[2] = {"DATA\\BOBS\\CARRIER.BOB", "DATA\\BOBS\\JOBS.BOB"};
 
 constexpr JOB_DRAWING JobDrawing(int nation, int row)
 {
@@ -752,6 +755,7 @@ inline constexpr SPRITE_RANGE LANDSCAPE[] = {
     {landscape, 2361, 14, 1, 0, picture, false, centre, 16, 16},
     {landscape, 2377, 7, 1, 0, picture, false, centre, 16, 16},
     {landscape, 2298, 2, 1, 0, picture, false, any, 40, 40},        // inventory cell, count backing
+    {landscape, 2300, 30, 1, 0, picture, false, centre, 32, 32},    // job icons, 2322-2326 the ranks
     {landscape, 2500, 24, 1, 0, picture, false, foot, 90, 110},     // fire
     {landscape, 2530, 24, 1, 0, shadow, false, any, 140, 60},
     {landscape, 2524, 4, 1, 0, picture, false, foot, 90, 70},       // ruins
