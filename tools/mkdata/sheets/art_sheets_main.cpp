@@ -124,7 +124,7 @@ int main(int argc, char** argv)
     failed += SaveWalkStrips(CarrierWalkerPlan(), 0, data_layout::carrier_walker_sets - 1, (out / "walk_carrier.png").string());
     const WALKER_PLAN jobs = JobsWalkerPlan();
     for (int nation = 0; nation < 4; ++nation) {
-        const int first = 2 + nation * jobs_walker_looks_per_nation;
+        const int first = data_layout::JobsWalkerSet(nation, 1);
         failed += SaveWalkStrips(jobs, first, first + jobs_walker_looks_per_nation - 1,
                                  (out / ("walk_jobs_" + std::to_string(nation) + ".png")).string());
     }

@@ -38,22 +38,23 @@ FRAMES Overlays(const WALKER_LOOK& look, int build)
     return overlays;
 }
 
-/// The overlays of every set, each distinct look and build rendered once.
-std::vector<FRAMES> SetOverlays(const WALKER_PLAN& plan)
+/// The overlays of every used set, each distinct look and build rendered
+/// once; unused sets get none.
+std::vector<std::optional<FRAMES>> SetOverlays(const WALKER_PLAN& plan)
 {
     std::vector<std::pair<std::pair<WALKER_LOOK, int>, size_t>> done;
-    std::vector<FRAMES> sets;
-    sets.reserve(plan.set_looks.size());
+    std::vector<std::optional<FRAMES>> sets(plan.set_looks.size());
     for (size_t set = 0; set < plan.set_looks.size(); ++set) {
-        const std::pair<WALKER_LOOK, int> key = {plan.set_looks[set], int(set % walker_builds)};
+        if (!plan.set_looks[set]) continue;
+        const std::pair<WALKER_LOOK, int> key = {*plan.set_looks[set], int(set % walker_builds)};
         size_t found = 0;
         while (found < done.size() && !(done[found].first == key)) ++found;
         if (found < done.size()) {
-            sets.push_back(sets[done[found].second]);
+            sets[set] = sets[done[found].second];
             continue;
         }
         done.push_back({key, set});
-        sets.push_back(Overlays(key.first, key.second));
+        sets[set] = Overlays(key.first, key.second);
     }
     return sets;
 }
@@ -72,10 +73,11 @@ WALKER_PLAN CarrierWalkerPlan()
 
 WALKER_PLAN JobsWalkerPlan()
 {
-    WALKER_PLAN plan{walker_file_names[jobs_walker], {}};
-    for (int build = 0; build < walker_builds; ++build) plan.set_looks.push_back(JobLook(0, 0));
+    WALKER_PLAN plan{walker_file_names[jobs_walker], std::vector<std::optional<WALKER_LOOK>>(jobs_walker_sets)};
+    for (int build = 0; build < walker_builds; ++build) plan.set_looks[size_t(build)] = JobLook(0, 0);
     for (int nation = 0; nation < nation_count; ++nation)
-        for (int row = 1; row <= jobs_walker_looks_per_nation; ++row) plan.set_looks.push_back(JobLook(nation, row));
+        for (int row = 1; row <= jobs_walker_looks_per_nation; ++row)
+            plan.set_looks[size_t(JobsWalkerSet(nation, row))] = JobLook(nation, row);
     return plan;
 }
 
@@ -85,18 +87,19 @@ WALKER_WRITER MakeWalker(const WALKER_PLAN& plan)
     for (int build = 0; build < walker_builds; ++build)
         for (int d = 0; d < directions; ++d)
             for (int s = 0; s < walk_steps; ++s) writer.PutBody(build, d, s, Bodies(build)[size_t(d * walk_steps + s)]);
-    const std::vector<FRAMES> overlays = SetOverlays(plan);
+    const std::vector<std::optional<FRAMES>> overlays = SetOverlays(plan);
     for (size_t set = 0; set < overlays.size(); ++set)
-        for (int d = 0; d < directions; ++d)
-            for (int s = 0; s < walk_steps; ++s)
-                writer.PutEntry(int(set), d, s, overlays[set][size_t(d * walk_steps + s)], 0);
+        if (overlays[set])
+            for (int d = 0; d < directions; ++d)
+                for (int s = 0; s < walk_steps; ++s)
+                    writer.PutEntry(int(set), d, s, (*overlays[set])[size_t(d * walk_steps + s)], 0);
     return writer;
 }
 
 std::vector<ART_PICTURE> ComposedSetFrames(const WALKER_PLAN& plan, int set)
 {
     const int build = set % walker_builds;
-    const FRAMES overlays = Overlays(plan.set_looks[size_t(set)], build);
+    const FRAMES overlays = Overlays(plan.set_looks[size_t(set)].value(), build);
     std::vector<ART_PICTURE> frames;
     for (int frame = 0; frame < kFrames; ++frame)
         frames.push_back(ComposedFrame(Bodies(build)[size_t(frame)], overlays[size_t(frame)]));
