@@ -490,9 +490,22 @@ inline constexpr uint8_t jobs_walker = 1;
 inline constexpr int first_carrier_look_row = 70;
 inline constexpr uint8_t carrier_walker_ware_rows = 34;
 /// In the jobs walker sets 0 and 1 (row 0) are the empty-handed carrier of
-/// job row 0; then each nation has a set for each of its rows 1-69.
+/// job row 0; then each nation has a set for each of its rows 1-69, the
+/// nations 72 sets apart: a multiple of the walker's six line tables, so
+/// that a row's look in every nation is drawn from one table and the lines
+/// of its tool or load are stored once. The last three sets of each
+/// nation's block but the last are unused.
 inline constexpr int jobs_walker_looks_per_nation = 69;
-inline constexpr int jobs_walker_sets = 2 + nation_count * jobs_walker_looks_per_nation;
+inline constexpr int jobs_walker_nation_stride = 72;
+inline constexpr int jobs_walker_sets = 2 + (nation_count - 1) * jobs_walker_nation_stride + jobs_walker_looks_per_nation;
+/// The jobs walker set of row 1-69 of a nation.
+constexpr int JobsWalkerSet(int nation, int row)
+{
+    return 2 + nation * jobs_walker_nation_stride + row - 1;
+}
+/// The carrier walker's sets: 2 per ware row and per carrier look row.
+inline constexpr int carrier_walker_sets = 2 * (carrier_walker_ware_rows + job_look_rows - first_carrier_look_row);
+inline constexpr const char* walker_file_names[2] = {"DATA\\BOBS\\CARRIER.BOB", "DATA\\BOBS\\JOBS.BOB"};
 
 constexpr JOB_DRAWING JobDrawing(int nation, int row)
 {
@@ -500,7 +513,7 @@ constexpr JOB_DRAWING JobDrawing(int nation, int row)
         return {carrier_walker, uint8_t(carrier_walker_ware_rows + row - first_carrier_look_row), 0};
     if (row == 0)
         return {jobs_walker, 0, 0};
-    const int set = 2 + nation * jobs_walker_looks_per_nation + row - 1;
+    const int set = JobsWalkerSet(nation, row);
     return {jobs_walker, uint8_t(set / 2), uint8_t(set % 2)};
 }
 
@@ -751,6 +764,7 @@ inline constexpr SPRITE_RANGE LANDSCAPE[] = {
     {landscape, 2361, 14, 1, 0, picture, false, centre, 16, 16},
     {landscape, 2377, 7, 1, 0, picture, false, centre, 16, 16},
     {landscape, 2298, 2, 1, 0, picture, false, any, 40, 40},        // inventory cell, count backing
+    {landscape, 2300, 30, 1, 0, picture, false, centre, 32, 32},    // job icons, 2322-2326 the ranks
     {landscape, 2500, 24, 1, 0, picture, false, foot, 90, 110},     // fire
     {landscape, 2530, 24, 1, 0, shadow, false, any, 140, 60},
     {landscape, 2524, 4, 1, 0, picture, false, foot, 90, 70},       // ruins

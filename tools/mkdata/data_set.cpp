@@ -21,6 +21,7 @@
 #include "tools/mkdata/name_texts.h"
 #include "tools/mkdata/settings_files.h"
 #include "tools/mkdata/sound_files.h"
+#include "tools/mkdata/walkers/walker_sets.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ void MakeDataSet(const DATA_SET_ROOTS& roots, GROUP_TIMINGS& timings)
         MakeMissionList();
     });
     timings.Measure("boat lists", [] { MakeBoatLists(); });
+    timings.Measure("walker sets", [] { MakeWalkerSets(); });
     timings.Measure("animation programs", [] { MakeAnimPrograms(); });
     timings.Measure("text tables", [] {
         MakeNameTables();

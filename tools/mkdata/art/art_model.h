@@ -29,6 +29,8 @@ struct ART_PART {
     int16_t extra;       ///< see SHAPE
     int16_t tilt;        ///< degrees about the y axis (positive: top towards east)
     int16_t turn;        ///< degrees about the z axis (positive: east towards south)
+
+    bool operator==(const ART_PART&) const = default;
 };
 
 struct MESH_TRIANGLE {

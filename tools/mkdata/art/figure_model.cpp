@@ -59,10 +59,14 @@ POINT3 AddLimb(MESH& mesh, const POINT3& upper, int angle, int length, int thick
     return lower;
 }
 
-void AddFigure(MESH& mesh, const FIGURE_LOOK& look, const FIGURE_POSE& pose, int direction)
+void AddFigure(MESH& mesh, const FIGURE_LOOK& look, const FIGURE_POSE& pose, int direction, FIGURE_HANDS* hands)
 {
     PLACEMENT placement;
     placement.turn = 60 * direction;
+    // The stout build is broader in body and arms; both stand as tall.
+    const int16_t girth = look.build == 0 ? 4 : 5;
+    const int16_t breadth = look.build == 0 ? 6 : 8;
+    const int32_t shoulder_side = look.build == 0 ? kShoulderSide : kShoulderSide + kSub;
     // The lower foot stands on the ground.
     const int32_t hip_z = std::max(LegDrop(pose.hip[0], pose.knee[0]), LegDrop(pose.hip[1], pose.knee[1]));
     for (int side = 0; side < 2; ++side) {
@@ -72,12 +76,18 @@ void AddFigure(MESH& mesh, const FIGURE_LOOK& look, const FIGURE_POSE& pose, int
     }
     PLACEMENT body = placement;
     body.shift = {0, 0, hip_z};
-    AddPart(mesh, {SHAPE::box, look.body, 0, 0, -1, 4, 6, 8, 0, 0, 0}, body);
+    AddPart(mesh, {SHAPE::box, look.body, 0, 0, -1, girth, breadth, 8, 0, 0, 0}, body);
     const int32_t shoulder_z = hip_z + 7 * kSub;
-    for (int side = 0; side < 2; ++side)
-        AddLimb(mesh, {0, side == 0 ? -kShoulderSide : kShoulderSide, shoulder_z}, pose.arm[side], kArm, 2, look.body,
-                placement);
+    for (int side = 0; side < 2; ++side) {
+        const POINT3 hand = AddLimb(mesh, {0, side == 0 ? -shoulder_side : shoulder_side, shoulder_z}, pose.arm[side],
+                                    kArm, 2, look.body, placement);
+        if (hands != nullptr) {
+            hands->hand[side] = hand;
+            hands->angle[side] = pose.arm[side];
+        }
+    }
     body.shift = {0, 0, shoulder_z};
     AddPart(mesh, {SHAPE::ellipsoid, look.skin, 0, 0, 0, 4, 4, 5, 0, 0, 0}, body);
     AddHat(mesh, look, 5 * kSub, body);
+    if (hands != nullptr) hands->head_top = shoulder_z + 5 * kSub;
 }

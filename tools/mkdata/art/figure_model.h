@@ -27,14 +27,25 @@ struct FIGURE_LOOK {
     ART_MATERIAL skin;
     ART_MATERIAL hat_material;
     HAT hat;
+    uint8_t build = 0;  ///< 0 slender, 1 stout
+};
+
+/// Where the arms of a posed figure end, in the figure's own axes (1/16 px,
+/// before it is turned to its direction), and the arms' angles.
+struct FIGURE_HANDS {
+    POINT3 hand[2];   ///< left, right
+    int16_t angle[2];
+    int32_t head_top;  ///< height of the top of the head
 };
 
 /// The pose of walk step `step` (0-7); step 6 stands.
 FIGURE_POSE WalkPose(int step);
 
 /// Adds a person in the pose, facing direction `direction` (0-5), with the
-/// lower foot on the ground at the origin.
-void AddFigure(MESH& mesh, const FIGURE_LOOK& look, const FIGURE_POSE& pose, int direction);
+/// lower foot on the ground at the origin; `hands`, when given, learns
+/// where the hands and the head's top are.
+void AddFigure(MESH& mesh, const FIGURE_LOOK& look, const FIGURE_POSE& pose, int direction,
+               FIGURE_HANDS* hands = nullptr);
 
 /// Adds a limb hanging from `upper` (1/16 px, model axes) at `angle`
 /// degrees from straight down (positive forward, towards +x), `length` px

@@ -5,6 +5,7 @@
 
 #include "tools/mkdata/dos_tree.h"
 #include "tools/mkdata/landscape/landscape_art.h"
+#include "tools/mkdata/walkers/job_icons.h"
 #include "world/data_layout.h"
 
 std::string LandscapeListName(int climate, const char* suffix)
@@ -26,6 +27,7 @@ SPRITE_SET MakeLandscapeSet(int climate)
     AddCreatures(set, look);
     AddWares(set, look);
     AddBanners(set, look);
+    AddJobIcons(set);
     return set;
 }
 

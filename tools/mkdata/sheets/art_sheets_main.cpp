@@ -11,6 +11,8 @@
 #include "tools/mkdata/nation/nation_lists.h"
 #include "tools/mkdata/sheets/contact_sheet.h"
 #include "tools/mkdata/sheets/scene_sheet.h"
+#include "tools/mkdata/walkers/walker_sets.h"
+#include "world/data_layout.h"
 
 namespace {
 
@@ -41,6 +43,27 @@ void PrintBuildingLayout()
         }
         std::printf("    },\n");
     }
+}
+
+/// Walk strips: sets first..last of the walker, each a row of 6 directions
+/// of 8 steps as the game draws them (the overlay over its body).
+SPRITE_SET WalkStrips(const WALKER_PLAN& plan, int first, int last)
+{
+    constexpr int frames = data_layout::directions * data_layout::walk_steps;
+    SPRITE_SET set(uint32_t((last + 1) * frames));
+    for (int look = first; look <= last; ++look) {
+        const std::vector<ART_PICTURE> strip = ComposedSetFrames(plan, look);
+        for (int f = 0; f < frames; ++f) set.AddPicture(uint16_t(look * frames + f), strip[size_t(f)], true);
+    }
+    return set;
+}
+
+int SaveWalkStrips(const WALKER_PLAN& plan, int first, int last, const std::string& path)
+{
+    constexpr int frames = data_layout::directions * data_layout::walk_steps;
+    const SHEET sheet =
+        SpriteSheet(WalkStrips(plan, first, last), uint16_t(first * frames), uint16_t((last + 1) * frames - 1), frames, 0);
+    return SaveSheet(sheet, 0, 1, path) ? 0 : 1;
 }
 
 }  // namespace
@@ -97,5 +120,14 @@ int main(int argc, char** argv)
                              (out / ("icons_" + std::to_string(nation) + ".png")).string());
     failed += !SaveSheet(SpriteSheet(MakeBoatSet(), 0, 45, 12, 0), 0, 2, (out / "boats.png").string());
     failed += !SaveSheet(SpriteSheet(MakeBoatWalkerSet(), 0, 47, 8, 0), 0, 3, (out / "boat_walkers.png").string());
+    using data_layout::jobs_walker_looks_per_nation;
+    failed += SaveWalkStrips(CarrierWalkerPlan(), 0, data_layout::carrier_walker_sets - 1, (out / "walk_carrier.png").string());
+    const WALKER_PLAN jobs = JobsWalkerPlan();
+    for (int nation = 0; nation < 4; ++nation) {
+        const int first = data_layout::JobsWalkerSet(nation, 1);
+        failed += SaveWalkStrips(jobs, first, first + jobs_walker_looks_per_nation - 1,
+                                 (out / ("walk_jobs_" + std::to_string(nation) + ".png")).string());
+    }
+    failed += SaveWalkStrips(jobs, 0, 1, (out / "walk_jobs_carrier.png").string());
     return failed == 0 ? 0 : 1;
 }

@@ -1,0 +1,130 @@
+// The nations' headgear and belts, the soldiers' helmets and arms by rank,
+// and which look each job row has.
+#include "tools/mkdata/walkers/walker_looks.h"
+
+#include "tools/mkdata/landscape/ware_models.h"
+#include "world/economy/job_table.h"
+#include "world/pools/ware_table.h"
+
+namespace {
+
+using S = SHAPE;
+using M = ART_MATERIAL;
+
+struct NATION_LOOK {
+    HAT hat;
+    ART_MATERIAL hat_material;
+    ART_MATERIAL trim;
+};
+
+constexpr NATION_LOOK kNations[4] = {
+    {HAT::cap, M::cloth_red, M::cloth_red},
+    {HAT::cone, M::cloth_blue, M::hair},
+    {HAT::brim, M::straw, M::cloth_violet},
+    {HAT::cap, M::cloth_green, M::gold},
+};
+
+struct RANK_LOOK {
+    HAT helmet;
+    ART_MATERIAL helmet_material;
+    int weapon;     ///< 0 club, 1 spear, 2 sword
+    bool shield;
+};
+
+constexpr RANK_LOOK kRanks[5] = {
+    {HAT::cap, M::timber, 0, false},
+    {HAT::cap, M::iron, 1, false},
+    {HAT::cone, M::iron, 1, true},
+    {HAT::cone, M::iron, 2, true},
+    {HAT::brim, M::gold, 2, true},
+};
+
+constexpr uint8_t kFirstSoldierJob = 22, kSoldierRanks = 5;
+constexpr int kNoWare = 255;
+
+std::vector<ART_PART> Weapon(int weapon)
+{
+    switch (weapon) {
+    case 0: return {{S::box, M::wood, 4, 0, 0, 8, 2, 2, 0, 0, 0}, {S::box, M::bark, 8, 0, 0, 3, 3, 3, 0, 0, 0}};
+    case 1: return {{S::box, M::timber, 8, 0, 0, 18, 1, 1, 0, 0, 0}, {S::box, M::iron, 17, 0, 0, 3, 2, 1, 0, 0, 0}};
+    default: return {{S::box, M::iron, 6, 0, 0, 10, 2, 1, 0, 0, 0}, {S::box, M::gold, 1, 0, 0, 1, 4, 2, 0, 0, 0}};
+    }
+}
+
+/// A tool ware's model made half as large and moved so that its handle
+/// starts in the hand.
+std::vector<ART_PART> HeldTool(int ware)
+{
+    std::vector<ART_PART> parts = WareParts(ware);
+    for (ART_PART& part : parts) {
+        part.x = int16_t(part.x / 2 + 4);
+        part.y = int16_t(part.y / 2);
+        part.z = int16_t(part.z / 2);
+        part.sx = int16_t(part.sx > 1 ? (part.sx + 1) / 2 + 1 : 1);
+        part.sy = int16_t(part.sy > 1 ? (part.sy + 1) / 2 : 1);
+        part.sz = int16_t(part.sz > 1 ? (part.sz + 1) / 2 : 1);
+    }
+    return parts;
+}
+
+WALKER_LOOK NationLook(int nation)
+{
+    const NATION_LOOK& style = kNations[nation & 3];
+    WALKER_LOOK look;
+    look.hat = style.hat;
+    look.hat_material = style.hat_material;
+    look.belt = true;
+    look.trim = style.trim;
+    return look;
+}
+
+/// The ware kind whose carried picture is `picture`, or -1.
+int WareOfPicture(int picture)
+{
+    for (int kind = 0; kind < ware_kind_count; ++kind)
+        if ((WARE_TABLE[kind].picture & 0xFF) == picture) return kind;
+    return -1;
+}
+
+}  // namespace
+
+WALKER_LOOK JobLook(int nation, int row)
+{
+    if (row == 0) return CarrierLook(-1);
+    WALKER_LOOK look = NationLook(nation);
+    const JOB_ROW& job = JOB_TABLE[size_t(nation & 3)][size_t(row)];
+    if (row >= kFirstSoldierJob && row < kFirstSoldierJob + kSoldierRanks) {
+        const RANK_LOOK& rank = kRanks[row - kFirstSoldierJob];
+        look.hat = rank.helmet;
+        look.hat_material = rank.helmet_material;
+        look.in_hand = Weapon(rank.weapon);
+        if (rank.shield)
+            look.on_arm = {{S::box, look.trim, 0, 0, 0, 5, 1, 6, 0, 0, 0}, {S::box, M::iron, 0, 0, 2, 2, 2, 2, 0, 0, 0}};
+        return look;
+    }
+    // A worker's look: the tool that makes him, or what he brings home.
+    if (job.tool != kNoWare && job.tool < ware_kind_count)
+        look.in_hand = HeldTool(job.tool);
+    else if (job.brings_ware != kNoWare && job.brings_ware < ware_kind_count)
+        look.load = job.brings_ware;
+    return look;
+}
+
+WALKER_LOOK CarrierLook(int picture)
+{
+    WALKER_LOOK look;
+    look.hat = HAT::cap;
+    look.hat_material = M::straw;
+    look.load = picture < 0 ? -1 : WareOfPicture(picture);
+    return look;
+}
+
+WALKER_LOOK CarrierRowLook(int row)
+{
+    const JOB_ROW& job = JOB_TABLE[0][size_t(row)];
+    WALKER_LOOK look = CarrierLook(-1);
+    if (job.brings_ware != kNoWare && job.brings_ware < ware_kind_count) look.load = job.brings_ware;
+    if (job.tool != kNoWare)
+        look.in_hand = {{S::box, M::timber, 6, 0, 0, 14, 1, 1, 0, 0, 0}, {S::box, M::wood, 14, 0, 0, 5, 1, 3, 0, 0, 0}};
+    return look;
+}

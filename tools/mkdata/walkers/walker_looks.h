@@ -1,0 +1,32 @@
+// What a walking figure shows over its bare body: the nation's headgear and
+// belt, a tool or weapons in the hands, a load on the head. The body itself
+// (two builds, shirt in the player's colour) is the same for every look.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "tools/mkdata/art/figure_model.h"
+
+struct WALKER_LOOK {
+    HAT hat = HAT::none;
+    ART_MATERIAL hat_material = ART_MATERIAL::hair;
+    bool belt = false;
+    ART_MATERIAL trim = ART_MATERIAL::hair;
+    std::vector<ART_PART> in_hand;  ///< lying along +x from the right hand, raised as it is carried
+    std::vector<ART_PART> on_arm;   ///< upright beside the left hand (a shield)
+    int load = -1;                  ///< ware kind carried on the head, -1 none
+
+    bool operator==(const WALKER_LOOK&) const = default;
+};
+
+/// The look of job-table row `row` (0-69) of `nation` (0-3): the nation's
+/// headgear and belt, the job's tool or the ware it brings, a soldier's
+/// helmet and arms by rank.
+WALKER_LOOK JobLook(int nation, int row);
+/// A carrier of no nation carrying the ware of picture number `picture`
+/// (0-33; a picture no ware has: empty-handed).
+WALKER_LOOK CarrierLook(int picture);
+/// The carrier looks after the ware rows: row 70 (the water-route carrier
+/// with his paddle) and 71.
+WALKER_LOOK CarrierRowLook(int row);
