@@ -9,6 +9,8 @@
 #include "engine/gfx/map_layers.h"
 #include "world/data_layout.h"
 #include "world/figures/figure_fields.h"
+#include "world/map/map_objects.h"
+#include "world/map/map_pos.h"
 #include "world/map/map_test_fixture.h"
 #include "world/player_stats.h"
 #include "world/pools/anim_cursor_pool.h"
@@ -250,6 +252,57 @@ TEST_F(AnimalTest, AnAnimalWalksOffByItsSpeedDivisor)
         }
     }
     EXPECT_TRUE(slow_seen && fast_seen);
+}
+
+TEST_F(AnimalTest, AnAnimalLeansToGentleTurnsAndToTrees)
+{
+    struct CASE {
+        const char* what;
+        uint8_t type;
+        uint8_t last;
+        int tree;  // direction of a grown tree, -1 none
+        int weights[DIRECTION_COUNT];
+    };
+    const CASE cases[] = {
+        {"heading east", 1, DIR_EAST, -1, {1, 7, 1, 1, 1, 7}},
+        {"heading west", 1, DIR_WEST, -1, {1, 1, 7, 1, 7, 1}},
+        {"a tree for a type of weight 3", 4, DIR_EAST, DIR_WEST, {1, 7, 1, 4, 1, 7}},
+        {"a tree for a type of weight 0", 1, DIR_EAST, DIR_WEST, {1, 7, 1, 1, 1, 7}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        delete world;
+        world = nullptr;
+        MakeWorld();
+        if (c.tree >= 0) {
+            MAPPOS tree(10, 10, 32, 32);
+            tree.Step(c.tree);
+            PlantTree(tree.x, tree.y, 0, true);
+        }
+        const uint16_t animal = Animal(10, 10, c.type);
+        int drawn[DIRECTION_COUNT] = {};
+        int walks = 0;
+        for (int trial = 0; trial < 3000; ++trial) {
+            FIGURE& record = Figure(animal);
+            world->figures->RemoveFromCell(animal);
+            world->figures->PutOnCell(animal, 10, 10);
+            record.owner_kind = FIGURE::ownerless;
+            record.direction_speed = static_cast<uint8_t>(c.last << FIGURE::direction_shift);
+            record.SetByte(animal_figure::state, 0);
+            world->figures->Tick(1);
+            if (record.IsWalking()) {
+                ++drawn[record.GetDirection()];
+                ++walks;
+            }
+        }
+        int total = 0;
+        for (const int w : c.weights)
+            total += w;
+        for (int d = 0; d < DIRECTION_COUNT; ++d) {
+            const double expected = static_cast<double>(walks) * c.weights[d] / total;
+            EXPECT_NEAR(drawn[d], expected, expected * 0.15 + 10) << "direction " << d;
+        }
+    }
 }
 
 }  // namespace
