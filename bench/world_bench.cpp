@@ -31,6 +31,7 @@
 #include "world/map/map_pos.h"
 #include "world/map/node_queries.h"
 #include "world/map/region_table.h"
+#include "world/map/terrain_rules.h"
 #include "world/map/world_file.h"
 #include "world/nature/animals.h"
 #include "world/pools/anim_cursor_pool.h"
@@ -398,14 +399,25 @@ BENCHMARK(BM_BuildingTick2)->Unit(benchmark::kMicrosecond);
 // Homeless figures on passable nodes spread over the map, the table filled
 // to its maximum; their patience outlasts the benchmark, and the store
 // search is left out (a search once per 24 steps is the request passes').
-void BuildFigures()
+// A game starts with no figure on any node, as the session sets it; the
+// figures of an earlier benchmark go too.
+void ClearFigures()
 {
     FIGURE_POOL& figures = *BENCH_WORLD->figures;
-    // A game starts with no figure on any node, as the session sets it.
+    for (uint32_t i = 0; i < figures.GetCapacity(); ++i) {
+        auto index = static_cast<uint16_t>(i);
+        figures.FreeRecord(index);
+    }
     for (int16_t y = 0; y < SIDE; ++y) {
         for (int16_t x = 0; x < SIDE; ++x)
             SetNodeFigure(x, y, FIGURE_POOL::none);
     }
+}
+
+void BuildFigures()
+{
+    FIGURE_POOL& figures = *BENCH_WORLD->figures;
+    ClearFigures();
     uint32_t seed = 77;
     while (figures.GetCount() < FIGURE_POOL::maximum_capacity) {
         seed = seed * 1103515245u + 12345u;
@@ -431,21 +443,21 @@ void BM_FigureTick(benchmark::State& state)
 }
 BENCHMARK(BM_FigureTick)->Unit(benchmark::kMicrosecond);
 
-// 500 wild animals of every land type on passable nodes, every other figure
+// 500 wild animals of every land type on walkable nodes, every other figure
 // gone. One iteration is one world step of theirs, with the spawner's block
 // every eighth step as the schedule runs it.
 void BM_AnimalTick(benchmark::State& state)
 {
     FIGURE_POOL& figures = *BENCH_WORLD->figures;
-    for (uint32_t i = 0; i < figures.GetCapacity(); ++i)
-        figures.Free(static_cast<uint16_t>(i));
+    ClearFigures();
     constexpr uint8_t LAND_TYPES[] = {1, 2, 3, 4, 5, 7, 8, 9};
     uint32_t seed = 91;
     for (uint32_t made = 0; made < 500;) {
         seed = seed * 1103515245u + 12345u;
         const auto x = static_cast<int16_t>((seed >> 8) % SIDE);
         const auto y = static_cast<int16_t>((seed >> 20) % SIDE);
-        if (IsNodePassable(x, y) && CreateAnimalAt(x, y, LAND_TYPES[made % 8]) != FIGURE_POOL::none)
+        int triangle = 0;
+        if (FindWalkableTriangle(x, y, &triangle) && CreateAnimalAt(x, y, LAND_TYPES[made % 8]) != FIGURE_POOL::none)
             ++made;
     }
     uint32_t step = 0;
