@@ -176,13 +176,13 @@ bool IsHuntableAnimal(const FIGURE& figure)
            TypeOf(figure).huntable != 0;
 }
 
-uint16_t AssignHuntedAnimal(uint16_t hunter, uint16_t x, uint16_t y)
+uint16_t AssignHuntedAnimal(uint16_t hunter, int16_t x, int16_t y)
 {
     FIGURE_POOL* pool = WORLD_PTRS.figures;
     if (pool == nullptr || !pool->IsInUse(hunter))
         return FIGURE_POOL::none;
     uint16_t chosen = FIGURE_POOL::none;
-    pool->ForEachOnNode(x, y, [&](uint16_t index, FIGURE& figure) {
+    pool->ForEachOnNode(static_cast<uint16_t>(x), static_cast<uint16_t>(y), [&](uint16_t index, FIGURE& figure) {
         if (!IsHuntableAnimal(figure) || figure.GetWord(animal_figure::hunter) != figure_field::none)
             return true;
         chosen = index;
@@ -201,9 +201,13 @@ void HitAnimal(FIGURE& animal)
     animal.SetWord(animal_figure::rest, 0);
 }
 
-void KillAnimal(FIGURE& animal)
+void MarkAnimalHunted(uint16_t animal)
 {
-    animal.SetByte(animal_figure::state, animal.GetByte(animal_figure::state) | animal_figure::killed);
+    FIGURE_POOL* pool = WORLD_PTRS.figures;
+    if (pool == nullptr || !pool->IsInUse(animal) || !pool->GetRecord(animal)->IsAnimal())
+        return;
+    FIGURE& record = *pool->GetRecord(animal);
+    record.SetByte(animal_figure::state, record.GetByte(animal_figure::state) | animal_figure::killed);
 }
 
 void ReleaseHuntedAnimal(const FIGURE& hunter)

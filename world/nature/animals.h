@@ -35,11 +35,12 @@ bool IsHuntableAnimal(const FIGURE& figure);
 /// Binds the hunter to the first animal on the node (first to last in the
 /// node's chain) of a huntable type that no hunter has chosen yet: each
 /// names the other. The animal's index, or 0xFFFF when none qualifies.
-uint16_t AssignHuntedAnimal(uint16_t hunter, uint16_t x, uint16_t y);
+uint16_t AssignHuntedAnimal(uint16_t hunter, int16_t x, int16_t y);
 /// The hunter starts shooting: the animal stands still, no longer resting.
 void HitAnimal(FIGURE& animal);
-/// The shot has ended the animal: it lies until the hunter takes it.
-void KillAnimal(FIGURE& animal);
+/// The shot has ended the animal (an index of the world's figures): it lies
+/// until its hunter, walking to it, takes it.
+void MarkAnimalHunted(uint16_t animal);
 /// A hunter (job 6) leaves its role: the animal bound to it is no longer
 /// named by it. A merely hit animal roams again; a killed one, which only
 /// its hunter would have taken, is removed.

@@ -138,8 +138,10 @@ TEST_F(AnimalTest, AHunterShootsItsBoundAnimalInItsDirection)
     world->figures->Tick(50);
     EXPECT_EQ(State(animal), animal_figure::hit) << "a hit animal stays where it is";
     EXPECT_EQ(GetNodeFigure(10, 10), animal);
-    KillAnimal(Figure(animal));
+    MarkAnimalHunted(animal);
     EXPECT_EQ(State(animal), animal_figure::hit | animal_figure::killed);
+    world->figures->Tick(50);
+    EXPECT_EQ(GetNodeFigure(10, 10), animal) << "a killed animal lies where it fell";
 }
 
 TEST_F(AnimalTest, AFigureThatIsNotItsBoundHunterIsNeverTakenUp)
