@@ -34,9 +34,16 @@ constexpr int keep_heading_extra = 6;
 constexpr uint16_t least_rest = 10;
 constexpr uint16_t most_rest = 100;
 constexpr uint16_t rest_chance_bits = 7;
+constexpr int LargestTurnWeight()
+{
+    int largest = 0;
+    for (const ANIMAL_TYPE_ROW& row : ANIMAL_TYPES)
+        largest = row.turn_weight > largest ? row.turn_weight : largest;
+    return largest;
+}
 // The most draws one neighbour takes: itself, the heading extra and the
 // largest turn weight.
-constexpr int most_draws_per_neighbour = 1 + keep_heading_extra + 3;
+constexpr int most_draws_per_neighbour = 1 + keep_heading_extra + LargestTurnWeight();
 
 const ANIMAL_TYPE_ROW& TypeOf(const FIGURE& animal)
 {
