@@ -7,7 +7,8 @@
 // without destination. Last, the building passes with 2,000 working
 // buildings of mixed types: the 48-step pass and the 2-step animation pass.
 // And the figures' step with the figure table full: 10,000 figures walking
-// and wandering over the map.
+// and wandering over the map; then 500 wild animals roaming with the
+// spawner's pass.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -30,7 +31,9 @@
 #include "world/map/map_pos.h"
 #include "world/map/node_queries.h"
 #include "world/map/region_table.h"
+#include "world/map/terrain_rules.h"
 #include "world/map/world_file.h"
+#include "world/nature/animals.h"
 #include "world/pools/anim_cursor_pool.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/request_pool.h"
@@ -396,14 +399,25 @@ BENCHMARK(BM_BuildingTick2)->Unit(benchmark::kMicrosecond);
 // Homeless figures on passable nodes spread over the map, the table filled
 // to its maximum; their patience outlasts the benchmark, and the store
 // search is left out (a search once per 24 steps is the request passes').
-void BuildFigures()
+// A game starts with no figure on any node, as the session sets it; the
+// figures of an earlier benchmark go too.
+void ClearFigures()
 {
     FIGURE_POOL& figures = *BENCH_WORLD->figures;
-    // A game starts with no figure on any node, as the session sets it.
+    for (uint32_t i = 0; i < figures.GetCapacity(); ++i) {
+        auto index = static_cast<uint16_t>(i);
+        figures.FreeRecord(index);
+    }
     for (int16_t y = 0; y < SIDE; ++y) {
         for (int16_t x = 0; x < SIDE; ++x)
             SetNodeFigure(x, y, FIGURE_POOL::none);
     }
+}
+
+void BuildFigures()
+{
+    FIGURE_POOL& figures = *BENCH_WORLD->figures;
+    ClearFigures();
     uint32_t seed = 77;
     while (figures.GetCount() < FIGURE_POOL::maximum_capacity) {
         seed = seed * 1103515245u + 12345u;
@@ -428,6 +442,34 @@ void BM_FigureTick(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * BENCH_WORLD->figures->GetCount());
 }
 BENCHMARK(BM_FigureTick)->Unit(benchmark::kMicrosecond);
+
+// 500 wild animals of every land type on walkable nodes, every other figure
+// gone. One iteration is one world step of theirs, with the spawner's block
+// every eighth step as the schedule runs it.
+void BM_AnimalTick(benchmark::State& state)
+{
+    FIGURE_POOL& figures = *BENCH_WORLD->figures;
+    ClearFigures();
+    constexpr uint8_t LAND_TYPES[] = {1, 2, 3, 4, 5, 7, 8, 9};
+    uint32_t seed = 91;
+    for (uint32_t made = 0; made < 500;) {
+        seed = seed * 1103515245u + 12345u;
+        const auto x = static_cast<int16_t>((seed >> 8) % SIDE);
+        const auto y = static_cast<int16_t>((seed >> 20) % SIDE);
+        int triangle = 0;
+        if (FindWalkableTriangle(x, y, &triangle) && CreateAnimalAt(x, y, LAND_TYPES[made % 8]) != FIGURE_POOL::none)
+            ++made;
+    }
+    uint32_t step = 0;
+    for (auto _ : state) {
+        figures.Tick(1);
+        if (++step % 8 == 0)
+            SpawnWildlife();
+    }
+    state.SetItemsProcessed(state.iterations() * figures.GetCount());
+    state.counters["animals"] = static_cast<double>(figures.GetCount());
+}
+BENCHMARK(BM_AnimalTick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -10,7 +10,6 @@
 #include "session/game_loop_values.h"
 #include "session/map_animal_kinds.h"
 #include "world/ai_hooks.h"
-#include "world/animal_hooks.h"
 #include "world/game_control_block.h"
 #include "world/map/landscape.h"
 #include "world/map/map_file_error.h"
@@ -18,6 +17,7 @@
 #include "world/map/region_table.h"
 #include "world/map/world_file.h"
 #include "world/message_system.h"
+#include "world/nature/animals.h"
 #include "world/world.h"
 
 uint16_t STEP_COUNTER_8 = 0;
@@ -119,7 +119,7 @@ void WORLD_CONTAINER::NewGameFromMap()
     for (const MAP_ANIMAL& animal : content.animals) {
         const uint8_t kind = TranslateMapAnimalKind(animal.kind);
         if (kind != MAP_ANIMAL_NONE)
-            WORLD_ANIMALS.create_animal_at(static_cast<int16_t>(animal.x), static_cast<int16_t>(animal.y), kind);
+            CreateAnimalAt(static_cast<int16_t>(animal.x), static_cast<int16_t>(animal.y), kind);
     }
 }
 

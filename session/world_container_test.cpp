@@ -16,7 +16,7 @@
 #include "session/game_loop_values.h"
 #include "session/scratch_dos_dir.h"
 #include "world/ai_hooks.h"
-#include "world/animal_hooks.h"
+#include "world/figures/figure_pool.h"
 #include "world/game_control_block.h"
 #include "world/map/landscape.h"
 #include "world/map/map_object_type.h"
@@ -24,6 +24,7 @@
 #include "world/map/node_queries.h"
 #include "world/map/region_table.h"
 #include "world/map/world_file.h"
+#include "world/nature/animals.h"
 #include "world/world.h"
 #include "world/world_values.h"
 
@@ -31,14 +32,6 @@ namespace {
 
 constexpr uint16_t W = 32;
 constexpr uint16_t H = 16;
-
-struct PLACED_ANIMAL {
-    int16_t x;
-    int16_t y;
-    uint8_t kind;
-    friend bool operator==(const PLACED_ANIMAL&, const PLACED_ANIMAL&) = default;
-};
-std::vector<PLACED_ANIMAL> PLACED;
 
 class WorldContainerTest : public ::testing::Test {
 protected:
@@ -55,12 +48,9 @@ protected:
         GAME_TIME = 0;
         GAME_SPEED = 1;
         GAME_PAUSED = 0;
-        PLACED.clear();
-        WORLD_ANIMALS.create_animal_at = [](int16_t x, int16_t y, uint8_t kind) { PLACED.push_back({x, y, kind}); };
     }
     void TearDown() override
     {
-        ResetWorldAnimalHooks();
         GAME_CONTROL = InitialGameControlBlock();
         GAME_SPEED = 1;
         GAME_PAUSED = 0;
@@ -116,15 +106,25 @@ TEST_F(WorldContainerTest, MapFileBecomesARunningWorld)
     EXPECT_EQ(region_nodes, uint32_t{W} * H) << "the map's regions are taken";
     EXPECT_EQ(GetFlagAt(4, 5), 0xFFFF) << "flags of a map file are not kept";
     EXPECT_EQ(GetNodeObject(4, 5), 0);
+    // Map kinds 2 and 6 are the world's kinds 3 and 8; map kind 9 is unknown
+    // and places nothing; map kind 1 is one of two kinds. No other figure
+    // of the map file is kept.
+    const auto animal_type = [&](int16_t x, int16_t y) {
+        const uint16_t index = GetNodeFigure(x, y);
+        EXPECT_TRUE(container.world->figures->IsInUse(index)) << x << ", " << y;
+        const FIGURE& animal = *container.world->figures->GetRecord(index);
+        EXPECT_TRUE(animal.IsAnimal());
+        return animal.GetByte(animal_figure::type);
+    };
+    EXPECT_EQ(animal_type(1, 1), 3);
+    EXPECT_EQ(animal_type(3, 3), 8);
+    const uint8_t either = animal_type(7, 7);
+    EXPECT_TRUE(either == 1 || either == 2) << +either;
+    int figures = 0;
     for (int16_t y = 0; y < H; ++y)
         for (int16_t x = 0; x < W; ++x)
-            ASSERT_EQ(GetNodeFigure(x, y), 0xFFFF);
-    // Map kinds 2 and 6 are the world's kinds 3 and 8; map kind 9 is unknown
-    // and places nothing; map kind 1 is one of two kinds.
-    ASSERT_EQ(PLACED.size(), 3u);
-    EXPECT_EQ(PLACED[0], (PLACED_ANIMAL{1, 1, 3}));
-    EXPECT_EQ(PLACED[1], (PLACED_ANIMAL{3, 3, 8}));
-    EXPECT_TRUE(PLACED[2] == (PLACED_ANIMAL{7, 7, 1}) || PLACED[2] == (PLACED_ANIMAL{7, 7, 2}));
+            figures += GetNodeFigure(x, y) != 0xFFFF ? 1 : 0;
+    EXPECT_EQ(figures, 3);
 }
 
 TEST_F(WorldContainerTest, RunStepsTakesTheSpeedAndThePause)

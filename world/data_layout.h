@@ -167,7 +167,25 @@ inline constexpr TREE_SPECIES_ROW TREE_SPECIES[tree_species_count] = {
 };
 
 // ---------------------------------------------------------------------------
-// Animals: the drawing bytes of the animal-type table.
+// Animals: the animal-type table, the world's eight bytes and the drawing
+// bytes.
+
+#pragma pack(push, 1)
+/// What the world reads of an animal type.
+struct ANIMAL_TYPE_ROW {
+    uint16_t huntable;      ///< hunters take it; the spawner counts it
+    uint16_t water_animal;  ///< swims on navigable water
+    uint16_t class4_land;   ///< lives where a triangle is of class 4
+    uint8_t turn_weight;    ///< extra draws toward a grown tree
+    uint8_t speed_divisor;  ///< the slope speed is divided by it
+};
+#pragma pack(pop)
+static_assert(sizeof(ANIMAL_TYPE_ROW) == 8);
+
+inline constexpr ANIMAL_TYPE_ROW ANIMAL_TYPES[animal_type_count] = {
+    {0, 0, 1, 0, 2}, {1, 0, 0, 0, 1}, {1, 0, 0, 0, 1}, {1, 0, 0, 1, 1}, {1, 0, 0, 3, 1},
+    {1, 0, 0, 3, 1}, {0, 1, 0, 0, 4}, {0, 0, 0, 0, 2}, {1, 0, 0, 0, 1}, {1, 0, 0, 3, 1},
+};
 
 struct ANIMAL_DRAWING {
     uint16_t walking_base;        ///< frame of direction 0, step 0

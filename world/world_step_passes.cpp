@@ -6,6 +6,7 @@
 #include "world/figures/figure_pool.h"
 #include "world/map/map_object_ageing.h"
 #include "world/missions/trigger_pool.h"
+#include "world/nature/animals.h"
 #include "world/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/player_settings.h"
@@ -104,7 +105,7 @@ constexpr WORLD_STEP_PASSES DEFAULT_PASSES = {
     .ai_sectors = RefreshAiSectors,
     .ai_player = TickAiPlayer,
     .autosave = TickAutosave,
-    .wildlife = NoPass,
+    .wildlife = SpawnWildlife,
 };
 
 }  // namespace

@@ -425,6 +425,12 @@ TEST_F(WorldStreamTest, FigureFieldsOutsideWhatTheyNameAreRefused)
         f.owner_kind = static_cast<uint8_t>(kind << FIGURE::kind_shift);
         f.job = job;
     };
+    auto animal = [](FIGURE& f, uint8_t type, uint16_t hunter) {
+        f.owner_kind = FIGURE::ownerless;
+        f.job = FIGURE::animal;
+        f.SetByte(12, type);
+        f.SetWord(16, hunter);
+    };
     const CASE cases[] = {
         {"door carrier on its road with its ware", [&](FIGURE& f, uint16_t) {
              owned(f, FIGURE::at_door, 255);
@@ -473,6 +479,9 @@ TEST_F(WorldStreamTest, FigureFieldsOutsideWhatTheyNameAreRefused)
              owned(f, FIGURE::road_walker, 23);
              f.SetWord(9, 3999);
          }, true},
+        {"animal of type 9 bound to a hunter", [&](FIGURE& f, uint16_t) { animal(f, 9, 1999); }, true},
+        {"animal of type 10", [&](FIGURE& f, uint16_t) { animal(f, 10, 0xFFFF); }, false},
+        {"animal with a hunter beyond the table", [&](FIGURE& f, uint16_t) { animal(f, 1, 2000); }, false},
         {"direction 6", [&](FIGURE& f, uint16_t) {
              owned(f, FIGURE::homeless, 1);
              f.direction_speed = 0xCE;

@@ -10,6 +10,7 @@
 #include "world/map/terrain_type.h"
 #include "world/pools/building_pool.h"
 #include "world/figures/figure_pool.h"
+#include "world/nature/animals.h"
 #include "world/territory/exploration.h"
 #include "world/transport/node_figures.h"
 #include "world/world_ptrs.h"
@@ -25,10 +26,7 @@ bool HasResource(int16_t x, int16_t y, uint8_t group, uint8_t kind)
     return GetResourceUpperBits(x, y) == group && GetResourceKind(x, y) == kind << 3 && GetResourceAmount(x, y) > 0;
 }
 
-// Fields of a wild animal.
-constexpr uint8_t animal_subtype = 1;
-constexpr int animal_type_byte = 12;
-constexpr int animal_hunter_word = 16;
+// The animal types this area looks for.
 constexpr uint8_t first_huntable = 1;
 constexpr uint8_t last_huntable = 5;
 
@@ -78,9 +76,9 @@ bool HasUnhuntedGame(int16_t x, int16_t y, const WORK_AREA_QUERY& /*query*/)
         return false;
     for (const uint16_t index : FiguresOnNode(static_cast<uint16_t>(x), static_cast<uint16_t>(y))) {
         const FIGURE& figure = *figures->GetRecord(index);
-        const uint8_t type = figure.GetByte(animal_type_byte);
-        if (!figure.IsOwned() && figure.job == animal_subtype && type >= first_huntable && type <= last_huntable &&
-            figure.GetWord(animal_hunter_word) == 0xFFFF)
+        const uint8_t type = figure.GetByte(animal_figure::type);
+        if (figure.IsAnimal() && type >= first_huntable && type <= last_huntable &&
+            figure.GetWord(animal_figure::hunter) == 0xFFFF)
             return true;
     }
     return false;

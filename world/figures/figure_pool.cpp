@@ -4,6 +4,7 @@
 
 #include "engine/gfx/map_layers.h"
 #include "world/figures/figure_fields.h"
+#include "world/nature/animals.h"
 #include "world/transport/node_figures.h"
 #include "world/transport/road_table.h"
 #include "world/world_ptrs.h"
@@ -98,6 +99,7 @@ void FIGURE_POOL::Free(uint16_t index)
         if (record.carriers > 0)
             record.RemoveCarrier();
     }
+    ReleaseHuntedAnimal(figure);
     FreeRecord(index);
 }
 

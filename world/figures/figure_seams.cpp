@@ -8,7 +8,6 @@ void WorkAnimationEnd(FIGURE_POOL& /*pool*/, uint16_t /*index*/) {}
 void ArriveAtFlag() {}
 bool RouteWalkerFromFlag() { return false; }
 void ShipStep() {}
-void AnimalStep(uint16_t /*passes*/) {}
 void GarrisonAddSoldier(uint16_t /*building*/, uint8_t /*job*/) {}
 void CaptureBuilding(uint16_t /*building*/, uint8_t /*new_owner*/) {}
 void RunGarrisonUpkeep(uint16_t /*building*/) {}

@@ -27,9 +27,6 @@ void ArriveAtFlag();
 bool RouteWalkerFromFlag();
 /// The ship in CURRENT_FIGURE takes its step. (Ships: until then it lies.)
 void ShipStep();
-/// The wild animal in CURRENT_FIGURE takes its steps. (Animals: until then
-/// it stands.)
-void AnimalStep(uint16_t passes);
 
 /// The garrison of the military building counts one more soldier of the
 /// job. (Garrisons: until then nothing is counted.)

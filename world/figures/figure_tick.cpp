@@ -8,6 +8,7 @@
 #include "world/figures/figure_step.h"
 #include "world/figures/homeless.h"
 #include "world/figures/building_bound.h"
+#include "world/nature/animals.h"
 #include "world/pools/anim_cursor_pool.h"
 #include "world/world_ptrs.h"
 

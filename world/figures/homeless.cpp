@@ -12,6 +12,7 @@
 #include "world/map/map_objects.h"
 #include "world/map/map_pos.h"
 #include "world/map/node_queries.h"
+#include "world/nature/animals.h"
 #include "world/player_stats.h"
 #include "world/pools/anim_cursor_pool.h"
 #include "world/pools/building_pool.h"
@@ -150,6 +151,7 @@ void FIGURE::MakeHomeless()
     const uint8_t kind = GetKind();
     if (!IsOwned() || kind == homeless)
         return;
+    ReleaseHuntedAnimal(*this);
     const bool ware_door = kind == at_door && IsWareDoorFigure();
     FIGHT_POOL* fights = WORLD_PTRS.fights;
     uint16_t fight = GetWord(figure_field::fight);

@@ -12,6 +12,7 @@
 #include "world/pools/fight_pool.h"
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
+#include "world/nature/animals.h"
 #include "world/transport/node_figures.h"
 #include "world/pools/garrison_pool.h"
 #include "world/pools/harbour_pool.h"
@@ -167,6 +168,9 @@ bool DoorFigureLinksSound(const WORLD_POINTERS& tables, const FIGURE& figure)
 // the builder at work, and the fight record where the fight word is one.
 bool FigureLinksSound(const WORLD_POINTERS& tables, const FIGURE& figure)
 {
+    if (figure.IsAnimal())
+        return figure.GetByte(animal_figure::type) <= animal_figure::last_type &&
+               Fits(figure.GetWord(animal_figure::hunter), CapacityOf(tables.figures));
     if (!figure.IsOwned())
         return figure.job != FIGURE::building_bound ||
                figure.GetWord(building_bound_figure::building) < CapacityOf(tables.buildings);

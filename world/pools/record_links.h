@@ -14,7 +14,8 @@
 /// figures and routes; triggers to their kinds, building types, wares, jobs
 /// and players; figures by their kind: a carrier to its ware, a door figure
 /// to what its action names, a working figure to its cursor, the builder at
-/// work to its building, a soldier's fight word to its fight. Each table
+/// work to its building, a soldier's fight word to its fight, an animal to
+/// a known type and its hunter. Each table
 /// checks its own links when it loads; the world runs this once every table
 /// is loaded. A missing table has no room for any index.
 bool RecordLinksInRange(const WORLD_POINTERS& tables);

@@ -124,6 +124,16 @@ void Door(LINKED_TABLES& t, uint8_t action, uint16_t subject, uint16_t cargo)
     figure->SetWord(15, cargo);
 }
 
+// Figure 0 as a wild animal of the type, chosen by the hunter.
+void Animal(LINKED_TABLES& t, uint8_t type, uint16_t hunter)
+{
+    FIGURE& figure = *t.figures.GetRecord(0);
+    figure.owner_kind = FIGURE::ownerless;
+    figure.job = FIGURE::animal;
+    figure.SetByte(12, type);
+    figure.SetWord(16, hunter);
+}
+
 struct BROKEN_LINK {
     const char* name;
     std::function<void(LINKED_TABLES&, WORLD_POINTERS&)> apply;
@@ -145,6 +155,8 @@ TEST(RecordLinksTest, EveryLinkMustStayInsideItsTable)
             [](LINKED_TABLES& t) { Owned(t, 24, FIGURE::road_walker)->SetWord(9, 100); },
             [](LINKED_TABLES& t) { Owned(t, 24, FIGURE::working)->SetWord(9, 0); },
             [](LINKED_TABLES& t) { Owned(t, 6, FIGURE::cross_country)->SetWord(9, 500); },
+            [](LINKED_TABLES& t) { Animal(t, 9, 1999); },
+            [](LINKED_TABLES& t) { Animal(t, 0, 0xFFFF); },
         };
         for (const auto& make : sound_figures) {
             LINKED_TABLES tables;
@@ -194,6 +206,8 @@ TEST(RecordLinksTest, EveryLinkMustStayInsideItsTable)
              t.figures.GetRecord(0)->job = FIGURE::building_bound;
              t.figures.GetRecord(0)->SetWord(12, 0xFFFF);
          }},
+        {"animal of type 10", [](LINKED_TABLES& t, WORLD_POINTERS&) { Animal(t, 10, 0xFFFF); }},
+        {"animal to hunter", [](LINKED_TABLES& t, WORLD_POINTERS&) { Animal(t, 1, 2000); }},
         {"soldier to fight",
          [](LINKED_TABLES& t, WORLD_POINTERS&) { Owned(t, 24, FIGURE::cross_country)->SetWord(9, 100); }},
     };
