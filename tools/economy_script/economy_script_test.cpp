@@ -192,7 +192,8 @@ TEST_F(EconomyScriptTest, GrowFollowsItsPlanAndJoinsEachBuildingToTheNetwork)
         const uint16_t building = script.Grow(0);
         ASSERT_NE(building, ECONOMY_SCRIPT::none);
         EXPECT_EQ(world->buildings->GetRecord(building)->type, ECONOMY_SCRIPT::plan[step]);
-        EXPECT_TRUE(Network(hq_flag).count(world->buildings->GetRecord(building)->flag));
+        const uint16_t flag = world->buildings->GetRecord(building)->flag;
+        EXPECT_TRUE(Network(hq_flag).count(flag));
         EXPECT_EQ(script.PlanPosition(0), step + 1);
     }
     EXPECT_EQ(script.Grow(0), ECONOMY_SCRIPT::none) << "the plan is done";
