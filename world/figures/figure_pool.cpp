@@ -181,11 +181,4 @@ uint16_t FIGURE_POOL::CreateRoadWalker(uint8_t /*owner*/, uint8_t /*job*/, uint1
     return none;
 }
 
-uint16_t FIGURE_POOL::CreateCrossCountryFromBuilding(uint8_t /*owner*/, uint8_t /*job_row*/, uint16_t /*building*/,
-                                                     uint16_t /*x*/, uint16_t /*y*/)
-{
-    // Stands for the cross-country walkers: until then none sets out.
-    return none;
-}
-
 void FIGURE_POOL::SendToNearestTaker(uint16_t /*figure*/) {}

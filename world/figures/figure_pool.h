@@ -185,12 +185,14 @@ public:
     /// building; 0xFFFF when none is made. (Making it is the economy's
     /// part: until then none walks, and the caller makes it homeless.)
     uint16_t CreateRoadWalker(uint8_t owner, uint8_t job, uint16_t flag, uint16_t goal_flag);
-    /// The worker of the job row leaves the building's flag across country
-    /// for its work at (x, y); 0xFFFF when none is made. (Making it is the
-    /// cross-country walkers' part: until then gathering workers stay at
-    /// home.)
-    uint16_t CreateCrossCountryFromBuilding(uint8_t owner, uint8_t job_row, uint16_t building, uint16_t x,
-                                            uint16_t y);
+    /// A worker of the job leaves the building's flag across country for
+    /// its work at (x, y) along a new route (a soldier held in the door
+    /// while another door figure stands there); 0xFFFF when no route or
+    /// figure is made.
+    uint16_t CreateCrossCountryFromBuilding(uint8_t owner, uint8_t job, uint16_t building, uint16_t x, uint16_t y);
+    /// The figure at the flag sets out across country for (x, y), its flag
+    /// its target; false (nothing changed) when no path is found.
+    bool StartCrossCountry(uint16_t figure, uint16_t flag, uint16_t x, uint16_t y);
     /// The phase a new builder starts from on a site of the nation and
     /// building type.
     static uint8_t BuilderStartPhase(uint8_t nation, uint8_t type);

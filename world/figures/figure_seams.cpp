@@ -3,8 +3,6 @@
 
 void RoadCarrierStep() {}
 void RoadWalkerStep() {}
-void CrossCountryStep() {}
-void WorkAnimationEnd(FIGURE_POOL& /*pool*/, uint16_t /*index*/) {}
 void ArriveAtFlag() {}
 bool RouteWalkerFromFlag() { return false; }
 void ShipStep() {}
@@ -17,3 +15,8 @@ void ResolveBlow(uint16_t /*fight*/) {}
 void ForgetAttacker(uint16_t /*fight*/) {}
 uint8_t DirectionTowardAttacker(uint16_t /*fight*/, uint16_t /*x*/, uint16_t /*y*/) { return 255; }
 void GatherExpeditionBuilder(uint16_t /*harbour*/) {}
+bool FightStep(FIGURE_POOL& /*pool*/, uint16_t /*figure*/) { return false; }
+void FightArrival(FIGURE_POOL& /*pool*/, uint16_t /*figure*/) {}
+bool AssignHuntedAnimal(uint16_t /*hunter*/, int16_t /*x*/, int16_t /*y*/) { return false; }
+void MarkAnimalHunted(uint16_t /*animal*/) {}
+uint16_t LaunchShip(uint16_t /*x*/, uint16_t /*y*/, uint8_t /*owner*/) { return 0xFFFF; }

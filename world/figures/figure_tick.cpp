@@ -1,12 +1,14 @@
 // The figures' world step: each figure in use is handed to the behaviour of
 // its owner, subtype or kind.
 #include "world/economy/anim_program.h"
+#include "world/figures/cross_country.h"
 #include "world/figures/door_figures.h"
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
 #include "world/figures/figure_seams.h"
 #include "world/figures/figure_step.h"
 #include "world/figures/homeless.h"
+#include "world/figures/work_effects.h"
 #include "world/figures/building_bound.h"
 #include "world/pools/anim_cursor_pool.h"
 #include "world/world_ptrs.h"
@@ -94,7 +96,7 @@ void FIGURE_POOL::StepFigure(uint16_t index, uint16_t passes)
         HomelessStep(*this);
         break;
     case FIGURE::cross_country:
-        CrossCountryStep();
+        CrossCountryStep(*this);
         break;
     case FIGURE::at_door:
         FigureAtDoorStep(*this);
