@@ -469,6 +469,35 @@ TEST_F(WorldStreamTest, FigureFieldsOutsideWhatTheyNameAreRefused)
              f.SetWord(9, 3999);
              f.SetWord(16, 0xFFFF);
          }, false},
+        {"walker heading for its building along no route", [&](FIGURE& f, uint16_t b) {
+             owned(f, FIGURE::cross_country, 1);
+             f.SetByte(12, 0x0A);
+             f.SetWord(14, b);
+             f.SetWord(16, 0xFFFF);
+         }, true},
+        {"walker heading for a flag beyond the table", [&](FIGURE& f, uint16_t) {
+             owned(f, FIGURE::cross_country, 1);
+             f.SetByte(12, 0x09);
+             f.SetWord(14, 5000);
+             f.SetWord(16, 0xFFFF);
+         }, false},
+        {"walker of target kind 0", [&](FIGURE& f, uint16_t) {
+             owned(f, FIGURE::cross_country, 1);
+             f.SetByte(12, 0x08);
+             f.SetWord(16, 0xFFFF);
+         }, false},
+        {"walker to a store with a route beyond the table", [&](FIGURE& f, uint16_t) {
+             owned(f, FIGURE::cross_country, 1);
+             f.SetByte(12, 0x0B);
+             f.SetWord(16, 1999);
+         }, false},
+        {"hunter of an animal beyond the table", [&](FIGURE& f, uint16_t b) {
+             owned(f, FIGURE::cross_country, 6);
+             f.SetWord(9, 9999);
+             f.SetByte(12, 0x0A);
+             f.SetWord(14, b);
+             f.SetWord(16, 0xFFFF);
+         }, false},
         {"road walker of a soldier job, no fight word", [&](FIGURE& f, uint16_t) {
              owned(f, FIGURE::road_walker, 23);
              f.SetWord(9, 3999);

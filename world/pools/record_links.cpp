@@ -162,8 +162,27 @@ bool DoorFigureLinksSound(const WORLD_POINTERS& tables, const FIGURE& figure)
     }
 }
 
+// A cross-country walker heads for a flag, a building or the end of its
+// route, follows a route, and a hunter names the animal it hunts.
+bool CrossCountryLinksSound(const WORLD_POINTERS& tables, const FIGURE& figure)
+{
+    constexpr uint8_t target_kind_bits = 0x07;
+    constexpr uint8_t hunter = 6;
+    const uint8_t target_kind = figure.GetByte(cross_country_figure::target_mode) & target_kind_bits;
+    const uint16_t target = figure.GetWord(cross_country_figure::target);
+    if (target_kind == 1 && !Fits(target, CapacityOf(tables.flags)))
+        return false;
+    if (target_kind == cross_country_figure::target_building && !Fits(target, CapacityOf(tables.buildings)))
+        return false;
+    if (target_kind == 0 || target_kind > cross_country_figure::target_none)
+        return false;
+    if (figure.job == hunter && !Fits(figure.GetWord(figure_field::fight), CapacityOf(tables.figures)))
+        return false;
+    return Fits(figure.GetWord(cross_country_figure::route), CapacityOf(tables.routes));
+}
+
 // A figure's links by its kind: a carrier's ware (a road split reads it), a
-// door figure's words, a working figure's animation cursor, the building of
+// door figure's words, a cross-country walker's target, route and animal, a working figure's animation cursor, the building of
 // the builder at work, and the fight record where the fight word is one.
 bool FigureLinksSound(const WORLD_POINTERS& tables, const FIGURE& figure)
 {
@@ -174,6 +193,8 @@ bool FigureLinksSound(const WORLD_POINTERS& tables, const FIGURE& figure)
     if (kind == FIGURE::road_carrier && !Fits(figure.GetWord(road_figure::carrier_ware), CapacityOf(tables.wares)))
         return false;
     if (kind == FIGURE::at_door && !DoorFigureLinksSound(tables, figure))
+        return false;
+    if (kind == FIGURE::cross_country && !CrossCountryLinksSound(tables, figure))
         return false;
     if (kind == FIGURE::working && !Fits(figure.GetWord(working_figure::cursor), CapacityOf(tables.anim_cursors)))
         return false;
