@@ -1,12 +1,10 @@
 // The least safe stand-ins for the behaviours later parts of the world bring.
 #include "world/figures/figure_seams.h"
 
-void RoadCarrierStep() {}
-void RoadWalkerStep() {}
+#include "world/figures/figure_pool.h"
+
 void CrossCountryStep() {}
 void WorkAnimationEnd(FIGURE_POOL& /*pool*/, uint16_t /*index*/) {}
-void ArriveAtFlag() {}
-bool RouteWalkerFromFlag() { return false; }
 void ShipStep() {}
 void AnimalStep(uint16_t /*passes*/) {}
 void GarrisonAddSoldier(uint16_t /*building*/, uint8_t /*job*/) {}
@@ -17,3 +15,12 @@ void ResolveBlow(uint16_t /*fight*/) {}
 void ForgetAttacker(uint16_t /*fight*/) {}
 uint8_t DirectionTowardAttacker(uint16_t /*fight*/, uint16_t /*x*/, uint16_t /*y*/) { return 255; }
 void GatherExpeditionBuilder(uint16_t /*harbour*/) {}
+bool StartCrossCountry(FIGURE_POOL& /*pool*/, uint16_t /*figure*/, uint16_t /*flag*/, uint16_t /*x*/, uint16_t /*y*/)
+{
+    return false;
+}
+bool RouteCrossCountry(FIGURE& record, uint16_t /*x*/, uint16_t /*y*/, uint8_t /*rule*/)
+{
+    record.MakeHomeless();
+    return false;
+}

@@ -5,26 +5,14 @@
 #include <cstdint>
 
 class FIGURE_POOL;
+struct FIGURE;
 
-/// The road carrier in CURRENT_FIGURE takes its step. (Road carriers: until
-/// then it stands.)
-void RoadCarrierStep();
-/// The road walker in CURRENT_FIGURE takes its step. (Road walkers: until
-/// then it stands.)
-void RoadWalkerStep();
 /// The cross-country walker in CURRENT_FIGURE takes its step. (Cross-country
 /// walkers: until then it stands.)
 void CrossCountryStep();
 /// The working figure's animation has ended: its effect at the spot.
 /// (Work at the spot: until then it stays where it is.)
 void WorkAnimationEnd(FIGURE_POOL& pool, uint16_t index);
-/// The road walker in CURRENT_FIGURE has reached its request's flag.
-/// (Road walkers: until then it stands at the flag.)
-void ArriveAtFlag();
-/// The road walker in CURRENT_FIGURE sets out along the roads toward its
-/// request's flag; false when no way is found. (Road walkers: until then
-/// no way is found.)
-bool RouteWalkerFromFlag();
 /// The ship in CURRENT_FIGURE takes its step. (Ships: until then it lies.)
 void ShipStep();
 /// The wild animal in CURRENT_FIGURE takes its steps. (Animals: until then
@@ -55,3 +43,11 @@ uint8_t DirectionTowardAttacker(uint16_t fight, uint16_t x, uint16_t y);
 /// The harbour's count of builders gathered for an expedition goes up by
 /// one. (Harbours: until then nothing is counted.)
 void GatherExpeditionBuilder(uint16_t harbour);
+/// The explorer leaves the flag across country for the spot (x, y); false,
+/// and the figure as it was, when no path is found. (Cross-country walkers:
+/// until then no path is found.)
+bool StartCrossCountry(FIGURE_POOL& pool, uint16_t figure, uint16_t flag, uint16_t x, uint16_t y);
+/// The cross-country walker gets a grid route from its node to (x, y) under
+/// the passability rule; false, and the figure homeless, when none is found.
+/// (Cross-country walkers: until then none is found.)
+bool RouteCrossCountry(FIGURE& record, uint16_t x, uint16_t y, uint8_t rule);
