@@ -9,6 +9,7 @@
 #include "world/figures/figure_pool.h"
 #include "world/figures/figure_seams.h"
 #include "world/figures/figure_step.h"
+#include "world/figures/road_figures.h"
 #include "world/map/build_predicates.h"
 #include "world/map/map_objects.h"
 #include "world/map/map_pos.h"
@@ -121,22 +122,15 @@ bool Reroute(ROUTE& route, uint16_t x, uint16_t y, GRID_RULE rule)
 
 // The figure leaves its node for the neighbour in the direction and starts
 // a step there at the standard speed.
-void MoveFigure(FIGURE_POOL& pool, uint16_t index, uint8_t direction)
+void WalkOneNode(FIGURE_POOL& pool, uint16_t index, uint8_t direction)
 {
-    FIGURE& record = *pool.GetRecord(index);
     uint16_t x = 0;
     uint16_t y = 0;
-    pool.GetPos(record, x, y);
+    pool.GetPos(*pool.GetRecord(index), x, y);
     MAPPOS next(x, y, MAP_SIZE.width, MAP_SIZE.height);
     next.Step(direction);
-    pool.RemoveFromCell(index);
-    pool.PutOnCell(index, static_cast<uint16_t>(next.x), static_cast<uint16_t>(next.y));
-    record.StartWalk(direction);
-    if (CURRENT_FIGURE.index == index) {
-        CURRENT_FIGURE.x = static_cast<uint16_t>(next.x);
-        CURRENT_FIGURE.y = static_cast<uint16_t>(next.y);
-        CURRENT_FIGURE.direction = direction;
-    }
+    MoveFigure(pool, index, static_cast<uint16_t>(next.x), static_cast<uint16_t>(next.y), direction,
+               FIGURE::standard_speed);
 }
 
 void Face(FIGURE& record, uint8_t direction)
@@ -176,7 +170,7 @@ void EnterStoreAtEnd(FIGURE_POOL& pool, uint16_t index, uint16_t x, uint16_t y)
     record.SetKind(FIGURE::at_door);
     record.SetByte(door_figure::action, door_figure::inside_bit | door_figure::store_leaver);
     record.SetWord(door_figure::subject, building);
-    MoveFigure(pool, index, DIR_BUILDING_OF_FLAG);
+    WalkOneNode(pool, index, DIR_BUILDING_OF_FLAG);
 }
 
 // The door action of a figure coming home.
@@ -191,9 +185,9 @@ uint8_t HomeAction(const FIGURE& record)
     return side == fight_defender ? door_figure::soldier_home : door_figure::leaving_for_work;
 }
 
-// Explorers and levellers go home along the roads to the nearest store
-// that takes them.
-void GoHomeByRoad(FIGURE_POOL& pool, uint16_t index)
+// Explorers and levellers go home along the roads from their flag to the
+// nearest store that takes them.
+void GoHomeByRoad(FIGURE_POOL& pool, uint16_t index, uint16_t flag)
 {
     FIGURE& record = *pool.GetRecord(index);
     record.SetKind(FIGURE::road_walker);
@@ -201,18 +195,18 @@ void GoHomeByRoad(FIGURE_POOL& pool, uint16_t index)
     record.SetWord(road_walker_figure::request, figure_field::none);
     record.SetByte(road_walker_figure::position, 0);
     record.SetByte(road_walker_figure::purpose, road_walker_figure::purpose_to_store);
-    pool.SendToNearestTaker(index);
-    if (record.GetKind() == FIGURE::road_walker && !RouteWalkerFromFlag())
-        BecomeHomeless(record);
+    // Either call may leave the figure homeless.
+    if (SendToNearestTaker(pool, index, flag) && pool.GetRecord(index)->GetKind() == FIGURE::road_walker)
+        RouteWalkerFromFlag(pool, index, flag);
 }
 
 // The walker is back at its building's flag: it puts out its catch and
 // goes in.
-void ComeHome(FIGURE_POOL& pool, uint16_t index, uint16_t building)
+void ComeHome(FIGURE_POOL& pool, uint16_t index, uint16_t flag, uint16_t building)
 {
     FIGURE& record = *pool.GetRecord(index);
     if (record.job == leveller || record.job == geologist || record.job == scout) {
-        GoHomeByRoad(pool, index);
+        GoHomeByRoad(pool, index, flag);
         return;
     }
     BUILDING_POOL* buildings = WORLD_PTRS.buildings;
@@ -232,7 +226,7 @@ void ComeHome(FIGURE_POOL& pool, uint16_t index, uint16_t building)
     record.SetKind(FIGURE::at_door);
     record.SetByte(door_figure::action, static_cast<uint8_t>(door_figure::inside_bit | action));
     record.SetWord(door_figure::subject, building);
-    MoveFigure(pool, index, DIR_BUILDING_OF_FLAG);
+    WalkOneNode(pool, index, DIR_BUILDING_OF_FLAG);
 }
 
 // The hunter at the spot: at its animal it shoots, else it binds an animal
@@ -363,7 +357,7 @@ bool FIGURE_POOL::StartCrossCountry(uint16_t figure, uint16_t flag, uint16_t x, 
     record.SetWord(ccf::route, route);
     const uint8_t direction = WORLD_PTRS.routes->GetRecord(route)->NextDirection();
     if (direction < DIRECTION_COUNT)
-        MoveFigure(*this, figure, direction);
+        WalkOneNode(*this, figure, direction);
     return true;
 }
 
@@ -545,7 +539,7 @@ void CrossCountryStep(FIGURE_POOL& pool)
         RevealAround(next.x, next.y, record.GetOwner(), reveal_rings);
         WORLD_UI.redraw_node(static_cast<int16_t>(next.x), static_cast<int16_t>(next.y), redraw_radius);
     }
-    MoveFigure(pool, index, direction);
+    WalkOneNode(pool, index, direction);
 }
 
 void ArriveAtSpot(FIGURE_POOL& pool, uint16_t index)
@@ -565,7 +559,7 @@ void ArriveAtSpot(FIGURE_POOL& pool, uint16_t index)
         if (target.x == x && target.y == y) {
             MAPPOS door(x, y, MAP_SIZE.width, MAP_SIZE.height);
             door.Step(DIR_BUILDING_OF_FLAG);
-            ComeHome(pool, index, GetBuildingAt(door.x, door.y));
+            ComeHome(pool, index, flag, GetBuildingAt(door.x, door.y));
             return;
         }
     }

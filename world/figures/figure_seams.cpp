@@ -1,10 +1,6 @@
 // The least safe stand-ins for the behaviours later parts of the world bring.
 #include "world/figures/figure_seams.h"
 
-void RoadCarrierStep() {}
-void RoadWalkerStep() {}
-void ArriveAtFlag() {}
-bool RouteWalkerFromFlag() { return false; }
 void ShipStep() {}
 void AnimalStep(uint16_t /*passes*/) {}
 void GarrisonAddSoldier(uint16_t /*building*/, uint8_t /*job*/) {}

@@ -5,20 +5,8 @@
 #include <cstdint>
 
 class FIGURE_POOL;
+struct FIGURE;
 
-/// The road carrier in CURRENT_FIGURE takes its step. (Road carriers: until
-/// then it stands.)
-void RoadCarrierStep();
-/// The road walker in CURRENT_FIGURE takes its step. (Road walkers: until
-/// then it stands.)
-void RoadWalkerStep();
-/// The road walker in CURRENT_FIGURE has reached its request's flag.
-/// (Road walkers: until then it stands at the flag.)
-void ArriveAtFlag();
-/// The road walker in CURRENT_FIGURE sets out along the roads toward its
-/// request's flag; false when no way is found. (Road walkers: until then
-/// no way is found.)
-bool RouteWalkerFromFlag();
 /// The ship in CURRENT_FIGURE takes its step. (Ships: until then it lies.)
 void ShipStep();
 /// The wild animal in CURRENT_FIGURE takes its steps. (Animals: until then

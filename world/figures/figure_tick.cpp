@@ -9,15 +9,11 @@
 #include "world/figures/figure_step.h"
 #include "world/figures/homeless.h"
 #include "world/figures/work_effects.h"
+#include "world/figures/road_figures.h"
 #include "world/figures/building_bound.h"
 #include "world/pools/anim_cursor_pool.h"
 #include "world/world_ptrs.h"
 
-namespace {
-
-// One step of a working figure's animation, in its owner's program set;
-// false once it has ended (the word is then 0xFFFF). An owner without a
-// program set ends it at once.
 bool StepFigureAnimation(uint16_t& cursor, uint8_t owner, uint16_t x, uint16_t y)
 {
     const ANIMPROGRAM* program = GetPlayerAnimProgram(owner);
@@ -28,8 +24,6 @@ bool StepFigureAnimation(uint16_t& cursor, uint8_t owner, uint16_t x, uint16_t y
     cursor = ANIMCURSOR_POOL::none;
     return false;
 }
-
-}  // namespace
 
 void FIGURE_POOL::Tick(uint16_t passes)
 {
@@ -87,10 +81,10 @@ void FIGURE_POOL::StepFigure(uint16_t index, uint16_t passes)
         return;
     switch (kind) {
     case FIGURE::road_carrier:
-        RoadCarrierStep();
+        RoadCarrierStep(*this);
         break;
     case FIGURE::road_walker:
-        RoadWalkerStep();
+        RoadWalkerStep(*this);
         break;
     case FIGURE::homeless:
         HomelessStep(*this);

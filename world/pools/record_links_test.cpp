@@ -144,7 +144,11 @@ TEST(RecordLinksTest, EveryLinkMustStayInsideItsTable)
             [](LINKED_TABLES& t) { Door(t, 0x08 | 0x04, 200, 500); },
             [](LINKED_TABLES& t) { Owned(t, 24, FIGURE::road_walker)->SetWord(9, 100); },
             [](LINKED_TABLES& t) { Owned(t, 24, FIGURE::working)->SetWord(9, 0); },
-            [](LINKED_TABLES& t) { Owned(t, 6, FIGURE::cross_country)->SetWord(9, 500); },
+            [](LINKED_TABLES& t) {
+                FIGURE* hunter = Owned(t, 6, FIGURE::cross_country);
+                hunter->SetWord(9, 500);
+                hunter->SetByte(12, 0x0B);
+            },
         };
         for (const auto& make : sound_figures) {
             LINKED_TABLES tables;
@@ -196,6 +200,25 @@ TEST(RecordLinksTest, EveryLinkMustStayInsideItsTable)
          }},
         {"soldier to fight",
          [](LINKED_TABLES& t, WORLD_POINTERS&) { Owned(t, 24, FIGURE::cross_country)->SetWord(9, 100); }},
+        {"walker to target flag",
+         [](LINKED_TABLES& t, WORLD_POINTERS&) {
+             FIGURE* walker = Owned(t, 1, FIGURE::cross_country);
+             walker->SetByte(12, 0x09);
+             walker->SetWord(14, 4);
+         }},
+        {"walker to route",
+         [](LINKED_TABLES& t, WORLD_POINTERS&) {
+             FIGURE* walker = Owned(t, 1, FIGURE::cross_country);
+             walker->SetByte(12, 0x0B);
+             walker->SetWord(16, 200);
+         }},
+        {"walker of no target kind", [](LINKED_TABLES& t, WORLD_POINTERS&) { Owned(t, 1, FIGURE::cross_country); }},
+        {"hunter to animal",
+         [](LINKED_TABLES& t, WORLD_POINTERS&) {
+             FIGURE* hunter = Owned(t, 6, FIGURE::cross_country);
+             hunter->SetByte(12, 0x0B);
+             hunter->SetWord(9, 5000);
+         }},
     };
     for (const BROKEN_LINK& broken : cases) {
         SCOPED_TRACE(broken.name);
