@@ -33,6 +33,28 @@ protected:
     }
 };
 
+TEST_F(CrossCountryTest, AWoodcutterWalksToHisTreeFellsItAndPutsTheLogOutAtHome)
+{
+    PlantTree(8, 10, 0, true);
+    ASSERT_TRUE(world->buildings->StartWork(home));
+    int steps = 0;
+    uint16_t woodcutter = FIGURE_POOL::none;
+    bool worked = false;
+    for (; steps < 2000 && (steps == 0 || world->figures->IsInUse(woodcutter)); ++steps) {
+        world->figures->Tick(1);
+        if (steps == 0)
+            woodcutter = GetNodeFigure(FlagRecord(b).x, FlagRecord(b).y);
+        worked = worked || (world->figures->IsInUse(woodcutter) && Figure(woodcutter).GetKind() == FIGURE::working &&
+                            Pos(woodcutter) == (MAP_NODE{8, 10}));
+    }
+    EXPECT_TRUE(worked) << "he worked at the tree";
+    EXPECT_FALSE(world->figures->IsInUse(woodcutter)) << "he went back in after " << steps << " steps";
+    EXPECT_EQ(GetPlayerWareCount(0, 0), 1);
+    ASSERT_EQ(+FlagRecord(b).ware_count, 1) << "the log lies at his flag";
+    EXPECT_EQ(+Ware(FlagRecord(b).first_ware).kind, 0);
+    EXPECT_EQ(world->routes->GetCount(), 0u) << "his route was given back";
+}
+
 TEST_F(CrossCountryTest, ABlockedWalkerWaitsTwentyTimesThenSearchesAroundFigures)
 {
     // The walker at (12, 12) heads east to (16, 12); a fight is marked on
