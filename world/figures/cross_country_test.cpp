@@ -55,6 +55,54 @@ TEST_F(CrossCountryTest, AWoodcutterWalksToHisTreeFellsItAndPutsTheLogOutAtHome)
     EXPECT_EQ(world->routes->GetCount(), 0u) << "his route was given back";
 }
 
+TEST_F(CrossCountryTest, AHomelessFigureAtTheEndOfItsRouteEntersOnlyAStore)
+{
+    uint16_t store = 0;
+    PutStore(c, &store);
+    PutBuilding(a, 0);
+    const auto to_flag = [&](uint16_t flag) {
+        const uint16_t walker = Walker(WOODCUTTER, FlagRecord(flag).x, ROW, FlagRecord(flag).x, ROW);
+        Figure(walker).SetByte(cross_country_figure::target_mode,
+                               cross_country_figure::target_none | cross_country_figure::walking);
+        return walker;
+    };
+    const uint16_t at_hut = to_flag(a);
+    const uint16_t at_store = to_flag(c);
+    Step();
+    EXPECT_EQ(Figure(at_hut).GetKind(), FIGURE::homeless) << "a woodcutter's hut is no store";
+    ASSERT_EQ(Figure(at_store).GetKind(), FIGURE::at_door);
+    EXPECT_EQ(Figure(at_store).GetByte(door_figure::action), 0x83);
+    for (int i = 0; i < 100 && world->figures->IsInUse(at_store); ++i)
+        Step();
+    EXPECT_FALSE(world->figures->IsInUse(at_store));
+    EXPECT_EQ(Store(store).job_counts[WOODCUTTER], 1) << "counted in the store";
+}
+
+TEST_F(CrossCountryTest, AWorkerLeavesThroughTheDoorAndASoldierWaitsThereBehindAnotherDoorFigure)
+{
+    const uint16_t worker = world->figures->CreateCrossCountryFromBuilding(0, WOODCUTTER, home, 12, 12);
+    ASSERT_NE(worker, FIGURE_POOL::none);
+    EXPECT_EQ(Figure(worker).GetKind(), FIGURE::at_door);
+    EXPECT_EQ(Figure(worker).GetByte(door_figure::action), door_figure::leaving_for_work);
+    EXPECT_EQ(Figure(worker).GetWord(door_figure::subject), home);
+    EXPECT_EQ(Pos(worker), (MAP_NODE{static_cast<int16_t>(FlagRecord(b).x), ROW}));
+    EXPECT_EQ(Figure(worker).GetSpeed(), FIGURE::standard_speed);
+    EXPECT_NE(Building(home).state & building_state::door_open, 0);
+    const uint16_t soldier = world->figures->CreateCrossCountryFromBuilding(0, SOLDIER, home, 12, 12);
+    ASSERT_NE(soldier, FIGURE_POOL::none);
+    EXPECT_EQ(Figure(soldier).GetByte(door_figure::action), door_figure::held_bit | door_figure::leaving_for_work);
+    EXPECT_EQ(Figure(soldier).GetSpeed(), 0) << "it waits in the door";
+    // Impassable nodes all around (20, 20): no path leads there.
+    for (int d = 0; d < 6; ++d) {
+        MAPPOS near(20, 20, 32, 32);
+        near.Step(d);
+        SetBuildQuality(static_cast<int16_t>(near.x), static_cast<int16_t>(near.y), 0x10);
+    }
+    const uint32_t routes = world->routes->GetCount();
+    EXPECT_EQ(world->figures->CreateCrossCountryFromBuilding(0, WOODCUTTER, home, 20, 20), FIGURE_POOL::none);
+    EXPECT_EQ(world->routes->GetCount(), routes) << "the route was given back";
+}
+
 TEST_F(CrossCountryTest, ABlockedWalkerWaitsTwentyTimesThenSearchesAroundFigures)
 {
     // The walker at (12, 12) heads east to (16, 12); a fight is marked on
