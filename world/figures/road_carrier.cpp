@@ -256,8 +256,12 @@ void RoadCarrierStep(FIGURE_POOL& pool)
                     static_cast<uint8_t>(bits & road_figure::state_bits),
                     (bits & toward_start_bit) != 0,
                     figure.GetWord(road_figure::carrier_ware)};
-    if (carrier.state == road_figure::state_fetching && !StillToFetch(*WORLD_PTRS.wares, *carrier.record, carrier.ware))
+    if (carrier.state == road_figure::state_fetching && !StillToFetch(*WORLD_PTRS.wares, *carrier.record, carrier.ware)) {
+        // The ware is no longer its to fetch: it forgets it, so that no
+        // idle carrier names a ware another figure holds.
         carrier.state = state_idle;
+        carrier.ware = figure_field::none;
+    }
     if (carrier.state == road_figure::state_idle_animation) {
         uint16_t cursor = figure.GetWord(road_figure::carrier_animation);
         if (!StepFigureAnimation(cursor, figure.GetOwner(), CURRENT_FIGURE.x, CURRENT_FIGURE.y))
