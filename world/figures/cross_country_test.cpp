@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/gfx/map_layers.h"
 #include "world/figures/cross_country_test_fixture.h"
 #include "world/map/map_objects.h"
@@ -11,7 +13,9 @@
 #include "world/map/node_queries.h"
 #include "world/pools/fight_pool.h"
 #include "world/pools/request_pool.h"
+#include "world/territory/exploration.h"
 #include "world/transport/node_figures.h"
+#include "world/ui_hooks.h"
 
 namespace {
 
@@ -101,6 +105,30 @@ TEST_F(CrossCountryTest, AWorkerLeavesThroughTheDoorAndASoldierWaitsThereBehindA
     const uint32_t routes = world->routes->GetCount();
     EXPECT_EQ(world->figures->CreateCrossCountryFromBuilding(0, WOODCUTTER, home, 20, 20), FIGURE_POOL::none);
     EXPECT_EQ(world->routes->GetCount(), routes) << "the route was given back";
+}
+
+TEST_F(CrossCountryTest, AScoutRevealsUnseenLandAheadAndRedrawsItOnce)
+{
+    struct REDRAW {
+        int16_t x;
+        int16_t y;
+        uint8_t radius;
+    };
+    static std::vector<REDRAW> redraws;
+    redraws.clear();
+    WORLD_UI.redraw_node = [](int16_t x, int16_t y, uint8_t radius) { redraws.push_back({x, y, radius}); };
+    ASSERT_NE(GetTriangleVisibility(13, 12, 0), visibility::all);
+    const uint16_t scout = Walker(27, 12, 12, 16, 12);
+    Step();
+    ASSERT_EQ(redraws.size(), 1u);
+    EXPECT_EQ(redraws[0].x, 13);
+    EXPECT_EQ(redraws[0].y, 12);
+    EXPECT_EQ(redraws[0].radius, 5);
+    EXPECT_EQ(GetTriangleVisibility(14, 12, 0), visibility::all) << "the rings around the node ahead are seen";
+    EXPECT_EQ(Pos(scout), (MAP_NODE{13, 12}));
+    for (int i = 0; i < 40 && Pos(scout) == (MAP_NODE{13, 12}); ++i)
+        Step();
+    EXPECT_EQ(redraws.size(), 1u) << "seen land is not redrawn again";
 }
 
 TEST_F(CrossCountryTest, ABlockedWalkerWaitsTwentyTimesThenSearchesAroundFigures)
