@@ -266,6 +266,7 @@ std::string RecordsHeldOnce(const WORLD& world)
             // lies in its flag's chain.
             if ((figure.GetByte(road_figure::carrier_state) & road_figure::state_bits) != road_figure::state_fetching)
                 wares.Add(figure.GetWord(road_figure::carrier_ware));
+            cursors.Add(figure.GetWord(road_figure::carrier_animation));
             break;
         case FIGURE::cross_country:
             routes.Add(figure.GetWord(cross_country_figure::route));

@@ -1,12 +1,6 @@
 // The least safe stand-ins for the behaviours later parts of the world bring.
 #include "world/figures/figure_seams.h"
 
-void RoadCarrierStep() {}
-void RoadWalkerStep() {}
-void CrossCountryStep() {}
-void WorkAnimationEnd(FIGURE_POOL& /*pool*/, uint16_t /*index*/) {}
-void ArriveAtFlag() {}
-bool RouteWalkerFromFlag() { return false; }
 void ShipStep() {}
 void AnimalStep(uint16_t /*passes*/) {}
 void GarrisonAddSoldier(uint16_t /*building*/, uint8_t /*job*/) {}
@@ -17,3 +11,8 @@ void ResolveBlow(uint16_t /*fight*/) {}
 void ForgetAttacker(uint16_t /*fight*/) {}
 uint8_t DirectionTowardAttacker(uint16_t /*fight*/, uint16_t /*x*/, uint16_t /*y*/) { return 255; }
 void GatherExpeditionBuilder(uint16_t /*harbour*/) {}
+bool FightStep(FIGURE_POOL& /*pool*/, uint16_t /*figure*/) { return false; }
+void FightArrival(FIGURE_POOL& /*pool*/, uint16_t /*figure*/) {}
+bool AssignHuntedAnimal(uint16_t /*hunter*/, int16_t /*x*/, int16_t /*y*/) { return false; }
+void MarkAnimalHunted(uint16_t /*animal*/) {}
+uint16_t LaunchShip(uint16_t /*x*/, uint16_t /*y*/, uint8_t /*owner*/) { return 0xFFFF; }
