@@ -1,8 +1,9 @@
-// The acceptance economy: the script builds it on its hand-made map, it runs
-// 20,000 steps keeping the economy's invariants every 1,000 steps (a save
-// to memory loads back through every load check), and a second run after
-// the generator is reseeded saves byte for byte the same "TRANS" and
-// "WORLD" streams.
+// The acceptance economy: the script builds it on its hand-made map; in
+// 20,000 steps its sawmill and quarry make boards and stones that reach the
+// headquarters and the leveller levels the sawmill's site, while the
+// economy's invariants hold every 1,000 steps (a save to memory loads back
+// through every load check); a second run after the generator is reseeded
+// saves byte for byte the same "TRANS" and "WORLD" streams.
 #include "tools/economy_script/acceptance_economy.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,9 @@
 #include "world/game_control_block.h"
 #include "world/map/landscape.h"
 #include "world/map/node_queries.h"
+#include "world/player_stats.h"
 #include "world/pools/building_pool.h"
+#include "world/pools/store_pool.h"
 #include "world/transport/flag_pool.h"
 #include "world/ui_hooks.h"
 #include "world/world.h"
@@ -31,12 +34,42 @@ namespace {
 
 constexpr uint32_t RUN_STEPS = 20000;
 constexpr uint32_t CHECK_EVERY = 1000;
+constexpr uint8_t BOARDS = 1;
+constexpr uint8_t STONES = 2;
+constexpr int COUNTED_WARES = 3;
 
 struct RUN {
     std::string fault;  // the first invariant that failed, with its step
     std::vector<uint8_t> tables;
     std::vector<uint8_t> layers;
+    uint32_t produced[COUNTED_WARES] = {};    // made by player 0 during the run
+    uint32_t stored_before[COUNTED_WARES] = {};  // in the headquarters once built
+    uint32_t stored_after[COUNTED_WARES] = {};
+    bool site_uneven_before = false;
+    bool site_uneven_after = false;
 };
+
+// What player 0 makes of each ware: the statistics count it since their
+// last sample, so the count only grows between samples and starts again
+// from 0 at one.
+struct PRODUCTION_TALLY {
+    void Step(RUN& run)
+    {
+        for (int ware = 0; ware < COUNTED_WARES; ++ware) {
+            const uint16_t now = PLAYER_STATISTICS[0].produced_since_sample[ware];
+            run.produced[ware] += now >= last[ware] ? now - last[ware] : now;
+            last[ware] = now;
+        }
+    }
+    uint16_t last[COUNTED_WARES] = {};
+};
+
+void CountStored(const ACCEPTANCE_ECONOMY& economy, uint32_t (&counts)[COUNTED_WARES])
+{
+    const STORE& store = *economy.container->world->buildings->GetRecord(economy.headquarters)->GetStoreRecord();
+    for (int ware = 0; ware < COUNTED_WARES; ++ware)
+        counts[ware] = store.ware_counts[ware];
+}
 
 class AcceptanceEconomyTest : public ::testing::Test {
 protected:
@@ -71,12 +104,22 @@ protected:
         }
         WORLD& world = *economy.container->world;
         LANDSCAPE& landscape = *economy.container->landscape;
-        for (uint32_t done = 0; done < RUN_STEPS && run.fault.empty(); done += CHECK_EVERY) {
-            economy.Run(CHECK_EVERY);
+        run.site_uneven_before = IsNodeUneven(acceptance_map::sawmill_x, acceptance_map::sawmill_y);
+        CountStored(economy, run.stored_before);
+        PRODUCTION_TALLY tally;
+        for (uint32_t done = 0; done < RUN_STEPS; done += CHECK_EVERY) {
+            for (uint32_t step = 0; step < CHECK_EVERY; ++step) {
+                economy.Run(1);
+                tally.Step(run);
+            }
             const std::string fault = EconomyInvariants(world, landscape);
-            if (!fault.empty())
+            if (!fault.empty()) {
                 run.fault = "after " + std::to_string(done + CHECK_EVERY) + " steps: " + fault;
+                return run;
+            }
         }
+        run.site_uneven_after = IsNodeUneven(acceptance_map::sawmill_x, acceptance_map::sawmill_y);
+        CountStored(economy, run.stored_after);
         run.tables = SaveWorldStream(world);
         run.layers = SaveLandscapeStream(landscape);
         return run;
@@ -104,7 +147,22 @@ TEST_F(AcceptanceEconomyTest, ScriptBuildsTheSawmillOnItsSlopeAndTheGatherersOnT
     EXPECT_EQ(EconomyInvariants(world, *economy.container->landscape), "");
 }
 
-TEST_F(AcceptanceEconomyTest, TwentyThousandStepsKeepTheInvariantsAndRunAlikeAfterTheReseed)
+TEST_F(AcceptanceEconomyTest, TwentyThousandStepsMakeAndDeliverBoardsAndStonesAndLevelTheSawmillSite)
+{
+    const RUN run = Run();
+    ASSERT_EQ(run.fault, "");
+    EXPECT_GT(run.produced[BOARDS], 0u);
+    EXPECT_GT(run.produced[STONES], 0u);
+    // The sites take boards and stones from the headquarters' stock; only
+    // boards and stones made and carried there can raise it above its
+    // first count again.
+    EXPECT_GT(run.stored_after[BOARDS], run.stored_before[BOARDS]);
+    EXPECT_GT(run.stored_after[STONES], run.stored_before[STONES]);
+    EXPECT_TRUE(run.site_uneven_before);
+    EXPECT_FALSE(run.site_uneven_after) << "the leveller levelled the sawmill's site";
+}
+
+TEST_F(AcceptanceEconomyTest, SecondRunAfterTheReseedSavesTheSameStreams)
 {
     const RUN first = Run();
     ASSERT_EQ(first.fault, "");
