@@ -44,14 +44,23 @@ TEST_F(CrossCountryTest, AWoodcutterWalksToHisTreeFellsItAndPutsTheLogOutAtHome)
     int steps = 0;
     uint16_t woodcutter = FIGURE_POOL::none;
     bool worked = false;
+    bool going_in = false;
+    bool cargo_named_a_route = false;
     for (; steps < 2000 && (steps == 0 || world->figures->IsInUse(woodcutter)); ++steps) {
         world->figures->Tick(1);
         if (steps == 0)
             woodcutter = GetNodeFigure(FlagRecord(b).x, FlagRecord(b).y);
         worked = worked || (world->figures->IsInUse(woodcutter) && Figure(woodcutter).GetKind() == FIGURE::working &&
                             Pos(woodcutter) == (MAP_NODE{8, 10}));
+        if (world->figures->IsInUse(woodcutter) && Figure(woodcutter).GetKind() == FIGURE::at_door &&
+            (Figure(woodcutter).GetByte(door_figure::action) & door_figure::inside_bit) != 0) {
+            going_in = true;
+            cargo_named_a_route = cargo_named_a_route || Figure(woodcutter).GetWord(door_figure::cargo) != 0xFFFF;
+        }
     }
     EXPECT_TRUE(worked) << "he worked at the tree";
+    EXPECT_TRUE(going_in);
+    EXPECT_FALSE(cargo_named_a_route) << "going in, his cargo word names no route, so a save then loads";
     EXPECT_FALSE(world->figures->IsInUse(woodcutter)) << "he went back in after " << steps << " steps";
     EXPECT_EQ(GetPlayerWareCount(0, 0), 1);
     ASSERT_EQ(+FlagRecord(b).ware_count, 1) << "the log lies at his flag";
