@@ -90,6 +90,28 @@ TEST_F(WorkEffectsTest, ALevellerLevelsFiveNodesThenTheSiteAndItsFlagAndOnlyThen
     EXPECT_EQ(end, (MAP_NODE{16, 14})) << "home to the site's flag";
 }
 
+TEST_F(WorkEffectsTest, AShipwrightLaysAHullWorksItToTheEndAndHisBuildingForgetsItsSpot)
+{
+    Building(home).extra = 14;
+    Building(home).extra2 = 12;
+    const uint16_t shipwright = Worker(28, 14, 12);
+    WorkAnimationEnd(*world->figures, shipwright);
+    ASSERT_TRUE(IsShipHull(14, 12)) << "a hull is laid";
+    EXPECT_TRUE(GoesHome(shipwright));
+    int works = 1;
+    for (; works < 100 && IsShipHull(14, 12); ++works) {
+        EXPECT_EQ(Building(home).extra, 14) << "the spot is kept while the hull grows";
+        Teleport(shipwright, 14, 12);
+        Figure(shipwright).SetKind(FIGURE::working);
+        WorkAnimationEnd(*world->figures, shipwright);
+    }
+    EXPECT_FALSE(IsShipHull(14, 12)) << "finished after " << works << " works";
+    EXPECT_GT(works, 2);
+    EXPECT_EQ(Building(home).extra, 0xFFFF);
+    EXPECT_EQ(Building(home).extra2, 0xFFFF);
+    EXPECT_TRUE(HasMessageOfKind(14, 0));
+}
+
 struct FIND_CASE {
     const char* what;
     uint8_t kind;
