@@ -441,7 +441,9 @@ BENCHMARK(BM_FigureTick)->Unit(benchmark::kMicrosecond);
 ACCEPTANCE_ECONOMY* ECONOMY = nullptr;
 bool ECONOMY_BUILT = false;
 LANDSCAPE* BENCH_LANDSCAPE = nullptr;
+// The timed steps run on from the warm-up to the end of the acceptance run.
 constexpr uint32_t ECONOMY_WARM_UP_STEPS = 2000;
+constexpr uint32_t ECONOMY_TIMED_STEPS = 18000;
 
 // What a world steps under besides its tables and layers.
 struct WORLD_SURROUNDINGS {
@@ -485,7 +487,7 @@ void BM_AcceptanceEconomySteps(benchmark::State& state)
     ECONOMY_SURROUNDINGS.Keep();
     BENCH_SURROUNDINGS.Restore(*BENCH_LANDSCAPE, *BENCH_WORLD);
 }
-BENCHMARK(BM_AcceptanceEconomySteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AcceptanceEconomySteps)->Iterations(ECONOMY_TIMED_STEPS)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
