@@ -16,6 +16,7 @@
 #include "session/scratch_dos_dir.h"
 #include "session/world_container.h"
 #include "tools/economy_script/economy_invariants.h"
+#include "tools/economy_script/economy_script.h"
 #include "world/ai_hooks.h"
 #include "world/game_control_block.h"
 #include "world/map/landscape.h"
@@ -140,10 +141,16 @@ TEST_F(AcceptanceEconomyTest, ScriptBuildsTheSawmillOnItsSlopeAndTheGatherersOnT
     EXPECT_EQ(GetBuildingAt(sawmill_x, sawmill_y), economy.sawmill) << "on the slope";
     EXPECT_NE(world.buildings->GetRecord(economy.sawmill)->state & building_state::levelling, 0)
         << "waiting for its leveller";
-    const uint16_t placed[] = {economy.woodcutter, economy.forester, economy.quarry};
-    const uint8_t types[] = {acceptance_types::woodcutter, acceptance_types::forester, acceptance_types::quarry};
-    for (size_t i = 0; i < std::size(placed); ++i)
+    const uint16_t placed[] = {economy.sawmill, economy.woodcutter, economy.forester, economy.quarry};
+    const uint8_t types[] = {acceptance_types::sawmill, acceptance_types::woodcutter, acceptance_types::forester,
+                             acceptance_types::quarry};
+    const ECONOMY_SCRIPT script(world);
+    const uint16_t hq_flag = world.buildings->GetRecord(economy.headquarters)->flag;
+    for (size_t i = 0; i < std::size(placed); ++i) {
         EXPECT_EQ(+world.buildings->GetRecord(placed[i])->type, types[i]);
+        const uint16_t flag = world.buildings->GetRecord(placed[i])->flag;
+        EXPECT_TRUE(script.Connected(hq_flag, flag)) << "type " << +types[i] << " on the network";
+    }
     EXPECT_EQ(EconomyInvariants(world, *economy.container->landscape), "");
 }
 

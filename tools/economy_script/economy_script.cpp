@@ -118,6 +118,26 @@ bool ECONOMY_SCRIPT::JoinFlags(uint16_t a, uint16_t b) const
     return true;
 }
 
+bool ECONOMY_SCRIPT::Connected(uint16_t a, uint16_t b) const
+{
+    if (!world_.flags->IsUsed(a) || !world_.flags->IsUsed(b))
+        return false;
+    std::vector<bool> seen(world_.flags->GetCapacity(), false);
+    std::vector<uint16_t> open{a};
+    seen[a] = true;
+    while (!open.empty()) {
+        const FLAG& flag = *world_.flags->GetRecord(open.back());
+        open.pop_back();
+        for (const uint16_t next : flag.neighbour) {
+            if (next < seen.size() && !seen[next]) {
+                seen[next] = true;
+                open.push_back(next);
+            }
+        }
+    }
+    return seen[b];
+}
+
 uint16_t ECONOMY_SCRIPT::NearestFlag(uint16_t flag) const
 {
     if (!world_.flags->IsUsed(flag))

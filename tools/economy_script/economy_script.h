@@ -32,6 +32,8 @@ public:
      *  `flag_spacing` nodes; false when no path is found or the world
      *  refuses the road. */
     bool JoinFlags(uint16_t a, uint16_t b) const;
+    /** Flag b can be reached from flag a over roads. */
+    bool Connected(uint16_t a, uint16_t b) const;
     /** The player's flag nearest to the flag (by grid distance), the flag
      *  itself left out; `none` when the player has no other. */
     uint16_t NearestFlag(uint16_t flag) const;

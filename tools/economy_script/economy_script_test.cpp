@@ -8,12 +8,11 @@
 
 #include <set>
 #include <utility>
-#include <vector>
 
 #include "world/economy/building_types.h"
 #include "world/map/build_predicates.h"
-#include "world/map/map_node.h"
 #include "world/map/build_quality.h"
+#include "world/map/map_node.h"
 #include "world/map/map_objects.h"
 #include "world/map/node_queries.h"
 #include "world/player_stats.h"
@@ -34,22 +33,6 @@ protected:
         SetPlayers(game_mode_free);
         InitPlayerStats();
         MakeWorld(32, 200, 200);
-    }
-
-    /** The flags reachable from `from` over road links. */
-    std::set<uint16_t> Network(uint16_t from) const
-    {
-        std::set<uint16_t> seen{from};
-        std::vector<uint16_t> open{from};
-        while (!open.empty()) {
-            const FLAG& flag = FlagRecord(open.back());
-            open.pop_back();
-            for (const uint16_t next : flag.neighbour) {
-                if (next < FLAG::open_road && seen.insert(next).second)
-                    open.push_back(next);
-            }
-        }
-        return seen;
     }
 
     MAP_NODE BuildingNode(uint16_t building) const
@@ -146,7 +129,8 @@ TEST_F(EconomyScriptTest, JoinedRoadLinksTheFlagsAroundForeignLandWithFlagsBetwe
     const uint16_t to = Flag(15, 10);
     const ECONOMY_SCRIPT script(*world);
     ASSERT_TRUE(script.JoinFlags(from, to));
-    EXPECT_TRUE(Network(from).count(to));
+    EXPECT_TRUE(script.Connected(from, to));
+    EXPECT_TRUE(script.Connected(to, from));
     EXPECT_GT(world->flags->GetCount(), 3u) << "flags were set along the road";
     for (uint16_t r = 0; r < world->roads->GetCapacity(); ++r) {
         if (!world->roads->IsUsed(r))
@@ -176,6 +160,7 @@ TEST_F(EconomyScriptTest, NoRoadWhenTheOtherFlagIsWalledIn)
     const ECONOMY_SCRIPT script(*world);
     EXPECT_FALSE(script.JoinFlags(from, to));
     EXPECT_EQ(world->roads->GetCount(), 0u);
+    EXPECT_FALSE(script.Connected(from, to));
     EXPECT_FALSE(script.JoinFlags(from, from)) << "a flag is not joined to itself";
 }
 
@@ -193,7 +178,7 @@ TEST_F(EconomyScriptTest, GrowFollowsItsPlanAndJoinsEachBuildingToTheNetwork)
         ASSERT_NE(building, ECONOMY_SCRIPT::none);
         EXPECT_EQ(world->buildings->GetRecord(building)->type, ECONOMY_SCRIPT::plan[step]);
         const uint16_t flag = world->buildings->GetRecord(building)->flag;
-        EXPECT_TRUE(Network(hq_flag).count(flag));
+        EXPECT_TRUE(script.Connected(hq_flag, flag));
         EXPECT_EQ(script.PlanPosition(0), step + 1);
     }
     EXPECT_EQ(script.Grow(0), ECONOMY_SCRIPT::none) << "the plan is done";
