@@ -29,6 +29,7 @@ namespace {
 constexpr uint8_t nobody = 7;
 constexpr uint8_t player = 0;
 constexpr uint16_t no_species = 0xFFFF;
+// The species a tree on the map can be (PlantTree's range).
 constexpr uint16_t species_count = 8;
 
 }  // namespace
