@@ -8,7 +8,9 @@
 // buildings of mixed types: the 48-step pass and the 2-step animation pass.
 // And the figures' step with the figure table full: 10,000 figures walking
 // and wandering over the map; then 500 wild animals roaming with the
-// spawner's pass.
+// spawner's pass. Last, the acceptance economy (a headquarters, woodcutter,
+// forester, quarry and sawmill joined by roads on a 64 x 64 map), stepping
+// with its carriers, walkers and workers at work.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -21,8 +23,11 @@
 #include "engine/core/test_heap.h"
 #include "engine/gfx/map_layers.h"
 #include "platform/pc.h"
+#include "session/world_container.h"
+#include "tools/economy_script/acceptance_economy.h"
 #include "world/economy/anim_program.h"
 #include "world/economy/building_types.h"
+#include "world/game_control_block.h"
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
 #include "world/map/build_predicates.h"
@@ -43,6 +48,7 @@
 #include "world/transport/grid_search.h"
 #include "world/transport/route_search.h"
 #include "world/world.h"
+#include "world/world_random_test_support.h"
 #include "world/world_values.h"
 
 namespace {
@@ -470,6 +476,59 @@ void BM_AnimalTick(benchmark::State& state)
     state.counters["animals"] = static_cast<double>(figures.GetCount());
 }
 BENCHMARK(BM_AnimalTick)->Unit(benchmark::kMicrosecond);
+// The acceptance economy is built once and runs on from one call to the
+// next; the bench world is published again afterwards, with the control
+// block it ran under.
+ACCEPTANCE_ECONOMY* ECONOMY = nullptr;
+bool ECONOMY_BUILT = false;
+LANDSCAPE* BENCH_LANDSCAPE = nullptr;
+// The timed steps run on from the warm-up to the end of the acceptance run.
+constexpr uint32_t ECONOMY_WARM_UP_STEPS = 2000;
+constexpr uint32_t ECONOMY_TIMED_STEPS = 18000;
+
+// What a world steps under besides its tables and layers.
+struct WORLD_SURROUNDINGS {
+    GAME_CONTROL_BLOCK control;
+    REGION_RECORD regions[REGION_COUNT];
+
+    void Keep()
+    {
+        control = GAME_CONTROL;
+        std::memcpy(regions, REGION_TABLE, sizeof regions);
+    }
+    void Restore(const LANDSCAPE& landscape, WORLD& world) const
+    {
+        GAME_CONTROL = control;
+        std::memcpy(REGION_TABLE, regions, sizeof regions);
+        landscape.PublishLayers();
+        SetMapSize(landscape.Width(), landscape.Height());
+        world.PublishPools();
+    }
+};
+WORLD_SURROUNDINGS BENCH_SURROUNDINGS;
+WORLD_SURROUNDINGS ECONOMY_SURROUNDINGS;
+
+void BM_AcceptanceEconomySteps(benchmark::State& state)
+{
+    BENCH_SURROUNDINGS.Keep();
+    if (ECONOMY == nullptr) {
+        ReseedWorldRandom();
+        ECONOMY = new ACCEPTANCE_ECONOMY();
+        ECONOMY_BUILT = ECONOMY->Build();
+        ECONOMY_SURROUNDINGS.Keep();
+        if (ECONOMY_BUILT)
+            ECONOMY->Run(ECONOMY_WARM_UP_STEPS);
+    }
+    ECONOMY_SURROUNDINGS.Restore(*ECONOMY->container->landscape, *ECONOMY->container->world);
+    if (!ECONOMY_BUILT)
+        state.SkipWithError("the economy could not be built");
+    for (auto _ : state)
+        ECONOMY->container->world->Tick(1);
+    state.SetItemsProcessed(state.iterations());
+    ECONOMY_SURROUNDINGS.Keep();
+    BENCH_SURROUNDINGS.Restore(*BENCH_LANDSCAPE, *BENCH_WORLD);
+}
+BENCHMARK(BM_AcceptanceEconomySteps)->Iterations(ECONOMY_TIMED_STEPS)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -487,9 +546,16 @@ int main(int argc, char** argv)
         return 1;
     std::memcpy(REGION_TABLE, map.regions, sizeof REGION_TABLE);
     LANDSCAPE* landscape = map.TakeLandscape();
+    BENCH_LANDSCAPE = landscape;
     BENCH_WORLD = new WORLD(1000, 2000, landscape->Width(), landscape->Height());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (ECONOMY != nullptr) {
+        BENCH_SURROUNDINGS.Keep();
+        ECONOMY_SURROUNDINGS.Restore(*ECONOMY->container->landscape, *ECONOMY->container->world);
+        delete ECONOMY;
+        BENCH_SURROUNDINGS.Restore(*landscape, *BENCH_WORLD);
+    }
     BENCH_WORLD->Delete();
     if (WORK_PROGRAM != nullptr)
         WORK_PROGRAM->Delete();

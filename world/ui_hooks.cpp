@@ -7,6 +7,7 @@ namespace {
 
 void NoRefresh(int16_t, int16_t) {}
 void NoRedraw() {}
+void NoNodeRedraw(int16_t, int16_t, uint8_t) {}
 ROAD_BUILDER_STATE NoRoadBuilder() { return ROAD_BUILDER_STATE{}; }
 uint8_t FirstPlayer() { return 0; }
 void NoAutosave() {}
@@ -20,6 +21,7 @@ void NoSound(uint16_t) {}
 constexpr WORLD_UI_HOOKS DEFAULT_UI_HOOKS = {
     .refresh_node = NoRefresh,
     .refresh_area = NoRefresh,
+    .redraw_node = NoNodeRedraw,
     .redraw_all = NoRedraw,
     .road_builder = NoRoadBuilder,
     .current_player = FirstPlayer,

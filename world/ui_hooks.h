@@ -27,6 +27,9 @@ struct WORLD_UI_HOOKS {
     void (*refresh_node)(int16_t x, int16_t y);
     /** The same with a margin of two nodes (a height changed). */
     void (*refresh_area)(int16_t x, int16_t y);
+    /** Redraws the nodes within `radius` rings of a node in every map view
+     *  (land that was just revealed). */
+    void (*redraw_node)(int16_t x, int16_t y, uint8_t radius);
     /** Marks every map view wholly dirty. */
     void (*redraw_all)();
     /** State of the current desktop's road builder. */

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/gfx/map_layers.h"
@@ -475,13 +476,38 @@ TEST_F(WorldStreamTest, FigureFieldsOutsideWhatTheyNameAreRefused)
              f.SetWord(9, 3999);
              f.SetWord(16, 0xFFFF);
          }, false},
-        {"road walker of a soldier job, no fight word", [&](FIGURE& f, uint16_t) {
-             owned(f, FIGURE::road_walker, 23);
-             f.SetWord(9, 3999);
+        {"walker heading for its building along no route", [&](FIGURE& f, uint16_t b) {
+             owned(f, FIGURE::cross_country, 1);
+             f.SetByte(12, 0x0A);
+             f.SetWord(14, b);
+             f.SetWord(16, 0xFFFF);
          }, true},
         {"animal of type 9 bound to a hunter", [&](FIGURE& f, uint16_t) { animal(f, 9, 1999); }, true},
         {"animal of type 10", [&](FIGURE& f, uint16_t) { animal(f, 10, 0xFFFF); }, false},
         {"animal with a hunter beyond the table", [&](FIGURE& f, uint16_t) { animal(f, 1, 2000); }, false},
+        {"walker heading for a flag beyond the table", [&](FIGURE& f, uint16_t) {
+             owned(f, FIGURE::cross_country, 1);
+             f.SetByte(12, 0x09);
+             f.SetWord(14, 5000);
+             f.SetWord(16, 0xFFFF);
+         }, false},
+        {"walker of target kind 0", [&](FIGURE& f, uint16_t) {
+             owned(f, FIGURE::cross_country, 1);
+             f.SetByte(12, 0x08);
+             f.SetWord(16, 0xFFFF);
+         }, false},
+        {"walker to a store with a route beyond the table", [&](FIGURE& f, uint16_t) {
+             owned(f, FIGURE::cross_country, 1);
+             f.SetByte(12, 0x0B);
+             f.SetWord(16, 1999);
+         }, false},
+        {"hunter of an animal beyond the table", [&](FIGURE& f, uint16_t b) {
+             owned(f, FIGURE::cross_country, 6);
+             f.SetWord(9, 9999);
+             f.SetByte(12, 0x0A);
+             f.SetWord(14, b);
+             f.SetWord(16, 0xFFFF);
+         }, false},
         {"direction 6", [&](FIGURE& f, uint16_t) {
              owned(f, FIGURE::homeless, 1);
              f.direction_speed = 0xCE;
@@ -620,6 +646,65 @@ TEST_F(WorldStreamTest, RoadThatDoesNotRunFromFlagToFlagOrCarrierWithAStrayWareI
         const std::vector<uint8_t> saved = Save(world, "_road_shape");
         DeleteAndClear(world);
         ExpectLoadOutcome(saved, std::string(c.what) == "sound");
+    }
+}
+
+TEST_F(WorldStreamTest, CarrierOrRoadWalkerOffItsRoadOrNamingWhatDoesNotExistIsRefused)
+{
+    // Road 0 runs from flag 0 at (3, 4) over three inner nodes to flag 1.
+    struct CASE {
+        const char* what;
+        uint8_t kind;
+        uint8_t job;
+        std::vector<std::pair<int, uint16_t>> words;  // offset, word (a carrier's 9, 16 and 17 are bytes)
+        bool loads;
+    };
+    const uint8_t carrier = FIGURE::road_carrier;
+    const uint8_t walker = FIGURE::road_walker;
+    const std::vector<std::pair<int, uint16_t>> idle = {{10, 0xFFFF}, {12, 0}, {14, 0xFFFF}};
+    auto with = [](std::vector<std::pair<int, uint16_t>> words, std::initializer_list<std::pair<int, uint16_t>> more) {
+        words.insert(words.end(), more);
+        return words;
+    };
+    const std::vector<CASE> cases = {
+        {"carrier at its road's end flag, second of a busy road, carrying", carrier, 255,
+         with(idle, {{9, 2}, {16, 4}, {17, 3 | 8}}), true},
+        {"carrier past its road's end", carrier, 255, with(idle, {{9, 0}, {16, 5}, {17, 0}}), false},
+        {"carrier on a road not in use", carrier, 255, with(idle, {{9, 0}, {12, 1}, {16, 0}, {17, 0}}), false},
+        {"carrier in state 5", carrier, 255, with(idle, {{9, 0}, {16, 0}, {17, 5}}), false},
+        {"carrier of variant 3", carrier, 255, with(idle, {{9, 3}, {16, 0}, {17, 0}}), false},
+        {"carrier with an idle animation beyond the table", carrier, 255,
+         with(idle, {{9, 0}, {10, 1999}, {16, 0}, {17, 4}}), false},
+        {"road walker of a soldier job, no fight word", walker, 23,
+         {{9, 3999}, {12, 0}, {14, 1}, {16, 0}, {17, 1}}, true},
+        {"road walker to a goal flag beyond the table", walker, 5, {{12, 0}, {14, 1000}, {16, 0}, {17, 1}}, false},
+        {"road walker for a request beyond the table", walker, 5, {{12, 0}, {14, 9000}, {16, 0}, {17, 0}}, false},
+        {"road walker of purpose 5", walker, 5, {{12, 0}, {14, 0xFFFF}, {16, 0}, {17, 5}}, false},
+        {"road walker past its road's end", walker, 5, {{12, 0}, {14, 1}, {16, 5}, {17, 1}}, false},
+        {"road walker on no road", walker, 5, {{12, 0xFFFF}, {14, 1}, {16, 0}, {17, 1}}, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        world = new WORLD(1000, 2000, SIDE, SIDE);
+        FillWorld(*world);
+        FIGURE& figure = *world->figures->GetRecord(world->figures->CreateRecord());
+        figure = FIGURE{};
+        figure.owner_kind = static_cast<uint8_t>(c.kind << FIGURE::kind_shift);
+        figure.job = c.job;
+        figure.x = 4;
+        figure.y = 4;
+        figure.direction_speed = 0x0E;
+        for (int offset = 9; offset < 18; ++offset)
+            figure.SetByte(offset, 0xFF);
+        for (const auto& [offset, word] : c.words) {
+            if (offset >= 16 || (offset == 9 && c.kind == carrier))
+                figure.SetByte(offset, static_cast<uint8_t>(word));
+            else
+                figure.SetWord(offset, word);
+        }
+        const std::vector<uint8_t> saved = Save(world, "_road_figure");
+        DeleteAndClear(world);
+        ExpectLoadOutcome(saved, c.loads);
     }
 }
 

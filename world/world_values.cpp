@@ -1,7 +1,7 @@
 // Storage of the world-wide values.
 #include "world/world_values.h"
 
-RANDOM WORLD_RANDOM(1234);
+RANDOM WORLD_RANDOM(WORLD_RANDOM_SEED);
 uint16_t REDRAW_SUSPENDED = 0;
 uint32_t GAME_TIME = 0;
 uint16_t WORLD_PHASE = 0;

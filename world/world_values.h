@@ -5,8 +5,10 @@
 
 #include "engine/core/random.h"
 
-// The generator of every random choice of the world; seeded with 1234 once
-// at program start and neither reseeded nor saved.
+// The generator of every random choice of the world; seeded with
+// WORLD_RANDOM_SEED once at program start and neither reseeded nor saved
+// by the game.
+inline constexpr int32_t WORLD_RANDOM_SEED = 1234;
 extern RANDOM WORLD_RANDOM;
 
 // While set, the landscape's redraw requests to the map views do nothing

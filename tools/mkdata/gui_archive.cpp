@@ -41,7 +41,7 @@ std::string GuiIconName(uint16_t number)
 void MakeGuiArchiveAt(const char* base_name)
 {
     const OWNED<RESOURCE_ARCHIVE> archive(new RESOURCE_ARCHIVE(base_name, true));
-    char name[16];
+    char name[24];
     for (int index = 0; index < 2 * kPictureStyleCount; ++index) {
         std::snprintf(name, sizeof name, "back_%02d", index);
         AddClip(*archive, DrawButtonFace(index), name);

@@ -62,7 +62,8 @@ void SendBuilderHome(const BUILDING& building, uint8_t owner)
     FIGURE_POOL* figures = WORLD_PTRS.figures;
     const uint16_t store = FindStoreTakingJob(building.flag, builder_home_limit, REQUEST_POOL::job_builder);
     if (store != BUILDING_POOL::none &&
-        figures->CreateRoadWalker(owner, REQUEST_POOL::job_builder, building.flag, store) != FIGURE_POOL::none)
+        figures->CreateRoadWalker(owner, REQUEST_POOL::job_builder, building.flag,
+                                  WORLD_PTRS.buildings->GetRecord(store)->flag) != FIGURE_POOL::none)
         return;
     const FLAG& flag = *WORLD_PTRS.flags->GetRecord(building.flag);
     figures->CreateHomeless(owner, REQUEST_POOL::job_builder, flag.x, flag.y);

@@ -47,7 +47,7 @@ void BUILDING_POOL::SendLevellerHome(uint16_t site)
     const BUILDING& record = *GetRecord(site);
     const uint8_t owner = record.GetOwner();
     const uint16_t store = FindStoreTakingJob(record.flag, store_route_limit, leveller_job);
-    if (store != none && figures->CreateRoadWalker(owner, leveller_job, record.flag, store) != FIGURE_POOL::none)
+    if (store != none && figures->CreateRoadWalker(owner, leveller_job, record.flag, GetRecord(store)->flag) != FIGURE_POOL::none)
         return;
     const FLAG& flag = *flags->GetRecord(record.flag);
     figures->CreateHomeless(owner, leveller_job, flag.x, flag.y);

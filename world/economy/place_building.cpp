@@ -20,10 +20,6 @@
 
 namespace {
 
-constexpr uint8_t size_small = 1;
-constexpr uint8_t size_medium = 2;
-constexpr uint8_t size_mine = 3;
-constexpr uint8_t size_large = 4;
 constexpr uint8_t flag_kind_player = 1;
 constexpr int16_t stock_kind_ware = 0;
 constexpr int16_t stock_end = -1;
@@ -31,22 +27,6 @@ constexpr int16_t stock_end = -1;
 bool OnMap(uint16_t x, uint16_t y)
 {
     return x < MAP_LAYERS.width && y < MAP_LAYERS.height;
-}
-
-bool QualityFits(uint8_t size_class, uint16_t x, uint16_t y)
-{
-    switch (size_class) {
-    case size_small:
-        return CanBuildSmall(x, y);
-    case size_medium:
-        return CanBuildMedium(x, y);
-    case size_mine:
-        return CanBuildMine(x, y);
-    case size_large:
-        return CanBuildLarge(x, y);
-    default:
-        return false;
-    }
 }
 
 // How many times the table a new headquarters holds; 0 in a mission.
@@ -115,7 +95,7 @@ uint16_t WORLD::PlaceBuilding(uint16_t x, uint16_t y, uint8_t t, uint8_t p)
     if (t == building_type::headquarters) {
         if (ClaimHeadquartersSite(p) == 0)
             return BUILDING_POOL::none;
-    } else if (!QualityFits(row->size_class, x, y)) {
+    } else if (!CanBuildSizeClass(row->size_class, x, y)) {
         return BUILDING_POOL::none;
     }
     MAPPOS flag_node(x, y, MAP_LAYERS.width, MAP_LAYERS.height);

@@ -8,6 +8,7 @@
 #include "world/figures/figure_pool.h"
 #include "world/figures/figure_seams.h"
 #include "world/figures/figure_step.h"
+#include "world/figures/road_figures.h"
 #include "world/game_control_block.h"
 #include "world/map/map_pos.h"
 #include "world/map/node_queries.h"
@@ -318,19 +319,26 @@ void WalkTowardRequest(uint16_t request)
     figure.SetKind(FIGURE::road_walker);
     figure.job = record.what;
     figure.SetWord(road_walker_figure::road, figure_field::none);
-    figure.SetWord(road_walker_figure::request, request);
     figure.SetByte(road_walker_figure::position, 0);
     figure.SetByte(road_walker_figure::purpose, record.purpose);
-    if (record.flag == GetFlagAt(CURRENT_FIGURE.x, CURRENT_FIGURE.y)) {
-        ArriveAtFlag();
+    const uint16_t goal = record.flag;
+    if (record.purpose == road_walker_figure::purpose_to_store) {
+        // A walker to a store keeps the store's flag as its goal; the
+        // request it made for itself has no one else to serve.
+        figure.SetWord(road_walker_figure::request, goal);
+        DropRequest(request);
+    } else {
+        figure.SetWord(road_walker_figure::request, request);
+    }
+    FIGURE_POOL& pool = *WORLD_PTRS.figures;
+    const uint16_t flag = GetFlagAt(CURRENT_FIGURE.x, CURRENT_FIGURE.y);
+    if (goal == flag) {
+        ArriveAtFlag(pool, CURRENT_FIGURE.index);
         return;
     }
-    if (RouteWalkerFromFlag())
-        return;
-    // A request the figure made for itself would wait for it for ever.
-    if (record.purpose == road_walker_figure::purpose_to_store)
-        DropRequest(request);
-    BecomeHomeless();
+    // Without a road toward the next flag it is homeless already.
+    if (!RouteWalkerFromFlag(pool, CURRENT_FIGURE.index, flag) && figure.GetKind() == FIGURE::road_walker)
+        BecomeHomeless();
 }
 
 // A figure out of a store goes for its request, or, without one, to the
@@ -444,7 +452,8 @@ void BringOutProduct(FIGURE_POOL& pool, BUILDING& building)
         figure.SetWord(road_walker_figure::request, store->flag);
         figure.SetByte(road_walker_figure::position, 0);
         figure.SetByte(road_walker_figure::purpose, road_walker_figure::purpose_to_store);
-        if (!RouteWalkerFromFlag())
+        if (!RouteWalkerFromFlag(pool, CURRENT_FIGURE.index, building.flag) &&
+            figure.GetKind() == FIGURE::road_walker)
             BecomeHomeless();
         return;
     }

@@ -2,6 +2,7 @@
 // leavers, product bearers and defenders.
 #include "world/figures/door_figures.h"
 
+#include "world/figures/cross_country.h"
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
 #include "world/figures/figure_seams.h"
@@ -9,6 +10,7 @@
 #include "world/pools/building_pool.h"
 #include "world/pools/ware_pool.h"
 #include "world/pools/ware_table.h"
+#include "world/transport/route_pool.h"
 #include "world/transport/flag_pool.h"
 #include "world/world_ptrs.h"
 
@@ -104,6 +106,33 @@ uint16_t FIGURE_POOL::CreateProductBearer(uint8_t owner, uint8_t job, uint8_t pr
         *this, building, {owner, job, door_figure::product_bearer, figure_field::none, building, product});
     if (index != none)
         WORLD_PTRS.buildings->GetRecord(building)->ClearState(building_state::door_free);
+    return index;
+}
+
+uint16_t FIGURE_POOL::CreateCrossCountryFromBuilding(uint8_t owner, uint8_t job, uint16_t building, uint16_t x,
+                                                     uint16_t y)
+{
+    const FLAG* flag = FlagOfBuilding(building);
+    if (flag == nullptr)
+        return none;
+    // Fishers walk to the shore, which may lie in another region than their
+    // building.
+    constexpr uint8_t fisher = 2;
+    uint16_t route = CreateGridRoute(flag->x, flag->y, x, y, GRID_RULE::unblocked, job != fisher);
+    if (route == none)
+        return none;
+    const uint16_t index = MakeDoorFigure(
+        *this, building, {owner, job, door_figure::leaving_for_work, figure_field::none, building, route});
+    if (index == none) {
+        WORLD_PTRS.routes->Free(route);
+        return none;
+    }
+    StepOut(*this, index, building);
+    if (figure_field::IsSoldierJob(job) && AnotherDoorFigureOnNode(*this, index)) {
+        FIGURE& figure = *GetRecord(index);
+        figure.SetByte(door_figure::action, figure.GetByte(door_figure::action) | door_figure::held_bit);
+        figure.StartWalkAtSpeed(DIR_FLAG_OF_BUILDING, 0);
+    }
     return index;
 }
 

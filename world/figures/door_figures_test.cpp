@@ -284,25 +284,26 @@ TEST_F(DoorFiguresTest, AFigureOutOfAStoreForNoRequestGoesToTheNearestStoreTakin
     const uint16_t building = PutStore(a, &store);
     PutStore(c);
     Building(building).state &= static_cast<uint16_t>(~building_state::door_free);
+    const uint32_t requests_at_start = world->requests->GetCount();
     const uint16_t stays = world->figures->CreateStoreLeaver(building, 5, REQUEST_POOL::none);
     StepUntilActed(stays);
     EXPECT_NE(Building(building).state & building_state::door_free, 0) << "the store's door is free again";
-    EXPECT_EQ(Figure(stays).GetKind(), FIGURE::road_walker);
-    const uint16_t request = Figure(stays).GetWord(road_walker_figure::request);
-    ASSERT_TRUE(world->requests->IsInUse(request));
-    EXPECT_EQ(+Request(request).flag, a) << "its own store is the nearest that takes the job";
-    EXPECT_EQ(Request(request).kind, REQUEST_POOL::kind_served);
-    EXPECT_EQ(+Request(request).assigned, stays);
-    EXPECT_EQ(Request(request).what, 5);
-    EXPECT_EQ(Figure(stays).GetByte(road_walker_figure::purpose), road_walker_figure::purpose_to_store);
+    // Its own store is the nearest that takes the job: the store's flag is
+    // its goal, reached at once, and it goes back in; the request it made
+    // for itself is gone.
+    EXPECT_EQ(Figure(stays).GetKind(), FIGURE::at_door);
+    EXPECT_EQ(Figure(stays).GetByte(door_figure::action), door_figure::inside_bit | door_figure::store_leaver);
+    EXPECT_EQ(world->requests->GetCount(), requests_at_start);
 
     Store(store).ToggleJobStop(5);
     const uint16_t leaves = world->figures->CreateStoreLeaver(building, 5, REQUEST_POOL::none);
     const uint32_t requests_before = world->requests->GetCount();
     StepUntilActed(leaves);
-    // The store at c takes the job, but no road walker finds its way yet: it
-    // gives up, is homeless, and the request it made for itself goes.
-    EXPECT_EQ(Figure(leaves).GetKind(), FIGURE::homeless);
+    // The store at c takes the job: it walks there along the roads, with
+    // c's flag as its goal, and the request it made for itself goes.
+    EXPECT_EQ(Figure(leaves).GetKind(), FIGURE::road_walker);
+    EXPECT_EQ(+Figure(leaves).GetWord(road_walker_figure::request), c);
+    EXPECT_EQ(+Figure(leaves).GetWord(road_walker_figure::road), ab);
     EXPECT_EQ(world->requests->GetCount(), requests_before);
 }
 

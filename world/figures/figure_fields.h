@@ -44,7 +44,6 @@ inline constexpr uint8_t looking_for_store = 1;
 inline constexpr uint16_t soldier_patience = 254;
 inline constexpr uint16_t least_patience = 30;
 inline constexpr uint16_t patience_spread = 100;
-inline constexpr uint16_t search_steps = 60;
 }  // namespace homeless_figure
 
 // A cross-country walker.

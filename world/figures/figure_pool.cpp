@@ -176,18 +176,3 @@ bool FIGURE_POOL::AnyOwnedFigureAt(uint16_t x, uint16_t y) const
     return found;
 }
 
-uint16_t FIGURE_POOL::CreateRoadWalker(uint8_t /*owner*/, uint8_t /*job*/, uint16_t /*flag*/, uint16_t /*goal_flag*/)
-{
-    // Stands for the road walkers of the economy's runs: until then none
-    // walks, and the caller makes the figure homeless.
-    return none;
-}
-
-uint16_t FIGURE_POOL::CreateCrossCountryFromBuilding(uint8_t /*owner*/, uint8_t /*job_row*/, uint16_t /*building*/,
-                                                     uint16_t /*x*/, uint16_t /*y*/)
-{
-    // Stands for the cross-country walkers: until then none sets out.
-    return none;
-}
-
-void FIGURE_POOL::SendToNearestTaker(uint16_t /*figure*/) {}

@@ -177,20 +177,24 @@ public:
     /// the fight record; 0xFFFF when no figure or defender record is made.
     uint16_t CreateDefenderLeaving(uint16_t building, uint8_t job, uint16_t attacker_fight);
 
-    /// A road walker whose destination went away walks on to the nearest
-    /// building that takes its job. (Its walk is the road walkers' part:
-    /// until then it walks on as it was.)
+    /// A road walker whose request went away heads for the nearest store
+    /// that takes its job, looked for from the flag it heads for (or stands
+    /// on); without one it is homeless. Other figures stay as they are.
     void SendToNearestTaker(uint16_t figure);
-    /// A figure of the job walks along the roads from the flag to the
-    /// building; 0xFFFF when none is made. (Making it is the economy's
-    /// part: until then none walks, and the caller makes it homeless.)
+    /// A road walker of the owner and job walks along the roads from the
+    /// flag to the goal flag, where it goes into the store; `arrived` when
+    /// the flag is the goal and it went in at once, 0xFFFF when the pool is
+    /// full. Without a road toward the goal it is homeless at the flag.
     uint16_t CreateRoadWalker(uint8_t owner, uint8_t job, uint16_t flag, uint16_t goal_flag);
-    /// The worker of the job row leaves the building's flag across country
-    /// for its work at (x, y); 0xFFFF when none is made. (Making it is the
-    /// cross-country walkers' part: until then gathering workers stay at
-    /// home.)
-    uint16_t CreateCrossCountryFromBuilding(uint8_t owner, uint8_t job_row, uint16_t building, uint16_t x,
-                                            uint16_t y);
+    static constexpr uint16_t arrived = 0xFFFE;
+    /// A worker of the job leaves the building's flag across country for
+    /// its work at (x, y) along a new route (a soldier held in the door
+    /// while another door figure stands there); 0xFFFF when no route or
+    /// figure is made.
+    uint16_t CreateCrossCountryFromBuilding(uint8_t owner, uint8_t job, uint16_t building, uint16_t x, uint16_t y);
+    /// The figure at the flag sets out across country for (x, y), its flag
+    /// its target; false (nothing changed) when no path is found.
+    bool StartCrossCountry(uint16_t figure, uint16_t flag, uint16_t x, uint16_t y);
     /// The phase a new builder starts from on a site of the nation and
     /// building type.
     static uint8_t BuilderStartPhase(uint8_t nation, uint8_t type);

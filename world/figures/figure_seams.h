@@ -5,26 +5,8 @@
 #include <cstdint>
 
 class FIGURE_POOL;
+struct FIGURE;
 
-/// The road carrier in CURRENT_FIGURE takes its step. (Road carriers: until
-/// then it stands.)
-void RoadCarrierStep();
-/// The road walker in CURRENT_FIGURE takes its step. (Road walkers: until
-/// then it stands.)
-void RoadWalkerStep();
-/// The cross-country walker in CURRENT_FIGURE takes its step. (Cross-country
-/// walkers: until then it stands.)
-void CrossCountryStep();
-/// The working figure's animation has ended: its effect at the spot.
-/// (Work at the spot: until then it stays where it is.)
-void WorkAnimationEnd(FIGURE_POOL& pool, uint16_t index);
-/// The road walker in CURRENT_FIGURE has reached its request's flag.
-/// (Road walkers: until then it stands at the flag.)
-void ArriveAtFlag();
-/// The road walker in CURRENT_FIGURE sets out along the roads toward its
-/// request's flag; false when no way is found. (Road walkers: until then
-/// no way is found.)
-bool RouteWalkerFromFlag();
 /// The ship in CURRENT_FIGURE takes its step. (Ships: until then it lies.)
 void ShipStep();
 
@@ -52,3 +34,14 @@ uint8_t DirectionTowardAttacker(uint16_t fight, uint16_t x, uint16_t y);
 /// The harbour's count of builders gathered for an expedition goes up by
 /// one. (Harbours: until then nothing is counted.)
 void GatherExpeditionBuilder(uint16_t harbour);
+
+/// The fighting soldier's fight takes its step (walking or after a blow);
+/// true when it acted and the soldier does nothing else. (Fights: until
+/// then it never acts.)
+bool FightStep(FIGURE_POOL& pool, uint16_t figure);
+/// The fighting soldier has reached the end of its route away from home.
+/// (Fights: until then it stands there.)
+void FightArrival(FIGURE_POOL& pool, uint16_t figure);
+/// A finished ship of the owner is put on the water at (x, y); its figure,
+/// 0xFFFF when none. (Ships: until then none is made.)
+uint16_t LaunchShip(uint16_t x, uint16_t y, uint8_t owner);

@@ -29,3 +29,7 @@ void WalkStep();
 bool CheckWaiting();
 /// Height of the node without its fight mark.
 uint8_t NodeHeight(uint16_t x, uint16_t y);
+/// One step of a figure's animation in its owner's program set; false once
+/// it has ended (the word is then 0xFFFF). An owner without a program set
+/// ends it at once.
+bool StepFigureAnimation(uint16_t& cursor, uint8_t owner, uint16_t x, uint16_t y);

@@ -1,22 +1,20 @@
 // The figures' world step: each figure in use is handed to the behaviour of
 // its owner, subtype or kind.
 #include "world/economy/anim_program.h"
+#include "world/figures/cross_country.h"
 #include "world/figures/door_figures.h"
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
 #include "world/figures/figure_seams.h"
 #include "world/figures/figure_step.h"
 #include "world/figures/homeless.h"
+#include "world/figures/work_effects.h"
+#include "world/figures/road_figures.h"
 #include "world/figures/building_bound.h"
 #include "world/nature/animals.h"
 #include "world/pools/anim_cursor_pool.h"
 #include "world/world_ptrs.h"
 
-namespace {
-
-// One step of a working figure's animation, in its owner's program set;
-// false once it has ended (the word is then 0xFFFF). An owner without a
-// program set ends it at once.
 bool StepFigureAnimation(uint16_t& cursor, uint8_t owner, uint16_t x, uint16_t y)
 {
     const ANIMPROGRAM* program = GetPlayerAnimProgram(owner);
@@ -27,8 +25,6 @@ bool StepFigureAnimation(uint16_t& cursor, uint8_t owner, uint16_t x, uint16_t y
     cursor = ANIMCURSOR_POOL::none;
     return false;
 }
-
-}  // namespace
 
 void FIGURE_POOL::Tick(uint16_t passes)
 {
@@ -86,16 +82,16 @@ void FIGURE_POOL::StepFigure(uint16_t index, uint16_t passes)
         return;
     switch (kind) {
     case FIGURE::road_carrier:
-        RoadCarrierStep();
+        RoadCarrierStep(*this);
         break;
     case FIGURE::road_walker:
-        RoadWalkerStep();
+        RoadWalkerStep(*this);
         break;
     case FIGURE::homeless:
         HomelessStep(*this);
         break;
     case FIGURE::cross_country:
-        CrossCountryStep();
+        CrossCountryStep(*this);
         break;
     case FIGURE::at_door:
         FigureAtDoorStep(*this);

@@ -3,6 +3,7 @@
 #include "world/figures/homeless.h"
 
 #include "world/economy/job_table.h"
+#include "world/figures/cross_country.h"
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
 #include "world/figures/figure_seams.h"
@@ -83,25 +84,9 @@ void Die(FIGURE_POOL& pool)
 // short path there exists.
 bool SetOutForStore(FIGURE& figure, uint16_t x, uint16_t y)
 {
-    ROUTE_POOL* routes = WORLD_PTRS.routes;
-    if (routes == nullptr)
-        return false;
-    uint16_t route = routes->Create();
+    const uint16_t route = CreateGridRoute(CURRENT_FIGURE.x, CURRENT_FIGURE.y, x, y, GRID_RULE::unblocked, true);
     if (route == ROUTE_POOL::none)
         return false;
-    GRID_PATH path{};
-    if (!FindGridPath(CURRENT_FIGURE.x, CURRENT_FIGURE.y, x, y, &IsCursorNodeUnblocked, nullptr,
-                      homeless_figure::search_steps, path, true)) {
-        routes->Free(route);
-        return false;
-    }
-    ROUTE& record = *routes->GetRecord(route);
-    record.position = path.position;
-    record.length = path.length;
-    for (int i = 0; i < ROUTE::max_runs; ++i)
-        record.runs[i] = path.runs[i];
-    record.target_x = x;
-    record.target_y = y;
     figure.SetKind(FIGURE::cross_country);
     figure.SetByte(cross_country_figure::target_mode,
                    cross_country_figure::target_none | cross_country_figure::walking);

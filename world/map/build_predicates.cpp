@@ -53,6 +53,26 @@ bool CanBuildLarge(int x, int y)
     return GetBuildQualityLevel(x, y) == bq::LEVEL_LARGE;
 }
 
+bool CanBuildSizeClass(uint8_t size_class, int x, int y)
+{
+    constexpr uint8_t size_small = 1;
+    constexpr uint8_t size_medium = 2;
+    constexpr uint8_t size_mine = 3;
+    constexpr uint8_t size_large = 4;
+    switch (size_class) {
+    case size_small:
+        return CanBuildSmall(x, y);
+    case size_medium:
+        return CanBuildMedium(x, y);
+    case size_mine:
+        return CanBuildMine(x, y);
+    case size_large:
+        return CanBuildLarge(x, y);
+    default:
+        return false;
+    }
+}
+
 bool IsNodeFlag08Clear(int x, int y)
 {
     return (QualityByte(x, y) & bq::NO_PLANTING) == 0;

@@ -14,6 +14,9 @@ bool CanBuildMedium(int x, int y);
 bool CanBuildMine(int x, int y);
 /** Level 4. */
 bool CanBuildLarge(int x, int y);
+/** The level a building of the size class needs (1 small, 2 medium, 3
+ *  mine, 4 large); false for any other class. */
+bool CanBuildSizeClass(uint8_t size_class, int x, int y);
 /** A tree may be planted or a field sown here (bit 0x08 clear). */
 bool IsNodeFlag08Clear(int x, int y);
 /** Figures may walk onto the node (bit 0x10 clear). */

@@ -135,13 +135,25 @@ TEST_F(AnimalTest, AHunterShootsItsBoundAnimalInItsDirection)
     ASSERT_TRUE(world->anim_cursors->IsInUse(cursor));
     EXPECT_EQ(world->anim_cursors->GetRecord(cursor)->current_step,
               data_layout::anim_program::hunter_shot[DIR_WEST]);
-    world->figures->Tick(50);
-    EXPECT_EQ(State(animal), animal_figure::hit) << "a hit animal stays where it is";
-    EXPECT_EQ(GetNodeFigure(10, 10), animal);
-    MarkAnimalHunted(animal);
-    EXPECT_EQ(State(animal), animal_figure::hit | animal_figure::killed);
-    world->figures->Tick(50);
+    // The shot ends the animal where it stands; the hunter walks to it and
+    // carries it home as the owner's meat.
+    const uint16_t meat_before = GetPlayerWareCount(0, 7);
+    int steps = 0;
+    while (steps < 2000 && (State(animal) & animal_figure::killed) == 0) {
+        EXPECT_EQ(State(animal), animal_figure::hit) << "a hit animal waits for the shot";
+        EXPECT_EQ(GetNodeFigure(10, 10), animal);
+        world->figures->Tick(1);
+        ++steps;
+    }
+    ASSERT_EQ(State(animal), animal_figure::hit | animal_figure::killed);
     EXPECT_EQ(GetNodeFigure(10, 10), animal) << "a killed animal lies where it fell";
+    while (steps < 4000 && world->figures->IsInUse(animal)) {
+        world->figures->Tick(1);
+        ++steps;
+    }
+    EXPECT_FALSE(world->figures->IsInUse(animal)) << "the hunter takes the animal";
+    EXPECT_EQ(GetPlayerWareCount(0, 7), meat_before + 1);
+    EXPECT_EQ(Figure(hunter).GetWord(animal_figure::hunted_animal), figure_field::none);
 }
 
 TEST_F(AnimalTest, AFigureThatIsNotItsBoundHunterIsNeverTakenUp)

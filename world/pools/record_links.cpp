@@ -163,8 +163,64 @@ bool DoorFigureLinksSound(const WORLD_POINTERS& tables, const FIGURE& figure)
     }
 }
 
-// A figure's links by its kind: a carrier's ware (a road split reads it), a
-// door figure's words, a working figure's animation cursor, the building of
+// A cross-country walker heads for a flag, a building or the end of its
+// route, follows a route, and a hunter names the animal it hunts.
+bool CrossCountryLinksSound(const WORLD_POINTERS& tables, const FIGURE& figure)
+{
+    constexpr uint8_t target_kind_bits = 0x07;
+    constexpr uint8_t hunter = 6;
+    const uint8_t target_kind = figure.GetByte(cross_country_figure::target_mode) & target_kind_bits;
+    const uint16_t target = figure.GetWord(cross_country_figure::target);
+    if (target_kind == 1 && !Fits(target, CapacityOf(tables.flags)))
+        return false;
+    if (target_kind == cross_country_figure::target_building && !Fits(target, CapacityOf(tables.buildings)))
+        return false;
+    if (target_kind == 0 || target_kind > cross_country_figure::target_none)
+        return false;
+    if (figure.job == hunter && !Fits(figure.GetWord(figure_field::fight), CapacityOf(tables.figures)))
+        return false;
+    return Fits(figure.GetWord(cross_country_figure::route), CapacityOf(tables.routes));
+}
+
+// A figure on a road stands on a road in use, at most one position past its
+// last inner node (n + 1 is the end flag).
+bool OnItsRoad(const WORLD_POINTERS& tables, const FIGURE& figure)
+{
+    const uint16_t road = figure.GetWord(road_figure::road);
+    if (tables.roads == nullptr || !tables.roads->IsUsed(road))
+        return false;
+    return figure.GetByte(road_figure::position) <= tables.roads->GetRecord(road)->inner_count + 1;
+}
+
+// A carrier: its road, idle animation and ware, a state of 0-4 and a variant
+// of 0-2.
+bool CarrierLinksSound(const WORLD_POINTERS& tables, const FIGURE& figure)
+{
+    constexpr uint8_t last_state = 4;
+    constexpr uint8_t last_variant = 2;
+    return OnItsRoad(tables, figure) &&
+           (figure.GetByte(road_figure::carrier_state) & road_figure::state_bits) <= last_state &&
+           figure.GetByte(road_figure::carrier_variant) <= last_variant &&
+           Fits(figure.GetWord(road_figure::carrier_animation), CapacityOf(tables.anim_cursors)) &&
+           Fits(figure.GetWord(road_figure::carrier_ware), CapacityOf(tables.wares));
+}
+
+// A road walker: its road, a purpose of 0-4, and its goal flag (going to a
+// store) or the request it answers.
+bool RoadWalkerLinksSound(const WORLD_POINTERS& tables, const FIGURE& figure)
+{
+    constexpr uint8_t purpose_bits = 0x07;
+    constexpr uint8_t last_purpose = 4;
+    const uint8_t purpose = figure.GetByte(road_walker_figure::purpose) & purpose_bits;
+    const uint16_t goal = figure.GetWord(road_walker_figure::request);
+    const uint32_t goal_table = purpose == road_walker_figure::purpose_to_store ? CapacityOf(tables.flags)
+                                                                                 : CapacityOf(tables.requests);
+    return OnItsRoad(tables, figure) && purpose <= last_purpose && Fits(goal, goal_table);
+}
+
+// A figure's links by its kind: a carrier's and a road walker's road and
+// words, a door figure's words, a cross-country walker's target, route and
+// animal, a working figure's animation cursor, the building of
 // the builder at work, and the fight record where the fight word is one.
 bool FigureLinksSound(const WORLD_POINTERS& tables, const FIGURE& figure)
 {
@@ -175,9 +231,13 @@ bool FigureLinksSound(const WORLD_POINTERS& tables, const FIGURE& figure)
         return figure.job != FIGURE::building_bound ||
                figure.GetWord(building_bound_figure::building) < CapacityOf(tables.buildings);
     const uint8_t kind = figure.GetKind();
-    if (kind == FIGURE::road_carrier && !Fits(figure.GetWord(road_figure::carrier_ware), CapacityOf(tables.wares)))
+    if (kind == FIGURE::road_carrier && !CarrierLinksSound(tables, figure))
+        return false;
+    if (kind == FIGURE::road_walker && !RoadWalkerLinksSound(tables, figure))
         return false;
     if (kind == FIGURE::at_door && !DoorFigureLinksSound(tables, figure))
+        return false;
+    if (kind == FIGURE::cross_country && !CrossCountryLinksSound(tables, figure))
         return false;
     if (kind == FIGURE::working && !Fits(figure.GetWord(working_figure::cursor), CapacityOf(tables.anim_cursors)))
         return false;

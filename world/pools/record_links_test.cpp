@@ -134,6 +134,32 @@ void Animal(LINKED_TABLES& t, uint8_t type, uint16_t hunter)
     figure.SetWord(16, hunter);
 }
 
+// Figure 0 as a carrier at the start of road 0 (an open road without inner
+// nodes), idle, with nothing to carry.
+FIGURE* Carrier(LINKED_TABLES& t)
+{
+    FIGURE* figure = Owned(t, FIGURE::no_job, FIGURE::road_carrier);
+    figure->SetByte(9, 0);
+    figure->SetWord(10, 0xFFFF);
+    figure->SetWord(12, 0);
+    figure->SetWord(14, 0xFFFF);
+    figure->SetByte(16, 0);
+    figure->SetByte(17, 0);
+    return figure;
+}
+
+// Figure 0 as a road walker of the job at the start of road 0 with the
+// purpose and its goal flag or request.
+FIGURE* Walker(LINKED_TABLES& t, uint8_t purpose, uint16_t goal, uint8_t job = 5)
+{
+    FIGURE* figure = Owned(t, job, FIGURE::road_walker);
+    figure->SetWord(12, 0);
+    figure->SetWord(14, goal);
+    figure->SetByte(16, 0);
+    figure->SetByte(17, purpose);
+    return figure;
+}
+
 struct BROKEN_LINK {
     const char* name;
     std::function<void(LINKED_TABLES&, WORLD_POINTERS&)> apply;
@@ -152,9 +178,24 @@ TEST(RecordLinksTest, EveryLinkMustStayInsideItsTable)
             [](LINKED_TABLES& t) { Door(t, 0xC1, 0xFFFF, 0); },
             [](LINKED_TABLES& t) { Door(t, 0x06, 0, 0x03); },
             [](LINKED_TABLES& t) { Door(t, 0x08 | 0x04, 200, 500); },
-            [](LINKED_TABLES& t) { Owned(t, 24, FIGURE::road_walker)->SetWord(9, 100); },
+            [](LINKED_TABLES& t) { Walker(t, 0, 0, 24)->SetWord(9, 100); },
+            [](LINKED_TABLES& t) { Walker(t, 1 | 0x08, 3)->SetByte(16, 1); },
+            [](LINKED_TABLES& t) { Walker(t, 4, 499); },
+            [](LINKED_TABLES& t) { Carrier(t); },
+            [](LINKED_TABLES& t) {
+                FIGURE* carrier = Carrier(t);
+                carrier->SetByte(9, 2);
+                carrier->SetWord(10, 199);
+                carrier->SetWord(14, 0);
+                carrier->SetByte(16, 1);
+                carrier->SetByte(17, 4 | 0x08);
+            },
             [](LINKED_TABLES& t) { Owned(t, 24, FIGURE::working)->SetWord(9, 0); },
-            [](LINKED_TABLES& t) { Owned(t, 6, FIGURE::cross_country)->SetWord(9, 500); },
+            [](LINKED_TABLES& t) {
+                FIGURE* hunter = Owned(t, 6, FIGURE::cross_country);
+                hunter->SetWord(9, 500);
+                hunter->SetByte(12, 0x0B);
+            },
             [](LINKED_TABLES& t) { Animal(t, 9, 1999); },
             [](LINKED_TABLES& t) { Animal(t, 0, 0xFFFF); },
         };
@@ -189,7 +230,18 @@ TEST(RecordLinksTest, EveryLinkMustStayInsideItsTable)
         {"trigger to ware", [](LINKED_TABLES& t, WORLD_POINTERS&) { t.triggers.GetRecord(0)->parameters[0] = 31; }},
         {"trigger to building type",
          [](LINKED_TABLES& t, WORLD_POINTERS&) { t.triggers.GetRecord(0)->building_types[0] = 32; }},
-        {"carrier to ware", [](LINKED_TABLES& t, WORLD_POINTERS&) { Owned(t, 0, FIGURE::road_carrier)->SetWord(14, 200); }},
+        {"carrier to ware", [](LINKED_TABLES& t, WORLD_POINTERS&) { Carrier(t)->SetWord(14, 200); }},
+        {"carrier to road", [](LINKED_TABLES& t, WORLD_POINTERS&) { Carrier(t)->SetWord(12, 4); }},
+        {"carrier to a free road", [](LINKED_TABLES& t, WORLD_POINTERS&) { Carrier(t)->SetWord(12, 1); }},
+        {"carrier to idle cursor", [](LINKED_TABLES& t, WORLD_POINTERS&) { Carrier(t)->SetWord(10, 200); }},
+        {"carrier state", [](LINKED_TABLES& t, WORLD_POINTERS&) { Carrier(t)->SetByte(17, 5); }},
+        {"carrier variant", [](LINKED_TABLES& t, WORLD_POINTERS&) { Carrier(t)->SetByte(9, 3); }},
+        {"carrier past its road's end", [](LINKED_TABLES& t, WORLD_POINTERS&) { Carrier(t)->SetByte(16, 2); }},
+        {"walker to road", [](LINKED_TABLES& t, WORLD_POINTERS&) { Walker(t, 0, 0)->SetWord(12, 4); }},
+        {"walker past its road's end", [](LINKED_TABLES& t, WORLD_POINTERS&) { Walker(t, 0, 0)->SetByte(16, 2); }},
+        {"walker purpose", [](LINKED_TABLES& t, WORLD_POINTERS&) { Walker(t, 5, 0); }},
+        {"walker to goal flag", [](LINKED_TABLES& t, WORLD_POINTERS&) { Walker(t, 1, 4); }},
+        {"walker to request", [](LINKED_TABLES& t, WORLD_POINTERS&) { Walker(t, 3, 500); }},
         {"door figure taking its place to request",
          [](LINKED_TABLES& t, WORLD_POINTERS&) { Door(t, 0x80, 500, 0xFFFF); }},
         {"door carrier to road", [](LINKED_TABLES& t, WORLD_POINTERS&) { Door(t, 0xC1, 4, 0); }},
@@ -210,6 +262,25 @@ TEST(RecordLinksTest, EveryLinkMustStayInsideItsTable)
         {"animal to hunter", [](LINKED_TABLES& t, WORLD_POINTERS&) { Animal(t, 1, 2000); }},
         {"soldier to fight",
          [](LINKED_TABLES& t, WORLD_POINTERS&) { Owned(t, 24, FIGURE::cross_country)->SetWord(9, 100); }},
+        {"walker to target flag",
+         [](LINKED_TABLES& t, WORLD_POINTERS&) {
+             FIGURE* walker = Owned(t, 1, FIGURE::cross_country);
+             walker->SetByte(12, 0x09);
+             walker->SetWord(14, 4);
+         }},
+        {"walker to route",
+         [](LINKED_TABLES& t, WORLD_POINTERS&) {
+             FIGURE* walker = Owned(t, 1, FIGURE::cross_country);
+             walker->SetByte(12, 0x0B);
+             walker->SetWord(16, 200);
+         }},
+        {"walker of no target kind", [](LINKED_TABLES& t, WORLD_POINTERS&) { Owned(t, 1, FIGURE::cross_country); }},
+        {"hunter to animal",
+         [](LINKED_TABLES& t, WORLD_POINTERS&) {
+             FIGURE* hunter = Owned(t, 6, FIGURE::cross_country);
+             hunter->SetByte(12, 0x0B);
+             hunter->SetWord(9, 5000);
+         }},
     };
     for (const BROKEN_LINK& broken : cases) {
         SCOPED_TRACE(broken.name);

@@ -1,0 +1,232 @@
+// Road carriers: resting in the middle of a short road, the wait before a
+// full flag and the swap there, a ware taken from under a carrier, the
+// staggered idle checks, and the ware carried into the building behind the
+// flag.
+#include "world/figures/road_figures.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/random.h"
+#include "world/figures/figure_fields.h"
+#include "world/figures/figure_pool.h"
+#include "world/map/map_pos.h"
+#include "world/pools/ware_table.h"
+#include "world/transport/economy_test_fixture.h"
+#include "world/transport/node_figures.h"
+#include "world/world_values.h"
+
+namespace {
+
+constexpr uint8_t TOWARD_START = 0x08;
+constexpr uint8_t CARRYING = 3;
+constexpr uint8_t FETCHING = 2;
+constexpr uint8_t WARE_KIND = 1;
+
+class RoadCarrierTest : public ECONOMY_TEST {
+protected:
+    // A carrier of the road standing at the position, in the state.
+    uint16_t PutCarrier(uint16_t road, uint8_t position, uint8_t state, uint16_t ware = 0xFFFF, uint8_t direction = 0)
+    {
+        uint16_t x = 0;
+        uint16_t y = 0;
+        EXPECT_TRUE(world->roads->GetPosition(road, position, x, y));
+        const uint16_t carrier = PutFigure(FIGURE::road_carrier, x, y, FIGURE::no_job);
+        FIGURE& figure = Figure(carrier);
+        figure.direction_speed = static_cast<uint8_t>(direction << FIGURE::direction_shift);
+        figure.SetByte(road_figure::carrier_variant, 0);
+        figure.SetWord(road_figure::carrier_animation, figure_field::none);
+        figure.SetWord(road_figure::road, road);
+        figure.SetWord(road_figure::carrier_ware, ware);
+        figure.SetByte(road_figure::position, position);
+        figure.SetByte(road_figure::carrier_state, state);
+        Road(road).SetManned();
+        Road(road).AddCarrier();
+        return carrier;
+    }
+
+    // A ware of kind 1 on its way to a building at the flag.
+    uint16_t WareFor(uint16_t flag, uint8_t state)
+    {
+        const uint16_t request = world->requests->CreateWareRequest(flag, WARE_KIND, REQUEST_POOL::origin_ordinary);
+        const uint16_t ware = world->wares->Create(request, state, WARE_KIND);
+        Request(request).kind = REQUEST_POOL::kind_served;
+        Request(request).assigned = ware;
+        return ware;
+    }
+
+    // The game time of the next idle check of the figure.
+    static uint32_t CheckTime(uint16_t figure) { return (3 - figure % 3) % 3; }
+
+    void WalkToTheEnd(uint16_t figure)
+    {
+        for (int guard = 0; guard < 100 && Figure(figure).IsWalking(); ++guard)
+            world->figures->Tick(1);
+    }
+
+    bool LiesAt(uint16_t flag, uint16_t ware)
+    {
+        bool found = false;
+        world->wares->ForEachInChain(FlagRecord(flag).first_ware, FlagRecord(flag).ware_count,
+                                     [&](uint16_t index, WARE&) { found |= index == ware; });
+        return found;
+    }
+
+    uint8_t Position(uint16_t figure) const { return Figure(figure).GetByte(road_figure::position); }
+    uint8_t StateBits(uint16_t figure) const { return Figure(figure).GetByte(road_figure::carrier_state); }
+    uint16_t CarriedWare(uint16_t figure) const { return Figure(figure).GetWord(road_figure::carrier_ware); }
+};
+
+TEST_F(RoadCarrierTest, OnAOneNodeRoadTheCarrierRestsOnItsOnlyNodeAndTurnsToIdle)
+{
+    const uint16_t left = Flag(14, 12);
+    const uint16_t right = Flag(16, 12);
+    const uint16_t road = RoadEast(left, right);
+    ASSERT_EQ(Road(road).inner_count, 1);
+    struct CASE {
+        uint8_t direction;
+        uint8_t faces;
+        uint8_t state;  // 1: it idles and draws for an animation
+    };
+    for (const CASE test : {CASE{0, 1, 0}, CASE{3, 2, 0}, CASE{4, 3, 0}, CASE{5, 0, 0}, CASE{1, 1, 1}, CASE{2, 2, 1}}) {
+        SCOPED_TRACE(+test.direction);
+        const uint16_t carrier = PutCarrier(road, 1, 0, 0xFFFF, test.direction);
+        Road(road).traffic = 25;
+        GAME_TIME = CheckTime(carrier);
+        WORLD_RANDOM = RANDOM(77);
+        RANDOM expected(77);
+        if (test.state == 1)
+            expected.Get(2000);
+        world->figures->Tick(1);
+        EXPECT_FALSE(Figure(carrier).IsWalking()) << "the middle of the road is its only node";
+        EXPECT_EQ(Position(carrier), 1);
+        EXPECT_EQ(Figure(carrier).GetDirection(), test.faces);
+        EXPECT_EQ(StateBits(carrier), test.state);
+        EXPECT_EQ(Road(road).traffic, 15) << "an idle check without a ware lowers the traffic by 10";
+        EXPECT_EQ(WORLD_RANDOM.Next(), expected.Next()) << "one draw of 0 .. 2000 only when it idles";
+        world->figures->Free(carrier);
+    }
+}
+
+TEST_F(RoadCarrierTest, BeforeAFullFlagTheCarrierWaitsThenSwapsItsWareInOneCall)
+{
+    const uint16_t carried = WareFor(c, WARE::carried_out);
+    const uint16_t carrier = PutCarrier(ab, 3, CARRYING, carried);
+    std::vector<uint16_t> lying;
+    for (int i = 0; i < 8; ++i)
+        lying.push_back(LayWare(b, c));
+    for (int step = 0; step < 5; ++step) {
+        GAME_TIME = static_cast<uint32_t>(step);
+        world->figures->Tick(1);
+        ASSERT_FALSE(Figure(carrier).IsWalking()) << "no ware on b goes back along the road: it waits";
+        ASSERT_EQ(Position(carrier), 3);
+    }
+    const uint16_t swap = lying[3];
+    Ware(swap).next_flag = a;
+    world->figures->Tick(1);
+    EXPECT_TRUE(Figure(carrier).IsWalking());
+    EXPECT_EQ(Position(carrier), 4) << "a ware to swap lies on b: it walks onto the flag";
+    WalkToTheEnd(carrier);
+    ASSERT_EQ(CarriedWare(carrier), carried);
+
+    world->figures->Tick(1);
+    EXPECT_EQ(CarriedWare(carrier), swap);
+    EXPECT_EQ(StateBits(carrier), CARRYING | TOWARD_START);
+    EXPECT_EQ(Figure(carrier).job, WARE_TABLE[WARE_KIND].picture & 0xFF);
+    EXPECT_EQ(Ware(swap).state, WARE::carried_out);
+    EXPECT_FALSE(LiesAt(b, swap));
+    EXPECT_TRUE(LiesAt(b, carried));
+    EXPECT_EQ(+Ware(carried).next_flag, c);
+    EXPECT_EQ(FlagRecord(b).ware_count, 8);
+    EXPECT_FALSE(Figure(carrier).IsWalking()) << "it sets off with the swap ware on its next call";
+}
+
+TEST_F(RoadCarrierTest, AWareTakenByAnotherFigureLeavesTheFetchingCarrierIdleWhereItIs)
+{
+    for (const bool taken : {false, true}) {
+        SCOPED_TRACE(taken ? "taken" : "still there");
+        const uint16_t ware = LayWare(a, b, WARE::chosen_by_carrier);
+        const uint16_t carrier = PutCarrier(ab, 1, FETCHING | TOWARD_START, ware);
+        if (taken) {
+            ASSERT_TRUE(world->wares->Unlink(a, ware));
+            Ware(ware).state = WARE::carried_out;
+        }
+        GAME_TIME = CheckTime(carrier) + 1;
+        world->figures->Tick(1);
+        if (taken) {
+            EXPECT_FALSE(Figure(carrier).IsWalking());
+            EXPECT_EQ(Position(carrier), 1);
+            EXPECT_EQ(StateBits(carrier) & 0x07, 0);
+            EXPECT_EQ(CarriedWare(carrier), 0xFFFF);
+        } else {
+            EXPECT_TRUE(Figure(carrier).IsWalking());
+            EXPECT_EQ(Position(carrier), 0);
+            WalkToTheEnd(carrier);
+            world->figures->Tick(1);
+            EXPECT_EQ(StateBits(carrier), CARRYING) << "picked up, it heads for the end flag";
+            EXPECT_EQ(Ware(ware).state, WARE::carried_out);
+            EXPECT_FALSE(LiesAt(a, ware));
+            EXPECT_EQ(Figure(carrier).job, WARE_TABLE[WARE_KIND].picture & 0xFF);
+        }
+        world->figures->Free(carrier);
+    }
+}
+
+TEST_F(RoadCarrierTest, IdleChecksRunEveryThirdStepStaggeredByTheFigureIndex)
+{
+    const uint16_t first = PutCarrier(ab, 2, 0, 0xFFFF, 1);
+    const uint16_t second = PutCarrier(bc, 2, 0, 0xFFFF, 1);
+    ASSERT_EQ(second, first + 1);
+    Road(ab).traffic = 200;
+    Road(bc).traffic = 200;
+    std::vector<uint32_t> checks_ab;
+    std::vector<uint32_t> checks_bc;
+    for (GAME_TIME = 0; GAME_TIME < 6; ++GAME_TIME) {
+        const uint8_t before_ab = Road(ab).traffic;
+        const uint8_t before_bc = Road(bc).traffic;
+        world->figures->Tick(1);
+        if (Road(ab).traffic != before_ab)
+            checks_ab.push_back(GAME_TIME);
+        if (Road(bc).traffic != before_bc)
+            checks_bc.push_back(GAME_TIME);
+    }
+    const uint32_t at_ab = CheckTime(first);
+    const uint32_t at_bc = CheckTime(second);
+    EXPECT_EQ(checks_ab, (std::vector<uint32_t>{at_ab, at_ab + 3}));
+    EXPECT_EQ(checks_bc, (std::vector<uint32_t>{at_bc, at_bc + 3}));
+}
+
+TEST_F(RoadCarrierTest, AnIdleCarrierIsGivenAWareAndSetsOffForItOnItsNextCall)
+{
+    const uint16_t ware = LayWare(b, a);
+    const uint16_t carrier = PutCarrier(ab, 2, 1, 0xFFFF, 1);
+    Road(ab).traffic = 7;
+    GAME_TIME = CheckTime(carrier);
+    world->figures->Tick(1);
+    EXPECT_EQ(CarriedWare(carrier), ware);
+    EXPECT_EQ(StateBits(carrier), FETCHING) << "the ware lies at the end flag";
+    EXPECT_EQ(Ware(ware).state, WARE::chosen_by_carrier);
+    EXPECT_EQ(Road(ab).traffic, 8);
+    EXPECT_FALSE(Figure(carrier).IsWalking()) << "it does not move in the call that gives it the ware";
+    world->figures->Tick(1);
+    EXPECT_EQ(Position(carrier), 3);
+}
+
+TEST_F(RoadCarrierTest, AtItsWaresDestinationTheCarrierCarriesItIntoTheBuilding)
+{
+    PutBuilding(b, 7);
+    const uint16_t ware = WareFor(b, WARE::carried_out);
+    const uint16_t carrier = PutCarrier(ab, 4, CARRYING, ware);
+    world->figures->Tick(1);
+    const FIGURE& figure = Figure(carrier);
+    EXPECT_EQ(figure.GetKind(), FIGURE::at_door);
+    EXPECT_EQ(figure.GetByte(door_figure::action), 0xC1);
+    EXPECT_EQ(+figure.GetWord(door_figure::subject), ab);
+    EXPECT_EQ(+figure.GetWord(door_figure::cargo), ware);
+    EXPECT_EQ(figure.GetDirection(), DIR_BUILDING_OF_FLAG);
+    EXPECT_TRUE(figure.IsWalking());
+    MAPPOS door(FlagRecord(b).x, FlagRecord(b).y, 32, 32);
+    door.Step(DIR_BUILDING_OF_FLAG);
+    EXPECT_EQ(GetNodeFigure(static_cast<int16_t>(door.x), static_cast<int16_t>(door.y)), carrier);
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+// Figures on the roads: the carrier that serves one road and the walker that
+// crosses the network from flag to flag toward the flag it is sent to.
+#pragma once
+
+#include <cstdint>
+
+class FIGURE_POOL;
+struct FIGURE;
+
+/// The road carrier in CURRENT_FIGURE takes its step: it waits in the middle
+/// of its road, fetches the ware the ware layer gives it, carries it to the
+/// other end and puts it down there or carries it into the building behind.
+void RoadCarrierStep(FIGURE_POOL& pool);
+/// The road walker in CURRENT_FIGURE takes its step: one node along its road,
+/// or at the end flag it arrives, or routes on toward its goal.
+void RoadWalkerStep(FIGURE_POOL& pool);
+
+/// The flag a road walker heads for: the flag in its goal word when it goes
+/// to a store, else the flag of the request it answers; 0xFFFF none.
+uint16_t GetWalkerGoalFlag(const FIGURE& record);
+/// The road walker at the flag takes the first road toward its goal flag.
+/// False when it has no goal or no next flag, or when the next flag is not
+/// joined to this one by a road: then it is homeless.
+bool RouteWalkerFromFlag(FIGURE_POOL& pool, uint16_t figure, uint16_t flag);
+/// The road walker's goal becomes the flag of the nearest complete store
+/// within reach of the flag that takes its job. False, and the figure
+/// homeless, when there is none.
+bool SendToNearestTaker(FIGURE_POOL& pool, uint16_t figure, uint16_t flag);
+/// The road walker has reached the flag it stands on as its goal: it turns
+/// into what its purpose needs (a door figure going in, the builder at work,
+/// the road's carrier, the leveller, an explorer leaving the road) or is
+/// freed.
+void ArriveAtFlag(FIGURE_POOL& pool, uint16_t figure);
+
+/// The road figure moves one position along the road toward `target` and
+/// starts its step there, at the speed of the slope. A next node that is no
+/// neighbour of its node frees the figure (after it let go of what it
+/// holds); false then.
+bool StepAlongRoad(FIGURE_POOL& pool, uint16_t road, uint16_t target);
+/// Puts the figure on the node (taking it off its old one) and starts a step
+/// in the direction at the speed; keeps CURRENT_FIGURE in step when the
+/// figure is the one being stepped.
+void MoveFigure(FIGURE_POOL& pool, uint16_t figure, uint16_t x, uint16_t y, uint8_t direction, uint8_t speed);
