@@ -163,6 +163,31 @@ TEST_F(RoadWalkerTest, AWalkerThatLostItsWayGoesToTheNearestStoreTakingItsJob)
     EXPECT_EQ(Request(request).kind, REQUEST_POOL::kind_figure) << "its request waits for another figure";
 }
 
+TEST_F(RoadWalkerTest, AWalkerWhoseRequestGoesOnTheRoadHeadsForAStoreFromTheFlagAhead)
+{
+    // It looks for a store from b, the flag it walks toward, and keeps
+    // walking that way.
+    uint16_t store = 0;
+    PutStore(c, &store);
+    const uint16_t request = world->requests->CreateWorkerRequest(a, JOB, REQUEST_POOL::purpose_worker, 0);
+    Request(request).kind = REQUEST_POOL::kind_served;
+    const uint16_t walker = PutWalker(ab, 2, false, REQUEST_POOL::purpose_worker, request);
+    Request(request).assigned = walker;
+    world->figures->SendToNearestTaker(walker);
+    EXPECT_EQ(Figure(walker).GetKind(), FIGURE::road_walker);
+    EXPECT_EQ(Figure(walker).GetByte(road_walker_figure::purpose), 1) << "heading kept: toward b";
+    EXPECT_EQ(+Figure(walker).GetWord(road_walker_figure::request), c);
+    EXPECT_EQ(+Figure(walker).GetWord(road_walker_figure::road), ab);
+    StepWhileWalker(walker);
+    EXPECT_EQ(Figure(walker).GetKind(), FIGURE::at_door) << "it walked on over b into the store at c";
+    EXPECT_EQ(Figure(walker).GetByte(door_figure::action), 0x83);
+
+    const uint16_t stranded = PutWalker(ab, 2, true, REQUEST_POOL::purpose_worker, request);
+    Store(store).ToggleJobStop(JOB);
+    world->figures->SendToNearestTaker(stranded);
+    EXPECT_EQ(Figure(stranded).GetKind(), FIGURE::homeless) << "no store takes the job";
+}
+
 TEST_F(RoadWalkerTest, TheBuilderAtItsSiteIsConsumedAndTheSiteGetsItsFigureAtWork)
 {
     const uint16_t site = PutSite(c, 7);
