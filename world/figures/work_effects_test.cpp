@@ -100,15 +100,15 @@ TEST_F(WorkEffectsTest, AShipwrightLaysAHullWorksItToTheEndAndHisBuildingForgets
     EXPECT_TRUE(GoesHome(shipwright));
     int works = 1;
     for (; works < 100 && IsShipHull(14, 12); ++works) {
-        EXPECT_EQ(Building(home).extra, 14) << "the spot is kept while the hull grows";
+        EXPECT_EQ(+Building(home).extra, 14) << "the spot is kept while the hull grows";
         Teleport(shipwright, 14, 12);
         Figure(shipwright).SetKind(FIGURE::working);
         WorkAnimationEnd(*world->figures, shipwright);
     }
     EXPECT_FALSE(IsShipHull(14, 12)) << "finished after " << works << " works";
     EXPECT_GT(works, 2);
-    EXPECT_EQ(Building(home).extra, 0xFFFF);
-    EXPECT_EQ(Building(home).extra2, 0xFFFF);
+    EXPECT_EQ(+Building(home).extra, 0xFFFF);
+    EXPECT_EQ(+Building(home).extra2, 0xFFFF);
     EXPECT_TRUE(HasMessageOfKind(14, 0));
 }
 
