@@ -8,6 +8,7 @@
 #include "world/missions/trigger_pool.h"
 #include "world/player_stats.h"
 #include "world/pools/building_pool.h"
+#include "world/pools/garrison_pool.h"
 #include "world/pools/player_settings.h"
 #include "world/pools/request_pool.h"
 #include "world/pools/ware_pool.h"
@@ -75,6 +76,11 @@ void SampleProductivity()
     if (WORLD_PTRS.buildings != nullptr)
         WORLD_PTRS.buildings->Tick400();
 }
+void KeepGarrisons()
+{
+    if (WORLD_PTRS.garrisons != nullptr)
+        WORLD_PTRS.garrisons->Tick32();
+}
 void OrderInputs()
 {
     if (WORLD_PTRS.requests != nullptr)
@@ -93,7 +99,7 @@ constexpr WORLD_STEP_PASSES DEFAULT_PASSES = {
     .end_prepared = CheckEndPrepared,
     .triggers = TickTriggers,
     .productivity = SampleProductivity,
-    .garrisons = NoPass,
+    .garrisons = KeepGarrisons,
     .wares = TickWares,
     .roads = DecayRoadTransports,
     .shift_statistics = ShiftStatistics,
