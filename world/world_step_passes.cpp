@@ -10,6 +10,7 @@
 #include "world/pools/building_pool.h"
 #include "world/pools/garrison_pool.h"
 #include "world/pools/player_settings.h"
+#include "world/pools/projectile_pool.h"
 #include "world/pools/request_pool.h"
 #include "world/pools/ware_pool.h"
 #include "world/transport/road_table.h"
@@ -81,6 +82,11 @@ void KeepGarrisons()
     if (WORLD_PTRS.garrisons != nullptr)
         WORLD_PTRS.garrisons->Tick32();
 }
+void FlyStones()
+{
+    if (CURRENT_PROJECTILES != nullptr)
+        CURRENT_PROJECTILES->Tick();
+}
 void OrderInputs()
 {
     if (WORLD_PTRS.requests != nullptr)
@@ -105,7 +111,7 @@ constexpr WORLD_STEP_PASSES DEFAULT_PASSES = {
     .shift_statistics = ShiftStatistics,
     .player_pass = RunPlayerPass,
     .age_map_objects = AgeMapObjects,
-    .projectiles = NoPass,
+    .projectiles = FlyStones,
     .adjust_tool_shares = BalanceToolShares,
     .ai_sectors = RefreshAiSectors,
     .ai_player = TickAiPlayer,
