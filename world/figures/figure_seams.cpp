@@ -9,7 +9,6 @@ void ArriveAtFlag() {}
 bool RouteWalkerFromFlag() { return false; }
 void ShipStep() {}
 void AnimalStep(uint16_t /*passes*/) {}
-void CaptureBuilding(uint16_t /*building*/, uint8_t /*new_owner*/) {}
 uint16_t CreateDefenderFight(uint16_t /*attacker_fight*/, uint16_t /*figure*/) { return 0xFFFF; }
 void ResolveBlow(uint16_t /*fight*/) {}
 void ForgetAttacker(uint16_t /*fight*/) {}

@@ -31,9 +31,6 @@ void ShipStep();
 /// it stands.)
 void AnimalStep(uint16_t passes);
 
-/// The building goes over to the new owner after a won fight. (Capture:
-/// until then it stays its owner's.)
-void CaptureBuilding(uint16_t building, uint8_t new_owner);
 /// A defender's fight record against the attacker's; 0xFFFF when none is
 /// made. (Fights: until then none is made.)
 uint16_t CreateDefenderFight(uint16_t attacker_fight, uint16_t figure);
