@@ -40,6 +40,14 @@ struct GARRISON {
         }
         return 255;
     }
+    /// Owner 0-7, threat 0-2, and the ranks add up to the soldiers present.
+    bool CountsSound() const
+    {
+        int sum = 0;
+        for (const uint8_t rank : ranks)
+            sum += rank;
+        return owner <= 7 && threat <= 2 && sum == present;
+    }
     /// Soldiers are present and all of the top rank: coins are no use.
     bool OnlyTopRank() const { return present != 0 && WeakestRank() == top_rank_job; }
 };
