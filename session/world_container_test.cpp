@@ -158,7 +158,7 @@ TEST_F(WorldContainerTest, EveryGameSavesFiftyProjectileRecords)
     MEMORY_STREAM input("TRANS", saved.data(), saved.size());
     container.world->Load(input);
     EXPECT_EQ(CURRENT_PROJECTILES->GetCount(), 1);
-    EXPECT_EQ(CURRENT_PROJECTILES->GetRecord(0)->state, PROJECTILE::flying);
+    EXPECT_EQ(+CURRENT_PROJECTILES->GetRecord(0)->state, PROJECTILE::flying);
     MEMORY_STREAM again("TRANS", nullptr, 0);
     container.world->Save(again);
     EXPECT_EQ(again.Written(), saved);

@@ -204,7 +204,7 @@ TEST_F(BuildingLifecycleTest, CompleteByCategory)
         if (c.type == 25) {
             ASSERT_TRUE(world->garrisons->IsInUse(building.GetGarrison()));
             const GARRISON& garrison = *world->garrisons->GetRecord(building.GetGarrison());
-            EXPECT_EQ(garrison.building, site);
+            EXPECT_EQ(+garrison.building, site);
             EXPECT_EQ(garrison.capacity, 2);
             EXPECT_EQ(garrison.away, 1) << "its first soldier is asked for";
             EXPECT_EQ(CountRequests(flag, 26, REQUEST_POOL::purpose_worker), 1) << "a strong one by default";

@@ -45,7 +45,7 @@ TEST_F(CaptureTest, TheBuildingKeepsItsRecordUnderANewFlagAndItsLandGoesOver)
 
     ASSERT_TRUE(world->buildings->IsInUse(house));
     EXPECT_EQ(record.type, guard_house);
-    EXPECT_EQ(record.occupation_number, 3);
+    EXPECT_EQ(+record.occupation_number, 3);
     EXPECT_EQ(record.GetInputCount(0), 1);
     EXPECT_EQ(record.GetOrdered(0), 0);
     EXPECT_EQ(record.ordered_total, 0);

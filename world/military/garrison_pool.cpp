@@ -154,8 +154,9 @@ void GARRISON_POOL::Upkeep(uint16_t index)
     const BUILDING* building = BuildingOf(garrison.building);
     if (building == nullptr || garrison.owner >= STATS_PLAYERS)
         return;
+    const uint16_t threat = garrison.threat;
     const uint8_t occupancy =
-        PLAYER_STATISTICS[garrison.owner].parameters[parameter_first_occupancy + std::min<uint16_t>(garrison.threat, 2)];
+        PLAYER_STATISTICS[garrison.owner].parameters[parameter_first_occupancy + std::min<uint16_t>(threat, 2)];
     const int wanted = std::max(1, occupancy * garrison.capacity / 100);
     const int present = garrison.present;
     const int away = garrison.away;

@@ -93,7 +93,7 @@ TEST_P(GarrisonThreatTest, EnemyDistanceSetsTheWantedStrength)
     PutGarrison(Flag(test.enemy_x, ROW), 25, 1);
     const uint32_t before = OpenRequests();
     world->garrisons->Upkeep(own);
-    EXPECT_EQ(Garrison(own).threat, test.threat);
+    EXPECT_EQ(+Garrison(own).threat, test.threat);
     EXPECT_EQ(Garrison(own).away, test.wanted);
     EXPECT_EQ(OpenRequests() - before, test.wanted);
     world->garrisons->Upkeep(own);

@@ -59,26 +59,26 @@ TEST_F(ProjectileTest, AStoneLandsOnTheSeventiethTickAndIsFreedFourLater)
     ASSERT_TRUE(Stones().LaunchProjectile(100, 0, 196, 480, 20, 20));
     const PROJECTILE& stone = *Stones().GetRecord(0);
     Ticks(22);
-    EXPECT_EQ(stone.state, PROJECTILE::flying);
-    EXPECT_EQ(stone.current_x, 100) << "it does not move while winding up";
+    EXPECT_EQ(+stone.state, PROJECTILE::flying);
+    EXPECT_EQ(+stone.current_x, 100) << "it does not move while winding up";
     Ticks(1);
-    EXPECT_EQ(stone.height, 5);
-    EXPECT_EQ(stone.current_x, 102);
-    EXPECT_EQ(stone.current_y, 10);
+    EXPECT_EQ(+stone.height, 5);
+    EXPECT_EQ(+stone.current_x, 102);
+    EXPECT_EQ(+stone.current_y, 10);
     Ticks(23);
-    EXPECT_EQ(stone.height, 50);
-    EXPECT_EQ(stone.current_x, 148);
+    EXPECT_EQ(+stone.height, 50);
+    EXPECT_EQ(+stone.current_x, 148);
     Ticks(23);
-    EXPECT_EQ(stone.height, 5);
-    EXPECT_EQ(stone.state, PROJECTILE::flying);
+    EXPECT_EQ(+stone.height, 5);
+    EXPECT_EQ(+stone.state, PROJECTILE::flying);
     EXPECT_EQ(GetNodeObject(20, 20), map_object::NONE);
     Ticks(1);
-    EXPECT_EQ(stone.state, PROJECTILE::landed) << "tick 70";
+    EXPECT_EQ(+stone.state, PROJECTILE::landed) << "tick 70";
     EXPECT_EQ(GetNodeObject(20, 20), map_object::DECOR | 3) << "a stone lies on bare ground";
     Ticks(3);
     EXPECT_EQ(Stones().GetCount(), 1);
     Ticks(1);
-    EXPECT_EQ(stone.state, PROJECTILE::free);
+    EXPECT_EQ(+stone.state, PROJECTILE::free);
     EXPECT_EQ(Stones().GetCount(), 0);
 }
 
