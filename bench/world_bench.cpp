@@ -8,9 +8,11 @@
 // buildings of mixed types: the 48-step pass and the 2-step animation pass.
 // And the figures' step with the figure table full: 10,000 figures walking
 // and wandering over the map; then 500 wild animals roaming with the
-// spawner's pass. Last, the acceptance economy (a headquarters, woodcutter,
-// forester, quarry and sawmill joined by roads on a 64 x 64 map), stepping
-// with its carriers, walkers and workers at work.
+// spawner's pass; then 1,000 garrisons of eight players, each compared with
+// every other one for its threat: the 32-step garrison pass and world steps
+// with the garrisons in place. Last, the acceptance economy (a headquarters,
+// woodcutter, forester, quarry and sawmill joined by roads on a 64 x 64
+// map), stepping with its carriers, walkers and workers at work.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -40,7 +42,9 @@
 #include "world/map/world_file.h"
 #include "world/nature/animals.h"
 #include "world/pools/anim_cursor_pool.h"
+#include "world/player_stats.h"
 #include "world/pools/building_pool.h"
+#include "world/pools/garrison_pool.h"
 #include "world/pools/request_pool.h"
 #include "world/pools/store_pool.h"
 #include "world/pools/ware_pool.h"
@@ -529,6 +533,59 @@ void BM_AcceptanceEconomySteps(benchmark::State& state)
     BENCH_SURROUNDINGS.Restore(*BENCH_LANDSCAPE, *BENCH_WORLD);
 }
 BENCHMARK(BM_AcceptanceEconomySteps)->Iterations(ECONOMY_TIMED_STEPS)->Unit(benchmark::kMicrosecond);
+constexpr int GARRISONS = 1000;
+constexpr uint8_t BENCH_PLAYERS = 8;
+
+// Military buildings of types 25-28 on the network's flags, their owners
+// taking turns, each manned by one soldier, which is all the owners want, so
+// that the pass measures the threat and the upkeep and asks for nobody.
+void BuildGarrisons()
+{
+    WORLD& world = *BENCH_WORLD;
+    BuildEconomy();
+    if (world.garrisons->GetCount() != 0)
+        return;
+    for (uint8_t player = 0; player < BENCH_PLAYERS; ++player) {
+        for (int threat = 0; threat < 3; ++threat)
+            PLAYER_STATISTICS[player].parameters[4 + threat] = 10;
+    }
+    for (int i = 0; i < GARRISONS; ++i) {
+        const uint16_t index = world.buildings->CreateRecord();
+        BUILDING& building = *world.buildings->GetRecord(index);
+        std::memset(static_cast<void*>(&building), 0, sizeof building);
+        building.type = static_cast<uint8_t>(25 + i % 4);
+        building.flag = NET_FLAGS[i / NET_COLUMNS % NET_ROWS][i % NET_COLUMNS];
+        building.animation = 0xFFFF;
+        building.state = building_state::complete | building_state::occupied;
+        const uint16_t garrison = world.garrisons->Create(index);
+        GARRISON& record = *world.garrisons->GetRecord(garrison);
+        record.owner = static_cast<uint8_t>(i % BENCH_PLAYERS);
+        record.present = 1;
+        record.ranks[0] = 1;
+        building.output_slots[0] = static_cast<uint8_t>(garrison);
+        building.output_slots[1] = static_cast<uint8_t>(garrison >> 8);
+    }
+}
+
+// Items per second are garrison passes per second.
+void BM_GarrisonTick32(benchmark::State& state)
+{
+    BuildGarrisons();
+    for (auto _ : state)
+        BENCH_WORLD->garrisons->Tick32();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GarrisonTick32)->Unit(benchmark::kMicrosecond);
+
+// Items per second are world steps per second.
+void BM_WorldStepsWithGarrisons(benchmark::State& state)
+{
+    BuildGarrisons();
+    for (auto _ : state)
+        BENCH_WORLD->Tick(1);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WorldStepsWithGarrisons)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

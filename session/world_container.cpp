@@ -18,7 +18,9 @@
 #include "world/map/world_file.h"
 #include "world/message_system.h"
 #include "world/nature/animals.h"
+#include "world/pools/projectile_pool.h"
 #include "world/world.h"
+#include "world/world_ptrs.h"
 
 uint16_t STEP_COUNTER_8 = 0;
 WORLD_CONTAINER* CURRENT_CONTAINER = nullptr;
@@ -60,6 +62,9 @@ WORLD_CONTAINER::WORLD_CONTAINER()
     Clear();
     CURRENT_CONTAINER = this;
     try {
+        projectiles = new PROJECTILE_POOL(projectile_capacity);
+        if (CURRENT_PROJECTILES == nullptr)
+            CURRENT_PROJECTILES = projectiles;
         NewGameFromMap();
         STEP_COUNTER_8 = 0;
         messages = new MESSAGE_SYSTEM();
@@ -83,6 +88,10 @@ void WORLD_CONTAINER::DeleteOwned()
     DeleteAndClear(messages);
     DeleteAndClear(world);
     DeleteAndClear(landscape);
+    if (CURRENT_PROJECTILES == projectiles)
+        CURRENT_PROJECTILES = nullptr;
+    delete projectiles;
+    projectiles = nullptr;
     if (CURRENT_CONTAINER == this)
         CURRENT_CONTAINER = nullptr;
 }
@@ -93,6 +102,7 @@ void WORLD_CONTAINER::Clear()
     world = nullptr;
     messages = nullptr;
     computer_players = nullptr;
+    projectiles = nullptr;
 }
 
 void WORLD_CONTAINER::RunSteps(uint16_t steps)

@@ -9,6 +9,7 @@ class AI_MANAGER;
 class LANDSCAPE;
 class WORLD;
 class MESSAGE_SYSTEM;
+class PROJECTILE_POOL;
 
 // Advanced by the steps asked of RunSteps and wrapped to 0 .. 7; the
 // painters take their animation phases from it.
@@ -17,11 +18,13 @@ extern uint16_t STEP_COUNTER_8;
 class WORLD_CONTAINER {
 public:
     /// Builds a new game from the map file named in the control block and
-    /// publishes itself as CURRENT_CONTAINER. A missing, foreign or damaged
-    /// map file throws the file error and leaves nothing behind.
+    /// publishes itself as CURRENT_CONTAINER, with room for the game's 50
+    /// stones in the air published as CURRENT_PROJECTILES unless another
+    /// array is. A missing, foreign or damaged map file throws the file
+    /// error and leaves nothing behind.
     WORLD_CONTAINER();
-    /// Deletes the computer players, the messages, the world and the
-    /// landscape, in this order.
+    /// Deletes the computer players, the messages, the world, the
+    /// landscape and the projectiles, in this order.
     ~WORLD_CONTAINER();
     WORLD_CONTAINER(const WORLD_CONTAINER&) = delete;
     WORLD_CONTAINER& operator=(const WORLD_CONTAINER&) = delete;
@@ -51,6 +54,8 @@ public:
     // Owned; made and deleted through the computer-player hooks (WORLD_AI),
     // null while the game has no computer players.
     AI_MANAGER* computer_players = nullptr;
+    PROJECTILE_POOL* projectiles = nullptr;  // owned
+    static constexpr uint16_t projectile_capacity = 50;
 
 private:
     void DeleteOwned();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/memory_stream.h"
 #include "engine/core/storable_test_support.h"
 #include "engine/gfx/map_layers.h"
 #include "session/game_loop_values.h"
@@ -25,7 +26,9 @@
 #include "world/map/region_table.h"
 #include "world/map/world_file.h"
 #include "world/nature/animals.h"
+#include "world/pools/projectile_pool.h"
 #include "world/world.h"
+#include "world/world_ptrs.h"
 #include "world/world_values.h"
 
 namespace {
@@ -125,6 +128,40 @@ TEST_F(WorldContainerTest, MapFileBecomesARunningWorld)
         for (int16_t x = 0; x < W; ++x)
             figures += GetNodeFigure(x, y) != 0xFFFF ? 1 : 0;
     EXPECT_EQ(figures, 3);
+}
+
+// The stones in the air are part of every saved game, so that a save made
+// while stones fly loads and saves back to the same bytes.
+TEST_F(WorldContainerTest, EveryGameSavesFiftyProjectileRecords)
+{
+    WriteMap("isle.wld");
+    std::vector<uint8_t> saved;
+    {
+        WORLD_CONTAINER container;
+        ASSERT_EQ(CURRENT_PROJECTILES, container.projectiles);
+        ASSERT_EQ(CURRENT_PROJECTILES->GetCapacity(), 50);
+        CURRENT_PROJECTILES->LaunchProjectile(10, 20, 30, 40, 3, 4);
+        for (int step = 0; step < 30; ++step)
+            CURRENT_PROJECTILES->Tick();
+        MEMORY_STREAM with_stones("TRANS", nullptr, 0);
+        container.world->Save(with_stones);
+        saved = with_stones.Written();
+        CURRENT_PROJECTILES = nullptr;
+        MEMORY_STREAM without("TRANS", nullptr, 0);
+        container.world->Save(without);
+        EXPECT_EQ(saved.size() - without.Written().size(), 50u * 42u);
+        CURRENT_PROJECTILES = container.projectiles;
+    }
+    EXPECT_EQ(CURRENT_PROJECTILES, nullptr);
+
+    WORLD_CONTAINER container;
+    MEMORY_STREAM input("TRANS", saved.data(), saved.size());
+    container.world->Load(input);
+    EXPECT_EQ(CURRENT_PROJECTILES->GetCount(), 1);
+    EXPECT_EQ(+CURRENT_PROJECTILES->GetRecord(0)->state, PROJECTILE::flying);
+    MEMORY_STREAM again("TRANS", nullptr, 0);
+    container.world->Save(again);
+    EXPECT_EQ(again.Written(), saved);
 }
 
 TEST_F(WorldContainerTest, RunStepsTakesTheSpeedAndThePause)

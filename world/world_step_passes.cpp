@@ -9,7 +9,9 @@
 #include "world/nature/animals.h"
 #include "world/player_stats.h"
 #include "world/pools/building_pool.h"
+#include "world/pools/garrison_pool.h"
 #include "world/pools/player_settings.h"
+#include "world/pools/projectile_pool.h"
 #include "world/pools/request_pool.h"
 #include "world/pools/ware_pool.h"
 #include "world/transport/road_table.h"
@@ -76,6 +78,16 @@ void SampleProductivity()
     if (WORLD_PTRS.buildings != nullptr)
         WORLD_PTRS.buildings->Tick400();
 }
+void KeepGarrisons()
+{
+    if (WORLD_PTRS.garrisons != nullptr)
+        WORLD_PTRS.garrisons->Tick32();
+}
+void FlyStones()
+{
+    if (CURRENT_PROJECTILES != nullptr)
+        CURRENT_PROJECTILES->Tick();
+}
 void OrderInputs()
 {
     if (WORLD_PTRS.requests != nullptr)
@@ -94,13 +106,13 @@ constexpr WORLD_STEP_PASSES DEFAULT_PASSES = {
     .end_prepared = CheckEndPrepared,
     .triggers = TickTriggers,
     .productivity = SampleProductivity,
-    .garrisons = NoPass,
+    .garrisons = KeepGarrisons,
     .wares = TickWares,
     .roads = DecayRoadTransports,
     .shift_statistics = ShiftStatistics,
     .player_pass = RunPlayerPass,
     .age_map_objects = AgeMapObjects,
-    .projectiles = NoPass,
+    .projectiles = FlyStones,
     .adjust_tool_shares = BalanceToolShares,
     .ai_sectors = RefreshAiSectors,
     .ai_player = TickAiPlayer,

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/stream_io.h"
-#include "world/economy/production_seams.h"
 #include "world/figures/screen_positions.h"
 #include "world/game_control_block.h"
 #include "world/map/map_objects.h"

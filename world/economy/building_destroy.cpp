@@ -234,6 +234,17 @@ void BUILDING_POOL::DropRequests(uint16_t index)
     }
 }
 
+void BUILDING_POOL::ReleaseFigures(uint16_t index)
+{
+    if (!IsInUse(index) || !SetCursorToBuilding(index))
+        return;
+    const MAPPOS node = MAP_CURSOR;
+    BUILDING& building = *GetRecord(index);
+    const uint8_t owner = building.GetOwner();
+    ReleaseFiguresInside(building, owner, node);
+    ReleaseFiguresOutside(building, index, owner, node);
+}
+
 void BUILDING_POOL::Destroy(uint16_t index)
 {
     if (!IsInUse(index) || !SetCursorToBuilding(index) || GetBuildingType(GetRecord(index)->type) == nullptr)
@@ -246,8 +257,7 @@ void BUILDING_POOL::Destroy(uint16_t index)
     const bool occupied = building.TestState(building_state::occupied) != 0;
 
     ReleaseFighters(index, owner, false);
-    ReleaseFiguresInside(building, owner, node);
-    ReleaseFiguresOutside(building, index, owner, node);
+    ReleaseFigures(index);
     DropRequests(index);
     if (row.size_class == size_large)
         SetLargeFootprintAround(static_cast<uint16_t>(node.x), static_cast<uint16_t>(node.y), false);

@@ -169,10 +169,9 @@ TEST_F(BuildingDestroyTest, MilitaryBuildingGivesBackItsGarrisonAndCoins)
 {
     const uint16_t flag = Flag(16, 16);
     const uint16_t tower = Built(flag, 25);
-    const uint16_t garrison = world->garrisons->CreateRecord();
+    const uint16_t garrison = Building(tower).GetGarrison();
+    ASSERT_TRUE(world->garrisons->IsInUse(garrison)) << "completion made it";
     *world->garrisons->GetRecord(garrison) = GARRISON{tower, 0, 0, 0, 2, {1, 0, 1, 0, 0}, 2};
-    Building(tower).output_slots[0] = static_cast<uint8_t>(garrison);
-    Building(tower).output_slots[1] = static_cast<uint8_t>(garrison >> 8);
     Building(tower).SetState(building_state::occupied);
     Building(tower).AddInput(0);
     AddPlayerWares(0, 15, 1);

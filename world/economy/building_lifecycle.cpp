@@ -11,6 +11,7 @@
 #include "world/map/map_pos.h"
 #include "world/map/node_queries.h"
 #include "world/map/road_marks.h"
+#include "world/military/garrison_links.h"
 #include "world/message_system.h"
 #include "world/player_stats.h"
 #include "world/pools/building_pool.h"

@@ -9,6 +9,7 @@
 #include "world/map/map_pos.h"
 #include "world/message_system.h"
 #include "world/player_stats.h"
+#include "world/pools/garrison_pool.h"
 #include "world/pools/store_pool.h"
 
 namespace {
@@ -201,7 +202,12 @@ TEST_F(BuildingLifecycleTest, CompleteByCategory)
             EXPECT_EQ(building.GetHarbour(), 0xFFFF) << "no harbour record until ships exist";
         }
         if (c.type == 25) {
-            EXPECT_EQ(building.GetGarrison(), 0xFFFF) << "no garrison until soldiers exist";
+            ASSERT_TRUE(world->garrisons->IsInUse(building.GetGarrison()));
+            const GARRISON& garrison = *world->garrisons->GetRecord(building.GetGarrison());
+            EXPECT_EQ(+garrison.building, site);
+            EXPECT_EQ(garrison.capacity, 2);
+            EXPECT_EQ(garrison.away, 1) << "its first soldier is asked for";
+            EXPECT_EQ(CountRequests(flag, 26, REQUEST_POOL::purpose_worker), 1) << "a strong one by default";
         }
     }
 }

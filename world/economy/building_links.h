@@ -8,10 +8,6 @@
 /// fight (joining: they may join another building). (The fights are the
 /// military layer's part: until then nobody fights.)
 void ReleaseFighters(uint16_t building, uint8_t owner, bool joining);
-/// A new garrison of a completed military building, with its first soldier
-/// asked for; 0xFFFF when none is made. (Garrisons are the military
-/// layer's part: until then a military building stays unmanned.)
-uint16_t CreateGarrisonFor(uint16_t building);
 /// A new harbour record of a completed harbour; 0xFFFF when none is made.
 /// (Harbours are the shipping layer's part: until then a harbour has none.)
 uint16_t CreateHarbourFor(uint16_t building);

@@ -2,7 +2,7 @@
 // send their worker into their work area, mines and wells take from the
 // ground, the others use one of each input.
 #include "world/economy/building_types.h"
-#include "world/economy/production_seams.h"
+#include "world/military/stone_thrower.h"
 #include "world/economy/work_animation.h"
 #include "world/economy/work_area.h"
 #include "world/map/map_pos.h"

@@ -42,14 +42,20 @@ bool StepWorkAnimation(uint16_t building)
     return running;
 }
 
-void StartWorkAnimation(uint16_t building)
+void StartBuildingAnimation(uint16_t building, uint16_t program)
 {
-    BUILDING& record = *WORLD_PTRS.buildings->GetRecord(building);
-    const int16_t program = BUILDING_POOL::GetWorkAnimation(record);
-    if (program < 0 || WORLD_PTRS.anim_cursors == nullptr)
+    if (WORLD_PTRS.anim_cursors == nullptr)
         return;
+    BUILDING& record = *WORLD_PTRS.buildings->GetRecord(building);
     record.StopAnimation();
-    record.animation = WORLD_PTRS.anim_cursors->Create(static_cast<uint16_t>(program));
+    record.animation = WORLD_PTRS.anim_cursors->Create(program);
     if (record.animation != ANIMCURSOR_POOL::none)
         StepWorkAnimation(building);
+}
+
+void StartWorkAnimation(uint16_t building)
+{
+    const int16_t program = BUILDING_POOL::GetWorkAnimation(*WORLD_PTRS.buildings->GetRecord(building));
+    if (program >= 0)
+        StartBuildingAnimation(building, static_cast<uint16_t>(program));
 }

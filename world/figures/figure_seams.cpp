@@ -2,9 +2,6 @@
 #include "world/figures/figure_seams.h"
 
 void ShipStep() {}
-void GarrisonAddSoldier(uint16_t /*building*/, uint8_t /*job*/) {}
-void CaptureBuilding(uint16_t /*building*/, uint8_t /*new_owner*/) {}
-void RunGarrisonUpkeep(uint16_t /*building*/) {}
 uint16_t CreateDefenderFight(uint16_t /*attacker_fight*/, uint16_t /*figure*/) { return 0xFFFF; }
 void ResolveBlow(uint16_t /*fight*/) {}
 void ForgetAttacker(uint16_t /*fight*/) {}

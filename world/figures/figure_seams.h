@@ -10,15 +10,6 @@ struct FIGURE;
 /// The ship in CURRENT_FIGURE takes its step. (Ships: until then it lies.)
 void ShipStep();
 
-/// The garrison of the military building counts one more soldier of the
-/// job. (Garrisons: until then nothing is counted.)
-void GarrisonAddSoldier(uint16_t building, uint8_t job);
-/// The building goes over to the new owner after a won fight. (Capture:
-/// until then it stays its owner's.)
-void CaptureBuilding(uint16_t building, uint8_t new_owner);
-/// The garrison of the building runs its upkeep at once. (Garrisons: until
-/// then nothing runs.)
-void RunGarrisonUpkeep(uint16_t building);
 /// A defender's fight record against the attacker's; 0xFFFF when none is
 /// made. (Fights: until then none is made.)
 uint16_t CreateDefenderFight(uint16_t attacker_fight, uint16_t figure);

@@ -175,6 +175,9 @@ public:
     /// Every request at the building's flag but a road's and a player's
     /// goes; what was on its way for one stops or turns elsewhere.
     void DropRequests(uint16_t building);
+    /// The figures inside the building become homeless at its node, and the
+    /// figures working for it or standing in its door give it up.
+    void ReleaseFigures(uint16_t index);
     /// A new store may be made: stores in use plus storehouse-kind sites
     /// stay below the limit.
     bool HasRoomForStore() const;

@@ -31,14 +31,70 @@ struct GARRISON {
         }
         return 255;
     }
+    /// The job (26-22) of the highest rank present, 255 when nobody is.
+    uint8_t StrongestRank() const
+    {
+        for (int rank = 4; rank >= 0; --rank) {
+            if (ranks[rank] != 0)
+                return static_cast<uint8_t>(first_rank_job + rank);
+        }
+        return 255;
+    }
+    /// Owner 0-7, threat 0-2, and the ranks add up to the soldiers present.
+    bool CountsSound() const
+    {
+        int sum = 0;
+        for (const uint8_t rank : ranks)
+            sum += rank;
+        return owner <= 7 && threat <= 2 && sum == present;
+    }
     /// Soldiers are present and all of the top rank: coins are no use.
     bool OnlyTopRank() const { return present != 0 && WeakestRank() == top_rank_job; }
 };
 #pragma pack(pop)
 static_assert(sizeof(GARRISON) == 13);
 
+class GARRISON_POOL;
+
+/// With a coin in the building's input, every rank 3 down to 0 that has
+/// soldiers moves one of them up a rank, for one coin in all.
+void PromoteSoldiers(GARRISON& garrison);
+/// How many soldiers the player can send against the target building from
+/// its garrisons nearby: 0 when the target lies deeper inside its owner's
+/// land than its territory reaches; at most 255.
+uint8_t CountAvailableAttackers(const GARRISON_POOL& pool, uint16_t target, uint8_t player);
+
 class GARRISON_POOL final : public WORLD_RECORDPOOL<GARRISON, RECORD_CLASS::garrisons, 100, 4000, 25> {
 public:
+    /// A garrison of the military building, empty, owned by its flag's
+    /// owner, as large as its type holds; 0xFFFF when none is made.
+    uint16_t Create(uint16_t building);
+    /// Frees the record; the caller's word becomes 0xFFFF.
+    void Free(uint16_t& index) { FreeRecord(index); }
+    /// Soldiers present of the job (22-26); 0 for any other job.
+    uint8_t GetSoldiers(uint16_t index, uint8_t job) const;
+    /// One more soldier of the job is present (one fewer away).
+    void AddSoldier(uint16_t index, uint8_t job);
+    /// One soldier of the job is no longer present.
+    void RemoveSoldier(uint16_t index, uint8_t job);
+    /// One more soldier away, asked for at the building's flag: the
+    /// weakest rank when the owner likes weak soldiers, else the strongest.
+    void RequestSoldier(uint16_t index);
+    /// The threat level from the nearest enemy garrison or headquarters in
+    /// the same region: 0 none within 23, 1 within 18 to 23, 2 closer.
+    void ComputeThreat(uint16_t index);
+    /// Keeps the garrison at the strength its owner wants at its threat:
+    /// surplus soldiers go to a store, missing ones are asked for. The last
+    /// soldier always stays.
+    void Upkeep(uint16_t index);
+    /// The 32-step pass over up to 40 garrisons from the cursor: promotion
+    /// when the building's counter is due, then the upkeep.
+    void Tick32();
+    /// Sends up to `count` of the player's soldiers from the nearest
+    /// garrisons against the target building and ends the alliance with
+    /// its owner; the number sent.
+    uint8_t LaunchAttack(uint16_t target, uint8_t count, uint8_t player, bool strongest_first);
+
     /// Where the next 32-step pass goes on; 0 at the start and after a load.
     uint16_t GetCursor() const { return cursor_; }
     void SetCursor(uint16_t index) { cursor_ = index; }

@@ -13,6 +13,7 @@
 
 #include "engine/core/file_error.h"
 #include "engine/core/storable_test_support.h"
+#include "world/map/map_pos.h"
 #include "world/missions/trigger_pool.h"
 #include "world/pools/anim_cursor_pool.h"
 #include "world/pools/building_pool.h"
@@ -324,8 +325,11 @@ TEST_F(PoolStreamTest, ProjectilesStreamTheirRecordsOnly)
 {
     PROJECTILE_POOL none;
     EXPECT_TRUE(SavedBytes(none).empty());
+    SetMapSize(8, 8);
     PROJECTILE_POOL saved(3);
     saved.GetRecord(1)->state = 2;
+    saved.GetRecord(1)->node_x = 7;
+    saved.GetRecord(1)->counter = 47;
     saved.GetRecord(1)->target_x = -500;
     saved.GetRecord(1)->height = 41;
     const BYTES first = SavedBytes(saved);
@@ -335,6 +339,7 @@ TEST_F(PoolStreamTest, ProjectilesStreamTheirRecordsOnly)
     EXPECT_EQ(loaded.GetCount(), 1);
     EXPECT_EQ(loaded.GetRecord(1)->target_x, -500);
     EXPECT_EQ(SavedBytes(loaded), first);
+    SetMapSize(0, 0);
 }
 
 TEST_F(PoolStreamTest, ActiveTriggerSlotsNameTriggersInUse)
@@ -593,13 +598,25 @@ TEST_F(PoolStreamTest, DamagedSettingsAndProjectileStreamsAreRefused)
     bad_state.at(42) = 4;
     BYTES short_stream = kept;
     short_stream.pop_back();
-    for (const BYTES& bytes : {bad_state, short_stream}) {
+    // A stone must come down on the map, and before its state's steps run
+    // out, or it would never land and be freed.
+    SetMapSize(8, 8);
+    const auto with = [&kept](size_t offset, int32_t value) {
+        BYTES bytes = kept;
+        std::memcpy(bytes.data() + offset, &value, sizeof value);
+        return bytes;
+    };
+    const BYTES off_map = with(34, 8);
+    const BYTES wound_up_too_long = with(26, 22);
+    const BYTES negative_counter = with(26, -1);
+    for (const BYTES& bytes : {bad_state, short_stream, off_map, wound_up_too_long, negative_counter}) {
         const HEAP_BALANCE balance;
         EXPECT_THROW(LoadBytes(projectiles, bytes), FILE_ERROR);
         EXPECT_TRUE(balance.Balanced());
         EXPECT_EQ(SavedBytes(projectiles), kept);
         EXPECT_EQ(projectiles.GetCount(), 1);
     }
+    SetMapSize(0, 0);
 }
 
 TEST_F(PoolStreamTest, DamagedBuildingStreamKeepsTheOccupationNumber)

@@ -6,6 +6,7 @@
 
 #include "engine/core/heap_alloc.h"
 #include "engine/core/stream_io.h"
+#include "world/map/map_pos.h"
 
 namespace {
 
@@ -19,7 +20,31 @@ PROJECTILE* NewRecords(uint16_t capacity)
     return records;
 }
 
+// A record in use aims at a node of the map with its counter in range.
+bool LoadedRecordSound(const PROJECTILE& record)
+{
+    if (record.state > PROJECTILE::last_state)
+        return false;
+    if (record.state == PROJECTILE::free)
+        return true;
+    return record.node_x < MAP_SIZE.width && record.node_y < MAP_SIZE.height && record.CounterInRange();
+}
+
 }  // namespace
+
+bool PROJECTILE::CounterInRange() const
+{
+    switch (state) {
+    case winding_up:
+        return counter >= 0 && counter < wind_up_steps;
+    case flying:
+        return counter >= 0 && counter < flight_steps_per_throw;
+    case landed:
+        return counter >= 0 && counter < impact_steps;
+    default:
+        return true;
+    }
+}
 
 PROJECTILE_POOL::PROJECTILE_POOL(uint16_t capacity) : capacity_(capacity), records_(NewRecords(capacity)) {}
 
@@ -63,7 +88,7 @@ void PROJECTILE_POOL::Load(engine::FILE& stream)
         throw;
     }
     for (uint16_t index = 0; index < capacity_; ++index) {
-        if (loaded[index].state > PROJECTILE::last_state) {
+        if (!LoadedRecordSound(loaded[index])) {
             Free(loaded);
             ThrowBadData(stream);
         }

@@ -22,7 +22,18 @@ struct PROJECTILE {
     uint16_t node_y;
     int32_t height;         // 0-50 above the ground line
 
+    static constexpr uint16_t free = 0;
+    static constexpr uint16_t winding_up = 1;
+    static constexpr uint16_t flying = 2;
+    static constexpr uint16_t landed = 3;
     static constexpr uint16_t last_state = 3;
+    static constexpr int32_t wind_up_steps = 22;
+    static constexpr int32_t flight_steps_per_throw = 48;
+    static constexpr int32_t impact_steps = 4;
+
+    /// The step counter lies within its state's steps, so the record lands
+    /// and is freed in time.
+    bool CounterInRange() const;
 };
 #pragma pack(pop)
 static_assert(sizeof(PROJECTILE) == 42);
@@ -46,10 +57,19 @@ public:
     /// Recounts the records in use after a caller changed states.
     void Recount();
 
+    /// A stone sets out from (start_x, start_y) toward the screen position
+    /// (target_x, target_y) of the node (node_x, node_y) in the first free
+    /// record; false when every record is in use.
+    bool LaunchProjectile(int32_t start_x, int32_t start_y, int32_t target_x, int32_t target_y, uint16_t node_x,
+                          uint16_t node_y);
+    /// One world step of every stone: wind-up, flight, landing, impact.
+    void Tick();
+
     /// The records, capacity x 42 bytes; the count is not stored.
     void Save(engine::FILE& stream) const;
     /// Reads capacity x 42 bytes over the records. A record with a state
-    /// above 3, or a short stream, throws the file error and leaves the
+    /// above 3, a stone aimed off the map or a counter beyond its state's
+    /// steps, or a short stream, throws the file error and leaves the
     /// records as they were.
     void Load(engine::FILE& stream);
 

@@ -289,7 +289,9 @@ bool RecordLinksInRange(const WORLD_POINTERS& tables)
     const bool harbours_fit =
         EveryPoolRecord(tables.harbours, [&](const HARBOUR& harbour) { return harbour.building < buildings; });
     const bool garrisons_fit =
-        EveryPoolRecord(tables.garrisons, [&](const GARRISON& garrison) { return garrison.building < buildings; });
+        EveryPoolRecord(tables.garrisons, [&](const GARRISON& garrison) {
+            return garrison.building < buildings && garrison.CountsSound();
+        });
     const bool fights_fit = EveryPoolRecord(tables.fights, [&](const FIGHT& fight) {
         return fight.figure < figures && Fits(fight.opponent, figures);
     });

@@ -67,7 +67,7 @@ struct LINKED_TABLES {
         building.extra = 0;
         stores.GetRecord(stores.CreateRecord())->building = 0;
         harbours.GetRecord(harbours.CreateRecord())->building = 0;
-        garrisons.GetRecord(garrisons.CreateRecord())->building = 0;
+        *garrisons.GetRecord(garrisons.CreateRecord()) = GARRISON{0, 2, 7, 1, 3, {1, 0, 2, 0, 0}, 9};
         FIGHT& fight = *fights.GetRecord(fights.CreateRecord());
         fight.figure = 0;
         fight.opponent = 0xFFFF;
@@ -223,6 +223,12 @@ TEST(RecordLinksTest, EveryLinkMustStayInsideItsTable)
         {"store to building", [](LINKED_TABLES& t, WORLD_POINTERS&) { t.stores.GetRecord(0)->building = 200; }},
         {"garrison to building",
          [](LINKED_TABLES& t, WORLD_POINTERS&) { t.garrisons.GetRecord(0)->building = 200; }},
+        {"garrison owner 8", [](LINKED_TABLES& t, WORLD_POINTERS&) { t.garrisons.GetRecord(0)->owner = 8; }},
+        {"garrison threat 3", [](LINKED_TABLES& t, WORLD_POINTERS&) { t.garrisons.GetRecord(0)->threat = 3; }},
+        {"garrison ranks beyond those present",
+         [](LINKED_TABLES& t, WORLD_POINTERS&) { t.garrisons.GetRecord(0)->ranks[4] = 1; }},
+        {"garrison ranks short of those present",
+         [](LINKED_TABLES& t, WORLD_POINTERS&) { t.garrisons.GetRecord(0)->ranks[2] = 1; }},
         {"fight to opponent", [](LINKED_TABLES& t, WORLD_POINTERS&) { t.fights.GetRecord(0)->opponent = 2000; }},
         {"ship to route", [](LINKED_TABLES& t, WORLD_POINTERS&) { t.ships.GetRecord(0)->route = 50; }},
         {"missing road table", [](LINKED_TABLES&, WORLD_POINTERS& p) { p.roads = nullptr; }},

@@ -32,6 +32,15 @@ constexpr int SITE_WALK[] = {DIR_NORTH_WEST, DIR_EAST,       DIR_SOUTH_EAST, DIR
 // reaches into it, and that the borders are redrawn over.
 constexpr int SURVIVOR_RINGS = 14;
 constexpr int BORDER_RINGS = 15;
+// From a captured building's node: the nodes where a flag is removed with
+// its building, each visited after its step.
+constexpr int CAPTURE_FLAG_WALK[] = {DIR_SOUTH_WEST, DIR_NORTH_WEST, DIR_NORTH_WEST, DIR_NORTH_EAST,
+                                     DIR_SOUTH_EAST, DIR_NORTH_EAST, DIR_SOUTH_EAST};
+// The land a capture moves with the site: its nodes but the centre.
+constexpr uint32_t CAPTURED_SITE_LAND = 9;
+// Rings beyond a captured building's radius whose flags, buildings and roads
+// are checked once the land is rebuilt.
+constexpr int CAPTURE_LIST_RINGS = 2;
 // The players whose land areas a territory operation counts.
 constexpr int COUNTED_PLAYERS = 7;
 
@@ -98,7 +107,10 @@ void PropagateOverRings(int x, int y, int last, uint8_t owner, bool remove_forei
     }
 }
 
-void ApplyGains(uint16_t building, bool tell_losers)
+// Land areas follow the gains; losers other than the two spared players are
+// told when asked.
+void ApplyGains(uint16_t building, bool tell_losers, uint8_t spared = territory::nobody,
+                uint8_t also_spared = territory::nobody)
 {
     for (int player = 0; player < COUNTED_PLAYERS; ++player) {
         const int gain = GAINS[player];
@@ -106,7 +118,7 @@ void ApplyGains(uint16_t building, bool tell_losers)
         if (gain > 0) {
             AddPlayerLand(p, static_cast<uint32_t>(gain));
         } else if (gain < 0) {
-            if (tell_losers)
+            if (tell_losers && p != spared && p != also_spared)
                 PostPlayerMessage(LAND_LOST_MESSAGE, p, building, 0, 0);
             SubPlayerLand(p, static_cast<uint32_t>(-gain));
         }
@@ -143,19 +155,24 @@ void ListWhatStands(const WORLD& world, int x, int y, LOSS_LISTS& lists)
         lists.buildings.push_back(building);
 }
 
-void RemoveWhatWasLost(WORLD& world, uint8_t loser, const LOSS_LISTS& lists)
+// The listed flags, buildings and roads still in use that no longer stand on
+// their owner's land, or stand on the border, are removed. Their owner is
+// the loser, or with each_own each one's own.
+void RemoveWhatWasLost(WORLD& world, uint8_t loser, const LOSS_LISTS& lists, bool each_own = false)
 {
+    const auto flag_owner = [&](uint16_t flag) { return each_own ? world.flags->GetRecord(flag)->owner : loser; };
     for (const uint16_t flag : lists.flags) {
         if (!world.flags->IsUsed(flag))
             continue;
         const FLAG& record = *world.flags->GetRecord(flag);
-        if (!StillTheLosers(loser, record.x, record.y))
+        if (!StillTheLosers(flag_owner(flag), record.x, record.y))
             world.RemoveFlag(flag, 1, 1);
     }
     for (const uint16_t building : lists.buildings) {
         if (!world.buildings->IsInUse(building) || !SetCursorToBuilding(building))
             continue;
-        if (!StillTheLosers(loser, MAP_CURSOR.x, MAP_CURSOR.y)) {
+        const uint8_t owner = each_own ? OwnerOf(*world.buildings->GetRecord(building)) : loser;
+        if (!StillTheLosers(owner, MAP_CURSOR.x, MAP_CURSOR.y)) {
             WORLD_UI.close_windows_of_object(building);
             world.buildings->Destroy(building);
         }
@@ -165,11 +182,30 @@ void RemoveWhatWasLost(WORLD& world, uint8_t loser, const LOSS_LISTS& lists)
             continue;
         const ROAD_STEP* steps = world.roads->GetSteps(road);
         const uint16_t count = world.roads->GetRecord(road)->inner_count;
+        const uint8_t owner = flag_owner(world.roads->GetRecord(road)->start_flag);
         const bool lost = std::any_of(steps, steps + count,
-                                      [&](const ROAD_STEP& step) { return !StillTheLosers(loser, step.x, step.y); });
+                                      [&](const ROAD_STEP& step) { return !StillTheLosers(owner, step.x, step.y); });
         if (lost)
             world.RemoveRoad(road);
     }
+}
+
+// Adds the buildings holding land in rings 1 .. last around the centre (seam
+// skipped) and sorts all of them by their occupation, the first occupied
+// first.
+void AddLandHolders(const WORLD& world, const MAPPOS& centre, int last, std::vector<uint16_t>& holders)
+{
+    for (int ring = 1; ring <= last; ++ring) {
+        WalkRingThisSide(centre, ring, [&](const MAPPOS& node) {
+            const uint16_t other = GetBuildingAt(node.x, node.y);
+            if (world.buildings->IsInUse(other) && HoldsLand(*world.buildings->GetRecord(other)))
+                holders.push_back(other);
+            return true;
+        });
+    }
+    std::stable_sort(holders.begin(), holders.end(), [&](uint16_t a, uint16_t b) {
+        return world.buildings->GetRecord(a)->occupation_number < world.buildings->GetRecord(b)->occupation_number;
+    });
 }
 
 }  // namespace
@@ -285,18 +321,7 @@ void TerritoryLoss(uint16_t building)
     }
 
     std::vector<uint16_t> survivors;
-    for (int ring = 1; ring <= radius + SURVIVOR_RINGS; ++ring) {
-        WalkRingThisSide(centre, ring, [&](const MAPPOS& node) {
-            const uint16_t other = GetBuildingAt(node.x, node.y);
-            if (world->buildings->IsInUse(other) && HoldsLand(*world->buildings->GetRecord(other)))
-                survivors.push_back(other);
-            return true;
-        });
-    }
-    std::stable_sort(survivors.begin(), survivors.end(), [&](uint16_t a, uint16_t b) {
-        return world->buildings->GetRecord(a)->occupation_number < world->buildings->GetRecord(b)->occupation_number;
-    });
-
+    AddLandHolders(*world, centre, radius + SURVIVOR_RINGS, survivors);
     GAINS.fill(0);
     for (const uint16_t survivor : survivors) {
         const BUILDING& record = *world->buildings->GetRecord(survivor);
@@ -310,4 +335,58 @@ void TerritoryLoss(uint16_t building)
     RemoveWhatWasLost(*world, loser, lists);
     REDRAW_SUSPENDED = suspended;
     RequestFullRedraw();
+}
+
+void TerritoryCapture(uint16_t building, uint8_t loser, uint8_t winner)
+{
+    WORLD* world = WORLD_PTRS.world;
+    if (world == nullptr || !world->buildings->IsInUse(building) || !SetCursorToBuilding(building))
+        return;
+    const BUILDING_TYPE* type = TypeOf(*world->buildings->GetRecord(building));
+    if (type == nullptr)
+        return;
+    const int radius = type->territory_radius;
+    const MAPPOS centre = PosOnPublishedMap(MAP_CURSOR.x, MAP_CURSOR.y);
+
+    ClaimSite(winner);
+    MAPPOS near = centre;
+    for (const int d : CAPTURE_FLAG_WALK) {
+        near.Step(d);
+        const uint16_t flag = GetFlagAt(near.x, near.y);
+        if (flag != FLAG::none)
+            world->RemoveFlag(flag, 1, 1);
+    }
+    SubPlayerLand(loser, CAPTURED_SITE_LAND);
+    AddPlayerLand(winner, CAPTURED_SITE_LAND);
+
+    LOSS_LISTS lists;
+    uint32_t lost = 0;
+    for (int ring = 1; ring <= radius + CAPTURE_LIST_RINGS; ++ring) {
+        WalkRingThisSide(centre, ring, [&](const MAPPOS& node) {
+            if (HasCoreMark(node.x, node.y))
+                return true;
+            if (ring <= radius && GetNodeOwner(node.x, node.y) == loser) {
+                SetNodeInfluence(node.x, node.y, 0);
+                SetNodeOwner(node.x, node.y, territory::nobody);
+                ++lost;
+            }
+            ListWhatStands(*world, node.x, node.y, lists);
+            return true;
+        });
+    }
+    SubPlayerLand(loser, lost);
+
+    std::vector<uint16_t> holders{building};
+    AddLandHolders(*world, centre, radius + SURVIVOR_RINGS, holders);
+    GAINS.fill(0);
+    for (const uint16_t holder : holders) {
+        const BUILDING& record = *world->buildings->GetRecord(holder);
+        if (!SetCursorToBuilding(holder))
+            continue;
+        PropagateOverRings(MAP_CURSOR.x, MAP_CURSOR.y, TypeOf(record)->territory_radius, OwnerOf(record), false);
+    }
+    UpdateBorders(centre.x, centre.y, radius + BORDER_RINGS);
+    ApplyGains(building, true, loser, winner);
+    RemoveWhatWasLost(*world, loser, lists, true);
+    MAP_CURSOR.Set(centre.x, centre.y);
 }

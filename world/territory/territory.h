@@ -16,6 +16,13 @@ void ClaimTerritory(uint16_t building);
  *  buildings in the order of their occupation; the loser's flags,
  *  buildings and roads left outside its land or on the border are removed. */
 void TerritoryLoss(uint16_t building);
+/** The land of a military building that the winner has captured from the
+ *  loser: its site becomes the winner's, flags on its edge go, the loser's
+ *  land within its radius is rebuilt from every building nearby in the
+ *  order of their occupation, land areas follow (a third player who lost
+ *  land gets message 22), and what stands on land no longer its owner's
+ *  is removed. */
+void TerritoryCapture(uint16_t building, uint8_t loser, uint8_t winner);
 /** Sets or clears the core bit on the ten nodes of the building's site. */
 void SetCoreMarks(uint16_t building, bool on);
 /** Gives the ten nodes of the site at MAP_CURSOR to the owner. */

@@ -1,9 +1,0 @@
-// What production and animation programs ask of parts of the game that are
-// not built yet. Each answer is the safe "none" until its part fills it in.
-#pragma once
-
-#include <cstdint>
-
-/** A stone-throwing building throws at an enemy military building; true
- *  when it threw. (The military part: until then it never throws.) */
-bool ThrowStone(uint16_t building);
