@@ -31,6 +31,7 @@ constexpr WORLD_UI_HOOKS DEFAULT_UI_HOOKS = {
     .show_mission_text = ShowNoMissionText,
     .visible_area = NoVisibleArea,
     .node_to_screen = NodeScreenPosition,  // without a painter: the unscrolled world
+    .redraw_node = [](int16_t, int16_t, uint8_t) {},
     .play_sound_effect = NoSound,
 };
 

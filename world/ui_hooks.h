@@ -54,6 +54,8 @@ struct WORLD_UI_HOOKS {
     bool (*visible_area)(uint8_t desktop, VIEW_AREA* area);
     /** World pixel position at which the node is drawn. */
     void (*node_to_screen)(int16_t x, int16_t y, int32_t* sx, int32_t* sy);
+    /** Every map view redraws the area of the radius around the node. */
+    void (*redraw_node)(int16_t x, int16_t y, uint8_t radius);
     /** Plays sound effect n (1-70) when effects are on. */
     void (*play_sound_effect)(uint16_t effect);
 };

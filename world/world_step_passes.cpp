@@ -8,6 +8,7 @@
 #include "world/missions/trigger_pool.h"
 #include "world/player_stats.h"
 #include "world/pools/building_pool.h"
+#include "world/pools/harbour_pool.h"
 #include "world/pools/player_settings.h"
 #include "world/pools/request_pool.h"
 #include "world/pools/ware_pool.h"
@@ -75,6 +76,11 @@ void SampleProductivity()
     if (WORLD_PTRS.buildings != nullptr)
         WORLD_PTRS.buildings->Tick400();
 }
+void TickHarbours()
+{
+    if (WORLD_PTRS.harbours != nullptr)
+        WORLD_PTRS.harbours->Tick100();
+}
 void OrderInputs()
 {
     if (WORLD_PTRS.requests != nullptr)
@@ -86,7 +92,7 @@ constexpr WORLD_STEP_PASSES DEFAULT_PASSES = {
     .building_animations = AnimateBuildings,
     .production_orders = OrderInputs,
     .requests = ServeRequests,
-    .harbours = NoPass,
+    .harbours = TickHarbours,
     .buildings = RunBuildings,
     .clear_search_token = ClearSearchToken,
     .end_free_game = CheckEndFreeGame,

@@ -1,5 +1,4 @@
-// Until the military and shipping layers exist: no fights, no garrisons, no
-// harbour records.
+// Until the military layer exists: no fights, no garrisons.
 #include "world/economy/building_links.h"
 
 void ReleaseFighters(uint16_t /*building*/, uint8_t /*owner*/, bool /*joining*/) {}
@@ -8,10 +7,3 @@ uint16_t CreateGarrisonFor(uint16_t /*building*/)
 {
     return 0xFFFF;
 }
-
-uint16_t CreateHarbourFor(uint16_t /*building*/)
-{
-    return 0xFFFF;
-}
-
-void ForgetHarbour(uint16_t /*building*/) {}

@@ -7,7 +7,6 @@ void CrossCountryStep() {}
 void WorkAnimationEnd(FIGURE_POOL& /*pool*/, uint16_t /*index*/) {}
 void ArriveAtFlag() {}
 bool RouteWalkerFromFlag() { return false; }
-void ShipStep() {}
 void AnimalStep(uint16_t /*passes*/) {}
 void GarrisonAddSoldier(uint16_t /*building*/, uint8_t /*job*/) {}
 void CaptureBuilding(uint16_t /*building*/, uint8_t /*new_owner*/) {}
@@ -16,4 +15,3 @@ uint16_t CreateDefenderFight(uint16_t /*attacker_fight*/, uint16_t /*figure*/) {
 void ResolveBlow(uint16_t /*fight*/) {}
 void ForgetAttacker(uint16_t /*fight*/) {}
 uint8_t DirectionTowardAttacker(uint16_t /*fight*/, uint16_t /*x*/, uint16_t /*y*/) { return 255; }
-void GatherExpeditionBuilder(uint16_t /*harbour*/) {}

@@ -25,7 +25,7 @@ void ArriveAtFlag();
 /// request's flag; false when no way is found. (Road walkers: until then
 /// no way is found.)
 bool RouteWalkerFromFlag();
-/// The ship in CURRENT_FIGURE takes its step. (Ships: until then it lies.)
+/// The ship in CURRENT_FIGURE takes its step.
 void ShipStep();
 /// The wild animal in CURRENT_FIGURE takes its steps. (Animals: until then
 /// it stands.)
@@ -53,5 +53,5 @@ void ForgetAttacker(uint16_t fight);
 /// it does not step. (Fights: until then it does not step.)
 uint8_t DirectionTowardAttacker(uint16_t fight, uint16_t x, uint16_t y);
 /// The harbour's count of builders gathered for an expedition goes up by
-/// one. (Harbours: until then nothing is counted.)
+/// one.
 void GatherExpeditionBuilder(uint16_t harbour);

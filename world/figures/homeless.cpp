@@ -94,13 +94,7 @@ bool SetOutForStore(FIGURE& figure, uint16_t x, uint16_t y)
         routes->Free(route);
         return false;
     }
-    ROUTE& record = *routes->GetRecord(route);
-    record.position = path.position;
-    record.length = path.length;
-    for (int i = 0; i < ROUTE::max_runs; ++i)
-        record.runs[i] = path.runs[i];
-    record.target_x = x;
-    record.target_y = y;
+    routes->GetRecord(route)->TakePath(path, x, y);
     figure.SetKind(FIGURE::cross_country);
     figure.SetByte(cross_country_figure::target_mode,
                    cross_country_figure::target_none | cross_country_figure::walking);
