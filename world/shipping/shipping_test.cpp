@@ -7,6 +7,7 @@
 #include "world/map/node_queries.h"
 #include "world/map/terrain_type.h"
 #include "world/map/region_table.h"
+#include "world/figures/figure_seams.h"
 #include "world/player_stats.h"
 #include "world/pools/harbour_pool.h"
 #include "world/pools/ship_pool.h"
@@ -428,6 +429,32 @@ TEST_F(ExpeditionTest, AReadyExpeditionBoardsTheShipOrGoesBackWithoutASite)
     EXPECT_EQ(HarbourStore(harbour).ware_counts[1], 6);
     EXPECT_EQ(HarbourStore(harbour).ware_counts[2], 6);
     EXPECT_EQ(HarbourStore(harbour).job_counts[19], 1);
+}
+
+TEST_F(ShippingTest, StoppedExpeditionFreesItsCourseAndServesAgain)
+{
+    const uint16_t ship = Launch(16);
+    Ship(ship).SetMode(SHIP::mode_expedition);
+    ASSERT_TRUE(SailTo(Ship(ship), 24, 20));
+    const uint32_t routes = world->routes->GetCount();
+    world->ships->Stop(ship);
+    EXPECT_EQ(world->routes->GetCount(), routes - 1);
+    EXPECT_EQ(Ship(ship).route, 0xFFFF);
+    EXPECT_EQ(Ship(ship).GetState(), SHIP::state_idle);
+    EXPECT_EQ(Ship(ship).GetMode(), SHIP::mode_service);
+    EXPECT_EQ(Ship(ship).harbour_or_x, 0xFFFF);
+    Ship(ship).harbour_or_x = 3;
+    world->ships->Stop(ship);
+    EXPECT_EQ(Ship(ship).harbour_or_x, 3) << "a ship in service is not stopped";
+}
+
+TEST_F(ShippingTest, ABuilderArrivingForTheExpeditionIsGathered)
+{
+    const uint16_t harbour = Harbour(6);
+    GatherExpeditionBuilder(harbour);
+    EXPECT_EQ(HarbourRecord(harbour).expedition_builders, 1);
+    GatherExpeditionBuilder(HARBOUR_POOL::none);
+    EXPECT_EQ(HarbourRecord(harbour).expedition_builders, 1);
 }
 
 TEST_F(ShippingTest, PreparingOrdersExactlyTheMissingUnits)
