@@ -91,7 +91,8 @@ void HARBOUR_POOL::PrepareExpedition(uint16_t harbour)
     HARBOUR& record = *GetRecord(harbour);
     STORE* store = record.GetStore();
     const uint16_t flag = BuildingFlag(record.building);
-    if (store == nullptr || flag == none)
+    // A second start would forget what the first one gathered.
+    if (store == nullptr || flag == none || record.expedition == 1)
         return;
     record.expedition = 1;
     const uint8_t needs[2] = {HARBOUR::expedition_ware1_needed, HARBOUR::expedition_ware2_needed};

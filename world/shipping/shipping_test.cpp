@@ -472,6 +472,9 @@ TEST_F(ShippingTest, PreparingOrdersExactlyTheMissingUnits)
     EXPECT_EQ(HarbourStore(harbour).ware_counts[1], 1);
     EXPECT_EQ(HarbourStore(harbour).ware_counts[2], 0);
     EXPECT_EQ(world->requests->GetCount(), before + 4 + 1) << "four of ware 2 and the builder";
+    world->harbours->PrepareExpedition(harbour);
+    EXPECT_EQ(record.expedition_ware1, 4) << "a second start keeps what was gathered";
+    EXPECT_EQ(world->requests->GetCount(), before + 4 + 1);
 }
 
 TEST_F(ShippingTest, ExpeditionRequestsAreServedFromTheHarboursOwnStore)
