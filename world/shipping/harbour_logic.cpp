@@ -60,8 +60,12 @@ uint32_t ExchangeScore(const HARBOUR& from, const HARBOUR& to)
         return 0;
     uint32_t score = 0;
     for (uint8_t ware = 0; ware < ware_kinds; ++ware) {
-        score += WARE_WEIGHTS[ware] * (std::min(from_store->ware_counts[ware], to.ware_demand[ware]) +
-                                       std::min(to_store->ware_counts[ware], from.ware_demand[ware]));
+        // The records are packed: their counts are read as values.
+        const uint32_t from_held = from_store->ware_counts[ware];
+        const uint32_t to_held = to_store->ware_counts[ware];
+        const uint32_t to_wants = to.ware_demand[ware];
+        const uint32_t from_wants = from.ware_demand[ware];
+        score += WARE_WEIGHTS[ware] * (std::min(from_held, to_wants) + std::min(to_held, from_wants));
     }
     for (uint8_t job = 0; job < counted_jobs; ++job) {
         score += JOB_WEIGHTS[job] * (ProvidableFigures(*from_store, job, to.job_demand[job]) +
@@ -73,7 +77,10 @@ uint32_t ExchangeScore(const HARBOUR& from, const HARBOUR& to)
 uint16_t BuildingFlag(uint16_t building)
 {
     const BUILDING_POOL* buildings = WORLD_PTRS.buildings;
-    return buildings != nullptr && buildings->IsInUse(building) ? buildings->GetRecord(building)->flag : none;
+    if (buildings == nullptr || !buildings->IsInUse(building))
+        return none;
+    const uint16_t flag = buildings->GetRecord(building)->flag;
+    return flag;
 }
 
 // What the store holds beyond what the harbour's own requests wait for.
@@ -98,14 +105,14 @@ void HARBOUR_POOL::PrepareExpedition(uint16_t harbour)
     const uint8_t needs[2] = {HARBOUR::expedition_ware1_needed, HARBOUR::expedition_ware2_needed};
     for (uint8_t ware = 1; ware <= 2; ++ware) {
         const uint8_t needed = needs[ware - 1];
-        uint16_t& held = store->ware_counts[ware];
+        const uint16_t held = store->ware_counts[ware];
         uint8_t gathered = needed;
         if (held < needed) {
             for (uint16_t missing = held; missing < needed; ++missing)
                 WORLD_PTRS.requests->CreateWareRequest(flag, ware, REQUEST_POOL::origin_expedition);
             gathered = static_cast<uint8_t>(held);
         }
-        held = static_cast<uint16_t>(held - gathered);
+        store->ware_counts[ware] = static_cast<uint16_t>(held - gathered);
         (ware == 1 ? record.expedition_ware1 : record.expedition_ware2) = gathered;
     }
     if (store->TakeFigure(HARBOUR::expedition_job)) {

@@ -60,9 +60,10 @@ uint16_t LaunchShip(uint16_t x, uint16_t y, uint8_t owner)
     ship.harbour_or_x = none;
     ship.route = none;
     ship.water_region = region;
-    uint16_t& counter = PLAYER_STATISTICS[owner].ship_counter;
-    counter = static_cast<uint16_t>(counter + 1);
-    ship.number = counter;
+    // The statistics block is packed: its counter is copied, never bound.
+    const auto number = static_cast<uint16_t>(PLAYER_STATISTICS[owner].ship_counter + 1);
+    PLAYER_STATISTICS[owner].ship_counter = number;
+    ship.number = number;
 
     FIGURE& record = *figures->GetRecord(figure);
     record = FIGURE{};

@@ -114,12 +114,12 @@ TEST_F(ShippingTest, LaunchedShipsCountAndAreFoundByOwner)
     PLAYER_STATISTICS[0].ship_counter = 4;
     const uint16_t first = Launch(10);
     const uint16_t second = Launch(14);
-    EXPECT_EQ(Ship(first).number, 5);
-    EXPECT_EQ(Ship(second).number, 6);
-    EXPECT_EQ(PLAYER_STATISTICS[0].ship_counter, 6);
-    EXPECT_EQ(Ship(first).water_region, WATER);
-    EXPECT_EQ(Ship(first).GetState(), SHIP::state_idle);
-    EXPECT_EQ(Ship(first).GetMode(), SHIP::mode_service);
+    EXPECT_EQ(+Ship(first).number, 5);
+    EXPECT_EQ(+Ship(second).number, 6);
+    EXPECT_EQ(+PLAYER_STATISTICS[0].ship_counter, 6);
+    EXPECT_EQ(+Ship(first).water_region, WATER);
+    EXPECT_EQ(+Ship(first).GetState(), SHIP::state_idle);
+    EXPECT_EQ(+Ship(first).GetMode(), SHIP::mode_service);
     EXPECT_EQ(world->ships->FirstOfPlayer(0), first);
     EXPECT_EQ(world->ships->LastOfPlayer(0), second);
     EXPECT_EQ(world->ships->NextOfPlayer(first), second);
@@ -154,12 +154,12 @@ TEST_F(ShippingTest, LoadingStopsAtFortyItemsAndTakesAJobOnlyWhenAllOfItFits)
         HarbourRecord(from).waiting = 9;
         const uint16_t ship = Launch(10);
         LoadShip(ship, from, to);
-        EXPECT_EQ(Ship(ship).ware_counts[10], c.wares_loaded) << c.stock;
-        EXPECT_EQ(Ship(ship).job_counts[3], c.figures_loaded) << c.job_demand;
-        EXPECT_EQ(Ship(ship).ware_total + Ship(ship).figure_total, c.wares_loaded + c.figures_loaded);
-        EXPECT_EQ(HarbourStore(from).ware_counts[10], c.stock - c.wares_loaded);
-        EXPECT_EQ(HarbourStore(from).job_counts[3], 10 - c.figures_loaded);
-        EXPECT_EQ(HarbourRecord(from).waiting, 0);
+        EXPECT_EQ(+Ship(ship).ware_counts[10], c.wares_loaded) << c.stock;
+        EXPECT_EQ(+Ship(ship).job_counts[3], c.figures_loaded) << c.job_demand;
+        EXPECT_EQ(+Ship(ship).ware_total + Ship(ship).figure_total, c.wares_loaded + c.figures_loaded);
+        EXPECT_EQ(+HarbourStore(from).ware_counts[10], c.stock - c.wares_loaded);
+        EXPECT_EQ(+HarbourStore(from).job_counts[3], 10 - c.figures_loaded);
+        EXPECT_EQ(+HarbourRecord(from).waiting, 0);
         TearDown();
     }
     SetUp();
@@ -206,20 +206,20 @@ TEST_F(ShippingTest, HarboursOrderWhatNoConnectedHarbourHoldsOnlyWithTwoOrMore)
     const uint32_t before = world->requests->GetCount();
     world->harbours->Tick100();
     EXPECT_EQ(world->requests->GetCount(), before) << "one harbour orders nothing";
-    EXPECT_EQ(HarbourRecord(lone).ware_ordered[7], 0);
-    EXPECT_EQ(HarbourRecord(lone).waiting, 1);
+    EXPECT_EQ(+HarbourRecord(lone).ware_ordered[7], 0);
+    EXPECT_EQ(+HarbourRecord(lone).waiting, 1);
 
     const uint16_t other = Harbour(20);
     HarbourStore(other).job_counts[5] = 1;
     world->harbours->Tick100();
-    EXPECT_EQ(HarbourRecord(lone).ware_ordered[7], 1) << "one order per pass, up to the demand";
-    EXPECT_EQ(HarbourRecord(lone).job_ordered[5], 0) << "the other harbour holds the job";
+    EXPECT_EQ(+HarbourRecord(lone).ware_ordered[7], 1) << "one order per pass, up to the demand";
+    EXPECT_EQ(+HarbourRecord(lone).job_ordered[5], 0) << "the other harbour holds the job";
     EXPECT_EQ(world->requests->GetCount(), before + 1);
     world->harbours->Tick100();
     world->harbours->Tick100();
-    EXPECT_EQ(HarbourRecord(lone).ware_ordered[7], 2);
+    EXPECT_EQ(+HarbourRecord(lone).ware_ordered[7], 2);
     EXPECT_EQ(world->requests->GetCount(), before + 2);
-    EXPECT_EQ(HarbourRecord(lone).waiting, 4);
+    EXPECT_EQ(+HarbourRecord(lone).waiting, 4);
 }
 
 TEST_F(ShippingTest, AnIdleShipLooksForAHarbourOnlyEvery120Steps)
@@ -229,21 +229,21 @@ TEST_F(ShippingTest, AnIdleShipLooksForAHarbourOnlyEvery120Steps)
     HarbourRecord(harbour).ware_demand[3] = 1;
     GAME_TIME = 119;
     world->figures->Tick(1);
-    EXPECT_EQ(Ship(ship).harbour_or_x, 0xFFFF);
-    EXPECT_EQ(Ship(ship).GetState(), SHIP::state_idle);
+    EXPECT_EQ(+Ship(ship).harbour_or_x, 0xFFFF);
+    EXPECT_EQ(+Ship(ship).GetState(), SHIP::state_idle);
     GAME_TIME = 120;
     world->figures->Tick(1);
-    EXPECT_EQ(Ship(ship).harbour_or_x, harbour);
-    EXPECT_EQ(Ship(ship).GetState(), SHIP::state_sailing);
+    EXPECT_EQ(+Ship(ship).harbour_or_x, harbour);
+    EXPECT_EQ(+Ship(ship).GetState(), SHIP::state_sailing);
     Ship(ship).ware_counts[3] = 2;
     Ship(ship).ware_total = 2;
     for (int step = 0; step < 400; ++step) {
         world->figures->Tick(1);
         ++GAME_TIME;
     }
-    EXPECT_EQ(HarbourStore(harbour).ware_counts[3], 2) << "unloaded on arrival";
-    EXPECT_EQ(Ship(ship).ware_total, 0);
-    EXPECT_EQ(Ship(ship).harbour_or_x, harbour) << "it stays in service, exploring the coast meanwhile";
+    EXPECT_EQ(+HarbourStore(harbour).ware_counts[3], 2) << "unloaded on arrival";
+    EXPECT_EQ(+Ship(ship).ware_total, 0);
+    EXPECT_EQ(+Ship(ship).harbour_or_x, harbour) << "it stays in service, exploring the coast meanwhile";
 }
 
 TEST_F(ShippingTest, ShipsCarryWaresBetweenTwoHarbours)
@@ -255,12 +255,12 @@ TEST_F(ShippingTest, ShipsCarryWaresBetweenTwoHarbours)
     const uint16_t ship = Launch(5);
     Ship(ship).harbour_or_x = from;
     ShipArrive(ship);
-    EXPECT_EQ(Ship(ship).ware_counts[13], 5);
-    EXPECT_EQ(Ship(ship).harbour_or_x, to);
-    ASSERT_EQ(Ship(ship).GetState(), SHIP::state_sailing);
+    EXPECT_EQ(+Ship(ship).ware_counts[13], 5);
+    EXPECT_EQ(+Ship(ship).harbour_or_x, to);
+    ASSERT_EQ(+Ship(ship).GetState(), SHIP::state_sailing);
     ASSERT_TRUE(SailUntilIdle(ship));
-    EXPECT_EQ(HarbourStore(to).ware_counts[13], 5);
-    EXPECT_EQ(HarbourStore(from).ware_counts[13], 0);
+    EXPECT_EQ(+HarbourStore(to).ware_counts[13], 5);
+    EXPECT_EQ(+HarbourStore(from).ware_counts[13], 0);
 }
 
 TEST_F(ShippingTest, ARouteReadPastItsLengthIsReplacedAndTheShipArrives)
@@ -281,9 +281,9 @@ TEST_F(ShippingTest, ARouteReadPastItsLengthIsReplacedAndTheShipArrives)
     ShipNodeOf(ship, x, y);
     EXPECT_EQ(x, 20);
     EXPECT_EQ(y, 15);
-    EXPECT_EQ(Ship(ship).route, 0xFFFF);
+    EXPECT_EQ(+Ship(ship).route, 0xFFFF);
     world->figures->Tick(1);
-    EXPECT_EQ(Ship(ship).GetMode(), SHIP::mode_service) << "exploring ends in service";
+    EXPECT_EQ(+Ship(ship).GetMode(), SHIP::mode_service) << "exploring ends in service";
 }
 
 TEST_F(ShippingTest, ForgottenHarbourLeavesItsShipsIdle)
@@ -295,11 +295,11 @@ TEST_F(ShippingTest, ForgottenHarbourLeavesItsShipsIdle)
     HarbourStore(from).ware_counts[13] = 5;
     HarbourRecord(to).ware_demand[13] = 5;
     ShipArrive(ship);
-    ASSERT_EQ(Ship(ship).GetState(), SHIP::state_sailing);
+    ASSERT_EQ(+Ship(ship).GetState(), SHIP::state_sailing);
     const uint32_t routes = world->routes->GetCount();
     world->ships->ForgetHarbour(to);
-    EXPECT_EQ(Ship(ship).harbour_or_x, 0xFFFF);
-    EXPECT_EQ(Ship(ship).GetState(), SHIP::state_idle);
+    EXPECT_EQ(+Ship(ship).harbour_or_x, 0xFFFF);
+    EXPECT_EQ(+Ship(ship).GetState(), SHIP::state_idle);
     EXPECT_EQ(world->routes->GetCount(), routes - 1) << "its route is freed";
 }
 
@@ -353,10 +353,10 @@ TEST_F(ExpeditionTest, ScanFindsTheSiteInItsDirectionAndSetsTheTarget)
         ++direction;
     EXPECT_TRUE(ExpeditionScan(ship, direction));
     EXPECT_FALSE(ExpeditionScan(ship, static_cast<uint8_t>((direction + 3) % 6)));
-    EXPECT_EQ(Ship(ship).harbour_or_x, SITE_X + 1) << "the site's neighbour toward the water";
-    EXPECT_EQ(Ship(ship).target_y, SITE_Y);
+    EXPECT_EQ(+Ship(ship).harbour_or_x, SITE_X + 1) << "the site's neighbour toward the water";
+    EXPECT_EQ(+Ship(ship).target_y, SITE_Y);
     EXPECT_TRUE(ExpeditionOrder(ship, direction));
-    EXPECT_EQ(Ship(ship).GetState(), SHIP::state_sailing);
+    EXPECT_EQ(+Ship(ship).GetState(), SHIP::state_sailing);
 }
 
 TEST_F(ExpeditionTest, AnExpeditionFoundsAHarbourFromItsCargo)
@@ -372,15 +372,15 @@ TEST_F(ExpeditionTest, AnExpeditionFoundsAHarbourFromItsCargo)
     EXPECT_TRUE(world->harbours->IsInUse(Building(building).GetHarbour()));
     EXPECT_EQ(GetNodeOwner(SITE_X + 1, SITE_Y), 0);
     EXPECT_EQ(GetPlayerLandArea(2), 0u) << "the neighbour of player 2 left its land";
-    EXPECT_EQ(Ship(ship).ware_counts[1], 0);
-    EXPECT_EQ(Ship(ship).ware_counts[2], 0) << "five aboard, all used";
-    EXPECT_EQ(Ship(ship).job_counts[19], 0) << "the builder left the ship";
-    EXPECT_EQ(Ship(ship).ware_total, 0);
-    EXPECT_EQ(Ship(ship).figure_total, 0);
+    EXPECT_EQ(+Ship(ship).ware_counts[1], 0);
+    EXPECT_EQ(+Ship(ship).ware_counts[2], 0) << "five aboard, all used";
+    EXPECT_EQ(+Ship(ship).job_counts[19], 0) << "the builder left the ship";
+    EXPECT_EQ(+Ship(ship).ware_total, 0);
+    EXPECT_EQ(+Ship(ship).figure_total, 0);
     EXPECT_EQ(GetPlayerWareCount(0, 1), 0);
     EXPECT_EQ(GetPlayerWareCount(0, 2), 0);
-    EXPECT_EQ(Ship(ship).GetMode(), SHIP::mode_service);
-    EXPECT_EQ(Ship(ship).GetState(), SHIP::state_idle);
+    EXPECT_EQ(+Ship(ship).GetMode(), SHIP::mode_service);
+    EXPECT_EQ(+Ship(ship).GetState(), SHIP::state_idle);
     EXPECT_EQ(GetPlayerBuildingCount(0, building_type::harbour), 1);
     EXPECT_EQ(GetPlayerSiteCount(0, building_type::harbour), 0);
 }
@@ -394,8 +394,8 @@ TEST_F(ExpeditionTest, NoHarbourIsFoundedAndNothingTakenWhenItCannotStand)
     EXPECT_FALSE(ExpeditionOrder(ship, ship_order::found_harbour));
     EXPECT_EQ(GetNodeOwner(SITE_X, SITE_Y), territory::nobody);
     EXPECT_EQ(GetPlayerLandArea(0), land);
-    EXPECT_EQ(Ship(ship).ware_total, 9);
-    EXPECT_EQ(Ship(ship).GetMode(), SHIP::mode_expedition);
+    EXPECT_EQ(+Ship(ship).ware_total, 9);
+    EXPECT_EQ(+Ship(ship).GetMode(), SHIP::mode_expedition);
 }
 
 TEST_F(ExpeditionTest, AReadyExpeditionBoardsTheShipOrGoesBackWithoutASite)
@@ -412,23 +412,23 @@ TEST_F(ExpeditionTest, AReadyExpeditionBoardsTheShipOrGoesBackWithoutASite)
     const uint16_t ship = Launch(19);
     Ship(ship).harbour_or_x = harbour;
     ShipArrive(ship);
-    EXPECT_EQ(Ship(ship).GetMode(), SHIP::mode_expedition);
-    EXPECT_EQ(Ship(ship).ware_counts[1], 4);
-    EXPECT_EQ(Ship(ship).ware_counts[2], 6);
-    EXPECT_EQ(Ship(ship).job_counts[19], 1);
-    EXPECT_EQ(record.expedition, 0);
-    EXPECT_EQ(HarbourStore(harbour).ware_counts[1], 1) << "the fifth unit stays";
+    EXPECT_EQ(+Ship(ship).GetMode(), SHIP::mode_expedition);
+    EXPECT_EQ(+Ship(ship).ware_counts[1], 4);
+    EXPECT_EQ(+Ship(ship).ware_counts[2], 6);
+    EXPECT_EQ(+Ship(ship).job_counts[19], 1);
+    EXPECT_EQ(+record.expedition, 0);
+    EXPECT_EQ(+HarbourStore(harbour).ware_counts[1], 1) << "the fifth unit stays";
 
     SetTerrainB(SITE_X, SITE_Y, static_cast<uint8_t>(GetTerrainB(SITE_X, SITE_Y) & ~TERRAIN_B_HARBOUR_SITE));
     prepare();
     const uint16_t other = Launch(19);
     Ship(other).harbour_or_x = harbour;
     EXPECT_FALSE(TakeExpedition(other));
-    EXPECT_EQ(Ship(other).ware_total, 0);
-    EXPECT_EQ(record.expedition, 0);
-    EXPECT_EQ(HarbourStore(harbour).ware_counts[1], 6);
-    EXPECT_EQ(HarbourStore(harbour).ware_counts[2], 6);
-    EXPECT_EQ(HarbourStore(harbour).job_counts[19], 1);
+    EXPECT_EQ(+Ship(other).ware_total, 0);
+    EXPECT_EQ(+record.expedition, 0);
+    EXPECT_EQ(+HarbourStore(harbour).ware_counts[1], 6);
+    EXPECT_EQ(+HarbourStore(harbour).ware_counts[2], 6);
+    EXPECT_EQ(+HarbourStore(harbour).job_counts[19], 1);
 }
 
 TEST_F(ShippingTest, StoppedExpeditionFreesItsCourseAndServesAgain)
@@ -439,22 +439,22 @@ TEST_F(ShippingTest, StoppedExpeditionFreesItsCourseAndServesAgain)
     const uint32_t routes = world->routes->GetCount();
     world->ships->Stop(ship);
     EXPECT_EQ(world->routes->GetCount(), routes - 1);
-    EXPECT_EQ(Ship(ship).route, 0xFFFF);
-    EXPECT_EQ(Ship(ship).GetState(), SHIP::state_idle);
-    EXPECT_EQ(Ship(ship).GetMode(), SHIP::mode_service);
-    EXPECT_EQ(Ship(ship).harbour_or_x, 0xFFFF);
+    EXPECT_EQ(+Ship(ship).route, 0xFFFF);
+    EXPECT_EQ(+Ship(ship).GetState(), SHIP::state_idle);
+    EXPECT_EQ(+Ship(ship).GetMode(), SHIP::mode_service);
+    EXPECT_EQ(+Ship(ship).harbour_or_x, 0xFFFF);
     Ship(ship).harbour_or_x = 3;
     world->ships->Stop(ship);
-    EXPECT_EQ(Ship(ship).harbour_or_x, 3) << "a ship in service is not stopped";
+    EXPECT_EQ(+Ship(ship).harbour_or_x, 3) << "a ship in service is not stopped";
 }
 
 TEST_F(ShippingTest, ABuilderArrivingForTheExpeditionIsGathered)
 {
     const uint16_t harbour = Harbour(6);
     GatherExpeditionBuilder(harbour);
-    EXPECT_EQ(HarbourRecord(harbour).expedition_builders, 1);
+    EXPECT_EQ(+HarbourRecord(harbour).expedition_builders, 1);
     GatherExpeditionBuilder(HARBOUR_POOL::none);
-    EXPECT_EQ(HarbourRecord(harbour).expedition_builders, 1);
+    EXPECT_EQ(+HarbourRecord(harbour).expedition_builders, 1);
 }
 
 TEST_F(ShippingTest, PreparingOrdersExactlyTheMissingUnits)
@@ -465,15 +465,15 @@ TEST_F(ShippingTest, PreparingOrdersExactlyTheMissingUnits)
     const uint32_t before = world->requests->GetCount();
     world->harbours->PrepareExpedition(harbour);
     const HARBOUR& record = HarbourRecord(harbour);
-    EXPECT_EQ(record.expedition, 1);
-    EXPECT_EQ(record.expedition_ware1, 4);
-    EXPECT_EQ(record.expedition_ware2, 2);
-    EXPECT_EQ(record.expedition_builders, 0);
-    EXPECT_EQ(HarbourStore(harbour).ware_counts[1], 1);
-    EXPECT_EQ(HarbourStore(harbour).ware_counts[2], 0);
+    EXPECT_EQ(+record.expedition, 1);
+    EXPECT_EQ(+record.expedition_ware1, 4);
+    EXPECT_EQ(+record.expedition_ware2, 2);
+    EXPECT_EQ(+record.expedition_builders, 0);
+    EXPECT_EQ(+HarbourStore(harbour).ware_counts[1], 1);
+    EXPECT_EQ(+HarbourStore(harbour).ware_counts[2], 0);
     EXPECT_EQ(world->requests->GetCount(), before + 4 + 1) << "four of ware 2 and the builder";
     world->harbours->PrepareExpedition(harbour);
-    EXPECT_EQ(record.expedition_ware1, 4) << "a second start keeps what was gathered";
+    EXPECT_EQ(+record.expedition_ware1, 4) << "a second start keeps what was gathered";
     EXPECT_EQ(world->requests->GetCount(), before + 4 + 1);
 }
 
@@ -481,14 +481,14 @@ TEST_F(ShippingTest, ExpeditionRequestsAreServedFromTheHarboursOwnStore)
 {
     const uint16_t harbour = Harbour(6);
     world->harbours->PrepareExpedition(harbour);
-    ASSERT_EQ(HarbourRecord(harbour).expedition_ware1, 0);
+    ASSERT_EQ(+HarbourRecord(harbour).expedition_ware1, 0);
     HarbourStore(harbour).ware_counts[1] = 1;
     HarbourStore(harbour).job_counts[19] = 1;
     for (int pass = 0; pass < 4; ++pass)
         world->requests->Tick16();
-    EXPECT_GE(HarbourRecord(harbour).expedition_ware1, 1);
-    EXPECT_EQ(HarbourRecord(harbour).expedition_builders, 1);
-    EXPECT_EQ(HarbourStore(harbour).job_counts[19], 0);
+    EXPECT_GE(+HarbourRecord(harbour).expedition_ware1, 1);
+    EXPECT_EQ(+HarbourRecord(harbour).expedition_builders, 1);
+    EXPECT_EQ(+HarbourStore(harbour).job_counts[19], 0);
 }
 
 }  // namespace
