@@ -1,7 +1,8 @@
 // The map's costly paths on the largest map (256 x 256 nodes): build quality
 // of every node, the region fill, saving and loading the landscape in its
 // packed form (through memory, so the disk does not count), and spreading
-// the mountain deposits (up to a million tries a kind).
+// the mountain deposits (up to a million tries a kind), and an expedition's
+// search for harbour sites over rings 3 to 129.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -15,6 +16,11 @@
 #include "world/map/landscape.h"
 #include "world/map/region_table.h"
 #include "world/map/terrain_generation.h"
+#include "world/map/terrain_type.h"
+#include "world/figures/figure_pool.h"
+#include "world/pools/ship_pool.h"
+#include "world/shipping/shipping.h"
+#include "world/world.h"
 #include "world/world_values.h"
 
 namespace {
@@ -132,5 +138,34 @@ void BM_SpreadMountainDeposits(benchmark::State& state)
 BENCHMARK(BM_SpreadMountainDeposits)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The longest scan: sites everywhere that no ship can reach, so every ring
+// from 3 to 129 is walked and every site's surroundings are looked at.
+void BM_ExpeditionScanRings3To129(benchmark::State& state)
+{
+    LANDSCAPE* l = MakeLandscape();
+    RegisterWorldClasses();
+    UpdateBuildQualityAll();
+    for (int16_t y = 0; y < SIDE; y += 3) {
+        for (int16_t x = 0; x < SIDE; x += 3)
+            SetTerrainB(x, y, static_cast<uint8_t>(GetTerrainB(x, y) | TERRAIN_B_HARBOUR_SITE));
+    }
+    auto* world = new WORLD(100, 100, SIDE, SIDE);
+    const uint16_t figure = world->figures->CreateRecord();
+    *world->figures->GetRecord(figure) = FIGURE{};
+    world->figures->GetRecord(figure)->owner_kind = FIGURE::ownerless;
+    world->figures->PutOnCell(figure, SIDE / 2, SIDE / 2);
+    const uint16_t ship = world->ships->CreateRecord();
+    SHIP& record = *world->ships->GetRecord(ship);
+    record = SHIP{};
+    record.state_mode = SHIP::state_idle | SHIP::mode_expedition;
+    record.figure = figure;
+    record.water_region = 200;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ExpeditionScan(ship, 255));
+    world->Delete();
+    l->Delete();
+}
+BENCHMARK(BM_ExpeditionScanRings3To129)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -56,7 +56,7 @@ struct PLAYER_STATS {
     uint16_t produced_since_sample[STATS_WARE_KINDS];  // 9981
     uint32_t ware_15_produced_total;                   // 10043
     uint32_t duels_won;                                // 10047
-    uint8_t unused[2];                                 // 10051
+    uint16_t ship_counter;                             // 10051: ships launched
 };
 #pragma pack(pop)
 static_assert(sizeof(STATISTICS_SAMPLE) == 60);

@@ -10,6 +10,7 @@
 #include "world/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/garrison_pool.h"
+#include "world/pools/harbour_pool.h"
 #include "world/pools/player_settings.h"
 #include "world/pools/projectile_pool.h"
 #include "world/pools/request_pool.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-void NoPass() {}
 void ClearSearchToken() { SEARCH_TOKEN = 0; }
 void StepFigures()
 {
@@ -88,6 +88,11 @@ void FlyStones()
     if (CURRENT_PROJECTILES != nullptr)
         CURRENT_PROJECTILES->Tick();
 }
+void TickHarbours()
+{
+    if (WORLD_PTRS.harbours != nullptr)
+        WORLD_PTRS.harbours->Tick100();
+}
 void OrderInputs()
 {
     if (WORLD_PTRS.requests != nullptr)
@@ -99,7 +104,7 @@ constexpr WORLD_STEP_PASSES DEFAULT_PASSES = {
     .building_animations = AnimateBuildings,
     .production_orders = OrderInputs,
     .requests = ServeRequests,
-    .harbours = NoPass,
+    .harbours = TickHarbours,
     .buildings = RunBuildings,
     .clear_search_token = ClearSearchToken,
     .end_free_game = CheckEndFreeGame,

@@ -19,6 +19,8 @@
 #include "world/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/figures/figure_pool.h"
+#include "world/pools/harbour_pool.h"
+#include "world/pools/ship_pool.h"
 #include "world/pools/pool_statics.h"
 #include "world/pools/store_pool.h"
 #include "world/pools/ware_pool.h"
@@ -749,6 +751,76 @@ TEST_F(WorldStreamTest, TriggerNamingWhatDoesNotExistIsRefused)
         if (c.fill)
             c.fill(trigger);
         const std::vector<uint8_t> saved = Save(world, "_trigger");
+        DeleteAndClear(world);
+        ExpectLoadOutcome(saved, c.loads);
+    }
+}
+
+TEST_F(WorldStreamTest, ShipOrHarbourWithAFaultyFieldIsRefused)
+{
+    struct CASE {
+        const char* what;
+        std::function<void(SHIP&, HARBOUR&, FIGURE&)> damage;
+        bool loads;
+    };
+    const std::vector<CASE> cases = {
+        {"sound", [](SHIP&, HARBOUR&, FIGURE&) {}, true},
+        {"ship of owner 8", [](SHIP& s, HARBOUR&, FIGURE&) { s.owner = 8; }, false},
+        {"ship in state 5", [](SHIP& s, HARBOUR&, FIGURE&) { s.SetState(5); }, false},
+        {"ship serving a harbour beyond the table", [](SHIP& s, HARBOUR&, FIGURE&) { s.harbour_or_x = 10; }, false},
+        {"expedition target on the last node",
+         [](SHIP& s, HARBOUR&, FIGURE&) {
+             s.SetMode(SHIP::mode_expedition);
+             s.harbour_or_x = SIDE - 1;
+             s.target_y = SIDE - 1;
+         },
+         true},
+        {"expedition target beyond the last row",
+         [](SHIP& s, HARBOUR&, FIGURE&) {
+             s.SetMode(SHIP::mode_expedition);
+             s.harbour_or_x = 2;
+             s.target_y = SIDE;
+         },
+         false},
+        {"ship on water region 250", [](SHIP& s, HARBOUR&, FIGURE&) { s.water_region = 250; }, false},
+        {"harbour of owner 8", [](SHIP&, HARBOUR& h, FIGURE&) { h.owner = 8; }, false},
+        {"harbour side on region 250", [](SHIP&, HARBOUR& h, FIGURE&) { h.water_regions[2] = 250; }, false},
+        {"ship figure naming a ship beyond the table", [](SHIP&, HARBOUR&, FIGURE& f) { f.SetWord(13, 20); }, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        world = new WORLD(1000, 2000, SIDE, SIDE);
+        const uint16_t building = world->buildings->CreateRecord();
+        BUILDING& record = *world->buildings->GetRecord(building);
+        std::memset(static_cast<void*>(&record), 0, sizeof record);
+        record.type = 7;
+        record.flag = NewFlag(*world, 3, 4);
+        record.animation = 0xFFFF;
+        record.state = 0x0114;
+        record.ResetSlots();
+        HARBOUR& harbour = *world->harbours->GetRecord(world->harbours->CreateRecord());
+        harbour = HARBOUR{};
+        harbour.building = building;
+        for (uint8_t& side : harbour.water_regions)
+            side = HARBOUR::no_region;
+        harbour.water_regions[0] = 249;
+        const uint16_t figure = world->figures->CreateRecord();
+        FIGURE& ship_figure = *world->figures->GetRecord(figure);
+        ship_figure = FIGURE{};
+        ship_figure.owner_kind = FIGURE::ownerless;
+        ship_figure.job = FIGURE::ship;
+        ship_figure.x = 5;
+        ship_figure.y = 5;
+        SHIP& ship = *world->ships->GetRecord(world->ships->CreateRecord());
+        ship = SHIP{};
+        ship.state_mode = SHIP::state_idle | SHIP::mode_service;
+        ship.figure = figure;
+        ship.harbour_or_x = 0;
+        ship.route = 0xFFFF;
+        ship.water_region = 249;
+        ship_figure.SetWord(13, 0);
+        c.damage(ship, harbour, ship_figure);
+        const std::vector<uint8_t> saved = Save(world, "_ships");
         DeleteAndClear(world);
         ExpectLoadOutcome(saved, c.loads);
     }

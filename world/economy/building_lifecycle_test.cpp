@@ -10,6 +10,7 @@
 #include "world/message_system.h"
 #include "world/player_stats.h"
 #include "world/pools/garrison_pool.h"
+#include "world/pools/harbour_pool.h"
 #include "world/pools/store_pool.h"
 
 namespace {
@@ -199,7 +200,8 @@ TEST_F(BuildingLifecycleTest, CompleteByCategory)
             EXPECT_EQ(+building.extra2, 0);
         }
         if (c.type == building_type::harbour) {
-            EXPECT_EQ(building.GetHarbour(), 0xFFFF) << "no harbour record until ships exist";
+            ASSERT_TRUE(world->harbours->IsInUse(building.GetHarbour())) << "a harbour record of its own";
+            EXPECT_EQ(world->harbours->GetRecord(building.GetHarbour())->building, site);
         }
         if (c.type == 25) {
             ASSERT_TRUE(world->garrisons->IsInUse(building.GetGarrison()));

@@ -9,9 +9,7 @@
 /// military layer's part: until then nobody fights.)
 void ReleaseFighters(uint16_t building, uint8_t owner, bool joining);
 /// A new harbour record of a completed harbour; 0xFFFF when none is made.
-/// (Harbours are the shipping layer's part: until then a harbour has none.)
 uint16_t CreateHarbourFor(uint16_t building);
 /// The ships and harbours learn that a complete harbour is gone, and an
-/// expedition it prepared leaves the owner's counts. (The shipping layer's
-/// part: until then nothing learns it.)
+/// expedition it prepared leaves the owner's counts.
 void ForgetHarbour(uint16_t building);

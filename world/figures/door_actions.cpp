@@ -17,6 +17,7 @@
 #include "world/military/garrison_links.h"
 #include "world/message_system.h"
 #include "world/player_stats.h"
+#include "world/shipping/shipping.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/fight_pool.h"
 #include "world/pools/request_pool.h"

@@ -7,9 +7,6 @@
 class FIGURE_POOL;
 struct FIGURE;
 
-/// The ship in CURRENT_FIGURE takes its step. (Ships: until then it lies.)
-void ShipStep();
-
 /// A defender's fight record against the attacker's; 0xFFFF when none is
 /// made. (Fights: until then none is made.)
 uint16_t CreateDefenderFight(uint16_t attacker_fight, uint16_t figure);
@@ -22,9 +19,6 @@ void ForgetAttacker(uint16_t fight);
 /// The direction in which a defender steps toward its attacker; 255 when
 /// it does not step. (Fights: until then it does not step.)
 uint8_t DirectionTowardAttacker(uint16_t fight, uint16_t x, uint16_t y);
-/// The harbour's count of builders gathered for an expedition goes up by
-/// one. (Harbours: until then nothing is counted.)
-void GatherExpeditionBuilder(uint16_t harbour);
 
 /// The fighting soldier's fight takes its step (walking or after a blow);
 /// true when it acted and the soldier does nothing else. (Fights: until
@@ -33,6 +27,3 @@ bool FightStep(FIGURE_POOL& pool, uint16_t figure);
 /// The fighting soldier has reached the end of its route away from home.
 /// (Fights: until then it stands there.)
 void FightArrival(FIGURE_POOL& pool, uint16_t figure);
-/// A finished ship of the owner is put on the water at (x, y); its figure,
-/// 0xFFFF when none. (Ships: until then none is made.)
-uint16_t LaunchShip(uint16_t x, uint16_t y, uint8_t owner);

@@ -12,6 +12,7 @@
 #include "world/figures/road_figures.h"
 #include "world/figures/building_bound.h"
 #include "world/nature/animals.h"
+#include "world/shipping/shipping.h"
 #include "world/pools/anim_cursor_pool.h"
 #include "world/world_ptrs.h"
 

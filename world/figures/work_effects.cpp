@@ -19,6 +19,7 @@
 #include "world/nature/animals.h"
 #include "world/message_system.h"
 #include "world/player_stats.h"
+#include "world/shipping/shipping.h"
 #include "world/pools/building_pool.h"
 #include "world/transport/flag_pool.h"
 #include "world/world_ptrs.h"

@@ -110,6 +110,21 @@ void MakeSound(FIGURE& figure)
     figure.direction_speed = 0x0E;
 }
 template <>
+void MakeSound(SHIP& ship)
+{
+    ship = SHIP{};
+    ship.state_mode = SHIP::state_idle | SHIP::mode_service;
+    ship.harbour_or_x = 0xFFFF;
+    ship.route = 0xFFFF;
+}
+template <>
+void MakeSound(HARBOUR& harbour)
+{
+    harbour = HARBOUR{};
+    for (uint8_t& side : harbour.water_regions)
+        side = HARBOUR::no_region;
+}
+template <>
 void MakeSound(ROUTE& route)
 {
     route.position = 0;
@@ -513,6 +528,40 @@ TEST_F(PoolStreamTest, DamagedFigureChainsAndRoutesAreRefused)
     ExpectRefused(routes, RECORD_CLASS::routes, good_routes,
                   {{"more than 30 runs", [](BYTES& b) { b.at(pool_records_at + 36 * 1 + 1) = 31; }},
                    {"a run in direction 6", [](BYTES& b) { b.at(pool_records_at + 36 * 1 + 3) = (2 << 3) | 6; }}});
+}
+
+TEST_F(PoolStreamTest, DamagedShipAndHarbourStreamsAreRefused)
+{
+    SHIP_POOL ships;
+    FillPool(ships);
+    ships.GetRecord(4)->water_region = 249;
+    const BYTES good_ships = SavedBytes(ships);
+    SHIP_POOL loaded_ships;
+    LoadBytes(loaded_ships, good_ships);
+    EXPECT_EQ(SavedBytes(loaded_ships), good_ships);
+    // Record 4: state and mode at 0, owner at 1, water region at 153.
+    const auto ship_byte = [](size_t field, uint8_t value) {
+        return [field, value](BYTES& b) { b.at(pool_records_at + 170 * 4 + field) = value; };
+    };
+    ExpectRefused(loaded_ships, RECORD_CLASS::ships, good_ships,
+                  {{"owner 8", ship_byte(1, 8)},
+                   {"state 4", ship_byte(0, SHIP::mode_service | 4)},
+                   {"mode 16", ship_byte(0, SHIP::state_idle | 16)},
+                   {"water region 250", ship_byte(153, 250)}});
+
+    HARBOUR_POOL harbours;
+    FillPool(harbours);
+    harbours.GetRecord(4)->water_regions[5] = 249;
+    const BYTES good_harbours = SavedBytes(harbours);
+    HARBOUR_POOL loaded_harbours;
+    LoadBytes(loaded_harbours, good_harbours);
+    EXPECT_EQ(SavedBytes(loaded_harbours), good_harbours);
+    // Record 4: owner at 246, the sides at 247 to 252.
+    const auto harbour_byte = [](size_t field, uint8_t value) {
+        return [field, value](BYTES& b) { b.at(pool_records_at + 259 * 4 + field) = value; };
+    };
+    ExpectRefused(loaded_harbours, RECORD_CLASS::harbours, good_harbours,
+                  {{"owner 8", harbour_byte(246, 8)}, {"side region 250", harbour_byte(252, 250)}});
 }
 
 TEST_F(PoolStreamTest, DamagedFlagStreamsAreRefused)

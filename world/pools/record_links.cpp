@@ -30,6 +30,7 @@ namespace {
 constexpr uint16_t none = 0xFFFF;
 constexpr uint8_t ware_purpose = 255;
 constexpr uint8_t shipwright_type = 16;
+constexpr int ship_figure_word = 13;  // a ship figure's SHIP
 
 template <class TABLE>
 uint32_t CapacityOf(const TABLE* table)
@@ -228,8 +229,9 @@ bool FigureLinksSound(const WORLD_POINTERS& tables, const FIGURE& figure)
         return figure.GetByte(animal_figure::type) <= animal_figure::last_type &&
                Fits(figure.GetWord(animal_figure::hunter), CapacityOf(tables.figures));
     if (!figure.IsOwned())
-        return figure.job != FIGURE::building_bound ||
-               figure.GetWord(building_bound_figure::building) < CapacityOf(tables.buildings);
+        return (figure.job != FIGURE::building_bound ||
+                figure.GetWord(building_bound_figure::building) < CapacityOf(tables.buildings)) &&
+               (figure.job != FIGURE::ship || figure.GetWord(ship_figure_word) < CapacityOf(tables.ships));
     const uint8_t kind = figure.GetKind();
     if (kind == FIGURE::road_carrier && !CarrierLinksSound(tables, figure))
         return false;
@@ -296,7 +298,8 @@ bool RecordLinksInRange(const WORLD_POINTERS& tables)
         return fight.figure < figures && Fits(fight.opponent, figures);
     });
     const bool ships_fit = EveryPoolRecord(tables.ships, [&](const SHIP& ship) {
-        return ship.figure < figures && Fits(ship.route, routes);
+        return ship.figure < figures && Fits(ship.route, routes) &&
+               (ship.GetMode() != SHIP::mode_service || Fits(ship.harbour_or_x, harbours));
     });
     const bool figures_fit =
         EveryPoolRecord(tables.figures, [&](const FIGURE& figure) { return FigureLinksSound(tables, figure); });
@@ -346,8 +349,11 @@ bool RecordPositionsInMap(const WORLD_POINTERS& tables, uint16_t width, uint16_t
         return building.type != shipwright_type || !building.IsComplete() || building.extra == 0xFFFF ||
                on_map(building.extra, building.extra2);
     });
-    if (!flags_on_map || !triggers_on_map || !spots_on_map || tables.roads == nullptr) {
-        return flags_on_map && triggers_on_map && spots_on_map;
+    const bool targets_on_map = EveryPoolRecord(tables.ships, [&](const SHIP& ship) {
+        return ship.GetMode() != SHIP::mode_expedition || on_map(ship.harbour_or_x, ship.target_y);
+    });
+    if (!flags_on_map || !triggers_on_map || !spots_on_map || !targets_on_map || tables.roads == nullptr) {
+        return flags_on_map && triggers_on_map && spots_on_map && targets_on_map;
     }
     if (tables.flags == nullptr) {
         return tables.roads->GetCount() == 0;

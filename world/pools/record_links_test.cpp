@@ -72,8 +72,10 @@ struct LINKED_TABLES {
         fight.figure = 0;
         fight.opponent = 0xFFFF;
         SHIP& ship = *ships.GetRecord(ships.CreateRecord());
+        ship.state_mode = SHIP::state_idle | SHIP::mode_service;
         ship.figure = 0;
         ship.route = 0xFFFF;
+        ship.harbour_or_x = 0xFFFF;
         TRIGGER& trigger = *triggers.GetRecord(triggers.Create());
         trigger.number = 1;
         trigger.kind = 3;
@@ -286,6 +288,13 @@ TEST(RecordLinksTest, EveryLinkMustStayInsideItsTable)
              FIGURE* hunter = Owned(t, 6, FIGURE::cross_country);
              hunter->SetByte(12, 0x0B);
              hunter->SetWord(9, 5000);
+         }},
+        {"ship to harbour", [](LINKED_TABLES& t, WORLD_POINTERS&) { t.ships.GetRecord(0)->harbour_or_x = 200; }},
+        {"ship figure to ship",
+         [](LINKED_TABLES& t, WORLD_POINTERS&) {
+             t.figures.GetRecord(0)->owner_kind = FIGURE::ownerless;
+             t.figures.GetRecord(0)->job = FIGURE::ship;
+             t.figures.GetRecord(0)->SetWord(13, 200);
          }},
     };
     for (const BROKEN_LINK& broken : cases) {

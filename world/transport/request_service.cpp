@@ -9,6 +9,7 @@
 #include "world/pools/building_pool.h"
 #include "world/pools/garrison_pool.h"
 #include "world/pools/harbour_pool.h"
+#include "world/shipping/shipping.h"
 #include "world/pools/player_settings.h"
 #include "world/pools/request_pool.h"
 #include "world/pools/store_pool.h"
@@ -172,6 +173,12 @@ void REQUEST_POOL::ServeWare(uint16_t index)
     const uint16_t source = FindWareSource(index, serve_limit);
     uint16_t destination_index = none;
     BUILDING* destination = BuildingAtFlag(request.flag, destination_index);
+    if (source == none && request.origin == origin_expedition && destination != nullptr &&
+        GiveExpeditionWare(*destination, request.what)) {
+        ReleaseHarbour(request, false);
+        FreeRecord(index);
+        return;
+    }
     if (source != none && !ConstructionWareReserve(request.what, destination_index, source)) {
         bool busy = false;
         const uint16_t ware = WORLD_PTRS.buildings->SendWare(index, source, request.what, busy);
@@ -194,10 +201,16 @@ void REQUEST_POOL::ServeWare(uint16_t index)
 void REQUEST_POOL::ServeFigure(uint16_t index)
 {
     REQUEST& request = *GetRecord(index);
-    request.priority = failed_fall;
-    const uint16_t source = FindWorkerSource(index, serve_limit, source_options);
     uint16_t destination_index = none;
     BUILDING* destination = BuildingAtFlag(request.flag, destination_index);
+    if (request.origin == origin_expedition && request.purpose != purpose_ware && request.what == job_builder &&
+        destination != nullptr && GiveExpeditionBuilder(*destination)) {
+        ReleaseHarbour(request, true);
+        FreeRecord(index);
+        return;
+    }
+    request.priority = failed_fall;
+    const uint16_t source = FindWorkerSource(index, serve_limit, source_options);
     if (source == none) {
         if ((request.what == scout_job || request.what == explorer_job) && request.harbour == none &&
             (destination == nullptr || destination->type != building_type::harbour)) {

@@ -4,6 +4,16 @@
 
 #include "world/map/map_type.h"
 
+void ROUTE::TakePath(const GRID_PATH& path, uint16_t x, uint16_t y)
+{
+    position = path.position;
+    length = path.length;
+    for (int i = 0; i < max_runs; ++i)
+        runs[i] = path.runs[i];
+    target_x = x;
+    target_y = y;
+}
+
 uint8_t ROUTE::NextDirection()
 {
     if (position >= length)

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "world/pools/world_record_pool.h"
+#include "world/transport/grid_search.h"
 
 #pragma pack(push, 1)
 struct ROUTE {
@@ -21,6 +22,8 @@ struct ROUTE {
     static constexpr uint8_t max_run_steps = 31;
 
     bool IsUsed() const { return length != 255; }
+    /// The found path becomes the route, ending at the target.
+    void TakePath(const GRID_PATH& path, uint16_t x, uint16_t y);
     void Clear() { length = 255; }
     /// The next direction 0 .. 5 to walk, or 0x10 once the route is
     /// finished (a position at or beyond the length reads as finished).
