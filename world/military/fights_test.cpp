@@ -1,0 +1,183 @@
+// Fight records: what a new attacker and defender hold, a full pool, the
+// defenders forgetting their attacker, and the outcome of a blow.
+#include <gtest/gtest.h>
+
+#include "engine/core/random.h"
+#include "world/data_layout.h"
+#include "world/figures/cross_country_test_fixture.h"
+#include "world/military/fights.h"
+#include "world/pools/fight_pool.h"
+
+namespace {
+
+using namespace data_layout;
+
+constexpr uint8_t RANK_0 = 22;
+constexpr uint8_t RANK_4 = 26;
+
+class FightTest : public CROSS_COUNTRY_TEST {
+protected:
+    FIGHT& Fight(uint16_t index) const { return *world->fights->GetRecord(index); }
+};
+
+TEST_F(FightTest, NewRecordsHoldSideHitPointsFigureAndTarget)
+{
+    const uint16_t attacker = world->fights->CreateAttacker(RANK_0, 17, 5);
+    ASSERT_NE(attacker, FIGHT_POOL::none);
+    EXPECT_EQ(Fight(attacker).GetKind(), FIGHT::attacker);
+    EXPECT_TRUE(Fight(attacker).IsPhase(0));
+    EXPECT_EQ(+Fight(attacker).hit_points, 3);
+    EXPECT_EQ(Fight(attacker).figure, 17);
+    EXPECT_FALSE(Fight(attacker).HasOpponent());
+    EXPECT_EQ(+Fight(attacker).blows, 0);
+    EXPECT_EQ(Fight(attacker).target, 5);
+    EXPECT_EQ(Fight(attacker).called_out, 0);
+    EXPECT_TRUE(Fight(attacker).IsSeeking());
+
+    const uint16_t defender = world->fights->CreateDefender(RANK_4, 18, 17);
+    ASSERT_NE(defender, FIGHT_POOL::none);
+    EXPECT_EQ(Fight(defender).GetKind(), FIGHT::defender);
+    EXPECT_EQ(+Fight(defender).hit_points, 7);
+    EXPECT_EQ(Fight(defender).target, 17);
+    EXPECT_FALSE(Fight(defender).IsSeeking()) << "a defender seeks nobody";
+
+    EXPECT_EQ(world->fights->CreateAttacker(RANK_0 - 1, 19, 5), FIGHT_POOL::none) << "no soldier";
+    EXPECT_EQ(world->fights->CreateDefender(RANK_4 + 1, 19, 17), FIGHT_POOL::none) << "no soldier";
+}
+
+TEST_F(FightTest, PhaseAndSideAccessorsKeepEachOther)
+{
+    FIGHT fight{FIGHT::going_home, 3, 1, FIGHT::none, 0, 2, 0};
+    EXPECT_TRUE(fight.IsSeeking()) << "going home without a duel";
+    fight.SetPhase(5);
+    EXPECT_TRUE(fight.IsPhase(5));
+    EXPECT_EQ(fight.GetSide(), FIGHT::going_home);
+    fight.opponent = 9;
+    EXPECT_TRUE(fight.HasOpponent());
+    EXPECT_FALSE(fight.IsSeeking());
+    fight.SetKind(6);
+    EXPECT_TRUE(fight.IsPhase(6));
+    EXPECT_EQ(fight.GetSide(), 0);
+}
+
+TEST_F(FightTest, PoolHandsOutItsMaximumThenNone)
+{
+    uint16_t last = FIGHT_POOL::none;
+    for (uint32_t i = 0; i < FIGHT_POOL::maximum_capacity; ++i) {
+        last = world->fights->CreateAttacker(RANK_0, static_cast<uint16_t>(i), 0);
+        ASSERT_NE(last, FIGHT_POOL::none) << i;
+    }
+    EXPECT_EQ(last, FIGHT_POOL::maximum_capacity - 1);
+    EXPECT_EQ(world->fights->CreateDefender(RANK_0, 1, 2), FIGHT_POOL::none);
+    world->fights->FreeRecord(last);
+    EXPECT_EQ(last, FIGHT_POOL::none) << "the caller's word";
+    EXPECT_EQ(world->fights->CreateDefender(RANK_0, 1, 2), FIGHT_POOL::maximum_capacity - 1);
+}
+
+TEST_F(FightTest, ForgetAttackerClearsOnlyDefendersNamingThatFigure)
+{
+    constexpr uint16_t ATTACKER = 40;
+    const uint16_t first = world->fights->CreateDefender(RANK_0, 41, ATTACKER);
+    const uint16_t other = world->fights->CreateDefender(RANK_0, 42, ATTACKER + 1);
+    const uint16_t second = world->fights->CreateDefender(RANK_0, 43, ATTACKER);
+    const uint16_t building_of_same_number = world->fights->CreateAttacker(RANK_0, 44, ATTACKER);
+    uint16_t freed = world->fights->CreateDefender(RANK_0, 45, ATTACKER);
+    world->fights->FreeRecord(freed);
+    const uint16_t attacker_fight = world->fights->CreateAttacker(RANK_0, ATTACKER, 3);
+
+    ForgetAttacker(attacker_fight);
+
+    EXPECT_EQ(Fight(first).target, FIGHT::none);
+    EXPECT_EQ(Fight(second).target, FIGHT::none);
+    EXPECT_EQ(Fight(other).target, ATTACKER + 1);
+    EXPECT_EQ(Fight(building_of_same_number).target, ATTACKER) << "an attacker's target is a building";
+    EXPECT_EQ(Fight(attacker_fight).target, 3);
+    EXPECT_EQ(world->fights->GetCount(), 5u) << "the freed record stays free";
+}
+
+TEST_F(FightTest, DefenderFightTargetsTheAttackersFigureAndTakesItsOwnJob)
+{
+    const uint16_t attacker = Walker(RANK_0, 3, ROW - 1, 3, ROW - 1, 1);
+    const uint16_t defender = Walker(RANK_4, 4, ROW - 1, 4, ROW - 1);
+    world->fights->CreateAttacker(RANK_0, 0, 0);  // so that fight and figure numbers differ
+    const uint16_t attacker_fight = CreateAttackerFight(RANK_0, attacker, home);
+    ASSERT_NE(attacker_fight, attacker);
+
+    const uint16_t fight = CreateDefenderFight(attacker_fight, defender);
+    ASSERT_NE(fight, FIGHT_POOL::none);
+    EXPECT_EQ(Fight(fight).target, attacker);
+    EXPECT_EQ(Fight(fight).figure, defender);
+    EXPECT_EQ(+Fight(fight).hit_points, 7);
+    EXPECT_EQ(CreateDefenderFight(FIGHT_POOL::none, defender), FIGHT_POOL::none) << "no attacker";
+}
+
+struct BLOW_CASE {
+    uint16_t r;
+    uint16_t r2;
+    uint8_t striker;
+    uint8_t target;
+    BLOW_OUTCOME outcome;
+};
+
+TEST(BlowOutcome, SkillsOfBothRanksDecide)
+{
+    const BLOW_CASE cases[] = {
+        {69, 160, RANK_0, RANK_0, BLOW_OUTCOME::hit},   {70, 0, RANK_0, RANK_0, BLOW_OUTCOME::dodge},
+        {69, 69, RANK_0, RANK_0, BLOW_OUTCOME::parry},  {69, 70, RANK_0, RANK_0, BLOW_OUTCOME::hit},
+        {109, 70, RANK_4, RANK_0, BLOW_OUTCOME::hit},   {110, 0, RANK_4, RANK_0, BLOW_OUTCOME::dodge},
+        {0, 109, RANK_0, RANK_4, BLOW_OUTCOME::parry},  {0, 110, RANK_0, RANK_4, BLOW_OUTCOME::hit},
+        {130, 0, RANK_4, RANK_4, BLOW_OUTCOME::dodge},  {79, 79, 23, 23, BLOW_OUTCOME::parry},
+        {80, 79, 23, 23, BLOW_OUTCOME::dodge},          {79, 80, 23, 23, BLOW_OUTCOME::hit},
+    };
+    for (const BLOW_CASE& blow : cases)
+        EXPECT_EQ(BlowOutcomeOf(blow.r, blow.r2, blow.striker, blow.target), blow.outcome)
+            << blow.r << " " << blow.r2 << " " << +blow.striker << " " << +blow.target;
+}
+
+TEST(BlowOutcome, DrawsTheSecondValueOnlyForABlowNotDodged)
+{
+    RANDOM random(1234);
+    int dodged = 0;
+    int drawn_twice = 0;
+    for (int blow = 0; blow < 200; ++blow) {
+        RANDOM before = random;
+        const BLOW_OUTCOME outcome = ChooseBlowOutcome(random, RANK_0, RANK_0);
+        const uint16_t r = before.Get(130);
+        if (outcome == BLOW_OUTCOME::dodge) {
+            EXPECT_GE(r, 70);
+            ++dodged;
+        } else {
+            EXPECT_EQ(outcome, BlowOutcomeOf(r, before.Get(160), RANK_0, RANK_0));
+            ++drawn_twice;
+        }
+        EXPECT_EQ(before.Next(), RANDOM(random).Next()) << "draws of blow " << blow;
+    }
+    EXPECT_GT(dodged, 0);
+    EXPECT_GT(drawn_twice, 0);
+}
+
+TEST(BlowTable, EveryEntryPlaysAFixedProgram)
+{
+    EXPECT_EQ(BlowPrograms(0, 0, 0).strike, 3639);
+    EXPECT_EQ(BlowPrograms(0, 0, 0).hit_offset, 0);
+    EXPECT_EQ(BlowPrograms(0, 0, 0).parry, 5481);
+    EXPECT_EQ(BlowPrograms(0, 0, 0).dodge, 5492);
+    EXPECT_EQ(BlowPrograms(0, 0, 0).dodge_back, 5503);
+    EXPECT_EQ(BlowPrograms(0, 0, 0).hit, 615);
+    EXPECT_EQ(BlowPrograms(0, 0, 0).stance, 5370);
+    EXPECT_EQ(reinterpret_cast<const uint8_t*>(&BlowPrograms(1, 2, 1)) - reinterpret_cast<const uint8_t*>(&BLOW_TABLE),
+              140 + 2 * 28 + 14)
+        << "nation-major";
+    for (int nation = 0; nation < blow_nations; ++nation)
+        for (int rank = 0; rank < blow_ranks; ++rank)
+            for (int side = 0; side < blow_sides; ++side) {
+                const BLOW_PROGRAMS& entry = BlowPrograms(nation, rank, side);
+                for (const uint16_t program : {entry.strike, entry.parry, entry.dodge, entry.dodge_back,
+                                               static_cast<uint16_t>(entry.hit + entry.hit_offset), entry.stance})
+                    EXPECT_NE(AnimFixedRoom(program), 0) << nation << rank << side << " " << program;
+            }
+    EXPECT_NE(AnimFixedRoom(anim_program::death_phase_6), 0);
+    EXPECT_NE(AnimFixedRoom(anim_program::death_phase_7), 0);
+}
+
+}  // namespace
