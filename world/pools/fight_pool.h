@@ -30,6 +30,19 @@ struct FIGHT {
     void SetPhase(uint8_t phase) { kind = static_cast<uint16_t>((kind & ~phase_bits) | (phase & phase_bits)); }
     bool IsPhase(uint8_t phase) const { return (kind & phase_bits) == phase; }
     bool HasOpponent() const { return opponent != none; }
+    /// Side and phase agree: an attacker, defender or soldier going home
+    /// in phases 0-4, a dying or dead soldier (its side cleared) in 5-7,
+    /// and no other bit set.
+    bool KindSound() const
+    {
+        const uint16_t side = GetSide();
+        const uint16_t phase = kind & phase_bits;
+        if ((kind & ~(side_bits | phase_bits)) != 0)
+            return false;
+        if (side == 0)
+            return phase >= 5;
+        return (side == attacker || side == defender || side == going_home) && phase <= 4;
+    }
     /// An attacker or a soldier going home that has no duel.
     bool IsSeeking() const { return (GetSide() == attacker || GetSide() == going_home) && !HasOpponent(); }
 };
