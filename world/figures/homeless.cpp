@@ -143,6 +143,7 @@ void FIGURE::MakeHomeless()
     uint16_t fight = GetWord(figure_field::fight);
     if (figure_field::IsSoldierJob(job) && kind != road_carrier && kind != road_walker && !ware_door &&
         fights != nullptr && fights->IsInUse(fight)) {
+        DropOpponent(fight);
         ForgetAttacker(fight);
         fights->FreeRecord(fight);
     }

@@ -2,9 +2,14 @@
 #include "world/military/fights.h"
 
 #include "engine/core/random.h"
+#include "world/figures/cross_country.h"
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
+#include "world/pools/anim_cursor_pool.h"
+#include "world/pools/building_pool.h"
 #include "world/pools/fight_pool.h"
+#include "world/transport/flag_pool.h"
+#include "world/transport/route_pool.h"
 #include "world/world_ptrs.h"
 
 namespace {
@@ -26,6 +31,19 @@ uint16_t CreateFight(FIGHT_POOL& pool, uint16_t side, uint8_t job, uint16_t figu
 // How much a job's skill counts in a blow: 70 for the lowest rank up to
 // 110 for the highest.
 int Skill(uint8_t job) { return 10 * job - 150; }
+
+// What the soldier was doing when its duel ended: the animation cursor of
+// a blow or the route of a walk.
+void DropWhatItWasDoing(FIGURE& soldier)
+{
+    if (soldier.GetKind() == FIGURE::working && WORLD_PTRS.anim_cursors != nullptr) {
+        uint16_t cursor = soldier.GetWord(working_figure::cursor);
+        WORLD_PTRS.anim_cursors->FreeRecord(cursor);
+    } else if (soldier.GetKind() == FIGURE::cross_country && WORLD_PTRS.routes != nullptr) {
+        uint16_t route = soldier.GetWord(cross_country_figure::route);
+        WORLD_PTRS.routes->FreeRecord(route);
+    }
+}
 
 }  // namespace
 
@@ -68,6 +86,77 @@ void ForgetAttacker(uint16_t fight)
     FIGHT_POOL* fights = WORLD_PTRS.fights;
     if (fights != nullptr && fights->IsInUse(fight))
         fights->ForgetAttacker(fights->GetRecord(fight)->figure);
+}
+
+void DropOpponent(uint16_t fight)
+{
+    FIGHT_POOL* fights = WORLD_PTRS.fights;
+    FIGURE_POOL* figures = WORLD_PTRS.figures;
+    if (fights == nullptr || !fights->IsInUse(fight))
+        return;
+    FIGHT& record = *fights->GetRecord(fight);
+    const uint16_t opponent = record.opponent;
+    record.opponent = FIGHT::none;
+    if (figures == nullptr || !figures->IsInUse(opponent))
+        return;
+    const uint16_t opponent_fight = figures->GetRecord(opponent)->GetWord(figure_field::fight);
+    if (!fights->IsInUse(opponent_fight) || fights->GetRecord(opponent_fight)->opponent != record.figure)
+        return;
+    fights->GetRecord(opponent_fight)->opponent = FIGHT::none;
+    GoOnAfterFight(opponent_fight);
+}
+
+void GoOnAfterFight(uint16_t fight)
+{
+    FIGHT_POOL* fights = WORLD_PTRS.fights;
+    FIGURE_POOL* figures = WORLD_PTRS.figures;
+    if (fights == nullptr || figures == nullptr || !fights->IsInUse(fight) ||
+        !figures->IsInUse(fights->GetRecord(fight)->figure))
+        return;
+    FIGHT& record = *fights->GetRecord(fight);
+    const uint16_t index = record.figure;
+    FIGURE& soldier = *figures->GetRecord(index);
+    if (soldier.GetKind() == FIGURE::at_door) {
+        if (record.GetSide() == FIGHT::attacker)
+            record.target = FIGHT::none;
+        return;
+    }
+    record.SetKind(FIGHT::going_home);
+    fights->ForgetAttacker(index);
+    const uint16_t home = soldier.GetWord(cross_country_figure::target);
+    const BUILDING_POOL* buildings = WORLD_PTRS.buildings;
+    const FLAG_POOL* flags = WORLD_PTRS.flags;
+    const uint16_t flag = buildings != nullptr && buildings->IsInUse(home) ? buildings->GetRecord(home)->flag : FLAG::none;
+    DropWhatItWasDoing(soldier);
+    soldier.SetKind(FIGURE::cross_country);
+    soldier.SetByte(cross_country_figure::target_mode,
+                    cross_country_figure::target_building | cross_country_figure::walking);
+    soldier.SetByte(cross_country_figure::blocked, 0);
+    soldier.SetWord(cross_country_figure::route, figure_field::none);
+    if (flags == nullptr || !flags->IsUsed(flag)) {
+        uint16_t freed = fight;
+        fights->FreeRecord(freed);
+        soldier.SetWord(figure_field::fight, figure_field::none);
+        soldier.MakeHomeless();
+        return;
+    }
+    const FLAG& home_flag = *flags->GetRecord(flag);
+    uint16_t x = 0;
+    uint16_t y = 0;
+    figures->GetPos(soldier, x, y);
+    if (x != home_flag.x || y != home_flag.y) {
+        RouteCrossCountry(soldier, home_flag.x, home_flag.y, GRID_RULE::unblocked);
+        return;
+    }
+    ROUTE_POOL* routes = WORLD_PTRS.routes;
+    const uint16_t route = routes == nullptr ? ROUTE_POOL::none : routes->Create();
+    if (route != ROUTE_POOL::none) {
+        routes->GetRecord(route)->target_x = x;
+        routes->GetRecord(route)->target_y = y;
+    }
+    soldier.SetWord(cross_country_figure::route, route);
+    DropOpponent(fight);
+    ArriveAtSpot(*figures, index);
 }
 
 BLOW_OUTCOME BlowOutcomeOf(uint16_t r, uint16_t r2, uint8_t striker_job, uint8_t target_job)

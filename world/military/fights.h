@@ -19,6 +19,15 @@ uint16_t CreateDefenderFight(uint16_t attacker_fight, uint16_t figure);
 /// it.
 void ForgetAttacker(uint16_t fight);
 
+/// Ends the duel from the side of the fight record: an opponent whose record
+/// names this soldier loses it and goes on after the fight; the record
+/// loses its opponent.
+void DropOpponent(uint16_t fight);
+/// The soldier of the fight record goes on after its duel: a door figure
+/// only loses the target it attacks; any other goes home (homeless without
+/// a home), walking in at once when it stands on its home's flag.
+void GoOnAfterFight(uint16_t fight);
+
 /// The outcome of a blow of the striker's job at the target's job for the
 /// draws r (0-130) and r2 (0-160): r at or above the striker's skill is
 /// dodged; else r2 below the target's skill is parried; else it hits.

@@ -181,3 +181,70 @@ TEST(BlowTable, EveryEntryPlaysAFixedProgram)
 }
 
 }  // namespace
+
+namespace {
+
+class DuelEndTest : public FightTest {
+protected:
+    /** Two enemy soldiers walking, in a duel with each other. */
+    void Duel(uint16_t& attacker, uint16_t& attacker_fight, uint16_t& defender, uint16_t& defender_fight)
+    {
+        attacker = Walker(RANK_0, 3, ROW - 2, 3, ROW - 2, 1);
+        defender = Walker(RANK_0, 4, ROW - 2, 4, ROW - 2);
+        attacker_fight = world->fights->CreateAttacker(RANK_0, attacker, home);
+        defender_fight = world->fights->CreateDefender(RANK_0, defender, attacker);
+        Fight(attacker_fight).opponent = defender;
+        Fight(attacker_fight).SetPhase(2);
+        Fight(defender_fight).opponent = attacker;
+        Fight(defender_fight).SetPhase(2);
+        Figure(attacker).SetWord(figure_field::fight, attacker_fight);
+        Figure(defender).SetWord(figure_field::fight, defender_fight);
+    }
+};
+
+TEST_F(DuelEndTest, ASoldierMadeHomelessMidDuelSendsItsOpponentHome)
+{
+    uint16_t attacker, attacker_fight, defender, defender_fight;
+    Duel(attacker, attacker_fight, defender, defender_fight);
+
+    Figure(attacker).MakeHomeless();
+
+    EXPECT_FALSE(world->fights->IsInUse(attacker_fight));
+    ASSERT_TRUE(world->fights->IsInUse(defender_fight));
+    EXPECT_FALSE(Fight(defender_fight).HasOpponent());
+    EXPECT_EQ(Fight(defender_fight).GetKind(), FIGHT::going_home);
+    EXPECT_EQ(Figure(defender).GetKind(), FIGURE::cross_country);
+    const MAP_NODE end = RouteEnd(defender);
+    EXPECT_EQ(end.x, 6);
+    EXPECT_EQ(end.y, ROW) << "its home's flag";
+}
+
+TEST_F(DuelEndTest, DropOpponentLeavesAnOpponentThatFightsSomeoneElse)
+{
+    uint16_t attacker, attacker_fight, defender, defender_fight;
+    Duel(attacker, attacker_fight, defender, defender_fight);
+    const uint16_t someone_else = static_cast<uint16_t>(attacker + 100);
+    Fight(defender_fight).opponent = someone_else;
+
+    DropOpponent(attacker_fight);
+
+    EXPECT_FALSE(Fight(attacker_fight).HasOpponent());
+    EXPECT_EQ(Fight(defender_fight).opponent, someone_else);
+    EXPECT_TRUE(Fight(defender_fight).IsPhase(2));
+    EXPECT_EQ(Fight(defender_fight).GetSide(), FIGHT::defender);
+}
+
+TEST_F(DuelEndTest, WithoutAHomeTheSoldierGoesOnHomelessAndItsRecordIsFreed)
+{
+    uint16_t attacker, attacker_fight, defender, defender_fight;
+    Duel(attacker, attacker_fight, defender, defender_fight);
+    Figure(defender).SetWord(cross_country_figure::target, 200);
+
+    DropOpponent(attacker_fight);
+
+    EXPECT_FALSE(world->fights->IsInUse(defender_fight));
+    EXPECT_EQ(Figure(defender).GetKind(), FIGURE::homeless);
+    EXPECT_EQ(Figure(defender).GetWord(figure_field::fight), figure_field::none);
+}
+
+}  // namespace
