@@ -4,6 +4,10 @@
 
 #include "engine/core/random.h"
 #include "world/data_layout.h"
+#include "world/economy/building_links.h"
+#include "world/map/map_pos.h"
+#include "world/map/node_queries.h"
+#include "world/pools/garrison_pool.h"
 #include "world/figures/cross_country_test_fixture.h"
 #include "world/military/fights.h"
 #include "world/pools/fight_pool.h"
@@ -245,6 +249,70 @@ TEST_F(DuelEndTest, WithoutAHomeTheSoldierGoesOnHomelessAndItsRecordIsFreed)
     EXPECT_FALSE(world->fights->IsInUse(defender_fight));
     EXPECT_EQ(Figure(defender).GetKind(), FIGURE::homeless);
     EXPECT_EQ(Figure(defender).GetWord(figure_field::fight), figure_field::none);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DuelEndTest, AttackersWithinFiveNodesOfATakenBuildingJoinItTheOthersGoHome)
+{
+    const uint16_t tower = PutBuilding(c, 27);
+    const uint16_t garrison = world->garrisons->Create(tower);
+    ASSERT_NE(garrison, GARRISON_POOL::none);
+    Building(tower).output_slots[0] = static_cast<uint8_t>(garrison);
+    Building(tower).output_slots[1] = static_cast<uint8_t>(garrison >> 8);
+    GARRISON& taken = *world->garrisons->GetRecord(garrison);
+    taken.away = 1;  // the soldier that took it
+    ASSERT_TRUE(SetCursorToBuilding(tower));
+    const uint16_t tx = static_cast<uint16_t>(MAP_CURSOR.x);
+    const uint16_t ty = static_cast<uint16_t>(MAP_CURSOR.y);
+    struct ATTACKER {
+        uint16_t x;
+        uint8_t owner;
+        uint16_t figure = 0;
+        uint16_t fight = 0;
+    } attackers[] = {{static_cast<uint16_t>(tx + 5), 1}, {static_cast<uint16_t>(tx + 6), 1},
+                     {static_cast<uint16_t>(tx - 3), 0}};
+    for (ATTACKER& attacker : attackers) {
+        attacker.figure = Walker(RANK_0, attacker.x, ty, attacker.x, ty, attacker.owner);
+        attacker.fight = world->fights->CreateAttacker(RANK_0, attacker.figure, tower);
+        Figure(attacker.figure).SetWord(figure_field::fight, attacker.fight);
+    }
+
+    ReleaseFighters(tower, 1, true);
+
+    EXPECT_EQ(+taken.away, 2) << "one joined";
+    const FLAG& tower_flag = *world->flags->GetRecord(c);
+    const FLAG& home_flag = *world->flags->GetRecord(b);
+    const ATTACKER& joined = attackers[0];
+    EXPECT_EQ(Fight(joined.fight).GetSide(), FIGHT::going_home);
+    EXPECT_EQ(Figure(joined.figure).GetWord(cross_country_figure::target), tower);
+    EXPECT_EQ(RouteEnd(joined.figure).x, tower_flag.x);
+    EXPECT_EQ(RouteEnd(joined.figure).y, tower_flag.y);
+    for (const ATTACKER& left : {attackers[1], attackers[2]}) {
+        EXPECT_EQ(Fight(left.fight).GetSide(), FIGHT::going_home) << left.x;
+        EXPECT_EQ(Figure(left.figure).GetWord(cross_country_figure::target), home) << left.x;
+        EXPECT_EQ(RouteEnd(left.figure).x, home_flag.x) << left.x;
+        EXPECT_EQ(RouteEnd(left.figure).y, home_flag.y) << left.x;
+    }
+}
+
+TEST_F(DuelEndTest, SoldiersWhoseHomeIsDestroyedBecomeHomelessUnlessInADuel)
+{
+    uint16_t attacker, attacker_fight, defender, defender_fight;
+    Duel(attacker, attacker_fight, defender, defender_fight);
+    const uint16_t walker = Walker(RANK_0, 8, ROW - 3, 8, ROW - 3);
+    uint16_t walker_fight = world->fights->CreateAttacker(RANK_0, walker, 200);
+    Figure(walker).SetWord(figure_field::fight, walker_fight);
+
+    ReleaseFighters(home, 0, false);
+
+    EXPECT_EQ(Figure(walker).GetKind(), FIGURE::homeless);
+    EXPECT_FALSE(world->fights->IsInUse(walker_fight));
+    EXPECT_EQ(Figure(defender).GetKind(), FIGURE::cross_country) << "still in its duel";
+    EXPECT_EQ(Figure(defender).GetWord(cross_country_figure::target), FIGURE_POOL::none);
+    EXPECT_TRUE(Fight(defender_fight).HasOpponent());
 }
 
 }  // namespace
