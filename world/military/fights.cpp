@@ -4,6 +4,8 @@
 #include "engine/core/random.h"
 #include "world/figures/cross_country.h"
 #include "world/figures/figure_fields.h"
+#include "world/game_control_block.h"
+#include "world/map/map_pos.h"
 #include "world/figures/figure_pool.h"
 #include "world/pools/anim_cursor_pool.h"
 #include "world/pools/building_pool.h"
@@ -43,6 +45,15 @@ void DropWhatItWasDoing(FIGURE& soldier)
         uint16_t route = soldier.GetWord(cross_country_figure::route);
         WORLD_PTRS.routes->FreeRecord(route);
     }
+}
+
+// A fighting soldier without a duel, of an owner that is neither the player
+// nor its ally.
+bool IsFreeEnemy(const FIGHT_POOL& fights, const FIGURE& soldier, uint8_t player)
+{
+    const uint16_t fight = soldier.GetWord(figure_field::fight);
+    return soldier.IsFightingSoldier() && fights.IsInUse(fight) && !fights.GetRecord(fight)->HasOpponent() &&
+           soldier.GetOwner() != player && !IsAllied(player, soldier.GetOwner());
 }
 
 }  // namespace
@@ -157,6 +168,32 @@ void GoOnAfterFight(uint16_t fight)
     soldier.SetWord(cross_country_figure::route, route);
     DropOpponent(fight);
     ArriveAtSpot(*figures, index);
+}
+
+uint16_t FindEnemySoldierNear(uint16_t x, uint16_t y, uint8_t player, int radius)
+{
+    const FIGHT_POOL* fights = WORLD_PTRS.fights;
+    const FIGURE_POOL* figures = WORLD_PTRS.figures;
+    uint16_t found = FIGURE_POOL::none;
+    if (fights == nullptr || figures == nullptr)
+        return found;
+    const auto look_at = [&](uint16_t px, uint16_t py, bool doors_count) {
+        figures->ForEachOnNode(px, py, [&](uint16_t index, const FIGURE& figure) {
+            if ((doors_count || figure.GetKind() != FIGURE::at_door) && IsFreeEnemy(*fights, figure, player))
+                found = index;
+            return found == FIGURE_POOL::none;
+        });
+        return found == FIGURE_POOL::none;
+    };
+    if (!look_at(x, y, false))
+        return found;
+    const MAPPOS centre(x, y, MAP_SIZE.width, MAP_SIZE.height);
+    for (int ring = 1; ring <= radius; ++ring)
+        if (!WalkRing(centre, ring, [&](const MAPPOS& pos) {
+                return look_at(static_cast<uint16_t>(pos.x), static_cast<uint16_t>(pos.y), true);
+            }))
+            break;
+    return found;
 }
 
 BLOW_OUTCOME BlowOutcomeOf(uint16_t r, uint16_t r2, uint8_t striker_job, uint8_t target_job)

@@ -28,6 +28,11 @@ void DropOpponent(uint16_t fight);
 /// a home), walking in at once when it stands on its home's flag.
 void GoOnAfterFight(uint16_t fight);
 
+/// The first free enemy soldier of the player (one without a duel, of
+/// another owner who is no ally) on the node, door figures left out, or
+/// else on the rings 1 to radius around it; 0xFFFF for none.
+uint16_t FindEnemySoldierNear(uint16_t x, uint16_t y, uint8_t player, int radius);
+
 /// The outcome of a blow of the striker's job at the target's job for the
 /// draws r (0-130) and r2 (0-160): r at or above the striker's skill is
 /// dodged; else r2 below the target's skill is parried; else it hits.

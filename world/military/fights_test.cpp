@@ -316,3 +316,42 @@ TEST_F(DuelEndTest, SoldiersWhoseHomeIsDestroyedBecomeHomelessUnlessInADuel)
 }
 
 }  // namespace
+
+namespace {
+
+class EnemySearchTest : public FightTest {
+protected:
+    /** A soldier of the owner on (x, y) with an attacker's record. */
+    uint16_t Soldier(uint16_t x, uint16_t y, uint8_t owner)
+    {
+        const uint16_t figure = Walker(RANK_0, x, y, x, y, owner);
+        Figure(figure).SetWord(figure_field::fight, world->fights->CreateAttacker(RANK_0, figure, 0));
+        return figure;
+    }
+};
+
+TEST_F(EnemySearchTest, FindsAFreeEnemyOnTheNodeOrTheRingsWithinTheRadius)
+{
+    constexpr uint16_t X = 12;
+    constexpr uint16_t Y = 12;
+    EXPECT_EQ(FindEnemySoldierNear(X, Y, 0, 3), FIGURE_POOL::none) << "nobody";
+    Soldier(X, Y, 0);
+    Soldier(X + 1, Y, 0);
+    EXPECT_EQ(FindEnemySoldierNear(X, Y, 0, 3), FIGURE_POOL::none) << "only its own";
+
+    const uint16_t in_duel = Soldier(X + 1, Y, 2);
+    Fight(Figure(in_duel).GetWord(figure_field::fight)).opponent = 0;
+    const uint16_t far = Soldier(X + 2, Y, 2);
+    EXPECT_EQ(FindEnemySoldierNear(X, Y, 0, 1), FIGURE_POOL::none) << "one in a duel, the other on ring 2";
+    EXPECT_EQ(FindEnemySoldierNear(X, Y, 0, 2), far);
+
+    const uint16_t at_door = Soldier(X, Y, 2);
+    Figure(at_door).SetKind(FIGURE::at_door);
+    EXPECT_EQ(FindEnemySoldierNear(X, Y, 0, 2), far) << "a door figure on the node itself does not count";
+    EXPECT_EQ(FindEnemySoldierNear(X - 1, Y, 0, 1), at_door) << "but on a ring it does";
+
+    const uint16_t here = Soldier(X, Y, 3);
+    EXPECT_EQ(FindEnemySoldierNear(X, Y, 0, 2), here) << "the node comes first";
+}
+
+}  // namespace
