@@ -2,12 +2,15 @@
 // defenders forgetting their attacker, and the outcome of a blow.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/random.h"
 #include "world/data_layout.h"
 #include "world/economy/building_links.h"
 #include "world/map/map_pos.h"
 #include "world/map/node_queries.h"
 #include "world/pools/garrison_pool.h"
+#include "world/world_random_test_support.h"
 #include "world/figures/cross_country_test_fixture.h"
 #include "world/military/fights.h"
 #include "world/pools/fight_pool.h"
@@ -158,6 +161,17 @@ TEST(BlowOutcome, DrawsTheSecondValueOnlyForABlowNotDodged)
     }
     EXPECT_GT(dodged, 0);
     EXPECT_GT(drawn_twice, 0);
+}
+
+TEST(BlowOutcome, TheWorldGeneratorGivesAFixedTraceFromItsStart)
+{
+    // Rank 0 strikes rank 2 sixteen times from the program start: a change
+    // of draw order, range or comparison shows here.
+    ReseedWorldRandom();
+    std::vector<int> trace;
+    for (int blow = 0; blow < 16; ++blow)
+        trace.push_back(static_cast<int>(ChooseBlowOutcome(WORLD_RANDOM, RANK_0, 24)));
+    EXPECT_EQ(trace, (std::vector<int>{2, 0, 0, 0, 1, 0, 0, 2, 0, 2, 2, 2, 2, 2, 2, 2}));
 }
 
 TEST(BlowTable, EveryEntryPlaysAFixedProgram)
