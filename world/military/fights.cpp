@@ -137,7 +137,8 @@ void GoOnAfterFight(uint16_t fight)
     const uint16_t home = soldier.GetWord(cross_country_figure::target);
     const BUILDING_POOL* buildings = WORLD_PTRS.buildings;
     const FLAG_POOL* flags = WORLD_PTRS.flags;
-    const uint16_t flag = buildings != nullptr && buildings->IsInUse(home) ? buildings->GetRecord(home)->flag : FLAG::none;
+    const uint16_t flag =
+        buildings != nullptr && buildings->IsInUse(home) ? uint16_t{buildings->GetRecord(home)->flag} : FLAG::none;
     DropWhatItWasDoing(soldier);
     soldier.SetKind(FIGURE::cross_country);
     soldier.SetByte(cross_country_figure::target_mode,

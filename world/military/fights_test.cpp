@@ -34,18 +34,18 @@ TEST_F(FightTest, NewRecordsHoldSideHitPointsFigureAndTarget)
     EXPECT_EQ(Fight(attacker).GetKind(), FIGHT::attacker);
     EXPECT_TRUE(Fight(attacker).IsPhase(0));
     EXPECT_EQ(+Fight(attacker).hit_points, 3);
-    EXPECT_EQ(Fight(attacker).figure, 17);
+    EXPECT_EQ(+Fight(attacker).figure, 17);
     EXPECT_FALSE(Fight(attacker).HasOpponent());
     EXPECT_EQ(+Fight(attacker).blows, 0);
-    EXPECT_EQ(Fight(attacker).target, 5);
-    EXPECT_EQ(Fight(attacker).called_out, 0);
+    EXPECT_EQ(+Fight(attacker).target, 5);
+    EXPECT_EQ(+Fight(attacker).called_out, 0);
     EXPECT_TRUE(Fight(attacker).IsSeeking());
 
     const uint16_t defender = world->fights->CreateDefender(RANK_4, 18, 17);
     ASSERT_NE(defender, FIGHT_POOL::none);
     EXPECT_EQ(Fight(defender).GetKind(), FIGHT::defender);
     EXPECT_EQ(+Fight(defender).hit_points, 7);
-    EXPECT_EQ(Fight(defender).target, 17);
+    EXPECT_EQ(+Fight(defender).target, 17);
     EXPECT_FALSE(Fight(defender).IsSeeking()) << "a defender seeks nobody";
 
     EXPECT_EQ(world->fights->CreateAttacker(RANK_0 - 1, 19, 5), FIGHT_POOL::none) << "no soldier";
@@ -94,11 +94,11 @@ TEST_F(FightTest, ForgetAttackerClearsOnlyDefendersNamingThatFigure)
 
     ForgetAttacker(attacker_fight);
 
-    EXPECT_EQ(Fight(first).target, FIGHT::none);
-    EXPECT_EQ(Fight(second).target, FIGHT::none);
-    EXPECT_EQ(Fight(other).target, ATTACKER + 1);
-    EXPECT_EQ(Fight(building_of_same_number).target, ATTACKER) << "an attacker's target is a building";
-    EXPECT_EQ(Fight(attacker_fight).target, 3);
+    EXPECT_EQ(+Fight(first).target, FIGHT::none);
+    EXPECT_EQ(+Fight(second).target, FIGHT::none);
+    EXPECT_EQ(+Fight(other).target, ATTACKER + 1);
+    EXPECT_EQ(+Fight(building_of_same_number).target, ATTACKER) << "an attacker's target is a building";
+    EXPECT_EQ(+Fight(attacker_fight).target, 3);
     EXPECT_EQ(world->fights->GetCount(), 5u) << "the freed record stays free";
 }
 
@@ -112,8 +112,8 @@ TEST_F(FightTest, DefenderFightTargetsTheAttackersFigureAndTakesItsOwnJob)
 
     const uint16_t fight = CreateDefenderFight(attacker_fight, defender);
     ASSERT_NE(fight, FIGHT_POOL::none);
-    EXPECT_EQ(Fight(fight).target, attacker);
-    EXPECT_EQ(Fight(fight).figure, defender);
+    EXPECT_EQ(+Fight(fight).target, attacker);
+    EXPECT_EQ(+Fight(fight).figure, defender);
     EXPECT_EQ(+Fight(fight).hit_points, 7);
     EXPECT_EQ(CreateDefenderFight(FIGHT_POOL::none, defender), FIGHT_POOL::none) << "no attacker";
 }
@@ -247,7 +247,7 @@ TEST_F(DuelEndTest, DropOpponentLeavesAnOpponentThatFightsSomeoneElse)
     DropOpponent(attacker_fight);
 
     EXPECT_FALSE(Fight(attacker_fight).HasOpponent());
-    EXPECT_EQ(Fight(defender_fight).opponent, someone_else);
+    EXPECT_EQ(+Fight(defender_fight).opponent, someone_else);
     EXPECT_TRUE(Fight(defender_fight).IsPhase(2));
     EXPECT_EQ(Fight(defender_fight).GetSide(), FIGHT::defender);
 }

@@ -52,8 +52,8 @@ void ReleaseFighters(uint16_t building, uint8_t owner, bool joining)
             uint16_t x = 0;
             uint16_t y = 0;
             figures->GetPos(soldier, x, y);
-            if (taken != nullptr && !at_door && soldier.GetOwner() == owner && node.EuclidDistance(x, y) < join_distance &&
-                taken->present + taken->away < taken->capacity) {
+            if (taken != nullptr && !at_door && soldier.GetOwner() == owner &&
+                node.EuclidDistance(x, y) < join_distance && taken->present + taken->away < taken->capacity) {
                 ++taken->away;
                 if (GARRISON* former = GarrisonOf(home); former != nullptr && former->away > 0)
                     --former->away;
