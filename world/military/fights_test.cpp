@@ -312,6 +312,31 @@ TEST_F(DuelEndTest, AttackersWithinFiveNodesOfATakenBuildingJoinItTheOthersGoHom
     }
 }
 
+TEST_F(DuelEndTest, NobodyJoinsATakenBuildingWithoutRoom)
+{
+    const uint16_t tower = PutBuilding(c, 27);
+    const uint16_t garrison = world->garrisons->Create(tower);
+    ASSERT_NE(garrison, GARRISON_POOL::none);
+    Building(tower).output_slots[0] = static_cast<uint8_t>(garrison);
+    Building(tower).output_slots[1] = static_cast<uint8_t>(garrison >> 8);
+    GARRISON& taken = *world->garrisons->GetRecord(garrison);
+    taken.present = 1;
+    taken.ranks[0] = 1;
+    taken.away = static_cast<uint8_t>(taken.capacity - 1);
+    ASSERT_TRUE(SetCursorToBuilding(tower));
+    const uint16_t x = static_cast<uint16_t>(MAP_CURSOR.x + 1);
+    const uint16_t y = static_cast<uint16_t>(MAP_CURSOR.y);
+    const uint16_t attacker = Walker(RANK_0, x, y, x, y, 1);
+    const uint16_t fight = world->fights->CreateAttacker(RANK_0, attacker, tower);
+    Figure(attacker).SetWord(figure_field::fight, fight);
+
+    ReleaseFighters(tower, 1, true);
+
+    EXPECT_EQ(taken.away, taken.capacity - 1);
+    EXPECT_EQ(Figure(attacker).GetWord(cross_country_figure::target), home);
+    EXPECT_EQ(+Fight(fight).target, FIGHT::none);
+}
+
 TEST_F(DuelEndTest, SoldiersWhoseHomeIsDestroyedBecomeHomelessUnlessInADuel)
 {
     uint16_t attacker, attacker_fight, defender, defender_fight;
