@@ -204,6 +204,15 @@ namespace {
 
 class DuelEndTest : public FightTest {
 protected:
+    /** A new garrison of the military building, linked to it. */
+    GARRISON& GarrisonOf(uint16_t building)
+    {
+        const uint16_t garrison = world->garrisons->Create(building);
+        EXPECT_NE(garrison, GARRISON_POOL::none);
+        Building(building).output_slots[0] = static_cast<uint8_t>(garrison);
+        Building(building).output_slots[1] = static_cast<uint8_t>(garrison >> 8);
+        return *world->garrisons->GetRecord(garrison);
+    }
     /** Two enemy soldiers walking, in a duel with each other. */
     void Duel(uint16_t& attacker, uint16_t& attacker_fight, uint16_t& defender, uint16_t& defender_fight)
     {
@@ -272,11 +281,7 @@ namespace {
 TEST_F(DuelEndTest, AttackersWithinFiveNodesOfATakenBuildingJoinItTheOthersGoHome)
 {
     const uint16_t tower = PutBuilding(c, 27);
-    const uint16_t garrison = world->garrisons->Create(tower);
-    ASSERT_NE(garrison, GARRISON_POOL::none);
-    Building(tower).output_slots[0] = static_cast<uint8_t>(garrison);
-    Building(tower).output_slots[1] = static_cast<uint8_t>(garrison >> 8);
-    GARRISON& taken = *world->garrisons->GetRecord(garrison);
+    GARRISON& taken = GarrisonOf(tower);
     taken.away = 1;  // the soldier that took it
     ASSERT_TRUE(SetCursorToBuilding(tower));
     const uint16_t tx = static_cast<uint16_t>(MAP_CURSOR.x);
@@ -315,11 +320,7 @@ TEST_F(DuelEndTest, AttackersWithinFiveNodesOfATakenBuildingJoinItTheOthersGoHom
 TEST_F(DuelEndTest, NobodyJoinsATakenBuildingWithoutRoom)
 {
     const uint16_t tower = PutBuilding(c, 27);
-    const uint16_t garrison = world->garrisons->Create(tower);
-    ASSERT_NE(garrison, GARRISON_POOL::none);
-    Building(tower).output_slots[0] = static_cast<uint8_t>(garrison);
-    Building(tower).output_slots[1] = static_cast<uint8_t>(garrison >> 8);
-    GARRISON& taken = *world->garrisons->GetRecord(garrison);
+    GARRISON& taken = GarrisonOf(tower);
     taken.present = 1;
     taken.ranks[0] = 1;
     taken.away = static_cast<uint8_t>(taken.capacity - 1);
