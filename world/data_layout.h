@@ -623,6 +623,40 @@ inline constexpr uint16_t death_phase_6 = 5566;
 inline constexpr uint16_t death_phase_7 = 805;
 }  // namespace anim_program
 
+/// The blow programs of one soldier in a duel: the strike, the offset the
+/// striker adds to its target's hit program, the parry, two dodges, the hit
+/// and the stance of the first exchange.
+struct BLOW_PROGRAMS {
+    uint16_t strike;
+    uint16_t hit_offset;
+    uint16_t parry;
+    uint16_t dodge;
+    uint16_t dodge_back;
+    uint16_t hit;
+    uint16_t stance;
+};
+static_assert(sizeof(BLOW_PROGRAMS) == 14);
+inline constexpr int blow_nations = 4;
+inline constexpr int blow_ranks = 5;
+inline constexpr int blow_sides = 2;
+/// Nation-major, then rank, then side. Every nation, rank and side plays
+/// the one set of soldier programs the animation data holds.
+inline constexpr auto BLOW_TABLE = [] {
+    struct TABLE {
+        BLOW_PROGRAMS entries[blow_nations * blow_ranks * blow_sides];
+    } table{};
+    for (BLOW_PROGRAMS& entry : table.entries)
+        entry = {anim_program::strike, 0,   anim_program::parry, anim_program::dodge, anim_program::dodge_back,
+                 anim_program::hit,    anim_program::stance};
+    return table;
+}();
+static_assert(sizeof(BLOW_TABLE) == 4 * 140);
+/// The blow programs of a nation (0-3), rank (0-4) and side (0-1).
+constexpr const BLOW_PROGRAMS& BlowPrograms(int nation, int rank, int side)
+{
+    return BLOW_TABLE.entries[(nation * blow_ranks + rank) * blow_sides + side];
+}
+
 /// A fixed program and its room.
 struct ANIM_ROOM {
     uint16_t program;

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 /// Soldiers fighting at or for the building let it go and go on after their
-/// fight (joining: they may join another building). (The fights are the
-/// military layer's part: until then nobody fights.)
+/// fight. Joining (the building was just taken by the owner): the owner's
+/// attackers of it within 5 nodes join its garrison while it has room.
 void ReleaseFighters(uint16_t building, uint8_t owner, bool joining);
 /// A new harbour record of a completed harbour; 0xFFFF when none is made.
 uint16_t CreateHarbourFor(uint16_t building);

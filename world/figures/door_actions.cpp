@@ -417,8 +417,7 @@ void Defend(FIGURE_POOL& pool, uint16_t building)
     figure.SetByte(cross_country_figure::blocked, 0);
     figure.SetWord(cross_country_figure::target, building);
     figure.SetWord(cross_country_figure::route, figure_field::none);
-    const FIGHT* attacker_fight = FightRecord(fight->target);
-    const uint16_t attacker = attacker_fight == nullptr ? FIGURE_POOL::none : attacker_fight->figure;
+    const uint16_t attacker = fight->target;
     bool attacker_here = false;
     pool.ForEachOnNode(CURRENT_FIGURE.x, CURRENT_FIGURE.y, [&](uint16_t on_node, const FIGURE&) {
         attacker_here = on_node == attacker;

@@ -7,15 +7,9 @@
 class FIGURE_POOL;
 struct FIGURE;
 
-/// A defender's fight record against the attacker's; 0xFFFF when none is
-/// made. (Fights: until then none is made.)
-uint16_t CreateDefenderFight(uint16_t attacker_fight, uint16_t figure);
 /// The first exchange of blows of a fight that begins. (Fights: until then
 /// nothing happens.)
 void ResolveBlow(uint16_t fight);
-/// The defender records naming the soldier's fight forget it. (Fights:
-/// until then nothing is forgotten.)
-void ForgetAttacker(uint16_t fight);
 /// The direction in which a defender steps toward its attacker; 255 when
 /// it does not step. (Fights: until then it does not step.)
 uint8_t DirectionTowardAttacker(uint16_t fight, uint16_t x, uint16_t y);

@@ -7,6 +7,7 @@
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
 #include "world/figures/figure_seams.h"
+#include "world/military/fights.h"
 #include "world/figures/figure_step.h"
 #include "world/game_control_block.h"
 #include "world/map/build_predicates.h"
@@ -142,6 +143,7 @@ void FIGURE::MakeHomeless()
     uint16_t fight = GetWord(figure_field::fight);
     if (figure_field::IsSoldierJob(job) && kind != road_carrier && kind != road_walker && !ware_door &&
         fights != nullptr && fights->IsInUse(fight)) {
+        DropOpponent(fight);
         ForgetAttacker(fight);
         fights->FreeRecord(fight);
     }

@@ -10,7 +10,7 @@
 #include "world/map/map_pos.h"
 #include "world/map/map_type.h"
 #include "world/map/node_queries.h"
-#include "world/military/fight_seams.h"
+#include "world/military/fights.h"
 #include "world/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/garrison_pool.h"

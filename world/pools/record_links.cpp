@@ -1,6 +1,8 @@
 // Range checks of the links between the record tables.
 #include "world/pools/record_links.h"
 
+#include <algorithm>
+
 #include <cstdint>
 
 #include "world/economy/building_types.h"
@@ -295,7 +297,14 @@ bool RecordLinksInRange(const WORLD_POINTERS& tables)
             return garrison.building < buildings && garrison.CountsSound();
         });
     const bool fights_fit = EveryPoolRecord(tables.fights, [&](const FIGHT& fight) {
-        return fight.figure < figures && Fits(fight.opponent, figures);
+        // An attacker aims at a building, a defender at its attacker; one
+        // going home or dying still holds either.
+        const uint16_t side = fight.GetSide();
+        const uint32_t target_table = side == FIGHT::attacker   ? buildings
+                                      : side == FIGHT::defender ? figures
+                                                                : std::max(buildings, figures);
+        return fight.KindSound() && fight.figure < figures && Fits(fight.opponent, figures) &&
+               Fits(fight.target, target_table);
     });
     const bool ships_fit = EveryPoolRecord(tables.ships, [&](const SHIP& ship) {
         return ship.figure < figures && Fits(ship.route, routes) &&

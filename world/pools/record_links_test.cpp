@@ -69,8 +69,10 @@ struct LINKED_TABLES {
         harbours.GetRecord(harbours.CreateRecord())->building = 0;
         *garrisons.GetRecord(garrisons.CreateRecord()) = GARRISON{0, 2, 7, 1, 3, {1, 0, 2, 0, 0}, 9};
         FIGHT& fight = *fights.GetRecord(fights.CreateRecord());
+        fight.kind = FIGHT::defender | 3;
         fight.figure = 0;
         fight.opponent = 0xFFFF;
+        fight.target = 1;
         SHIP& ship = *ships.GetRecord(ships.CreateRecord());
         ship.state_mode = SHIP::state_idle | SHIP::mode_service;
         ship.figure = 0;
@@ -232,6 +234,17 @@ TEST(RecordLinksTest, EveryLinkMustStayInsideItsTable)
         {"garrison ranks short of those present",
          [](LINKED_TABLES& t, WORLD_POINTERS&) { t.garrisons.GetRecord(0)->ranks[2] = 1; }},
         {"fight to opponent", [](LINKED_TABLES& t, WORLD_POINTERS&) { t.fights.GetRecord(0)->opponent = 2000; }},
+        {"fight of no side", [](LINKED_TABLES& t, WORLD_POINTERS&) { t.fights.GetRecord(0)->kind = 0x0003; }},
+        {"fight of two sides", [](LINKED_TABLES& t, WORLD_POINTERS&) { t.fights.GetRecord(0)->kind = 0x1403; }},
+        {"fight with a stray bit", [](LINKED_TABLES& t, WORLD_POINTERS&) { t.fights.GetRecord(0)->kind = 0x0808; }},
+        {"fight of a side in phase 5",
+         [](LINKED_TABLES& t, WORLD_POINTERS&) { t.fights.GetRecord(0)->kind = 0x0C05; }},
+        {"defender to figure", [](LINKED_TABLES& t, WORLD_POINTERS&) { t.fights.GetRecord(0)->target = 2000; }},
+        {"attacker to building",
+         [](LINKED_TABLES& t, WORLD_POINTERS&) {
+             t.fights.GetRecord(0)->kind = FIGHT::attacker;
+             t.fights.GetRecord(0)->target = 200;
+         }},
         {"ship to route", [](LINKED_TABLES& t, WORLD_POINTERS&) { t.ships.GetRecord(0)->route = 50; }},
         {"missing road table", [](LINKED_TABLES&, WORLD_POINTERS& p) { p.roads = nullptr; }},
         {"trigger kind", [](LINKED_TABLES& t, WORLD_POINTERS&) { t.triggers.GetRecord(0)->kind = 18; }},
