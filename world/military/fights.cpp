@@ -34,19 +34,6 @@ uint16_t CreateFight(FIGHT_POOL& pool, uint16_t side, uint8_t job, uint16_t figu
 // 110 for the highest.
 int Skill(uint8_t job) { return 10 * job - 150; }
 
-// What the soldier was doing when its duel ended: the animation cursor of
-// a blow or the route of a walk.
-void DropWhatItWasDoing(FIGURE& soldier)
-{
-    if (soldier.GetKind() == FIGURE::working && WORLD_PTRS.anim_cursors != nullptr) {
-        uint16_t cursor = soldier.GetWord(working_figure::cursor);
-        WORLD_PTRS.anim_cursors->FreeRecord(cursor);
-    } else if (soldier.GetKind() == FIGURE::cross_country && WORLD_PTRS.routes != nullptr) {
-        uint16_t route = soldier.GetWord(cross_country_figure::route);
-        WORLD_PTRS.routes->FreeRecord(route);
-    }
-}
-
 // A fighting soldier without a duel, of an owner that is neither the player
 // nor its ally.
 bool IsFreeEnemy(const FIGHT_POOL& fights, const FIGURE& soldier, uint8_t player)
@@ -75,6 +62,24 @@ void FIGHT_POOL::ForgetAttacker(uint16_t attacker_figure)
         if (fight.IsUsed() && fight.GetSide() == FIGHT::defender && fight.target == attacker_figure)
             fight.target = FIGHT::none;
     }
+}
+
+FIGHT* FightRecord(uint16_t fight)
+{
+    FIGHT_POOL* fights = WORLD_PTRS.fights;
+    return fights != nullptr && fights->IsInUse(fight) ? fights->GetRecord(fight) : nullptr;
+}
+
+void DropAnimationWord(FIGURE& soldier)
+{
+    if (soldier.GetKind() == FIGURE::at_door)
+        return;
+    uint16_t word = soldier.GetWord(working_figure::cursor);
+    if (soldier.GetKind() == FIGURE::working && WORLD_PTRS.anim_cursors != nullptr)
+        WORLD_PTRS.anim_cursors->FreeRecord(word);
+    else if (soldier.GetKind() == FIGURE::cross_country && WORLD_PTRS.routes != nullptr)
+        WORLD_PTRS.routes->FreeRecord(word);
+    soldier.SetWord(working_figure::cursor, figure_field::none);
 }
 
 uint16_t CreateAttackerFight(uint8_t job, uint16_t figure, uint16_t target)
@@ -113,8 +118,11 @@ void DropOpponent(uint16_t fight)
     const uint16_t opponent_fight = figures->GetRecord(opponent)->GetWord(figure_field::fight);
     if (!fights->IsInUse(opponent_fight) || fights->GetRecord(opponent_fight)->opponent != record.figure)
         return;
-    fights->GetRecord(opponent_fight)->opponent = FIGHT::none;
-    GoOnAfterFight(opponent_fight);
+    FIGHT& opponent_record = *fights->GetRecord(opponent_fight);
+    opponent_record.opponent = FIGHT::none;
+    // A dying opponent dies all the same.
+    if (opponent_record.GetSide() != 0)
+        GoOnAfterFight(opponent_fight);
 }
 
 void GoOnAfterFight(uint16_t fight)
@@ -139,12 +147,11 @@ void GoOnAfterFight(uint16_t fight)
     const FLAG_POOL* flags = WORLD_PTRS.flags;
     const uint16_t flag =
         buildings != nullptr && buildings->IsInUse(home) ? uint16_t{buildings->GetRecord(home)->flag} : FLAG::none;
-    DropWhatItWasDoing(soldier);
+    DropAnimationWord(soldier);
     soldier.SetKind(FIGURE::cross_country);
     soldier.SetByte(cross_country_figure::target_mode,
                     cross_country_figure::target_building | cross_country_figure::walking);
     soldier.SetByte(cross_country_figure::blocked, 0);
-    soldier.SetWord(cross_country_figure::route, figure_field::none);
     if (flags == nullptr || !flags->IsUsed(flag)) {
         uint16_t freed = fight;
         fights->FreeRecord(freed);
