@@ -14,8 +14,10 @@
 #include "world/pools/anim_cursor_pool.h"
 #include "world/pools/fight_pool.h"
 #include "world/pools/garrison_pool.h"
+#include "world/territory/exploration.h"
 #include "world/territory/territory.h"
 #include "world/territory/territory_world_fixture.h"
+#include "world/ui_hooks.h"
 #include "world/world_random_test_support.h"
 
 namespace {
@@ -309,6 +311,21 @@ protected:
         return ticks;
     }
 
+    /** Every record of the duel is gone: the loser died, the winner went
+     *  into the building, which the winner's owner now holds. */
+    void ExpectDuelOver(uint8_t winner)
+    {
+        ASSERT_EQ(world->fights->GetCount(), 0u) << "every fight record is freed in the end";
+        EXPECT_EQ(world->routes->GetCount(), 0u);
+        EXPECT_EQ(world->anim_cursors->GetCount(), 0u);
+        EXPECT_EQ(world->figures->GetCount(), 0u);
+        EXPECT_FALSE(HasFightMark(flag_x, flag_y));
+        EXPECT_EQ(world->buildings->GetRecord(target)->GetOwner(), winner);
+        EXPECT_EQ(GetPlayerDuelsWon(winner), 1u);
+        EXPECT_EQ(GetPlayerDuelsWon(1 - winner), 0u);
+        EXPECT_EQ(+GarrisonOf(target).present, 1) << "the winner holds the building";
+    }
+
     uint16_t target = 0;
     uint16_t home = 0;
     uint16_t attacker = 0;
@@ -355,17 +372,126 @@ TEST_F(BuildingAttackTest, AnAttackerAtAMannedBuildingCallsOutADefenderAndTheDue
 
     const int ticks = TickUntilNoFights(3000);
 
-    ASSERT_EQ(world->fights->GetCount(), 0u) << "every fight record is freed in the end";
-    EXPECT_EQ(world->routes->GetCount(), 0u);
-    EXPECT_EQ(world->anim_cursors->GetCount(), 0u);
-    EXPECT_EQ(world->figures->GetCount(), 0u) << "the loser died, the winner went in";
-    EXPECT_FALSE(HasFightMark(flag_x, flag_y));
-    const uint8_t winner = world->buildings->GetRecord(target)->GetOwner();
-    EXPECT_EQ(GetPlayerDuelsWon(winner), 1u);
-    EXPECT_EQ(GetPlayerDuelsWon(1 - winner), 0u);
-    EXPECT_EQ(+GarrisonOf(target).present, 1) << "the winner holds the building";
-    EXPECT_EQ(winner, 0) << "the reseeded generator decides";
+    ExpectDuelOver(0);
     EXPECT_EQ(ticks, 45) << "a change of draws or timing shows here";
+}
+
+TEST_F(BuildingAttackTest, AStrongAttackerKillsTheDefenderAtTheDoorAndTakesTheBuilding)
+{
+    world->garrisons->AddSoldier(world->buildings->GetRecord(target)->GetGarrison(), RANK_0);
+    AddPlayerFigures(0, RANK_0, 1);
+    FIGURE& figure = *world->figures->GetRecord(attacker);
+    figure.job = RANK_4;
+    world->fights->GetRecord(figure.GetWord(figure_field::fight))->hit_points = 7;
+    AddPlayerFigures(1, RANK_4, 1);
+    ReseedWorldRandom();
+
+    FightArrival(*world->figures, attacker);
+    TickUntilNoFights(3000);
+
+    ExpectDuelOver(1);
+    EXPECT_EQ(GetNodeOwner(20, 20), 1);
+    EXPECT_EQ(GetPlayerFigureCount(0, RANK_0), 0) << "the defender died";
+    EXPECT_EQ(+GarrisonOf(home).away, 0) << "the winner's old home lets it go";
+}
+
+}  // namespace
+
+namespace {
+
+class CallOutTest : public BuildingAttackTest {
+protected:
+    void MoveAttacker(int dx)
+    {
+        world->figures->RemoveFromCell(attacker);
+        world->figures->PutOnCell(attacker, static_cast<uint16_t>(flag_x + dx), flag_y);
+    }
+    FIGHT& AttackerFight() const
+    {
+        return *world->fights->GetRecord(world->figures->GetRecord(attacker)->GetWord(figure_field::fight));
+    }
+    /** The defender out against the attacker; none when nobody is out. */
+    uint16_t DefenderOut() const
+    {
+        for (uint32_t i = 0; i < world->fights->GetCapacity(); ++i) {
+            const FIGHT& fight = *world->fights->GetRecord(static_cast<uint16_t>(i));
+            if (fight.IsUsed() && fight.GetSide() == FIGHT::defender && fight.target == attacker)
+                return fight.figure;
+        }
+        return FIGURE_POOL::none;
+    }
+};
+
+TEST_F(CallOutTest, AnAttackerNineNodesFromItsTargetsFlagCallsADefenderOutTenNodesNot)
+{
+    const uint16_t garrison = world->buildings->GetRecord(target)->GetGarrison();
+    world->garrisons->AddSoldier(garrison, RANK_0);
+    world->garrisons->AddSoldier(garrison, RANK_4);
+    PLAYER_STATISTICS[0].parameters[1] = 49;  // prefers to send its weakest
+
+    MoveAttacker(10);
+    EXPECT_FALSE(FightSeek(*world->figures, attacker)) << "the attacker walks on";
+    EXPECT_EQ(+AttackerFight().called_out, 0);
+    EXPECT_EQ(DefenderOut(), FIGURE_POOL::none);
+
+    MoveAttacker(9);
+    EXPECT_FALSE(FightSeek(*world->figures, attacker));
+    EXPECT_EQ(+AttackerFight().called_out, 1);
+    const uint16_t defender = DefenderOut();
+    ASSERT_NE(defender, FIGURE_POOL::none);
+    EXPECT_EQ(world->figures->GetRecord(defender)->job, RANK_0) << "the weakest";
+    EXPECT_EQ(world->figures->GetRecord(defender)->GetOwner(), 0);
+    EXPECT_EQ(+world->garrisons->GetRecord(garrison)->present, 1);
+    EXPECT_EQ(+world->garrisons->GetRecord(garrison)->away, 1);
+}
+
+TEST_F(CallOutTest, ATargetWithItsLastSoldierLeavesTheCallToANeighbourOfItsOwner)
+{
+    world->garrisons->AddSoldier(world->buildings->GetRecord(target)->GetGarrison(), RANK_0);
+    const uint16_t neighbour = MannedGuardHouse(26, 20, 0);
+    const uint16_t garrison = world->buildings->GetRecord(neighbour)->GetGarrison();
+    world->garrisons->AddSoldier(garrison, RANK_0);
+    world->garrisons->AddSoldier(garrison, RANK_4);
+    PLAYER_STATISTICS[0].parameters[1] = 50;  // sends its strongest
+    MoveAttacker(5);
+
+    FightSeek(*world->figures, attacker);
+
+    const uint16_t defender = DefenderOut();
+    ASSERT_NE(defender, FIGURE_POOL::none);
+    EXPECT_EQ(world->figures->GetRecord(defender)->job, RANK_4) << "the strongest";
+    EXPECT_EQ(+GarrisonOf(target).present, 1) << "the last soldier stays";
+    EXPECT_EQ(+world->garrisons->GetRecord(garrison)->present, 1);
+}
+
+}  // namespace
+
+namespace {
+
+int REDRAWS = 0;
+uint8_t REDRAW_RADIUS = 0;
+
+TEST_F(CallOutTest, AnAttackerOnGroundItsOwnerHasNotSeenRevealsItOnce)
+{
+    const auto saved = WORLD_UI.redraw_node;
+    WORLD_UI.redraw_node = [](int16_t, int16_t, uint8_t radius) {
+        ++REDRAWS;
+        REDRAW_RADIUS = radius;
+    };
+    REDRAWS = 0;
+    MoveAttacker(-10);
+    const int x = flag_x - 10;
+    ASSERT_EQ(GetTriangleVisibility(x + 4, flag_y, 1), 0) << "unseen by the attacker's owner";
+
+    FightSeek(*world->figures, attacker);
+    EXPECT_EQ(REDRAWS, 1);
+    EXPECT_EQ(REDRAW_RADIUS, 5);
+    EXPECT_NE(GetTriangleVisibility(x + 4, flag_y, 1), 0) << "four rings around are seen";
+    EXPECT_EQ(GetTriangleVisibility(x + 5, flag_y, 1), 0) << "the fifth ring is not";
+
+    FightSeek(*world->figures, attacker);
+    EXPECT_EQ(REDRAWS, 1) << "seen ground is not revealed again";
+    WORLD_UI.redraw_node = saved;
 }
 
 }  // namespace
