@@ -50,9 +50,12 @@ BUILDING* BuildingRecord(uint16_t index)
     return buildings != nullptr && buildings->IsInUse(index) ? buildings->GetRecord(index) : nullptr;
 }
 
+// A soldier's fight record goes; an enemy that had picked it for a duel
+// goes on without it.
 void FreeFight(FIGURE& figure)
 {
     uint16_t fight = figure.GetWord(figure_field::fight);
+    DropOpponent(fight);
     if (WORLD_PTRS.fights != nullptr)
         WORLD_PTRS.fights->FreeRecord(fight);
     figure.SetWord(figure_field::fight, figure_field::none);

@@ -17,6 +17,7 @@
 #include "world/territory/exploration.h"
 #include "world/territory/territory.h"
 #include "world/territory/territory_world_fixture.h"
+#include "world/transport/node_figures.h"
 #include "world/ui_hooks.h"
 #include "world/world_random_test_support.h"
 
@@ -203,13 +204,28 @@ TEST_F(DuelTest, TheDyingSoldierPlaysItsDeathAndLeavesAGraveWhenItEnds)
     EXPECT_EQ(world->anim_cursors->GetCount(), 0u);
 }
 
-TEST_F(DuelTest, StartingADuelFreesTheRoutesOfBothWalkers)
+TEST_F(DuelTest, StartingADuelFreesTheRoutesOfBothWalkersAndChasesEnemyCarriers)
 {
     const uint16_t a = Soldier(RANK_0, 12, 12, 0, FIGHT::attacker, 20, 12);
     const uint16_t b = Soldier(RANK_0, 13, 12, 1, FIGHT::attacker, 20, 16);
     ASSERT_EQ(world->routes->GetCount(), 2u);
+    const auto carrier = [&](uint8_t owner, uint8_t job) {
+        const uint16_t figure = PutFigure(FIGURE::road_carrier, 12, 12, job);
+        Figure(figure).owner_kind = static_cast<uint8_t>(Figure(figure).owner_kind | owner);
+        Figure(figure).SetWord(road_figure::road, ab);
+        Figure(figure).SetWord(road_figure::carrier_ware, figure_field::none);
+        Figure(figure).SetByte(road_figure::carrier_variant, 1);
+        return figure;
+    };
+    const uint16_t enemy_carrier = carrier(1, 0);
+    const uint16_t own_carrier = carrier(0, 0);
+    const uint16_t water_carrier = carrier(1, 70);
 
     StartDuel(a, b);
+
+    EXPECT_EQ(Figure(enemy_carrier).GetKind(), FIGURE::homeless) << "chased off its road";
+    EXPECT_EQ(Figure(own_carrier).GetKind(), FIGURE::road_carrier);
+    EXPECT_EQ(Figure(water_carrier).GetKind(), FIGURE::road_carrier);
 
     EXPECT_EQ(world->routes->GetCount(), 0u);
     EXPECT_EQ(Figure(a).GetWord(cross_country_figure::route), figure_field::none);
@@ -348,6 +364,26 @@ TEST_F(BuildingAttackTest, AnAttackerWhoseTargetsLastSoldierIsOutDefendingWalksI
     EXPECT_EQ(world->buildings->GetRecord(target)->GetOwner(), 1);
     EXPECT_EQ(+GarrisonOf(target).present, 1);
     EXPECT_EQ(GetNodeOwner(20, 20), 1);
+}
+
+TEST_F(BuildingAttackTest, AnEnemyWaitingForTheSoldierThatWalksInGoesOnWithoutIt)
+{
+    GarrisonOf(target).away = 1;
+    FightArrival(*world->figures, attacker);
+    const uint16_t enemy = PutFigure(FIGURE::cross_country, flag_x, flag_y, RANK_0);
+    FIGURE& figure = *world->figures->GetRecord(enemy);
+    figure.SetWord(cross_country_figure::route, figure_field::none);
+    figure.SetWord(cross_country_figure::target, figure_field::none);  // no home to go back to
+    const uint16_t fight = world->fights->CreateDefender(RANK_0, enemy, FIGHT::none);
+    figure.SetWord(figure_field::fight, fight);
+    StartDuel(enemy, attacker);
+    ASSERT_EQ(world->figures->GetRecord(enemy)->GetKind(), FIGURE::resting);
+
+    TickUntilNoFights(100);
+
+    EXPECT_EQ(world->buildings->GetRecord(target)->GetOwner(), 1) << "the soldier walked in";
+    EXPECT_EQ(world->figures->GetRecord(enemy)->GetKind(), FIGURE::homeless) << "no longer waiting for it";
+    EXPECT_FALSE(world->fights->IsInUse(fight));
 }
 
 TEST_F(BuildingAttackTest, AnAttackerAtAMannedBuildingCallsOutADefenderAndTheDuelRunsToItsEnd)

@@ -39,8 +39,10 @@ int Skill(uint8_t job) { return 10 * job - 150; }
 bool IsFreeEnemy(const FIGHT_POOL& fights, const FIGURE& soldier, uint8_t player)
 {
     const uint16_t fight = soldier.GetWord(figure_field::fight);
+    // A dying soldier is nobody's enemy any more, with or without opponent.
     return soldier.IsFightingSoldier() && fights.IsInUse(fight) && !fights.GetRecord(fight)->HasOpponent() &&
-           soldier.GetOwner() != player && !IsAllied(player, soldier.GetOwner());
+           fights.GetRecord(fight)->GetSide() != 0 && soldier.GetOwner() != player &&
+           !IsAllied(player, soldier.GetOwner());
 }
 
 }  // namespace
