@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "world/figures/cross_country_test_fixture.h"
 #include "world/map/map_object_type.h"
 #include "world/map/map_objects.h"
@@ -528,6 +530,48 @@ TEST_F(CallOutTest, AnAttackerOnGroundItsOwnerHasNotSeenRevealsItOnce)
     FightSeek(*world->figures, attacker);
     EXPECT_EQ(REDRAWS, 1) << "seen ground is not revealed again";
     WORLD_UI.redraw_node = saved;
+}
+
+}  // namespace
+
+namespace {
+
+struct DETOUR_CASE {
+    std::vector<int> crowded;  // directions whose neighbour holds a figure
+    int taken;
+};
+
+TEST_F(DuelTest, ADefenderStepsTowardItsAttackerAroundFiguresInTheWay)
+{
+    // Directions: 0 east, 1 south-east, 2 south-west, 3 west, 4 north-west,
+    // 5 north-east. The attacker lies due east: east, then south-east,
+    // north-east, south-west, north-west and west are tried in turn; with
+    // figures everywhere the last one tried is taken.
+    const DETOUR_CASE cases[] = {
+        {{}, 0}, {{0}, 1}, {{0, 1}, 5}, {{0, 1, 5, 2}, 4}, {{0, 1, 2, 3, 4, 5}, 3},
+    };
+    uint16_t y = 10;
+    for (const DETOUR_CASE& detour : cases) {
+        y = static_cast<uint16_t>(y + 4);
+        const uint16_t attacker = Soldier(RANK_0, 20, y, 1, FIGHT::attacker);
+        const uint16_t defender = Soldier(RANK_0, 16, y, 0, FIGHT::defender);
+        FightOf(defender).target = attacker;
+        FightOf(attacker).opponent = defender;  // it waits for this defender
+        MAPPOS from(16, y, MAP_SIZE.width, MAP_SIZE.height);
+        for (const int direction : detour.crowded) {
+            MAPPOS next = from;
+            next.Step(direction);
+            PutFigure(FIGURE::resting, static_cast<uint16_t>(next.x), static_cast<uint16_t>(next.y), 1);
+        }
+        MAPPOS expected = from;
+        expected.Step(detour.taken);
+
+        EXPECT_TRUE(FightSeek(*world->figures, defender));
+
+        EXPECT_EQ(Pos(defender).x, expected.x) << "case taking " << detour.taken;
+        EXPECT_EQ(Pos(defender).y, expected.y) << "case taking " << detour.taken;
+        EXPECT_FALSE(FightOf(defender).HasOpponent());
+    }
 }
 
 }  // namespace
