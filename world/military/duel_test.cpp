@@ -239,6 +239,19 @@ TEST_F(DuelTest, StartingADuelFreesTheRoutesOfBothWalkersAndChasesEnemyCarriers)
     EXPECT_EQ(+FightOf(b).opponent, a);
 }
 
+TEST_F(DuelTest, ASoldierMadeHomelessMidExchangeLiftsTheFightMark)
+{
+    const uint16_t a = Soldier(RANK_0, 12, 12, 0, FIGHT::attacker);
+    const uint16_t b = Soldier(RANK_0, 12, 12, 1, FIGHT::defender);
+    PairUp(a, b);
+    SetFightMark(12, 12);
+
+    Figure(a).MakeHomeless();
+
+    EXPECT_FALSE(HasFightMark(12, 12)) << "figures waiting in front of it may pass";
+    EXPECT_FALSE(FightOf(b).HasOpponent());
+}
+
 TEST_F(DuelTest, ADefenderMeetsItsAttackerInTheOpenAndTheDuelEndsWithoutLeaks)
 {
     // The attacker walks east along the row; the defender stands three

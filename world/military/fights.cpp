@@ -6,6 +6,7 @@
 #include "world/figures/figure_fields.h"
 #include "world/game_control_block.h"
 #include "world/map/map_pos.h"
+#include "world/map/node_queries.h"
 #include "world/figures/figure_pool.h"
 #include "world/pools/anim_cursor_pool.h"
 #include "world/pools/building_pool.h"
@@ -115,7 +116,17 @@ void DropOpponent(uint16_t fight)
     FIGHT& record = *fights->GetRecord(fight);
     const uint16_t opponent = record.opponent;
     record.opponent = FIGHT::none;
-    if (figures == nullptr || !figures->IsInUse(opponent))
+    if (figures == nullptr)
+        return;
+    // Blows were being exchanged on the soldier's node: nobody fights there
+    // any more, so figures waiting in front of it may pass.
+    if (opponent != FIGHT::none && (record.IsPhase(1) || record.IsPhase(2)) && figures->IsInUse(record.figure)) {
+        uint16_t x = 0;
+        uint16_t y = 0;
+        figures->GetPos(*figures->GetRecord(record.figure), x, y);
+        ClearFightMark(x, y);
+    }
+    if (!figures->IsInUse(opponent))
         return;
     const uint16_t opponent_fight = figures->GetRecord(opponent)->GetWord(figure_field::fight);
     if (!fights->IsInUse(opponent_fight) || fights->GetRecord(opponent_fight)->opponent != record.figure)
