@@ -87,6 +87,14 @@ void StepToward(uint16_t figure, uint8_t direction)
                FIGURE::standard_speed);
 }
 
+// The direction of the opponent's node: a neighbour's straight, across the
+// map's seam too; else the plain direction on the map.
+uint8_t DirectionOver(const MAPPOS& from, const MAPPOS& to)
+{
+    const int neighbour = from.DirectionTo(to.x, to.y);
+    return static_cast<uint8_t>(neighbour != NO_DIRECTION ? neighbour : DirectionBetween(from.x, from.y, to.x, to.y));
+}
+
 // The blow programs of the soldier for its side of the exchange.
 const data_layout::BLOW_PROGRAMS& ProgramsOf(const FIGURE& soldier, int side)
 {
@@ -206,7 +214,7 @@ bool DuelStep(uint16_t figure, uint16_t fight_index, const MAPPOS& at)
         const MAPPOS there = PosOf(opponent);
         if (there.x != at.x || there.y != at.y) {
             fight.SetPhase(walking_over);
-            StepToward(figure, static_cast<uint8_t>(DirectionBetween(at.x, at.y, there.x, there.y)));
+            StepToward(figure, DirectionOver(at, there));
             return true;
         }
         if (fight.IsPhase(setting_out)) {
