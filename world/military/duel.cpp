@@ -149,35 +149,6 @@ uint8_t ChooseStepToward(const MAPPOS& from, const MAPPOS& to)
     return static_cast<uint8_t>(WORLD_RANDOM.Get(DIRECTION_COUNT - 1));
 }
 
-// The defender without a duel goes for its attacker while that one is free
-// or fights it; else it takes on an enemy next to it at once, or goes for
-// one a little farther away; with none it goes on after its fight.
-void DefenderSeek(uint16_t figure, uint16_t fight_index, const MAPPOS& at)
-{
-    FIGHT& fight = *WORLD_PTRS.fights->GetRecord(fight_index);
-    const FIGHT* target = FightOfFigure(fight.target);
-    if (target == nullptr || (target->HasOpponent() && target->opponent != figure)) {
-        const uint8_t owner = WORLD_PTRS.figures->GetRecord(figure)->GetOwner();
-        const auto x = static_cast<uint16_t>(at.x);
-        const auto y = static_cast<uint16_t>(at.y);
-        const uint16_t close = FindEnemySoldierNear(x, y, owner, near_radius);
-        if (close != FIGURE_POOL::none) {
-            StartDuel(figure, close);
-            return;
-        }
-        fight.target = FindEnemySoldierNear(x, y, owner, defender_search_radius);
-        if (fight.target == FIGURE_POOL::none) {
-            GoOnAfterFight(fight_index);
-            return;
-        }
-    }
-    const MAPPOS there = PosOf(fight.target);
-    if (at.Distance(there.x, there.y) < 2)
-        StartDuel(figure, fight.target);
-    else
-        StepToward(figure, ChooseStepToward(at, there));
-}
-
 // The dying soldier's next step: the death program, then its removal.
 void Die(uint16_t figure, FIGHT& fight, const MAPPOS& at)
 {
@@ -264,18 +235,26 @@ bool FightStep(FIGURE_POOL& pool, uint16_t figure)
 bool FightSeek(FIGURE_POOL& pool, uint16_t figure)
 {
     const uint16_t fight_index = pool.GetRecord(figure)->GetWord(figure_field::fight);
-    FIGHT* fight = FightRecord(fight_index);
-    if (fight == nullptr || fight->HasOpponent())
+    const FIGHT* fight = FightRecord(fight_index);
+    if (fight == nullptr || fight->HasOpponent() || fight->figure != figure)
         return false;
     const MAPPOS at = PosOf(figure);
     const auto x = static_cast<uint16_t>(at.x);
     const auto y = static_cast<uint16_t>(at.y);
-    FIGURE& soldier = *pool.GetRecord(figure);
-    const uint8_t owner = soldier.GetOwner();
-    if (!fight->IsSeeking()) {
-        DefenderSeek(figure, fight_index, at);
-        return true;
-    }
+    if (fight->IsSeeking())
+        return AttackerSeek(fight_index, x, y);
+    DefenderSeek(fight_index, x, y);
+    return true;
+}
+
+bool AttackerSeek(uint16_t fight_index, uint16_t x, uint16_t y)
+{
+    const FIGHT* fight = FightRecord(fight_index);
+    const FIGURE* soldier = fight == nullptr ? nullptr : FigureRecord(fight->figure);
+    if (soldier == nullptr)
+        return false;
+    const uint16_t figure = fight->figure;
+    const uint8_t owner = soldier->GetOwner();
     if (GetTriangleVisibility(x, y, owner) != visibility::all) {
         RevealAround(x, y, owner, reveal_rings);
         WORLD_UI.redraw_node(static_cast<int16_t>(x), static_cast<int16_t>(y), redraw_radius);
@@ -289,6 +268,36 @@ bool FightSeek(FIGURE_POOL& pool, uint16_t figure)
         CallDefenders(fight_index);
     return false;
 }
+
+void DefenderSeek(uint16_t fight_index, uint16_t x, uint16_t y)
+{
+    FIGHT* record = FightRecord(fight_index);
+    if (record == nullptr || FigureRecord(record->figure) == nullptr)
+        return;
+    FIGHT& fight = *record;
+    const uint16_t figure = fight.figure;
+    const MAPPOS at(x, y, MAP_SIZE.width, MAP_SIZE.height);
+    const FIGHT* target = FightOfFigure(fight.target);
+    if (target == nullptr || (target->HasOpponent() && target->opponent != figure)) {
+        const uint8_t owner = WORLD_PTRS.figures->GetRecord(figure)->GetOwner();
+        const uint16_t close = FindEnemySoldierNear(x, y, owner, near_radius);
+        if (close != FIGURE_POOL::none) {
+            StartDuel(figure, close);
+            return;
+        }
+        fight.target = FindEnemySoldierNear(x, y, owner, defender_search_radius);
+        if (fight.target == FIGURE_POOL::none) {
+            GoOnAfterFight(fight_index);
+            return;
+        }
+    }
+    const MAPPOS there = PosOf(fight.target);
+    if (at.Distance(there.x, there.y) < 2)
+        StartDuel(figure, fight.target);
+    else
+        StepToward(figure, ChooseStepToward(at, there));
+}
+
 
 void FightArrival(FIGURE_POOL& pool, uint16_t figure)
 {

@@ -18,6 +18,16 @@ bool FightStep(FIGURE_POOL& pool, uint16_t figure);
 /// near its target calls the defenders out); a defender walks toward its
 /// attacker. True when it acted and does not walk on.
 bool FightSeek(FIGURE_POOL& pool, uint16_t figure);
+/// An attacker or soldier going home on (x, y) without a duel: ground its
+/// owner has not seen is revealed, an enemy next to it is taken into a
+/// duel (true: it stops walking), else an attacker near its target calls
+/// the defenders out once and walks on.
+bool AttackerSeek(uint16_t fight, uint16_t x, uint16_t y);
+/// A defender on (x, y) without a duel goes for its attacker while that one
+/// is free or fights it; else it takes on an enemy next to it at once, or
+/// goes for one within eight rings; with none it goes on after its fight.
+/// Next to its attacker the duel begins, else it steps toward it.
+void DefenderSeek(uint16_t fight, uint16_t x, uint16_t y);
 /// The fighting soldier has reached the end of its route away from home:
 /// an attacker attacks the building behind the flag there; when it cannot,
 /// or for any other soldier, it goes on after its fight.
