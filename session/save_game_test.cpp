@@ -47,6 +47,7 @@ using FILE_BYTES = std::vector<std::string>;  // the seven files of a save, in o
 // hold bytes that must come back.
 constexpr size_t DESKTOP_RECORD_BYTES = 916;
 std::vector<uint8_t> DESKTOP_WINDOWS;
+std::vector<std::string> CALLS;  // the session hooks in the order called
 int DESKTOP_READS = 0;
 
 struct FAKE_COMPUTERS {
@@ -64,6 +65,7 @@ void ReadDesktops(engine::FILE& stream)
     stream.ReadExact(windows.data(), windows.size());
     DESKTOP_WINDOWS = windows;
     ++DESKTOP_READS;
+    CALLS.emplace_back("read desktops");
 }
 
 AI_MANAGER* MakeComputers(uint32_t level)
@@ -282,6 +284,24 @@ TEST_F(SaveGameTest, SaveAndLoadSetTheRemindersAndTheControlBlockHoldsTheMoment)
     EXPECT_EQ(SAVE_REMINDER_1 + SAVE_REMINDER_2 + GAME_PAUSED, 0);
     EXPECT_EQ(GAME_CONTROL.autosave_counter, 0u);
     EXPECT_EQ(CURRENT_CLIMATE, 2);
+}
+
+TEST_F(SaveGameTest, TheDesktopsHearOfEverySaveAndLoadDoneOrRefused)
+{
+    StartGame();
+    CALLS.clear();
+    WORLD_UI.cancel_road_building = [] { CALLS.emplace_back("cancel road"); };
+    WORLD_UI.save_load_begin = [] { CALLS.emplace_back("begin"); };
+    WORLD_UI.save_load_end = [] { CALLS.emplace_back("end"); };
+    WORLD_UI.reload_after_load = [] { CALLS.emplace_back("reload"); };
+    ASSERT_TRUE(SaveGame(*container_, 1));
+    ASSERT_TRUE(LoadGame(*container_, 1));
+    EXPECT_FALSE(LoadGame(*container_, 2)) << "no such save";
+    PlatformReportDriveFree('C', 1000);
+    EXPECT_FALSE(SaveGame(*container_, 1));
+    const std::vector<std::string> expected = {"cancel road", "begin", "end",   "begin", "read desktops",
+                                               "reload",      "end",   "begin", "end"};
+    EXPECT_EQ(CALLS, expected);
 }
 
 TEST_F(SaveGameTest, SaveLoadSaveGivesTheSameSevenFiles)
