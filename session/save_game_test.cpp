@@ -265,7 +265,7 @@ TEST_F(SaveGameTest, SaveAndLoadSetTheRemindersAndTheControlBlockHoldsTheMoment)
     ASSERT_TRUE(SaveGame(*container_, 7));
     EXPECT_EQ(LAST_SAVE_TIME, saved_at);
     EXPECT_EQ(SAVE_REMINDER_1 + SAVE_REMINDER_2, 0);
-    EXPECT_EQ(GAME_CONTROL.autosave_counter, 0u);
+    EXPECT_EQ(+GAME_CONTROL.autosave_counter, 0u);
     const std::string control = HostFile(SaveFileName(save_cntrl, 7));
     ASSERT_EQ(control.size(), size_t{CONTROL_BLOCK_BYTES});
     uint32_t stored_time = 0;
@@ -282,7 +282,7 @@ TEST_F(SaveGameTest, SaveAndLoadSetTheRemindersAndTheControlBlockHoldsTheMoment)
     EXPECT_EQ(GAME_TIME, saved_at);
     EXPECT_EQ(LAST_SAVE_TIME, saved_at);
     EXPECT_EQ(SAVE_REMINDER_1 + SAVE_REMINDER_2 + GAME_PAUSED, 0);
-    EXPECT_EQ(GAME_CONTROL.autosave_counter, 0u);
+    EXPECT_EQ(+GAME_CONTROL.autosave_counter, 0u);
     EXPECT_EQ(CURRENT_CLIMATE, 2);
 }
 

@@ -237,7 +237,7 @@ TEST_F(WorldContainerTest, ReadMapHeaderKeepsTheHeaderAndRefusesAnotherMagic)
     ASSERT_TRUE(ReadMapHeader("isle.wld"));
     EXPECT_EQ(std::memcmp(&MAP_HEADER_BUFFER, map.data() + sizeof WORLD_FILE_MAGIC, sizeof(MAP_HEADER)), 0);
     EXPECT_STREQ(MAP_HEADER_BUFFER.title, "Isle");
-    EXPECT_EQ(GAME_CONTROL.map_width, W);
+    EXPECT_EQ(+GAME_CONTROL.map_width, W);
     EXPECT_EQ(MAP_LAYERS.width, published_width) << "a size without layers is not published";
 
     std::vector<uint8_t> foreign = map;
@@ -246,7 +246,7 @@ TEST_F(WorldContainerTest, ReadMapHeaderKeepsTheHeaderAndRefusesAnotherMagic)
     WriteFileBytes("foreign.wld", foreign);
     const GAME_CONTROL_BLOCK before = GAME_CONTROL;
     EXPECT_FALSE(ReadMapHeader("foreign.wld"));
-    EXPECT_EQ(MAP_HEADER_BUFFER.width, W);
+    EXPECT_EQ(+MAP_HEADER_BUFFER.width, W);
     EXPECT_EQ(std::memcmp(&GAME_CONTROL, &before, sizeof before), 0);
 }
 

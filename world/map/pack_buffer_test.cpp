@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/memory_stream.h"
+#include "engine/core/storable_test_support.h"
+#include "world/map/landscape.h"
 #include "world/ui_hooks.h"
 
 namespace {
@@ -22,6 +25,7 @@ class PackBufferTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        UseStorableClasses();
         DISCARDED.clear();
         WORLD_UI.discard_message = Collect;
     }
@@ -55,6 +59,18 @@ TEST_F(PackBufferTest, APackedFormNoLongerThanTheSourceIsNot)
         even.push_back(value);
     EXPECT_EQ(Pack(even), even.size());
     EXPECT_TRUE(DISCARDED.empty());
+}
+
+TEST_F(PackBufferTest, ALandscapeWithANoisyLayerSavesItRawAndReportsTheOverflowOnce)
+{
+    LANDSCAPE landscape(16, 16);
+    uint8_t* heights = landscape.LayerBytes(MapLayer::Height);
+    for (int i = 0; i < 16 * 16; ++i)
+        heights[i] = static_cast<uint8_t>(i * 7 + 3);
+    MEMORY_STREAM stream("WORLD", nullptr, 0);
+    landscape.SavePacked(stream);
+    EXPECT_EQ(DISCARDED, std::vector<std::string>{"ERROR: PackBuffer overflow!"})
+        << "the even layers pack, the noisy one does not";
 }
 
 }  // namespace
