@@ -250,6 +250,31 @@ TEST_F(SaveGameTest, FreeSpaceBelowTheLimitRefusesTheSaveWithItsSound)
     }
 }
 
+TEST_F(SaveGameTest, AGameMissingAnObjectWritesNoSave)
+{
+    StartGame();
+    ASSERT_TRUE(SaveGame(*container_, 1));
+    const FILE_BYTES previous = SavedFiles(1);
+    for (int missing = 0; missing < 3; ++missing) {
+        SCOPED_TRACE(missing);
+        container_.reset();
+        StartGame();
+        switch (missing) {
+        case 0:
+            DeleteAndClear(container_->world);
+            break;
+        case 1:
+            DeleteAndClear(container_->messages);
+            break;
+        default:
+            DeleteAndClear(container_->landscape);
+            break;
+        }
+        EXPECT_FALSE(SaveGame(*container_, 1));
+        EXPECT_EQ(SavedFiles(1), previous);
+    }
+}
+
 TEST_F(SaveGameTest, SaveAndLoadSetTheRemindersAndTheControlBlockHoldsTheMoment)
 {
     StartGame();

@@ -52,13 +52,18 @@ public:
 
 }  // namespace
 
+// A missing object would be stored as class id 0, a save that never loads.
 void WORLD_CONTAINER::WriteWorld(engine::FILE& stream)
 {
+    if (landscape == nullptr)
+        ThrowBadData(stream);
     SAVEOBJECT(landscape, stream);
 }
 
 void WORLD_CONTAINER::WriteTrans(engine::FILE& stream)
 {
+    if (world == nullptr)
+        ThrowBadData(stream);
     SAVEOBJECT(world, stream);
 }
 
