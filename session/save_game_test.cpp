@@ -433,7 +433,9 @@ TEST_F(SaveGameTest, ADamagedSaveIsRefusedAndTheRunningGameStaysAsItWas)
             std::filesystem::remove(dir_->File(ToHost(name)));
         }
         std::string refusal;
+        const HEAP_BALANCE balance;
         EXPECT_FALSE(LoadGame(*container_, 5, &refusal));
+        EXPECT_TRUE(balance.Balanced()) << "the game comes back in the heap bytes it had";
         EXPECT_NE(refusal.find(name.substr(5)), std::string::npos) << "the error names the file: " << refusal;
         ASSERT_TRUE(SaveGame(*container_, 3));
         ExpectSameFiles(SavedFiles(3), running);
