@@ -64,8 +64,8 @@ constexpr uint8_t kSoldierRow = 22;
 
 void PutBlowPrograms(ANIM_FILE_BUILDER& file, int nation, int rank, int side, const BLOW_PROGRAMS& programs)
 {
-    const DUELLIST d = side == 0 ? DUELLIST{nation, uint8_t(kSoldierRow + rank), 0, -7, -1}
-                                 : DUELLIST{nation, uint8_t(kSoldierRow + rank), 3, 7, 1};
+    const DUELLIST d = side == 0 ? DUELLIST{nation, uint8_t(kSoldierRow + rank), 0, -9, -1}
+                                 : DUELLIST{nation, uint8_t(kSoldierRow + rank), 3, 9, 1};
     using enum SOUND_EFFECT_ROLE;
     const std::vector<ANIM_RUN> stance_runs = {d.At(guard, 6), d.At(stand, 2), d.At(guard, 6)};
     const std::vector<ANIM_RUN> strike_runs = {d.At(guard, 3),       d.At(blow_raised, 4), d.At(blow_struck, 3),
