@@ -48,6 +48,21 @@ void PrintBuildingLayout()
     }
 }
 
+/// The builder rounds of the models, as the shared header holds them.
+void PrintBuilderPaths()
+{
+    for (int nation = 0; nation < 4; ++nation) {
+        std::printf("    {\n");
+        for (int type = 0; type < kBuildingTypeCount; ++type) {
+            const data_layout::BUILDER_PATH p =
+                BuilderPathOfModel(BuildingModel(type, nation), BUILDING_TYPES[type].size_class == 4);
+            std::printf("        {0, {%d, %d, %d, %d, %d, %d}, {%d, %d, %d, %d, %d, %d}},  // %d\n", p.x[0], p.x[1], p.x[2],
+                        p.x[3], p.x[4], p.x[5], p.y[0], p.y[1], p.y[2], p.y[3], p.y[4], p.y[5], type);
+        }
+        std::printf("    },\n");
+    }
+}
+
 /// Walk strips: sets first..last of the walker, each a row of 6 directions
 /// of 8 steps as the game draws them (the overlay over its body).
 SPRITE_SET WalkStrips(const WALKER_PLAN& plan, int first, int last)
@@ -129,11 +144,16 @@ int main(int argc, char** argv)
         PrintBuildingLayout();
         return 0;
     }
+    if (argc == 2 && std::string(argv[1]) == "--builder-paths") {
+        PrintBuilderPaths();
+        return 0;
+    }
     if (argc != 2) {
         std::fputs("usage: art_sheets OUT\n"
                    "       art_sheets --layout\n"
+                   "       art_sheets --builder-paths\n"
                    "Writes PNG contact sheets of the world art into the folder OUT, or prints the\n"
-                   "building layout rows measured on the models.\n",
+                   "building layout rows or the builder rounds measured on the models.\n",
                    stderr);
         return 2;
     }
