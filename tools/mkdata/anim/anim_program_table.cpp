@@ -35,9 +35,13 @@ constexpr ANIM_RUN kForesterMain[] = {CallRoutine(), CallRoutine(), CallRoutine(
 constexpr ANIM_RUN kForesterRound[] = {Pose(kForester, 1, dig_push, 3, -4, 0), Pose(kForester, 1, dig_lift, 3, -4, 0),
                                        Sound(shovel)};
 
-// The sower walks across the field as he throws the seed.
-constexpr ANIM_RUN kSowerMain[] = {Figure(kSower, 0, 8, -12, 0), Figure(kSower, 0, 8, -6, 0), Figure(kSower, 0, 8),
-                                   Figure(kSower, 0, 8, 6, 0), Figure(kSower, 0, 8, 12, 0)};
+// The sower steps across the field, throwing the seed at every step.
+constexpr ANIM_RUN kSowerMain[] = {
+    Pose(kSower, 0, stand, 4, -12, 0), Pose(kSower, 0, cast, 4, -12, 0), Pose(kSower, 0, stand, 4, -6, 0),
+    Pose(kSower, 0, cast, 4, -6, 0),   Pose(kSower, 0, stand, 4),        Pose(kSower, 0, cast, 4),
+    Pose(kSower, 0, stand, 4, 6, 0),   Pose(kSower, 0, cast, 4, 6, 0),   Pose(kSower, 0, stand, 4, 12, 0),
+    Pose(kSower, 0, cast, 4, 12, 0),
+};
 
 constexpr ANIM_RUN kHarvesterMain[] = {CallRoutine(), CallRoutine(), CallRoutine(), CallRoutine(), CallRoutine(),
                                        CallRoutine(), CallRoutine(), CallRoutine(), Pose(kHarvester, 1, reach, 6, 10, 0)};

@@ -231,10 +231,10 @@ TEST_F(AnimProgramsFile, SharedProgramsShowNoNationAndEachNationsProgramsShowIts
         for (const uint16_t program : {blow.strike, blow.parry, blow.dodge, blow.dodge_back, blow.hit, blow.stance})
             first_nation_own |= program == fixed.program;
         if (first_nation_own) continue;
+        // A figure step would wear the player's nation.
         for (const ANIM_STEP& step : RunProgram(steps_, fixed.program, fixed.room).shown_steps) {
-            if (step.kind == anim_sprite_kind) {
-                EXPECT_EQ(PictureOf(step).nation, -1) << "program " << fixed.program;
-            }
+            ASSERT_EQ(step.kind, anim_sprite_kind) << "program " << fixed.program;
+            EXPECT_EQ(PictureOf(step).nation, -1) << "program " << fixed.program;
         }
     }
     for (int nation = 0; nation < nation_count; ++nation) {

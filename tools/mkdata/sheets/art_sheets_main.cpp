@@ -120,11 +120,11 @@ int SaveProgramSheets(const std::filesystem::path& out)
     namespace p = anim_program;
     const SPRITE_SET first_nation = MakeNationSet(0, false);
     const uint16_t catapult = uint16_t(250 + 5 * BUILDING_TYPES[31].picture);
-    std::vector<PROGRAM_STRIP> shared = {
-        {{p::woodcutter}},  {{p::stonecutter}}, {{p::forester}},       {{p::harvester}},   {{p::hunter_at_animal}},
-        {{p::leveller}},    {{p::shore_worker}}, {{p::geologist}},     {{p::geologist_sign}}, {{p::builder_front}},
-        {{p::builder_left}}, {{p::builder_right}}, {{p::death_phase_6}}, {{p::death_phase_7}},
-    };
+    std::vector<PROGRAM_STRIP> shared;
+    for (const uint16_t program : {p::woodcutter, p::stonecutter, p::forester, p::sower, p::harvester, p::hunter_at_animal,
+                                   p::leveller, p::shore_worker, p::geologist, p::geologist_sign, p::builder_front,
+                                   p::builder_left, p::builder_right, p::death_phase_6, p::death_phase_7})
+        shared.push_back({{program}});
     for (int d = 0; d < directions; ++d) shared.push_back({{p::fisher[d]}});
     for (int d = 0; d < directions; ++d) shared.push_back({{p::hunter_shot[d]}});
     for (int d = 0; d < directions; ++d)
