@@ -189,7 +189,7 @@ TEST_F(AnimProgramsFile, SpriteStepsNameThePicturesFromZeroUpAndNeverTheIdleCata
 {
     std::set<uint16_t> named;
     for (const ANIM_STEP& step : steps_)
-        if (step.op > anim_op::sound && step.kind == anim_sprite_kind) named.insert(step.parameter);
+        if (step.op > anim_op::sound && step.kind == anim_sprite_kind) named.insert(uint16_t(step.parameter));
     const size_t pictures = file_->Pictures().size();
     ASSERT_GT(pictures, 0u);
     EXPECT_EQ(named.size(), pictures) << "every picture is named, and only those";
