@@ -47,7 +47,9 @@ test: release sanitize data
 
 # Pictures of the data set's art for a person to look at (fonts, texture
 # pages, terrain views, interface art; every sprite list as a numbered grid
-# and a scene per climate and nation in art/) and of the installer's dialogs
+# and a scene per climate and nation, walk strips, and the animation
+# programs played over their buildings and in duels, in art/) and of the
+# installer's dialogs
 # (installer-*.png), written as PNG files.
 SHEETS := build/sheets
 sheets: data

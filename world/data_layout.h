@@ -566,22 +566,11 @@ static_assert(sizeof(BUILDER_PATH) == 13);
 
 inline constexpr int builder_phases = 6;
 
-/// The rounds by footprint: a small house on its node, a medium house or a
-/// mine somewhat wider, a large building over the nodes to the west,
-/// north-west and north-east as well.
-inline constexpr BUILDER_PATH BUILDER_ROUND_SMALL = {0, {14, -14, -28, -22, 22, 28}, {10, 10, 0, -14, -14, 0}};
-inline constexpr BUILDER_PATH BUILDER_ROUND_MEDIUM = {0, {18, -18, -36, -28, 28, 36}, {12, 12, 0, -18, -18, 0}};
-inline constexpr BUILDER_PATH BUILDER_ROUND_LARGE = {0, {18, -42, -82, -64, 40, 46}, {12, 12, -6, -40, -40, -6}};
-
-/// [nation][building type]: each type's round by its size class; the
-/// nations' sites share their footprints.
-namespace builder_rounds {
-inline constexpr BUILDER_PATH S = BUILDER_ROUND_SMALL, M = BUILDER_ROUND_MEDIUM, L = BUILDER_ROUND_LARGE;
-inline constexpr std::array<BUILDER_PATH, 32> BY_TYPE = {S, S, S, S, S, M, L, L, L, M, M, M, M, M, M, M,
-                                                         M, M, M, M, M, M, M, L, L, S, S, M, L, S, S, M};
-}  // namespace builder_rounds
-inline constexpr std::array<std::array<BUILDER_PATH, 32>, nation_count> BUILDER_PATHS = {
-    builder_rounds::BY_TYPE, builder_rounds::BY_TYPE, builder_rounds::BY_TYPE, builder_rounds::BY_TYPE};
+/// [nation][building type]: each nation's building of each type has its
+/// round about its own footprint (a large building's also about the nodes
+/// to the west, north-west and north-east); `art_sheets --builder-paths`
+/// prints it from the models.
+extern const BUILDER_PATH BUILDER_PATHS[nation_count][32];
 
 // ---------------------------------------------------------------------------
 // Animation programs ("DATA\ANIMDAT\ROM_ANIM.DAT"): the numbers the world
@@ -589,6 +578,11 @@ inline constexpr std::array<std::array<BUILDER_PATH, 32>, nation_count> BUILDER_
 // the steps up to the next fixed program.
 
 inline constexpr const char* anim_program_file = "DATA\\ANIMDAT\\ROM_ANIM.DAT";
+/// The pictures of the programs' sprite steps, one list for every nation.
+inline constexpr const char* anim_sprite_list = "DATA\\CBOB\\ROM_BOBS.LST";
+/// The catapult standing idle, which the building painter draws while no
+/// program runs on it; no step names it.
+inline constexpr uint16_t idle_catapult_sprite = 1776;
 
 namespace anim_program {
 inline constexpr uint16_t woodcutter = 89;        ///< job 1; fells the tree through its phases
@@ -639,24 +633,6 @@ static_assert(sizeof(BLOW_PROGRAMS) == 14);
 inline constexpr int blow_nations = 4;
 inline constexpr int blow_ranks = 5;
 inline constexpr int blow_sides = 2;
-/// Nation-major, then rank, then side. Every nation, rank and side plays
-/// the one set of soldier programs the animation data holds.
-inline constexpr auto BLOW_TABLE = [] {
-    struct TABLE {
-        BLOW_PROGRAMS entries[blow_nations * blow_ranks * blow_sides];
-    } table{};
-    for (BLOW_PROGRAMS& entry : table.entries)
-        entry = {anim_program::strike, 0,   anim_program::parry, anim_program::dodge, anim_program::dodge_back,
-                 anim_program::hit,    anim_program::stance};
-    return table;
-}();
-static_assert(sizeof(BLOW_TABLE) == 4 * 140);
-/// The blow programs of a nation (0-3), rank (0-4) and side (0-1).
-constexpr const BLOW_PROGRAMS& BlowPrograms(int nation, int rank, int side)
-{
-    return BLOW_TABLE.entries[(nation * blow_ranks + rank) * blow_sides + side];
-}
-
 /// A fixed program and its room.
 struct ANIM_ROOM {
     uint16_t program;
@@ -722,12 +698,27 @@ inline constexpr int16_t FIRST_NATION_WORK_ANIMATIONS[32] = {
     -1, -1, -1, -1, -1, 147, -1, 1026, 3446, 1163, 1336, 1621, 345, 1783, 49, 273,
     -1, 0, 304, 304, 304, 304, -1, -1, -1, -1, -1, -1, -1, -1, 3544, -1};
 
+/// Where the programs that are not fixed lie: the other nations' work
+/// programs and the blow programs of every nation, rank and side but the
+/// first nation's rank 0 on side 0 (which are fixed).
+struct ANIM_ALLOCATION {
+    std::array<std::array<int16_t, 32>, nation_count> work;
+    struct BLOWS {
+        BLOW_PROGRAMS entries[blow_nations * blow_ranks * blow_sides];
+    } blows;
+};
+
 /// The other nations' work programs have the first nation's rooms and lie
 /// in the free steps, nation by nation and type by type; types that share
-/// a program in the first nation share one in every nation.
-constexpr std::array<std::array<int16_t, 32>, nation_count> WorkAnimations()
+/// a program in the first nation share one in every nation. The blow
+/// programs follow, entry by entry (nation-major, then rank, then side),
+/// each with the room of the first entry's program of its kind; the hit
+/// offsets are 0, so that a soldier's own hit program shows his fall
+/// whoever strikes.
+constexpr ANIM_ALLOCATION AllocateAnimPrograms()
 {
-    std::array<std::array<int16_t, 32>, nation_count> table{};
+    ANIM_ALLOCATION allocation{};
+    auto& table = allocation.work;
     ANIM_FREE_SPACE space;
     for (int type = 0; type < 32; ++type)
         table[0][size_t(type)] = FIRST_NATION_WORK_ANIMATIONS[type];
@@ -742,17 +733,62 @@ constexpr std::array<std::array<int16_t, 32>, nation_count> WorkAnimations()
             table[size_t(nation)][size_t(type)] = program;
         }
     }
-    return table;
+    namespace p = anim_program;
+    allocation.blows.entries[0] = {p::strike, 0, p::parry, p::dodge, p::dodge_back, p::hit, p::stance};
+    for (int entry = 1; entry < blow_nations * blow_ranks * blow_sides; ++entry) {
+        BLOW_PROGRAMS& blow = allocation.blows.entries[entry];
+        blow.strike = space.Take(AnimFixedRoom(p::strike));
+        blow.hit_offset = 0;
+        blow.parry = space.Take(AnimFixedRoom(p::parry));
+        blow.dodge = space.Take(AnimFixedRoom(p::dodge));
+        blow.dodge_back = space.Take(AnimFixedRoom(p::dodge_back));
+        blow.hit = space.Take(AnimFixedRoom(p::hit));
+        blow.stance = space.Take(AnimFixedRoom(p::stance));
+    }
+    return allocation;
 }
+inline constexpr ANIM_ALLOCATION ANIM_ALLOCATED = AllocateAnimPrograms();
 
 /// [nation][building type]
-inline constexpr auto WORK_ANIMATIONS = WorkAnimations();
+inline constexpr auto WORK_ANIMATIONS = ANIM_ALLOCATED.work;
+
+/// The blow programs of every nation, rank and side, nation-major, then
+/// rank, then side; sides 0 and 1 face each other on the duel's node.
+inline constexpr ANIM_ALLOCATION::BLOWS BLOW_TABLE = ANIM_ALLOCATED.blows;
+static_assert(sizeof(BLOW_TABLE) == 4 * 140);
+
+/// The room of any program the world starts by number: a fixed program's,
+/// or that of the fixed program whose room an allocated one took; 0 for a
+/// number no program has.
+constexpr uint16_t AnimProgramRoom(uint16_t program)
+{
+    if (const uint16_t room = AnimFixedRoom(program); room != 0) return room;
+    for (int nation = 1; nation < nation_count; ++nation)
+        for (int type = 0; type < 32; ++type)
+            if (ANIM_ALLOCATED.work[size_t(nation)][size_t(type)] == int16_t(program))
+                return AnimFixedRoom(uint16_t(FIRST_NATION_WORK_ANIMATIONS[type]));
+    const BLOW_PROGRAMS& fixed = ANIM_ALLOCATED.blows.entries[0];
+    for (const BLOW_PROGRAMS& blow : ANIM_ALLOCATED.blows.entries) {
+        const uint16_t programs[6] = {blow.strike, blow.parry, blow.dodge, blow.dodge_back, blow.hit, blow.stance};
+        const uint16_t firsts[6] = {fixed.strike, fixed.parry, fixed.dodge, fixed.dodge_back, fixed.hit, fixed.stance};
+        for (int kind = 0; kind < 6; ++kind)
+            if (programs[kind] == program) return AnimFixedRoom(firsts[kind]);
+    }
+    return 0;
+}
+/// The blow programs of a nation (0-3), rank (0-4) and side (0-1).
+constexpr const BLOW_PROGRAMS& BlowPrograms(int nation, int rank, int side)
+{
+    return BLOW_TABLE.entries[(nation * blow_ranks + rank) * blow_sides + side];
+}
+
+
 
 // ---------------------------------------------------------------------------
 // What each painter reads: one row per range of pictures, checked by the
 // tool's tests against every list it writes.
 
-enum class SPRITE_LIST_KIND : uint8_t { landscape, nation, icon, boat, boat_walker, mission };
+enum class SPRITE_LIST_KIND : uint8_t { landscape, nation, icon, boat, boat_walker, mission, animation };
 enum class SPRITE_CLASS : uint8_t { picture, shadow };
 /// Where the hot spot lies: the foot (node, pole or door) near the bottom,
 /// or the middle of the picture (icons and overlays).

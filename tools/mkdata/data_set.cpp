@@ -72,6 +72,7 @@ void MakeDataSet(const DATA_SET_ROOTS& roots, GROUP_TIMINGS& timings)
     timings.Measure("boat lists", [] { MakeBoatLists(); });
     timings.Measure("walker sets", [] { MakeWalkerSets(); });
     timings.Measure("animation programs", [] { MakeAnimPrograms(); });
+    timings.Measure("animation sprites", [] { MakeAnimSprites(); });
     timings.Measure("text tables", [] {
         MakeNameTables();
         MakeGameTextTables();

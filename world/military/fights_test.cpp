@@ -2,6 +2,7 @@
 // defenders forgetting their attacker, and the outcome of a blow.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -174,7 +175,7 @@ TEST(BlowOutcome, TheWorldGeneratorGivesAFixedTraceFromItsStart)
     EXPECT_EQ(trace, (std::vector<int>{2, 0, 0, 0, 1, 0, 0, 2, 0, 2, 2, 2, 2, 2, 2, 2}));
 }
 
-TEST(BlowTable, EveryEntryPlaysAFixedProgram)
+TEST(BlowTable, EveryEntryPlaysAProgramOfItsOwn)
 {
     EXPECT_EQ(BlowPrograms(0, 0, 0).strike, 3639);
     EXPECT_EQ(BlowPrograms(0, 0, 0).hit_offset, 0);
@@ -186,14 +187,23 @@ TEST(BlowTable, EveryEntryPlaysAFixedProgram)
     EXPECT_EQ(reinterpret_cast<const uint8_t*>(&BlowPrograms(1, 2, 1)) - reinterpret_cast<const uint8_t*>(&BLOW_TABLE),
               140 + 2 * 28 + 14)
         << "nation-major";
+    // Every striker's offset added to every target's hit starts a program,
+    // and no two entries share a program: each nation, rank and side shows
+    // its own soldier.
+    std::set<uint16_t> seen;
     for (int nation = 0; nation < blow_nations; ++nation)
         for (int rank = 0; rank < blow_ranks; ++rank)
             for (int side = 0; side < blow_sides; ++side) {
                 const BLOW_PROGRAMS& entry = BlowPrograms(nation, rank, side);
-                for (const uint16_t program : {entry.strike, entry.parry, entry.dodge, entry.dodge_back,
-                                               static_cast<uint16_t>(entry.hit + entry.hit_offset), entry.stance})
-                    EXPECT_NE(AnimFixedRoom(program), 0) << nation << rank << side << " " << program;
+                for (const uint16_t program :
+                     {entry.strike, entry.parry, entry.dodge, entry.dodge_back, entry.hit, entry.stance}) {
+                    EXPECT_NE(AnimProgramRoom(program), 0) << nation << rank << side << " " << program;
+                    EXPECT_TRUE(seen.insert(program).second) << nation << rank << side << " " << program;
+                }
+                for (const BLOW_PROGRAMS& striker : BLOW_TABLE.entries)
+                    EXPECT_NE(AnimProgramRoom(static_cast<uint16_t>(entry.hit + striker.hit_offset)), 0);
             }
+    EXPECT_EQ(seen.size(), 6u * blow_nations * blow_ranks * blow_sides);
     EXPECT_NE(AnimFixedRoom(anim_program::death_phase_6), 0);
     EXPECT_NE(AnimFixedRoom(anim_program::death_phase_7), 0);
 }

@@ -1,7 +1,7 @@
 // "ROM_ANIM.DAT" of the data set, loaded by the world's own loader with its
-// checks and stepped by the world's cursor step: every program runs to its
-// end inside its room, and the woodcutter's program fells a standing tree
-// phase by phase down to its stump.
+// checks and stepped by the world's cursor step: every program (fixed, work
+// and blow) runs to its end inside its room, and the woodcutter's program
+// fells a standing tree phase by phase down to its stump.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -88,6 +88,10 @@ TEST_F(AnimDataSetTest, TheFileLoadsWithItsChecksAndEveryProgramRunsToItsEndInIt
             EXPECT_GT(RunToEnd(uint16_t(program), room), 0) << "nation " << nation << ", type " << type;
         }
     }
+    for (const BLOW_PROGRAMS& blow : BLOW_TABLE.entries)
+        for (const uint16_t program : {blow.strike, blow.parry, blow.dodge, blow.dodge_back,
+                                       uint16_t(blow.hit + blow.hit_offset), blow.stance})
+            EXPECT_GT(RunToEnd(program, AnimProgramRoom(program)), 0) << "program " << program;
 }
 
 TEST_F(AnimDataSetTest, TheWoodcuttersProgramFellsATreeThroughItsPhasesToTheStump)

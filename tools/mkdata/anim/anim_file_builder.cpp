@@ -11,16 +11,18 @@ constexpr uint16_t kNoOwner = 0xFFFF;
 
 std::string ProgramName(uint16_t program) { return "program " + std::to_string(program); }
 
-void AppendRuns(std::vector<ANIM_STEP>& steps, std::span<const ANIM_RUN> runs, uint16_t routine_step)
+template <typename SPRITE_OF>
+void AppendRuns(std::vector<ANIM_STEP>& steps, std::span<const ANIM_RUN> runs, uint16_t routine_step, SPRITE_OF sprite_of)
 {
     for (const ANIM_RUN& run : runs) {
         switch (run.kind) {
         case ANIM_RUN_KIND::sprite:
-        case ANIM_RUN_KIND::figure: {
-            const uint8_t kind = run.kind == ANIM_RUN_KIND::sprite ? anim_sprite_kind : anim_figure_kind;
-            steps.insert(steps.end(), run.times, ANIM_STEP{kind, run.value, run.dx, run.dy, anim_op::show});
+            steps.insert(steps.end(), run.times,
+                         ANIM_STEP{anim_sprite_kind, sprite_of(run.picture), run.dx, run.dy, anim_op::show});
             break;
-        }
+        case ANIM_RUN_KIND::figure:
+            steps.insert(steps.end(), run.times, ANIM_STEP{anim_figure_kind, run.value, run.dx, run.dy, anim_op::show});
+            break;
         case ANIM_RUN_KIND::sound: steps.push_back({anim_sprite_kind, run.value, 0, 0, anim_op::sound}); break;
         case ANIM_RUN_KIND::tree_phase: steps.push_back({anim_sprite_kind, run.value, 0, 0, anim_op::tree_phase}); break;
         case ANIM_RUN_KIND::call: steps.push_back({anim_sprite_kind, routine_step, 0, 0, anim_op::call}); break;
@@ -42,14 +44,30 @@ std::vector<ANIM_STEP> ANIM_FILE_BUILDER::Expand(uint16_t program, const ANIM_SC
 {
     // A call goes to the routine's first step, just after the main end step.
     const uint16_t routine_step = uint16_t(program + 1 + StepsOf(script.main) + 1);
+    const auto sprite_of = [this](const ANIM_PICTURE& picture) { return SpriteOf(picture); };
     std::vector<ANIM_STEP> steps;
-    AppendRuns(steps, script.main, routine_step);
+    AppendRuns(steps, script.main, routine_step, sprite_of);
     steps.push_back(kEndStep);
     if (!script.routine.empty()) {
-        AppendRuns(steps, script.routine, routine_step);
+        AppendRuns(steps, script.routine, routine_step, sprite_of);
         steps.push_back({anim_sprite_kind, 0, 0, 0, anim_op::ret});
     }
     return steps;
+}
+
+uint16_t ANIM_FILE_BUILDER::SpriteNumber(size_t index)
+{
+    return uint16_t(index < data_layout::idle_catapult_sprite ? index : index + 1);
+}
+
+uint16_t ANIM_FILE_BUILDER::SpriteOf(const ANIM_PICTURE& picture)
+{
+    for (size_t index = 0; index < pictures_.size(); ++index)
+        if (pictures_[index] == picture) return SpriteNumber(index);
+    if (SpriteNumber(pictures_.size()) == 0xFFFF)
+        throw MKDATA_ERROR("too many animation pictures", data_layout::anim_sprite_list);
+    pictures_.push_back(picture);
+    return SpriteNumber(pictures_.size() - 1);
 }
 
 uint16_t ANIM_FILE_BUILDER::FixedProgramHolding(uint16_t program, uint32_t first, uint32_t last)

@@ -1,18 +1,23 @@
-// "ROM_ANIM.DAT" as the tool writes it: every program runs from its number
-// to an end step inside its own room, calls go one level deep into the
-// same room, the woodcutter fells his tree phase by phase, and the builder
-// refuses a program that would run into the next fixed program or onto
-// another's steps.
+// "ROM_ANIM.DAT" as the tool writes it: every program the world starts
+// runs from its number to an end step inside its own room, calls go one
+// level deep into the same room, sprite steps name the pictures from 0 up,
+// shared programs wear no nation and each nation's show its own, the
+// woodcutter fells his tree phase by phase, and the builder refuses a
+// program that would run into the next fixed program or onto another's
+// steps.
 #include "tools/mkdata/anim/anim_programs.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/memory_stream.h"
 #include "engine/core/stream_io.h"
 #include "tools/mkdata/mkdata_error.h"
+#include "world/economy/building_types.h"
 
 namespace {
 
@@ -26,19 +31,25 @@ struct RUN_TRACE {
     uint32_t lowest = 0xFFFFFFFF, highest = 0;  ///< steps executed
     std::vector<uint16_t> tree_phases;
     std::vector<uint16_t> sounds;
+    std::vector<ANIM_STEP> shown_steps;
     std::string fault;
 };
 
-RUN_TRACE RunProgram(const std::vector<ANIM_STEP>& steps, uint16_t program)
+RUN_TRACE RunProgram(const std::vector<ANIM_STEP>& steps, uint16_t program, uint16_t room)
 {
     RUN_TRACE trace;
     uint32_t current = program;
     uint32_t return_step = 0;
     bool in_call = false;
+    int unshown = 0;  // steps executed since the last shown one
     for (int executed = 0; executed < 5000; ++executed) {
         ++current;
         if (current >= steps.size()) {
             trace.fault = "ran past the count";
+            return trace;
+        }
+        if (++unshown > room) {
+            trace.fault = "a loop without a shown step";
             return trace;
         }
         trace.lowest = std::min(trace.lowest, current);
@@ -48,6 +59,10 @@ RUN_TRACE RunProgram(const std::vector<ANIM_STEP>& steps, uint16_t program)
         case anim_op::call:
             if (in_call) {
                 trace.fault = "a call inside a call";
+                return trace;
+            }
+            if (step.parameter >= steps.size()) {
+                trace.fault = "a call beyond the count";
                 return trace;
             }
             in_call = true;
@@ -67,8 +82,11 @@ RUN_TRACE RunProgram(const std::vector<ANIM_STEP>& steps, uint16_t program)
         case anim_op::sound: trace.sounds.push_back(uint16_t(step.parameter)); break;
         default:
             ++trace.shown;
+            unshown = 0;
+            trace.shown_steps.push_back(step);
             if (step.kind != anim_sprite_kind && (step.parameter & 0xFF) >= job_look_rows) trace.fault = "a job beyond the table";
             if (step.kind != anim_sprite_kind && (step.parameter >> 8) >= directions) trace.fault = "a direction beyond 5";
+            if (step.kind == anim_sprite_kind && step.parameter == idle_catapult_sprite) trace.fault = "the idle catapult";
             break;
         }
     }
@@ -93,55 +111,157 @@ std::vector<ANIM_STEP> WrittenSteps(const ANIM_FILE_BUILDER& file, uint16_t& cou
     return steps;
 }
 
-void ExpectRunsInsideItsRoom(const std::vector<ANIM_STEP>& steps, uint16_t program, uint16_t room)
+/// Every program the world starts by number, once: the fixed ones, every
+/// nation's work programs and every blow program (each target's hit plus
+/// every striker's offset).
+std::vector<uint16_t> ProgramsTheWorldStarts()
 {
-    SCOPED_TRACE("program " + std::to_string(program));
-    const RUN_TRACE trace = RunProgram(steps, program);
-    EXPECT_EQ(trace.fault, "");
-    EXPECT_TRUE(trace.ended);
-    EXPECT_GT(trace.shown, 0);
-    EXPECT_EQ(trace.lowest, program + 1u);
-    EXPECT_LE(trace.highest, uint32_t(program) + room);
-    for (uint16_t effect : trace.sounds) {
-        EXPECT_GE(effect, 1);
-        EXPECT_LE(effect, sound_effect_roles_count);
+    std::set<uint16_t> programs;
+    for (const ANIM_ROOM& fixed : ANIM_FIXED_ROOMS) programs.insert(fixed.program);
+    for (const auto& nation : WORK_ANIMATIONS)
+        for (const int16_t program : nation)
+            if (program != no_work_animation) programs.insert(uint16_t(program));
+    for (const BLOW_PROGRAMS& target : BLOW_TABLE.entries) {
+        for (const uint16_t program : {target.strike, target.parry, target.dodge, target.dodge_back, target.stance})
+            programs.insert(program);
+        for (const BLOW_PROGRAMS& striker : BLOW_TABLE.entries) programs.insert(uint16_t(target.hit + striker.hit_offset));
     }
+    return {programs.begin(), programs.end()};
 }
 
-TEST(AnimProgramsTest, EveryFixedAndEveryWorkProgramEndsInsideItsRoom)
+class AnimProgramsFile : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        file_ = std::make_unique<ANIM_FILE_BUILDER>(BuildAnimPrograms());
+        steps_ = WrittenSteps(*file_, count_);
+    }
+    static void TearDownTestSuite() { file_.reset(); }
+
+    /// The picture a shown sprite step names.
+    static const ANIM_PICTURE& PictureOf(const ANIM_STEP& step)
+    {
+        const std::vector<ANIM_PICTURE>& pictures = file_->Pictures();
+        for (size_t index = 0; index < pictures.size(); ++index)
+            if (ANIM_FILE_BUILDER::SpriteNumber(index) == step.parameter) return pictures[index];
+        ADD_FAILURE() << "sprite " << step.parameter << " has no picture";
+        static const ANIM_PICTURE none{};
+        return none;
+    }
+
+    static inline std::unique_ptr<ANIM_FILE_BUILDER> file_;
+    static inline std::vector<ANIM_STEP> steps_;
+    static inline uint16_t count_ = 0;
+};
+
+TEST_F(AnimProgramsFile, EveryProgramTheWorldStartsRunsToItsEndInsideItsRoomByTheFilesRules)
 {
-    uint16_t count = 0;
-    const std::vector<ANIM_STEP> steps = WrittenSteps(BuildAnimPrograms(), count);
-    for (const ANIM_ROOM& fixed : ANIM_FIXED_ROOMS)
-        ExpectRunsInsideItsRoom(steps, fixed.program, fixed.room);
-    uint16_t last_program_end = 0;
-    for (int nation = 1; nation < nation_count; ++nation) {
-        for (int type = 0; type < 32; ++type) {
-            const int16_t program = WORK_ANIMATIONS[size_t(nation)][size_t(type)];
-            if (program == no_work_animation) continue;
-            const uint16_t room = AnimFixedRoom(uint16_t(FIRST_NATION_WORK_ANIMATIONS[type]));
-            ExpectRunsInsideItsRoom(steps, uint16_t(program), room);
-            last_program_end = std::max(last_program_end, uint16_t(program + room));
+    const std::vector<uint16_t> programs = ProgramsTheWorldStarts();
+    EXPECT_EQ(programs.size(), size_t(anim_fixed_room_count) - 6 + 3 * 13 + 40 * 6) << "no two share a number";
+    uint32_t last_end = 0;
+    for (const uint16_t program : programs) {
+        SCOPED_TRACE("program " + std::to_string(program));
+        const uint16_t room = AnimProgramRoom(program);
+        ASSERT_NE(room, 0);
+        const RUN_TRACE trace = RunProgram(steps_, program, room);
+        EXPECT_EQ(trace.fault, "");
+        EXPECT_TRUE(trace.ended);
+        EXPECT_GT(trace.shown, 0);
+        EXPECT_EQ(trace.lowest, program + 1u);
+        EXPECT_LE(trace.highest, uint32_t(program) + room);
+        last_end = std::max(last_end, trace.highest);
+        for (const uint16_t effect : trace.sounds) {
+            EXPECT_GE(effect, 1);
+            EXPECT_LE(effect, sound_effect_roles_count);
+        }
+        if (program != anim_program::woodcutter) {
+            EXPECT_TRUE(trace.tree_phases.empty());
         }
     }
-    EXPECT_GT(count, ANIM_FREE_GAPS[1].first_program + 1) << "past the last fixed program";
+    EXPECT_GT(count_, 5567);
     // The count ends with the last step a program takes: its end or return.
-    const uint8_t last_op = steps[count - 1u].op;
+    EXPECT_EQ(count_, last_end + 1);
+    const uint8_t last_op = steps_[count_ - 1u].op;
     EXPECT_TRUE(last_op == anim_op::end || last_op == anim_op::ret);
-    EXPECT_LE(count, last_program_end + 1u);
 }
 
-TEST(AnimProgramsTest, TheWoodcutterFellsHisTreeThroughEveryPhaseToTheStump)
+TEST_F(AnimProgramsFile, SpriteStepsNameThePicturesFromZeroUpAndNeverTheIdleCatapult)
 {
-    uint16_t count = 0;
-    const std::vector<ANIM_STEP> steps = WrittenSteps(BuildAnimPrograms(), count);
-    const RUN_TRACE trace = RunProgram(steps, anim_program::woodcutter);
+    std::set<uint16_t> named;
+    for (const ANIM_STEP& step : steps_)
+        if (step.op > anim_op::sound && step.kind == anim_sprite_kind) named.insert(uint16_t(step.parameter));
+    const size_t pictures = file_->Pictures().size();
+    ASSERT_GT(pictures, 0u);
+    EXPECT_EQ(named.size(), pictures) << "every picture is named, and only those";
+    EXPECT_EQ(*named.begin(), 0);
+    EXPECT_EQ(*named.rbegin(), ANIM_FILE_BUILDER::SpriteNumber(pictures - 1));
+    EXPECT_EQ(named.count(idle_catapult_sprite), 0u);
+    EXPECT_EQ(ANIM_FILE_BUILDER::SpriteNumber(1775), 1775);
+    EXPECT_EQ(ANIM_FILE_BUILDER::SpriteNumber(1776), 1777) << "numbering passes over the idle catapult";
+    for (size_t a = 0; a < pictures; ++a)
+        for (size_t b = a + 1; b < pictures; ++b) ASSERT_FALSE(file_->Pictures()[a] == file_->Pictures()[b]) << a << " " << b;
+}
+
+TEST_F(AnimProgramsFile, TheWoodcutterFellsThroughEveryPhaseAndTheBuilderHammers)
+{
+    const RUN_TRACE trace = RunProgram(steps_, anim_program::woodcutter, AnimProgramRoom(anim_program::woodcutter));
     EXPECT_TRUE(trace.ended);
     EXPECT_EQ(trace.tree_phases, (std::vector<uint16_t>{1, 2, 3, 4, 5}));
     for (uint16_t builder : {anim_program::builder_front, anim_program::builder_left, anim_program::builder_right}) {
-        const RUN_TRACE built = RunProgram(steps, builder);
+        const RUN_TRACE built = RunProgram(steps_, builder, AnimProgramRoom(builder));
         EXPECT_GE(built.shown, 12) << builder;
-        EXPECT_EQ(steps[builder + 1u].parameter & 0xFF, 19) << "the builder's job";
+        EXPECT_FALSE(built.sounds.empty()) << builder;
+        std::set<uint8_t> poses;
+        for (const ANIM_STEP& step : built.shown_steps) {
+            ASSERT_EQ(step.kind, anim_sprite_kind);
+            EXPECT_EQ(PictureOf(step).row, 19) << "the builder's job";
+            poses.insert(PictureOf(step).pose);
+        }
+        EXPECT_GE(poses.size(), 3u) << "the hammer goes up and comes down";
+    }
+}
+
+TEST_F(AnimProgramsFile, SharedProgramsShowNoNationAndEachNationsProgramsShowItsOwn)
+{
+    // The programs every nation plays.
+    for (const ANIM_ROOM& fixed : ANIM_FIXED_ROOMS) {
+        bool first_nation_own = false;
+        for (const int16_t work : FIRST_NATION_WORK_ANIMATIONS) first_nation_own |= work == int16_t(fixed.program);
+        const BLOW_PROGRAMS& blow = BlowPrograms(0, 0, 0);
+        for (const uint16_t program : {blow.strike, blow.parry, blow.dodge, blow.dodge_back, blow.hit, blow.stance})
+            first_nation_own |= program == fixed.program;
+        if (first_nation_own) continue;
+        // A figure step would wear the player's nation.
+        for (const ANIM_STEP& step : RunProgram(steps_, fixed.program, fixed.room).shown_steps) {
+            ASSERT_EQ(step.kind, anim_sprite_kind) << "program " << fixed.program;
+            EXPECT_EQ(PictureOf(step).nation, -1) << "program " << fixed.program;
+        }
+    }
+    for (int nation = 0; nation < nation_count; ++nation) {
+        for (int type = 0; type < building_type::count; ++type) {
+            const int16_t program = WORK_ANIMATIONS[size_t(nation)][size_t(type)];
+            if (program == no_work_animation) continue;
+            const RUN_TRACE trace = RunProgram(steps_, uint16_t(program), AnimProgramRoom(uint16_t(program)));
+            for (const ANIM_STEP& step : trace.shown_steps) {
+                EXPECT_EQ(PictureOf(step).nation, nation) << type;
+                EXPECT_EQ(step.dx, BUILDING_LAYOUT[nation][type].entrance_x) << type;
+            }
+        }
+        // The duel: side 0 on the west facing east, side 1 on the east
+        // facing west, each in its nation's soldier of its rank.
+        for (int rank = 0; rank < blow_ranks; ++rank)
+            for (int side = 0; side < blow_sides; ++side) {
+                SCOPED_TRACE(std::to_string(nation) + "/" + std::to_string(rank) + "/" + std::to_string(side));
+                const BLOW_PROGRAMS& blow = BlowPrograms(nation, rank, side);
+                for (const uint16_t program : {blow.strike, blow.parry, blow.dodge, blow.dodge_back, blow.hit, blow.stance})
+                    for (const ANIM_STEP& step : RunProgram(steps_, program, AnimProgramRoom(program)).shown_steps) {
+                        const ANIM_PICTURE& picture = PictureOf(step);
+                        EXPECT_EQ(picture.nation, nation);
+                        EXPECT_EQ(picture.row, 22 + rank);
+                        EXPECT_EQ(picture.direction, side == 0 ? 0 : 3);
+                        EXPECT_EQ(step.dx < 0, side == 0) << int(step.dx);
+                    }
+            }
     }
 }
 
@@ -200,7 +320,8 @@ TEST(AnimProgramsTest, ACallGoesToTheRoutineAfterTheEndStepAndComesBack)
 {
     const ANIM_RUN main[] = {Figure(3, 1, 2), CallRoutine(), Figure(3, 2, 1)};
     const ANIM_RUN routine[] = {Sound(SOUND_EFFECT_ROLE::shovel)};
-    const std::vector<ANIM_STEP> steps = ANIM_FILE_BUILDER::Expand(700, {main, routine});
+    ANIM_FILE_BUILDER file;
+    const std::vector<ANIM_STEP> steps = file.Expand(700, {main, routine});
     ASSERT_EQ(steps.size(), 7u);
     EXPECT_EQ(steps[2].op, anim_op::call);
     EXPECT_EQ(uint16_t(steps[2].parameter), 706) << "the routine's first step";

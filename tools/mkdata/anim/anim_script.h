@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 
+#include "tools/mkdata/anim/anim_pictures.h"
 #include "world/data_layout.h"
 
 /// One step as the file stores it.
@@ -36,20 +37,25 @@ inline constexpr uint8_t anim_figure_kind = 1;
 
 enum class ANIM_RUN_KIND : uint8_t { sprite, figure, sound, tree_phase, call };
 
-/// `times` shown steps of one picture, or one control step.
+/// `times` shown steps of one picture, or one control step. A sprite run
+/// names its picture; the file builder numbers the pictures.
 struct ANIM_RUN {
     ANIM_RUN_KIND kind;
     uint16_t value;
     int8_t dx;
     int8_t dy;
     uint8_t times;
+    ANIM_PICTURE picture = {};
 };
 
-/// Sprites of the animation list: every kind-0 step shows sprite 0 until
-/// that list has pictures of its own.
-constexpr ANIM_RUN Sprite(uint8_t times, int8_t dx = 0, int8_t dy = 0)
+constexpr ANIM_RUN Show(const ANIM_PICTURE& picture, uint8_t times, int8_t dx = 0, int8_t dy = 0)
 {
-    return {ANIM_RUN_KIND::sprite, 0, dx, dy, times};
+    return {ANIM_RUN_KIND::sprite, 0, dx, dy, times, picture};
+}
+/// A figure of job-table row `row` in a pose, wearing no nation.
+constexpr ANIM_RUN Pose(uint8_t row, uint8_t direction, ANIM_POSE pose, uint8_t times, int8_t dx = 0, int8_t dy = 0)
+{
+    return Show(FigurePicture(-1, row, direction, pose), times, dx, dy);
 }
 constexpr ANIM_RUN Figure(uint8_t job, uint8_t direction, uint8_t times, int8_t dx = 0, int8_t dy = 0)
 {
@@ -82,15 +88,22 @@ struct ANIM_FIXED_SCRIPT {
 };
 extern const std::span<const ANIM_FIXED_SCRIPT> ANIM_FIXED_SCRIPTS;
 
-/// A building's work program: its worker stands at the entrance facing
-/// `direction` and works in `cycles` rounds of `cycle_steps` frames and a
-/// sound, each round also showing the work sprite at the work anchor. Every
-/// nation has one per type, placed by its own building layout.
+/// How a worker moves in one round of his building's work.
+enum class WORK_MOTION : uint8_t {
+    chop,  ///< a tool raised and brought down
+    dig,   ///< pushed in and lifted
+    stir,  ///< worked to and fro before the body
+};
+
+/// A building's work program: its worker, in his nation's look, stands at
+/// the entrance facing `direction` and works in `cycles` rounds of the
+/// motion, each round ending with the sound. Every nation has one per
+/// type, placed by its own building layout.
 struct WORK_SCRIPT {
     uint8_t type;
     uint8_t direction;
     SOUND_EFFECT_ROLE sound;
     uint8_t cycles;
-    uint8_t cycle_steps;
+    WORK_MOTION motion;
 };
 extern const std::span<const WORK_SCRIPT> WORK_SCRIPTS;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "engine/core/core_classes.h"
@@ -16,6 +17,7 @@
 #include "tools/mkdata/nation/building_recipes.h"
 #include "tools/mkdata/nation/mission_list.h"
 #include "world/data_layout.h"
+#include "world/economy/building_types.h"
 
 namespace {
 
@@ -202,6 +204,29 @@ bool InsideYard(const BUILDING_MODEL& m, const PIXEL_OFFSET& o)
 {
     const POINT3 g = GroundUnder(o.x, o.y);
     return g.x > m.yard[0] && g.x < m.yard[2] && g.y > m.yard[1] && g.y < m.yard[3];
+}
+
+TEST(BuildingLayout, BuilderRoundsAreTheOnesAboutEachNationsFootprints)
+{
+    int differing = 0;  // types whose round is not the same in every nation
+    for (int type = 0; type < kBuildingTypeCount; ++type) {
+        for (int nation = 0; nation < nation_count; ++nation) {
+            SCOPED_TRACE(testing::Message() << "nation " << nation << " type " << type);
+            const BUILDER_PATH expected =
+                BuilderPathOfModel(BuildingModel(type, nation), BUILDING_TYPES[type].size_class == 4);
+            const BUILDER_PATH& path = BUILDER_PATHS[nation][type];
+            for (int phase = 0; phase < builder_phases; ++phase) {
+                EXPECT_EQ(path.x[phase], expected.x[phase]) << phase;
+                EXPECT_EQ(path.y[phase], expected.y[phase]) << phase;
+            }
+        }
+        for (int nation = 1; nation < nation_count; ++nation)
+            if (std::memcmp(&BUILDER_PATHS[nation][type], &BUILDER_PATHS[0][type], sizeof(BUILDER_PATH)) != 0) {
+                ++differing;
+                break;
+            }
+    }
+    EXPECT_GT(differing, 0) << "the nations' buildings differ in breadth";
 }
 
 TEST(BuildingLayout, YardAnimalsStandInsideTheFences)

@@ -4,15 +4,18 @@
 #include <filesystem>
 #include <string>
 
+#include "tools/mkdata/anim/anim_programs.h"
 #include "tools/mkdata/boats/boat_lists.h"
 #include "tools/mkdata/landscape/landscape_lists.h"
 #include "tools/mkdata/nation/building_layout.h"
 #include "tools/mkdata/nation/building_recipes.h"
 #include "tools/mkdata/nation/nation_lists.h"
 #include "tools/mkdata/sheets/contact_sheet.h"
+#include "tools/mkdata/sheets/program_sheet.h"
 #include "tools/mkdata/sheets/scene_sheet.h"
 #include "tools/mkdata/walkers/walker_sets.h"
 #include "world/data_layout.h"
+#include "world/economy/building_types.h"
 
 namespace {
 
@@ -45,6 +48,21 @@ void PrintBuildingLayout()
     }
 }
 
+/// The builder rounds of the models, as the shared header holds them.
+void PrintBuilderPaths()
+{
+    for (int nation = 0; nation < 4; ++nation) {
+        std::printf("    {\n");
+        for (int type = 0; type < kBuildingTypeCount; ++type) {
+            const data_layout::BUILDER_PATH p =
+                BuilderPathOfModel(BuildingModel(type, nation), BUILDING_TYPES[type].size_class == 4);
+            std::printf("        {0, {%d, %d, %d, %d, %d, %d}, {%d, %d, %d, %d, %d, %d}},  // %d\n", p.x[0], p.x[1], p.x[2],
+                        p.x[3], p.x[4], p.x[5], p.y[0], p.y[1], p.y[2], p.y[3], p.y[4], p.y[5], type);
+        }
+        std::printf("    },\n");
+    }
+}
+
 /// Walk strips: sets first..last of the walker, each a row of 6 directions
 /// of 8 steps as the game draws them (the overlay over its body).
 SPRITE_SET WalkStrips(const WALKER_PLAN& plan, int first, int last)
@@ -66,6 +84,58 @@ int SaveWalkStrips(const WALKER_PLAN& plan, int first, int last, const std::stri
     return SaveSheet(sheet, 0, 1, path) ? 0 : 1;
 }
 
+/// The programs played over their pictures: per nation its work programs
+/// over its buildings and its duels rank by rank; the shared programs.
+int SaveProgramSheets(const std::filesystem::path& out)
+{
+    using namespace data_layout;
+    const ANIM_FILE_BUILDER file = BuildAnimPrograms();
+    const SPRITE_SET sprites = MakeAnimSpriteSet(file);
+    int failed = 0;
+    for (int nation = 0; nation < nation_count; ++nation) {
+        const SPRITE_SET buildings = MakeNationSet(nation, false);
+        std::vector<PROGRAM_STRIP> work;
+        for (int type = 0; type < building_type::count; ++type) {
+            const int16_t program = WORK_ANIMATIONS[size_t(nation)][size_t(type)];
+            if (program == no_work_animation) continue;
+            const uint16_t picture = uint16_t(250 + 5 * BUILDING_TYPES[type].picture);
+            work.push_back({{uint16_t(program)}, buildings.Find(picture), buildings.Find(uint16_t(picture + 1))});
+        }
+        failed += !SaveSheet(ProgramSheet(file, sprites, work, 10, 128, 100, nation), 0, 2,
+                             (out / ("anim_work_" + std::to_string(nation) + ".png")).string());
+        // Per rank: side 0 strikes and side 1 is hit; side 1 strikes and
+        // side 0 parries; both dodge; the first exchange's stance.
+        std::vector<PROGRAM_STRIP> duels;
+        for (int rank = 0; rank < blow_ranks; ++rank) {
+            const BLOW_PROGRAMS& west = BlowPrograms(nation, rank, 0);
+            const BLOW_PROGRAMS& east = BlowPrograms(nation, rank, 1);
+            duels.push_back({{west.strike, uint16_t(east.hit + west.hit_offset)}});
+            duels.push_back({{east.strike, west.parry}});
+            duels.push_back({{west.strike, east.dodge_back}});
+            duels.push_back({{west.stance, east.stance}});
+        }
+        failed += !SaveSheet(ProgramSheet(file, sprites, duels, 12, 48, 40, nation), 0, 3,
+                             (out / ("anim_duels_" + std::to_string(nation) + ".png")).string());
+    }
+    namespace p = anim_program;
+    const SPRITE_SET first_nation = MakeNationSet(0, false);
+    const uint16_t catapult = uint16_t(250 + 5 * BUILDING_TYPES[31].picture);
+    std::vector<PROGRAM_STRIP> shared;
+    for (const uint16_t program : {p::woodcutter, p::stonecutter, p::forester, p::sower, p::harvester, p::hunter_at_animal,
+                                   p::leveller, p::shore_worker, p::geologist, p::geologist_sign, p::builder_front,
+                                   p::builder_left, p::builder_right, p::death_phase_6, p::death_phase_7})
+        shared.push_back({{program}});
+    for (int d = 0; d < directions; ++d) shared.push_back({{p::fisher[d]}});
+    for (int d = 0; d < directions; ++d) shared.push_back({{p::hunter_shot[d]}});
+    for (int d = 0; d < directions; ++d)
+        shared.push_back({{p::stone_throw[d]}, first_nation.Find(catapult), first_nation.Find(uint16_t(catapult + 1))});
+    for (const uint16_t idle : p::carrier_idle) shared.push_back({{idle}});
+    failed += !SaveSheet(ProgramSheet(file, sprites, shared, 10, 64, 64, 1), 0, 3, (out / "anim_shared.png").string());
+    failed += !SaveSheet(SpriteSheet(sprites, 0, uint16_t(idle_catapult_sprite), 24, 0), 0, 2,
+                         (out / "anim_sprites.png").string());
+    return failed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -74,11 +144,16 @@ int main(int argc, char** argv)
         PrintBuildingLayout();
         return 0;
     }
+    if (argc == 2 && std::string(argv[1]) == "--builder-paths") {
+        PrintBuilderPaths();
+        return 0;
+    }
     if (argc != 2) {
         std::fputs("usage: art_sheets OUT\n"
                    "       art_sheets --layout\n"
+                   "       art_sheets --builder-paths\n"
                    "Writes PNG contact sheets of the world art into the folder OUT, or prints the\n"
-                   "building layout rows measured on the models.\n",
+                   "building layout rows or the builder rounds measured on the models.\n",
                    stderr);
         return 2;
     }
@@ -129,5 +204,6 @@ int main(int argc, char** argv)
                                  (out / ("walk_jobs_" + std::to_string(nation) + ".png")).string());
     }
     failed += SaveWalkStrips(jobs, 0, 1, (out / "walk_jobs_carrier.png").string());
+    failed += SaveProgramSheets(out);
     return failed == 0 ? 0 : 1;
 }

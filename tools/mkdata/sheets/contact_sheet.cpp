@@ -14,13 +14,12 @@ namespace {
 constexpr int kLabelHeight = 7;
 constexpr int kMargin = 6;
 
+}  // namespace
 
 uint8_t GroundColour(int climate)
 {
     return ArtRampShade(climate == 2 ? ART_RAMP::snow : climate == 1 ? ART_RAMP::steppe : ART_RAMP::grass, 140);
 }
-
-}  // namespace
 
 std::array<uint8_t, 256> ShadowRemap(int climate)
 {

@@ -19,6 +19,8 @@ struct SHEET {
     bool Holds(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 };
 
+/// The palette index of the climate's ground behind the pictures.
+uint8_t GroundColour(int climate);
 /// The set's slots first..last (those present) in a grid of `columns`.
 SHEET SpriteSheet(const SPRITE_SET& set, uint16_t first, uint16_t last, int columns, int climate);
 

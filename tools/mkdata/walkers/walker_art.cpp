@@ -119,19 +119,27 @@ ART_PICTURE BodyFrame(int build, int direction, int step)
 
 ART_PICTURE DressedFrame(const WALKER_LOOK& look, int build, int direction, int step, ART_MATERIAL shirt)
 {
+    return InFrame(PosedFigure(look, build, direction, WalkPose(step), {kToolRaise, false}, shirt));
+}
+
+ART_PICTURE PosedFigure(const WALKER_LOOK& look, int build, int direction, const FIGURE_POSE& pose, TOOL_HOLD hold,
+                        ART_MATERIAL shirt)
+{
     FIGURE_LOOK figure = BodyLook(build, shirt);
     figure.hat = look.hat;
     figure.hat_material = look.hat_material;
     FIGURE_HANDS hands;
     MESH mesh;
-    AddFigure(mesh, figure, WalkPose(step), direction, &hands);
+    AddFigure(mesh, figure, pose, direction, &hands);
     if (look.belt) {
         const POINT3 waist = {0, 0, hands.head_top - 11 * kSub};
         AddAt(mesh, {{SHAPE::box, look.trim, 0, 0, 0, int16_t(build == 0 ? 5 : 6), int16_t(build == 0 ? 7 : 9), 1, 0, 0, 0}},
               waist, direction);
     }
-    if (!look.in_hand.empty())
-        AddAt(mesh, Raised(look.in_hand, kToolRaise - hands.angle[1]), hands.hand[1], direction);
+    if (!look.in_hand.empty()) {
+        const int raise = hold.follows_arm ? hold.raise + hands.angle[1] : hold.raise - hands.angle[1];
+        AddAt(mesh, Raised(look.in_hand, raise), hands.hand[1], direction);
+    }
     if (!look.on_arm.empty()) {
         POINT3 at = hands.hand[0];
         at.y -= kSub;
@@ -139,7 +147,7 @@ ART_PICTURE DressedFrame(const WALKER_LOOK& look, int build, int direction, int 
         AddAt(mesh, look.on_arm, at, direction);
     }
     if (look.load >= 0) AddAt(mesh, WareParts(look.load), {0, 0, hands.head_top}, direction, 150);
-    return InFrame(RenderMesh(mesh).picture);
+    return RenderMesh(mesh).picture;
 }
 
 ART_PICTURE OverlayFrame(const ART_PICTURE& dressed, const ART_PICTURE& body)

@@ -15,6 +15,16 @@ ART_PICTURE BodyFrame(int build, int direction, int step);
 /// colour on the walkers).
 ART_PICTURE DressedFrame(const WALKER_LOOK& look, int build, int direction, int step,
                          ART_MATERIAL shirt = ART_MATERIAL::player);
+/// How a posed figure holds its tool: raised `raise` degrees from lying
+/// forward, less the arm's swing (a walker's tool stays level), or plus it
+/// (a swung tool follows the arm).
+struct TOOL_HOLD {
+    int raise;
+    bool follows_arm;
+};
+/// The figure with the look in any pose, as rendered (not framed).
+ART_PICTURE PosedFigure(const WALKER_LOOK& look, int build, int direction, const FIGURE_POSE& pose, TOOL_HOLD hold,
+                        ART_MATERIAL shirt = ART_MATERIAL::player);
 /// The pixels of `dressed` that `body` does not show alike (both 32 wide,
 /// hot x 16), cut to their rows; empty when there are none.
 ART_PICTURE OverlayFrame(const ART_PICTURE& dressed, const ART_PICTURE& body);

@@ -110,6 +110,22 @@ WALKER_LOOK JobLook(int nation, int row)
     return look;
 }
 
+WALKER_LOOK NeutralJobLook(int row)
+{
+    const WALKER_LOOK carrier = CarrierLook(-1);
+    WALKER_LOOK look = JobLook(0, row);
+    const bool soldier = row >= kFirstSoldierJob && row < kFirstSoldierJob + kSoldierRanks;
+    if (!soldier) {
+        look.hat = carrier.hat;
+        look.hat_material = carrier.hat_material;
+    }
+    look.belt = false;
+    look.trim = M::player;
+    for (ART_PART& part : look.on_arm)
+        if (part.material == kNations[0].trim) part.material = M::player;
+    return look;
+}
+
 WALKER_LOOK CarrierLook(int picture)
 {
     WALKER_LOOK look;

@@ -24,6 +24,11 @@ struct WALKER_LOOK {
 /// headgear and belt, the job's tool or the ware it brings, a soldier's
 /// helmet and arms by rank.
 WALKER_LOOK JobLook(int nation, int row);
+/// The look of job-table row `row` belonging to no nation: the carrier's
+/// straw cap in place of the nation's headgear, no belt, a soldier's
+/// shield in the player's colour; tools, loads, helmets and arms as in
+/// every nation.
+WALKER_LOOK NeutralJobLook(int row);
 /// A carrier of no nation carrying the ware of picture number `picture`
 /// (0-33; a picture no ware has: empty-handed).
 WALKER_LOOK CarrierLook(int picture);
