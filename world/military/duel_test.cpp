@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "world/data_layout.h"
 #include "world/figures/cross_country_test_fixture.h"
 #include "world/map/map_object_type.h"
 #include "world/map/map_objects.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr uint8_t RANK_0 = 22;
 constexpr uint8_t RANK_4 = 26;
 constexpr uint8_t TOWER = 27;
-constexpr uint16_t HIT_PROGRAM = 615;
 
 // Records in use of every pool a duel touches.
 struct IN_USE {
@@ -101,6 +101,15 @@ protected:
         const uint16_t cursor = Figure(figure).GetWord(working_figure::cursor);
         return world->anim_cursors->IsInUse(cursor) ? world->anim_cursors->GetRecord(cursor)->current_step : 0;
     }
+    /** The figure plays the program that `which` picks from its nation's
+     *  (0) blows of its rank, on either side of the exchange. */
+    bool PlaysBlow(uint16_t figure, uint16_t data_layout::BLOW_PROGRAMS::*which) const
+    {
+        const int rank = Figure(figure).job - RANK_0;
+        const uint16_t program = ProgramOf(figure);
+        return program == data_layout::BlowPrograms(0, rank, 0).*which ||
+               program == data_layout::BlowPrograms(0, rank, 1).*which;
+    }
 };
 
 TEST_F(DuelTest, ASoldierOfRankRDiesAtHitRPlusThreeAndClearsTheFightMarkAtOnce)
@@ -121,7 +130,7 @@ TEST_F(DuelTest, ASoldierOfRankRDiesAtHitRPlusThreeAndClearsTheFightMarkAtOnce)
             ResolveBlow(victim, striker, x, Y);
             if (FightOf(victim).hit_points != before) {
                 ++hits;
-                EXPECT_EQ(ProgramOf(victim), HIT_PROGRAM);
+                EXPECT_TRUE(PlaysBlow(victim, &data_layout::BLOW_PROGRAMS::hit));
             }
         }
         EXPECT_EQ(hits, rank + 3) << "rank " << +rank;
@@ -144,22 +153,22 @@ TEST_F(DuelTest, TheFirstExchangeIsTheStanceAndTheStrikerAlternates)
 
     ResolveBlow(a, b, 12, 12);
 
-    EXPECT_EQ(ProgramOf(a), 5370);
-    EXPECT_EQ(ProgramOf(b), 5370);
+    EXPECT_TRUE(PlaysBlow(a, &data_layout::BLOW_PROGRAMS::stance));
+    EXPECT_TRUE(PlaysBlow(b, &data_layout::BLOW_PROGRAMS::stance));
+    EXPECT_NE(ProgramOf(a), ProgramOf(b)) << "the two sides face each other";
     EXPECT_EQ(WORLD_RANDOM.Next(), untouched.Next()) << "the stance draws nothing";
     EXPECT_EQ(+FightOf(a).blows, 1);
     EXPECT_EQ(+FightOf(b).blows, 1);
 
     // From here each exchange has one striker playing the strike, and the
     // striker changes every time whoever calls.
-    const uint16_t strike = 3639;
     for (int exchange = 0; exchange < 6; ++exchange) {
         FightOf(a).hit_points = 100;
         FightOf(b).hit_points = 100;
         ResolveBlow(exchange % 3 == 0 ? b : a, exchange % 3 == 0 ? a : b, 12, 12);
         const bool a_strikes = exchange % 2 == 1;
-        EXPECT_EQ(ProgramOf(a) == strike, a_strikes) << exchange;
-        EXPECT_EQ(ProgramOf(b) == strike, !a_strikes) << exchange;
+        EXPECT_EQ(PlaysBlow(a, &data_layout::BLOW_PROGRAMS::strike), a_strikes) << exchange;
+        EXPECT_EQ(PlaysBlow(b, &data_layout::BLOW_PROGRAMS::strike), !a_strikes) << exchange;
     }
 }
 
