@@ -197,8 +197,8 @@ HOME_NODE HomeNode(const HOME_LAYOUT& l, WORLD_SHAPE shape, const HOME_OFFSET& o
     if (shape == WORLD_SHAPE::islands) {
         // Level land, a slope down to a level shore and the open sea, so
         // that large sites face the water.
-        const int inner = s - 5 * kNodeSpan;
-        const int shore = s - 3 * kNodeSpan;
+        const int inner = s - 7 * kNodeSpan;
+        const int shore = s - 4 * kNodeSpan;
         const int coast = s - kNodeSpan;
         const int shore_elevation = elevation::land + 2;
         if (d > coast)

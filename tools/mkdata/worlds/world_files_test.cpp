@@ -332,7 +332,7 @@ TEST_P(WorldFileTest, HarbourSitesOnlyOnPreparedMapsAndBesideEveryIslandStart)
         int near = 0;
         const MAPPOS hq(h.hq_x[p], h.hq_y[p], h.width, h.height);
         ForEachNode([&](int16_t x, int16_t y) { near += IsHarbourSite(x, y) && hq.Distance(x, y) <= 20 ? 1 : 0; });
-        EXPECT_GE(near, 2) << "player " << p + 1;
+        EXPECT_GE(near, 8) << "player " << p + 1;
     }
 }
 

@@ -3,7 +3,6 @@
 #include "tools/mkdata/worlds/world_generator.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 #include "engine/gfx/map_layers.h"
