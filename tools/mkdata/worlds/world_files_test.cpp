@@ -453,7 +453,10 @@ TEST_P(WorldFileGameTest, TheMapStartsAGameAndItsWorldRuns)
         headquarters.push_back(world.PlaceBuilding(x, y, building_type::headquarters, p));
         ASSERT_NE(headquarters.back(), BUILDING_POOL::none) << "player " << p + 1 << " at " << x << ", " << y;
     }
+    const std::vector<uint8_t> figures_before = LayerCopy(MapLayer::FigureLow);
     for (int round = 0; round < 50; ++round) container.RunSteps(8);
+    EXPECT_EQ(GAME_TIME, 400u);
+    EXPECT_NE(LayerCopy(MapLayer::FigureLow), figures_before) << "animals and people move";
     for (uint8_t p = 0; p < GetParam().players; ++p) {
         EXPECT_TRUE(world.buildings->IsInUse(headquarters[p]));
         EXPECT_EQ(GetBuildingAt(GAME_CONTROL.hq_positions[p].x, GAME_CONTROL.hq_positions[p].y), headquarters[p]);
