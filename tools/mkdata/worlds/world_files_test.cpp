@@ -430,7 +430,7 @@ protected:
 TEST_P(WorldFileGameTest, TheMapStartsAGameAndItsWorldRuns)
 {
     ASSERT_TRUE(ReadMapHeader("MAP.WLD"));
-    EXPECT_EQ(GAME_CONTROL.map_player_count, GetParam().players);
+    EXPECT_EQ(int(GAME_CONTROL.map_player_count), int(GetParam().players));
     WORLD_CONTAINER container;
     WORLD& world = *container.world;
     EXPECT_EQ(MAP_LAYERS.width, GetParam().width);
