@@ -202,12 +202,13 @@ void PlaceOres(const GENERATION& g)
     }
 }
 
+// Game and fish everywhere but on the headquarters' level ground, at the
+// same places in every home.
 void PlaceAnimals(const GENERATION& g)
 {
     for (int y = 0; y < g.fields.height; ++y) {
         for (int x = 0; x < g.fields.width; ++x) {
-            const HOME_NODE home = g.Home(x, y);
-            if (home.weight == 256 || GetNodeObject(int16_t(x), int16_t(y)) != 0)
+            if (g.Home(x, y).level || GetNodeObject(int16_t(x), int16_t(y)) != 0)
                 continue;
             const uint32_t draw = g.Hash(x, y, salt_animal);
             const uint32_t props = GetNodeTerrainProps(x, y);
