@@ -55,6 +55,7 @@ SHEETS := build/sheets
 sheets: data
 	$(RELEASE)/tools/sheets/sheets $(SHEETS)
 	$(RELEASE)/tools/mkdata/art_sheets $(SHEETS)/art
+	$(RELEASE)/tools/mkdata/world_sheets $(SHEETS)/worlds
 	scripts/installer-shots.sh $(RELEASE) $(DATA) $(SHEETS)
 
 bench: release

@@ -22,6 +22,7 @@
 #include "tools/mkdata/settings_files.h"
 #include "tools/mkdata/sound_files.h"
 #include "tools/mkdata/walkers/walker_sets.h"
+#include "tools/mkdata/worlds/world_files.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ void MakeDataSet(const DATA_SET_ROOTS& roots, GROUP_TIMINGS& timings)
         MakeGameTextTables();
     });
     timings.Measure("sounds", [&] { WriteSoundFiles(roots.game); });
+    timings.Measure("world files", [&] { MakeWorldFiles(roots.game); });
     timings.Measure("cd audio tracks", [&] { WriteCdAudioTracks(roots.cd_audio); });
 
     timings.Measure("cd tree, manifests", [&] {

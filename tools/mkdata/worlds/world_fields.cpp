@@ -1,0 +1,286 @@
+// Wrapping value noise ranked into even shares, the start grid and the home
+// land laid over the noise around every start.
+#include "tools/mkdata/worlds/world_fields.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/core/random.h"
+#include "world/map/terrain_generation.h"
+
+namespace {
+
+// Node geometry in hundredths of a node: rows lie 0.87 apart and odd rows
+// half a node further east.
+constexpr int kNodeSpan = 100;
+constexpr int kRowSpan = 87;
+constexpr int kOddRowShift = 50;
+// Home land: its elevation, and the moisture range whose ground takes
+// buildings in every climate.
+constexpr int kHomeElevation = 110;
+constexpr int kHomeMoistureLow = 90;
+constexpr int kHomeMoistureSpan = 80;
+// Home land blends into the noise over three nodes beyond its radius.
+constexpr int kBlendSpan = 300;
+
+// Noise lattices from coarse to fine with their weights; every map side is
+// a multiple of the coarsest cell, so the noise wraps with the map.
+struct OCTAVE {
+    int cell;
+    int weight;
+};
+constexpr OCTAVE kOctaves[] = {{32, 8}, {16, 4}, {8, 2}, {4, 1}};
+
+int SmoothStep(int t, int span)
+{
+    // 0 .. 256 along a cubic that starts and ends flat.
+    const int64_t u = int64_t(t) * 256 / span;
+    return int((u * u * (3 * 256 - 2 * u)) / (256 * 256));
+}
+
+std::vector<int> WrappingNoise(uint16_t width, uint16_t height, RANDOM& rng)
+{
+    std::vector<int> sum(size_t(width) * height, 0);
+    for (const OCTAVE& octave : kOctaves) {
+        const int gw = width / octave.cell;
+        const int gh = height / octave.cell;
+        std::vector<int> lattice(size_t(gw) * size_t(gh));
+        for (int& v : lattice) v = rng.Get(255);
+        for (int y = 0; y < height; ++y) {
+            const int gy = y / octave.cell;
+            const int ty = SmoothStep(y % octave.cell, octave.cell);
+            for (int x = 0; x < width; ++x) {
+                const int gx = x / octave.cell;
+                const int tx = SmoothStep(x % octave.cell, octave.cell);
+                auto at = [&](int i, int j) { return lattice[size_t(j % gh) * size_t(gw) + size_t(i % gw)]; };
+                const int top = at(gx, gy) * (256 - tx) + at(gx + 1, gy) * tx;
+                const int bottom = at(gx, gy + 1) * (256 - tx) + at(gx + 1, gy + 1) * tx;
+                sum[size_t(y) * width + size_t(x)] += (top * (256 - ty) + bottom * ty) / 65536 * octave.weight;
+            }
+        }
+    }
+    return sum;
+}
+
+// Each node's rank among all nodes, scaled to 0 .. 255: every value then
+// covers the same share of the map, whatever the seed drew.
+std::vector<uint8_t> Ranked(const std::vector<int>& values)
+{
+    std::vector<uint32_t> order(values.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+        return values[a] != values[b] ? values[a] < values[b] : a < b;
+    });
+    std::vector<uint8_t> ranked(values.size());
+    for (size_t r = 0; r < order.size(); ++r) ranked[order[r]] = uint8_t(r * 256 / order.size());
+    return ranked;
+}
+
+// The elevation of a rank: the shape's share of sea below the land, its
+// share of mountains above it.
+int ElevationOfRank(int rank, WORLD_SHAPE shape)
+{
+    const int sea = shape == WORLD_SHAPE::islands ? 236 : 36;
+    const int mountains = shape == WORLD_SHAPE::islands ? 251 : 226;
+    if (rank < sea)
+        return rank * elevation::land / sea;
+    if (rank < mountains)
+        return elevation::land + (rank - sea) * (elevation::mountain - elevation::land) / (mountains - sea);
+    return elevation::mountain + (rank - mountains) * (elevation::top - elevation::mountain) / (256 - mountains);
+}
+
+int Distance(int px, int py)
+{
+    // Integer square root, digit by digit, of the squared distance.
+    int64_t rest = int64_t(px) * px + int64_t(py) * py;
+    int64_t root = 0;
+    int64_t bit = int64_t(1) << 40;
+    while (bit > rest) bit >>= 2;
+    while (bit != 0) {
+        if (rest >= root + bit) {
+            rest -= root + bit;
+            root = (root >> 1) + bit;
+        } else {
+            root >>= 1;
+        }
+        bit >>= 2;
+    }
+    return int(root);
+}
+
+int Wrapped(int d, int side)
+{
+    d %= side;
+    if (d < -side / 2) d += side;
+    if (d >= side / 2) d -= side;
+    return d;
+}
+
+HOME_OFFSET OffsetFrom(const WORLD_START& start, int x, int y, uint16_t width, uint16_t height, uint8_t player)
+{
+    HOME_OFFSET o{};
+    o.player = player;
+    o.dx = Wrapped(x - start.x, width);
+    o.dy = Wrapped(y - start.y, height);
+    o.px = o.dx * kNodeSpan + ((o.dy & 1) != 0 ? kOddRowShift : 0);
+    o.py = o.dy * kRowSpan;
+    o.distance = Distance(o.px, o.py);
+    return o;
+}
+
+int HomeRadius(const WORLD_PLAN& plan, const std::vector<WORLD_START>& starts)
+{
+    int nearest = plan.width * kNodeSpan;
+    for (size_t a = 0; a < starts.size(); ++a)
+        for (size_t b = a + 1; b < starts.size(); ++b)
+            nearest = std::min(nearest, OffsetFrom(starts[a], starts[b].x, starts[b].y, plan.width, plan.height, 0).distance);
+    return std::min<int>(plan.home_radius, nearest / 2 / kNodeSpan - 1);
+}
+
+struct START_GRID {
+    int columns;
+    int rows;
+};
+
+START_GRID GridFor(int players)
+{
+    if (players <= 4) return {2, 2};
+    if (players <= 6) return {3, 2};
+    return {4, 2};
+}
+
+}  // namespace
+
+uint32_t NodeHash(int32_t a, int32_t b, int32_t seed)
+{
+    uint32_t h = uint32_t(a) * 0x9E3779B1u ^ uint32_t(b) * 0x85EBCA77u ^ uint32_t(seed) * 0xC2B2AE3Du;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    h *= 0x297A2D39u;
+    h ^= h >> 15;
+    return h;
+}
+
+HOME_LAYOUT MakeHomeLayout(int radius)
+{
+    HOME_LAYOUT l{};
+    const bool small = radius < 12;
+    l.radius = radius;
+    l.flat = small ? 3 : 4;
+    l.mountain = small ? 2 : 3;
+    l.forest = small ? 2 : 3;
+    // Mountain to the south-east, wood to the west, quarry to the
+    // north-east of the headquarters, each clear of its level ground.
+    const int to_mountain = l.flat + l.mountain + (small ? 1 : 2);
+    const int to_forest = l.flat + l.forest + 2;
+    const int to_rocks = l.flat + 2;
+    l.mountain_x = to_mountain * 60;
+    l.mountain_y = to_mountain * 80;
+    l.forest_x = -to_forest * 98;
+    l.forest_y = to_forest * 17;
+    l.rocks_x = to_rocks * 50;
+    l.rocks_y = -to_rocks * 87;
+    return l;
+}
+
+HOME_NODE HomeNode(const HOME_LAYOUT& l, WORLD_SHAPE shape, const HOME_OFFSET& o)
+{
+    HOME_NODE n{};
+    n.ore = -1;
+    const int s = l.radius * kNodeSpan;
+    const int d = o.distance;
+    n.elevation = kHomeElevation;
+    n.moisture = kHomeMoistureLow + kHomeMoistureSpan / 2;
+    n.woodland = 0;
+    n.weight = d <= s ? 256 : d >= s + kBlendSpan ? 0 : 256 * (s + kBlendSpan - d) / kBlendSpan;
+    if (shape == WORLD_SHAPE::islands) {
+        // Level land, a slope down to a level shore and the open sea, so
+        // that large sites face the water.
+        const int inner = s - 7 * kNodeSpan;
+        const int shore = s - 4 * kNodeSpan;
+        const int coast = s - kNodeSpan;
+        const int shore_elevation = elevation::land + 2;
+        if (d > coast)
+            n.elevation = 40;
+        else if (d > shore)
+            n.elevation = shore_elevation;
+        else if (d > inner)
+            n.elevation = kHomeElevation - (d - inner) * (kHomeElevation - shore_elevation) / (shore - inner);
+    }
+    const int mountain_rim = l.mountain * kNodeSpan + 50;
+    const int mx = o.px - l.mountain_x;
+    const int my = o.py - l.mountain_y;
+    const int to_mountain = Distance(mx, my);
+    if (to_mountain < mountain_rim) {
+        // High enough for mining ground everywhere, below the peaks.
+        n.elevation = std::max(n.elevation, elevation::mountain + 10 +
+                                                (elevation::peak - 1 - elevation::mountain - 10) *
+                                                    (mountain_rim - to_mountain) / mountain_rim);
+        if (to_mountain < 80)
+            n.ore = deposit_kind::GOLD;
+        else if (my < 0)
+            n.ore = mx < 0 ? deposit_kind::IRON : deposit_kind::GRANITE;
+        else
+            n.ore = deposit_kind::COAL;
+    }
+    if (Distance(o.px - l.forest_x, o.py - l.forest_y) < l.forest * kNodeSpan + 50)
+        n.woodland = 255;
+    n.rock = Distance(o.px - l.rocks_x, o.py - l.rocks_y) < 130;
+    n.level = d <= (l.flat + 1) * kNodeSpan;
+    return n;
+}
+
+std::vector<WORLD_START> PlanStarts(const WORLD_PLAN& plan)
+{
+    const START_GRID grid = GridFor(plan.players);
+    std::vector<WORLD_START> cells;
+    for (int row = 0; row < grid.rows; ++row)
+        for (int column = 0; column < grid.columns; ++column)
+            cells.push_back({(2 * column + 1) * plan.width / (2 * grid.columns),
+                             ((2 * row + 1) * plan.height / (2 * grid.rows)) & ~1});
+    // Two players face each other across the map's diagonal.
+    if (plan.players == 2)
+        return {cells[0], cells[3]};
+    cells.resize(plan.players);
+    return cells;
+}
+
+WORLD_FIELDS MakeWorldFields(const WORLD_PLAN& plan)
+{
+    WORLD_FIELDS f;
+    f.width = plan.width;
+    f.height = plan.height;
+    f.starts = PlanStarts(plan);
+    f.layout = MakeHomeLayout(HomeRadius(plan, f.starts));
+    RANDOM rng(plan.seed);
+    const std::vector<uint8_t> land = Ranked(WrappingNoise(plan.width, plan.height, rng));
+    f.moisture = Ranked(WrappingNoise(plan.width, plan.height, rng));
+    f.woodland = Ranked(WrappingNoise(plan.width, plan.height, rng));
+    const size_t nodes = size_t(plan.width) * plan.height;
+    f.offsets.resize(nodes);
+    f.elevation.resize(nodes);
+    for (int y = 0; y < plan.height; ++y) {
+        for (int x = 0; x < plan.width; ++x) {
+            const size_t i = f.Index(x, y);
+            HOME_OFFSET nearest{};
+            nearest.distance = -1;
+            for (size_t p = 0; p < f.starts.size(); ++p) {
+                const HOME_OFFSET o = OffsetFrom(f.starts[p], x, y, plan.width, plan.height, uint8_t(p));
+                if (nearest.distance < 0 || o.distance < nearest.distance) nearest = o;
+            }
+            f.offsets[i] = nearest;
+            const HOME_NODE home = HomeNode(f.layout, plan.shape, nearest);
+            const int w = home.weight;
+            auto blend = [w](int from_home, int from_noise) { return uint8_t((w * from_home + (256 - w) * from_noise) / 256); };
+            // Home land rolls a little beyond the headquarters' level ground,
+            // and its ground varies among the kinds that take buildings.
+            const int rolling = home.elevation == kHomeElevation && !home.level ? land[i] / 32 - 4 : 0;
+            const int home_moisture = kHomeMoistureLow + f.moisture[i] * kHomeMoistureSpan / 256;
+            f.elevation[i] = blend(home.elevation + rolling, ElevationOfRank(land[i], plan.shape));
+            f.moisture[i] = blend(home_moisture, f.moisture[i]);
+            f.woodland[i] = blend(home.woodland, f.woodland[i]);
+        }
+    }
+    return f;
+}
