@@ -237,8 +237,8 @@ TEST_F(GarrisonTest, AnAttackSendsSoldiersFromTheNearestGarrisonsButNeverTheLast
         ASSERT_TRUE(world->fights->IsInUse(figure.GetWord(figure_field::fight)));
         const FIGHT& fight = *world->fights->GetRecord(figure.GetWord(figure_field::fight));
         EXPECT_EQ(fight.GetSide(), FIGHT::attacker);
-        EXPECT_EQ(fight.figure, index);
-        EXPECT_EQ(fight.target, target);
+        EXPECT_EQ(+fight.figure, index);
+        EXPECT_EQ(+fight.target, target);
         ++attackers;
     }
     EXPECT_EQ(attackers, 3);

@@ -170,8 +170,8 @@ TEST_F(ProjectileTest, AThrowAimsTrueUpToAChanceOfSeventyAndOneNodeBesideAbove)
         ASSERT_TRUE(ThrowStone(thrower));
         ASSERT_EQ(Stones().GetCount(), 1);
         const PROJECTILE& stone = *Stones().GetRecord(0);
-        EXPECT_EQ(stone.node_x, expected.x);
-        EXPECT_EQ(stone.node_y, expected.y);
+        EXPECT_EQ(+stone.node_x, expected.x);
+        EXPECT_EQ(+stone.node_y, expected.y);
         EXPECT_EQ(stone.node_x == target.x && stone.node_y == target.y, t.on_target);
         EXPECT_EQ(WORLD_RANDOM.Next(), replay.Next()) << "a throw draws nothing more";
         Stones().GetRecord(0)->state = PROJECTILE::free;
