@@ -1,4 +1,5 @@
-// Fuzz target of the "TRANS" reader, over a 16 x 16 landscape. Any input must
+// Fuzz target of the "TRANS" reader, over a 16 x 16 landscape with the
+// game's 50 projectile records. Any input must
 // be refused with the file error, leaving no table published, the world's
 // process-wide values as they were and every heap byte back, or load; what
 // loads must save back to exactly the bytes it was read from, step a few
@@ -19,11 +20,11 @@
 #include "world/pools/pool_statics.h"
 #include "world/world.h"
 #include "world/world_ptrs.h"
+#include "world/world_stream_fuzz_setting.h"
 #include "world/world_values.h"
 
 namespace {
 
-constexpr uint16_t SIDE = 16;
 constexpr uint16_t STEPS = 400;
 // Values a refused stream must leave alone.
 constexpr uint16_t UNTOUCHED_PHASE = 77;
@@ -89,7 +90,7 @@ bool Loaded(WORLD& world, MEMORY_STREAM& input)
 
 void Check(const uint8_t* data, size_t size)
 {
-    LANDSCAPE landscape(SIDE, SIDE);
+    const STREAM_FUZZ_SETTING setting;
     ResetGame(size);
     WORLD world;
     MEMORY_STREAM input("TRANS", data, size);

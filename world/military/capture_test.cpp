@@ -12,6 +12,7 @@ namespace {
 
 constexpr uint8_t BUILDING_LOST = 15;
 constexpr uint8_t BUILDING_WON = 16;
+constexpr uint8_t LAND_LOST = 22;
 
 class CaptureTest : public TERRITORY_WORLD_TEST {
 protected:
@@ -80,7 +81,42 @@ TEST_F(CaptureTest, TheLosersFlagsOnTheTakenLandGoAndTheWinnerIsTold)
     EXPECT_FALSE(world->flags->IsUsed(inside)) << "the loser's flag on land now the winner's";
     EXPECT_TRUE(world->flags->IsUsed(far_away));
     EXPECT_TRUE(HasMessageOfKind(BUILDING_WON, 0));
-    EXPECT_FALSE(HasMessageOfKind(22, 0)) << "the winner is not told it lost land";
+    EXPECT_FALSE(HasMessageOfKind(LAND_LOST, 0)) << "the winner is not told it lost land";
+}
+
+TEST_F(CaptureTest, OnlyAThirdPlayerWhoseLandTheWinnerTakesIsToldOfTheLoss)
+{
+    // Loser 0, winner 2 and third player 5 all read messages.
+    GAME_CONTROL.slots[2].control_type = control_human_mouse_1;
+    GAME_CONTROL.slots[5].control_type = control_human_mouse_2;
+    delete messages;
+    messages = new MESSAGE_SYSTEM();
+    const uint16_t house = MannedGuardHouse(20, 20, 0, 1);
+    // The third player holds two nodes weakly within the house's reach (the
+    // house spreads 3 and 2 there) and one beyond it.
+    for (const int x : {26, 27}) {
+        ASSERT_EQ(GetNodeOwner(x, 20), 0);
+        SetNodeOwner(x, 20, 5);
+        SetNodeInfluence(x, 20, 1);
+    }
+    SubPlayerLand(0, 2);
+    SetNodeOwner(31, 20, 5);
+    SetNodeInfluence(31, 20, 1);
+    AddPlayerLand(5, 3);
+
+    CaptureBuilding(house, 2);
+
+    ExpectNode(26, 20, 2, 3);
+    ExpectNode(27, 20, 2, 2);
+    ExpectNode(31, 20, 5, 1);
+    EXPECT_EQ(GetPlayerLandArea(5), 1u);
+    EXPECT_TRUE(HasMessageOfKind(LAND_LOST, 5));
+    EXPECT_FALSE(HasMessageOfKind(LAND_LOST, 0)) << "the loser is told it lost the building instead";
+    EXPECT_FALSE(HasMessageOfKind(LAND_LOST, 2));
+    EXPECT_TRUE(HasMessageOfKind(BUILDING_LOST, 0));
+    EXPECT_TRUE(HasMessageOfKind(BUILDING_WON, 2));
+    EXPECT_FALSE(HasMessageOfKind(BUILDING_LOST, 5));
+    EXPECT_FALSE(HasMessageOfKind(BUILDING_WON, 5));
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // promotion, the pass over the table, and the attackers a player can send.
 #include <gtest/gtest.h>
 
+#include "world/figures/figure_fields.h"
 #include "world/game_control_block.h"
 #include "world/player_stats.h"
+#include "world/pools/fight_pool.h"
 #include "world/pools/garrison_pool.h"
 #include "world/territory/node_territory.h"
 #include "world/transport/economy_test_fixture.h"
@@ -205,6 +207,42 @@ TEST_F(GarrisonTest, AnAttackEndsTheAllianceEvenWhenNobodyGoes)
     ASSERT_TRUE(IsAllied(0, 1));
     EXPECT_EQ(world->garrisons->LaunchAttack(target, 5, 0, true), 0);
     EXPECT_FALSE(IsAllied(0, 1));
+}
+
+TEST_F(GarrisonTest, AnAttackSendsSoldiersFromTheNearestGarrisonsButNeverTheLastOneAndCountsThem)
+{
+    const uint16_t target_flag = Flag(20, ROW);
+    const uint16_t target = Garrison(PutGarrison(target_flag, 25, 1, Ranks(1))).building;
+    PLAYER_STATISTICS[0].parameters[3] = 100;
+    const uint16_t far = PutGarrison(a, 28, 0, Ranks(3));
+    const uint16_t alone = PutGarrison(b, 25, 0, Ranks(1));
+    const uint16_t near = PutGarrison(c, 25, 0, Ranks(1, 1));
+
+    EXPECT_EQ(world->garrisons->LaunchAttack(target, 2, 0, true), 2);
+    EXPECT_EQ(Garrison(near).present, 1);
+    EXPECT_EQ(Garrison(near).ranks[0], 1) << "the strongest went first";
+    EXPECT_EQ(Garrison(near).away, 1);
+    EXPECT_EQ(Garrison(far).present, 2);
+    EXPECT_EQ(world->garrisons->LaunchAttack(target, 10, 0, true), 1) << "only the far garrison has one to spare";
+    for (const uint16_t home : {far, alone, near})
+        EXPECT_EQ(Garrison(home).present, 1) << "the last soldier stays home";
+    EXPECT_EQ(Garrison(far).away, 2);
+    EXPECT_EQ(Garrison(alone).away, 0);
+
+    int attackers = 0;
+    for (uint16_t index = 0; index < world->figures->GetCapacity(); ++index) {
+        const FIGURE& figure = *world->figures->GetRecord(index);
+        if (!figure.IsUsed())
+            continue;
+        ASSERT_TRUE(world->fights->IsInUse(figure.GetWord(figure_field::fight)));
+        const FIGHT& fight = *world->fights->GetRecord(figure.GetWord(figure_field::fight));
+        EXPECT_EQ(fight.GetSide(), FIGHT::attacker);
+        EXPECT_EQ(+fight.figure, index);
+        EXPECT_EQ(+fight.target, target);
+        ++attackers;
+    }
+    EXPECT_EQ(attackers, 3);
+    EXPECT_EQ(world->fights->GetCount(), 3u);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "world/pools/projectile_pool.h"
 #include "world/transport/economy_test_fixture.h"
 #include "world/world_ptrs.h"
+#include "world/world_values.h"
 
 namespace {
 
@@ -52,6 +53,19 @@ protected:
     }
 
     PROJECTILE_POOL& Stones() const { return *CURRENT_PROJECTILES; }
+
+    /** The world generator moved on until a throw draws `chance`: the work
+     *  area search takes one value, the chance the next. */
+    static void DrawNextThrowChance(uint16_t chance)
+    {
+        for (;;) {
+            RANDOM probe = WORLD_RANDOM;
+            probe.Next();
+            if (probe.Get(100) == chance)
+                return;
+            WORLD_RANDOM.Next();
+        }
+    }
 };
 
 TEST_F(ProjectileTest, AStoneLandsOnTheSeventiethTickAndIsFreedFourLater)
@@ -129,6 +143,40 @@ TEST_F(ProjectileTest, AnUnmannedOrCivilBuildingLosesNothing)
         EXPECT_TRUE(world->buildings->IsInUse(building));
     }
     EXPECT_EQ(world->garrisons->GetRecord(Building(tower).GetGarrison())->present, 1);
+}
+
+TEST_F(ProjectileTest, AThrowAimsTrueUpToAChanceOfSeventyAndOneNodeBesideAbove)
+{
+    const uint16_t enemy_flag = Flag(14, ROW);
+    const uint16_t tower = PutTower(enemy_flag, 3);
+    world->flags->GetRecord(enemy_flag)->owner = 1;
+    SetCursorToBuilding(tower);
+    const MAPPOS target = MAP_CURSOR;
+    const uint16_t thrower = PutBuilding(c, 31);
+    struct CASE {
+        uint16_t chance;
+        bool on_target;
+    };
+    for (const CASE& t : {CASE{0, true}, CASE{70, true}, CASE{71, false}, CASE{100, false}}) {
+        SCOPED_TRACE(t.chance);
+        DrawNextThrowChance(t.chance);
+        RANDOM replay = WORLD_RANDOM;
+        replay.Next();
+        replay.Get(100);
+        MAPPOS expected = target;
+        if (!t.on_target)
+            expected.Step(replay.Get(5));
+        Building(thrower).AddInput(0);
+        ASSERT_TRUE(ThrowStone(thrower));
+        ASSERT_EQ(Stones().GetCount(), 1);
+        const PROJECTILE& stone = *Stones().GetRecord(0);
+        EXPECT_EQ(+stone.node_x, expected.x);
+        EXPECT_EQ(+stone.node_y, expected.y);
+        EXPECT_EQ(stone.node_x == target.x && stone.node_y == target.y, t.on_target);
+        EXPECT_EQ(WORLD_RANDOM.Next(), replay.Next()) << "a throw draws nothing more";
+        Stones().GetRecord(0)->state = PROJECTILE::free;
+        Stones().Recount();
+    }
 }
 
 TEST_F(ProjectileTest, AThrowerUsesAStoneOnAnEnemyTowerAndHitsAtOnceWhenTheAirIsFull)
