@@ -176,7 +176,7 @@ TEST_F(EconomyScriptTest, GrowFollowsItsPlanAndJoinsEachBuildingToTheNetwork)
         SCOPED_TRACE(testing::Message() << "step " << step);
         const uint16_t building = script.Grow(0);
         ASSERT_NE(building, ECONOMY_SCRIPT::none);
-        EXPECT_EQ(world->buildings->GetRecord(building)->type, ECONOMY_SCRIPT::plan[step]);
+        EXPECT_EQ(world->buildings->GetRecord(building)->type, ECONOMY_SCRIPT::plan[step].type);
         const uint16_t flag = world->buildings->GetRecord(building)->flag;
         EXPECT_TRUE(script.Connected(hq_flag, flag));
         EXPECT_EQ(script.PlanPosition(0), step + 1);
