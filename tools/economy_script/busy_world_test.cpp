@@ -1,9 +1,10 @@
 // The busy game: by step 50,000 every player's plan stands complete, the
-// neighbours have attacked each other, the lake carries ships, the
-// economy's invariants held every 1,000 steps, and a save loads back and
-// saves the same bytes; two processes reach step 50,000 with the same
-// streams; and a soak runs on with the invariants holding and the memory
-// flat over its second half.
+// neighbours have attacked each other, the lake carries ships and the
+// economy's invariants held every 1,000 steps, in this process and in a
+// second one that saves the same streams; a save loads back and saves the
+// same bytes; and a soak runs on with the invariants holding and the
+// memory flat over its second half (the world settles within its first
+// 25,000 steps, so a soak is 50,000 steps at least).
 #include "tools/economy_script/busy_world.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/heap.h"
@@ -44,23 +46,20 @@ constexpr uint32_t CHECK_EVERY = 1000;
 constexpr uint8_t STONE_THROWER = 31;
 constexpr uint8_t SHIPYARD = 16;
 
-class BusyWorldTest : public SCRIPTED_GAME_TEST {
-protected:
+class BusyWorldTest : public SCRIPTED_GAME_TEST {};
 
-    // Runs on to the step, checking the invariants every 1,000 steps; the
-    // first fault, with its step.
-    static std::string RunChecked(BUSY_WORLD& busy, uint32_t until)
-    {
-        while (busy.Steps() < until) {
-            busy.Run(std::min(CHECK_EVERY, until - busy.Steps()));
-            const std::string fault = EconomyInvariants(*busy.container->world, *busy.container->landscape);
-            if (!fault.empty())
-                return "after " + std::to_string(busy.Steps()) + " steps: " + fault;
-        }
-        return {};
+// Runs on to the step, checking the invariants every 1,000 steps; the
+// first fault, with its step.
+std::string RunChecked(BUSY_WORLD& busy, uint32_t until)
+{
+    while (busy.Steps() < until) {
+        busy.Run(std::min(CHECK_EVERY, until - busy.Steps()));
+        const std::string fault = EconomyInvariants(*busy.container->world, *busy.container->landscape);
+        if (!fault.empty())
+            return "after " + std::to_string(busy.Steps()) + " steps: " + fault;
     }
-
-};
+    return {};
+}
 
 // Complete buildings of the type, over all players.
 int CountComplete(const WORLD& world, uint8_t type)
@@ -75,32 +74,7 @@ int CountComplete(const WORLD& world, uint8_t type)
     return count;
 }
 
-TEST_F(BusyWorldTest, ByStep50000EveryPlanStandsTheNeighboursFoughtShipsSailAndTheSaveLoadsBackAlike)
-{
-    ReseedWorldRandom();
-    BUSY_WORLD busy;
-    ASSERT_TRUE(busy.ok) << "every headquarters stands";
-    ASSERT_EQ(RunChecked(busy, ACCEPTANCE_STEPS), "");
-    WORLD& world = *busy.container->world;
-    for (uint8_t player = 0; player < busy_map::players; ++player)
-        EXPECT_TRUE(busy.PlanDone(player)) << "player " << +player;
-    EXPECT_EQ(CountComplete(world, building_type::headquarters), busy_map::headquarters_count);
-    EXPECT_EQ(CountComplete(world, STONE_THROWER), busy_map::players);
-    EXPECT_EQ(CountComplete(world, building_type::harbour), std::size(busy_map::lake_players));
-    EXPECT_EQ(CountComplete(world, SHIPYARD), std::size(busy_map::lake_players));
-    EXPECT_GT(world.ships->GetCount(), 0u) << "a shipyard launched a ship";
-    EXPECT_GT(busy.attacks, 0u);
-    EXPECT_GE(busy.soldiers_sent, busy.attacks);
-
-    LANDSCAPE& landscape = *busy.container->landscape;
-    const std::vector<uint8_t> tables = SaveWorldStream(world);
-    const std::vector<uint8_t> layers = SaveLandscapeStream(landscape);
-    EXPECT_EQ(SaveLoadsBack(world, landscape), "");
-    EXPECT_TRUE(SaveWorldStream(world) == tables) << "the \"TRANS\" stream saved after the load differs";
-    EXPECT_TRUE(SaveLandscapeStream(landscape) == layers) << "the \"WORLD\" stream saved after the load differs";
-}
-
-// What a process that ran the busy game to step 50,000 saved.
+// What a run of the busy game to step 50,000 saved.
 struct STREAMS {
     std::vector<uint8_t> tables;
     std::vector<uint8_t> layers;
@@ -118,54 +92,88 @@ void WriteHostFile(const std::string& path, const std::vector<uint8_t>& bytes)
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-// A child process of its own: builds and runs the busy game, writes its
-// streams to the host files and ends; exit status 0 only when both were
-// written.
-pid_t StartRunProcess(const std::string& stem)
-{
-    const pid_t child = fork();
-    if (child != 0)
-        return child;
-    int status = 1;
+// A second process, forked before anything of the game exists: it builds
+// and runs the busy game as the test does, writes its streams to host
+// files and ends; its exit status is 0 only when it got that far with the
+// invariants holding.
+class SECOND_PROCESS {
+public:
+    explicit SECOND_PROCESS(std::string stem) : stem_(std::move(stem)), child_(fork())
     {
-        BUSY_WORLD busy;
-        if (busy.ok) {
-            busy.Run(ACCEPTANCE_STEPS);
-            WriteHostFile(stem + ".trans", SaveWorldStream(*busy.container->world));
-            WriteHostFile(stem + ".world", SaveLandscapeStream(*busy.container->landscape));
-            status = 0;
+        if (child_ != 0)
+            return;
+        int status = 1;
+        {
+            BUSY_WORLD busy;
+            if (busy.ok && RunChecked(busy, ACCEPTANCE_STEPS).empty()) {
+                WriteHostFile(stem_ + ".trans", SaveWorldStream(*busy.container->world));
+                WriteHostFile(stem_ + ".world", SaveLandscapeStream(*busy.container->landscape));
+                status = 0;
+            }
         }
+        _exit(status);
     }
-    _exit(status);
-}
+    ~SECOND_PROCESS() { Wait(); }
+    SECOND_PROCESS(const SECOND_PROCESS&) = delete;
+    SECOND_PROCESS& operator=(const SECOND_PROCESS&) = delete;
 
-STREAMS FinishRunProcess(pid_t child, const std::string& stem)
-{
-    int status = 0;
-    EXPECT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << stem << " did not finish";
-    return STREAMS{ReadHostFile(stem + ".trans"), ReadHostFile(stem + ".world")};
-}
+    bool Started() const { return child_ > 0; }
+    /// Waits for the process; what it saved, nothing when it failed.
+    STREAMS Finish()
+    {
+        if (!Wait())
+            return {};
+        return STREAMS{ReadHostFile(stem_ + ".trans"), ReadHostFile(stem_ + ".world")};
+    }
 
-TEST_F(BusyWorldTest, TwoProcessesReachStep50000WithTheSameStreams)
+private:
+    bool Wait()
+    {
+        if (child_ <= 0)
+            return false;
+        int status = 0;
+        const bool waited = waitpid(child_, &status, 0) == child_;
+        child_ = 0;
+        return waited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    std::string stem_;
+    pid_t child_;
+};
+
+TEST_F(BusyWorldTest, ByStep50000InTwoProcessesEveryPlanStandsTheNeighboursFoughtShipsSailAndTheSavesMatch)
 {
-    // Each process starts from the generator's fixed seed, as a new game
+    // Both processes start from the generator's fixed seed, as a new game
     // process does.
     ReseedWorldRandom();
-    const std::string first_stem = dir_->File("first").string();
-    const std::string second_stem = dir_->File("second").string();
-    const pid_t first_child = StartRunProcess(first_stem);
-    ASSERT_GT(first_child, 0);
-    const pid_t second_child = StartRunProcess(second_stem);
-    ASSERT_GT(second_child, 0);
-    const STREAMS first = FinishRunProcess(first_child, first_stem);
-    const STREAMS second = FinishRunProcess(second_child, second_stem);
-    ASSERT_FALSE(first.tables.empty());
-    ASSERT_FALSE(first.layers.empty());
-    EXPECT_EQ(first.tables.size(), second.tables.size());
-    EXPECT_TRUE(first.tables == second.tables) << "the \"TRANS\" streams differ";
-    EXPECT_EQ(first.layers.size(), second.layers.size());
-    EXPECT_TRUE(first.layers == second.layers) << "the \"WORLD\" streams differ";
+    SECOND_PROCESS second(dir_->File("second").string());
+    ASSERT_TRUE(second.Started());
+    BUSY_WORLD busy;
+    ASSERT_TRUE(busy.ok) << "every headquarters stands";
+    ASSERT_EQ(RunChecked(busy, ACCEPTANCE_STEPS), "");
+    WORLD& world = *busy.container->world;
+    for (uint8_t player = 0; player < busy_map::players; ++player)
+        EXPECT_TRUE(busy.PlanDone(player)) << "player " << +player;
+    EXPECT_EQ(CountComplete(world, building_type::headquarters), busy_map::headquarters_count);
+    EXPECT_EQ(CountComplete(world, STONE_THROWER), busy_map::players);
+    EXPECT_EQ(CountComplete(world, building_type::harbour), std::size(busy_map::lake_players));
+    EXPECT_EQ(CountComplete(world, SHIPYARD), std::size(busy_map::lake_players));
+    EXPECT_GT(world.ships->GetCount(), 0u) << "a shipyard launched a ship";
+    EXPECT_GT(busy.attacks, 0u);
+    EXPECT_GE(busy.soldiers_sent, busy.attacks);
+
+    LANDSCAPE& landscape = *busy.container->landscape;
+    const STREAMS saved{SaveWorldStream(world), SaveLandscapeStream(landscape)};
+    const STREAMS other = second.Finish();
+    ASSERT_FALSE(other.tables.empty()) << "the second process did not reach step 50,000 with the invariants holding";
+    EXPECT_EQ(saved.tables.size(), other.tables.size());
+    EXPECT_TRUE(saved.tables == other.tables) << "the processes' \"TRANS\" streams differ";
+    EXPECT_EQ(saved.layers.size(), other.layers.size());
+    EXPECT_TRUE(saved.layers == other.layers) << "the processes' \"WORLD\" streams differ";
+
+    EXPECT_EQ(SaveLoadsBack(world, landscape), "");
+    EXPECT_TRUE(SaveWorldStream(world) == saved.tables) << "the \"TRANS\" stream saved after the load differs";
+    EXPECT_TRUE(SaveLandscapeStream(landscape) == saved.layers) << "the \"WORLD\" stream saved after the load differs";
 }
 
 // The memory the process holds: the engine's heap in use, the host heap in
@@ -194,6 +202,15 @@ struct MEMORY_USE {
     }
 };
 
+// The address sanitizer's allocator stands in for the host's and keeps
+// freed blocks in quarantine: the host heap reads 0 and the resident pages
+// grow with the quarantine, so there only the engine heap is compared.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool HOST_MEMORY_COMPARABLE = false;
+#else
+constexpr bool HOST_MEMORY_COMPARABLE = true;
+#endif
+
 // Resident pages a path run for the first time may add.
 constexpr int64_t FIRST_TOUCH_PAGES = 64;
 
@@ -218,7 +235,7 @@ uint32_t SoakSteps()
 TEST_F(BusyWorldTest, SoakKeepsTheInvariantsAndNoMemoryGrowsOverItsSecondHalf)
 {
     const uint32_t steps = SoakSteps();
-    ASSERT_GE(steps, 2 * CHECK_EVERY) << "a second half to compare with the first";
+    ASSERT_GE(steps, ACCEPTANCE_STEPS) << "a second half after the world has settled";
     ReseedWorldRandom();
     BUSY_WORLD busy;
     ASSERT_TRUE(busy.ok);
@@ -235,8 +252,11 @@ TEST_F(BusyWorldTest, SoakKeepsTheInvariantsAndNoMemoryGrowsOverItsSecondHalf)
         (busy.Steps() <= steps / 2 ? first_half : second_half).KeepPeak(MEMORY_USE::Now());
     }
     EXPECT_LE(second_half.heap, first_half.heap) << "the engine heap grew";
-    EXPECT_LE(second_half.host_heap, first_half.host_heap) << "the host heap grew";
-    EXPECT_LE(second_half.resident, first_half.resident + FIRST_TOUCH_PAGES * sysconf(_SC_PAGESIZE)) << "the resident size grew";
+    if (HOST_MEMORY_COMPARABLE) {
+        EXPECT_LE(second_half.host_heap, first_half.host_heap) << "the host heap grew";
+        EXPECT_LE(second_half.resident, first_half.resident + FIRST_TOUCH_PAGES * sysconf(_SC_PAGESIZE))
+            << "the resident size grew";
+    }
     std::printf("soak of %u steps, first half's peak / second half's peak: engine heap %lld / %lld, host heap "
                 "%lld / %lld, resident %lld / %lld bytes\n",
                 steps, static_cast<long long>(first_half.heap), static_cast<long long>(second_half.heap),
