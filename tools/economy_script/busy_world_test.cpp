@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -25,6 +26,7 @@
 #include "engine/core/heap.h"
 #include "session/world_container.h"
 #include "tools/economy_script/economy_invariants.h"
+#include "session/scratch_dos_dir.h"
 #include "tools/economy_script/scripted_game_test_support.h"
 #include "world/economy/building_types.h"
 #include "world/message_system.h"
@@ -92,10 +94,11 @@ void WriteHostFile(const std::string& path, const std::vector<uint8_t>& bytes)
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-// A second process, forked before anything of the game exists: it builds
-// and runs the busy game as the test does, writes its streams to host
-// files and ends; its exit status is 0 only when it got that far with the
-// invariants holding.
+// A second process, forked before anything of the game exists: in a
+// scratch directory of its own, so that neither process reads a map file
+// the other is writing, it builds and runs the busy game as the test does,
+// writes its streams to host files beside `stem` and ends; its exit status
+// is 0 only when it got that far with the invariants holding.
 class SECOND_PROCESS {
 public:
     explicit SECOND_PROCESS(std::string stem) : stem_(std::move(stem)), child_(fork())
@@ -104,8 +107,9 @@ public:
             return;
         int status = 1;
         {
+            const SCRATCH_DOS_DIR own(std::filesystem::path(stem_).filename().string());
             BUSY_WORLD busy;
-            if (busy.ok && RunChecked(busy, ACCEPTANCE_STEPS).empty()) {
+            if (own.ok() && busy.ok && RunChecked(busy, ACCEPTANCE_STEPS).empty()) {
                 WriteHostFile(stem_ + ".trans", SaveWorldStream(*busy.container->world));
                 WriteHostFile(stem_ + ".world", SaveLandscapeStream(*busy.container->landscape));
                 status = 0;
@@ -146,7 +150,7 @@ TEST_F(BusyWorldTest, ByStep50000InTwoProcessesEveryPlanStandsTheNeighboursFough
     // Both processes start from the generator's fixed seed, as a new game
     // process does.
     ReseedWorldRandom();
-    SECOND_PROCESS second(dir_->File("second").string());
+    SECOND_PROCESS second(dir_->File("busy_second").string());
     ASSERT_TRUE(second.Started());
     BUSY_WORLD busy;
     ASSERT_TRUE(busy.ok) << "every headquarters stands";
