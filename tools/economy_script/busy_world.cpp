@@ -8,6 +8,8 @@
 #include "tools/economy_script/acceptance_economy.h"
 #include "world/economy/building_types.h"
 #include "world/map/build_quality.h"
+#include "world/pools/projectile_pool.h"
+#include "world/pools/ship_pool.h"
 #include "world/map/landscape.h"
 #include "world/map/map_objects.h"
 #include "world/map/region_table.h"
@@ -36,6 +38,7 @@ constexpr int rocks_side = 4;
 constexpr uint8_t woodcutter = 0;
 constexpr uint8_t forester = 1;
 constexpr uint8_t quarry = 2;
+constexpr uint8_t hunter = 4;
 constexpr uint8_t sawmill = 5;
 constexpr uint8_t farm = 6;
 constexpr uint8_t mill = 10;
@@ -46,6 +49,9 @@ constexpr uint8_t stone_thrower = 31;
 constexpr uint8_t hut = 26;
 constexpr uint8_t tower = 27;
 constexpr uint8_t shipyard_ships_mode = 2;
+// A lake player stops its shipyard at this many ships, so that the game
+// comes to rest rather than fill the lake.
+constexpr uint8_t ships_wanted = 3;
 // The military settings each player chooses: every soldier the garrisons
 // can spare joins an attack, and every garrison is manned in full whatever
 // its threat, so that the towers by the neighbours have soldiers to send.
@@ -56,19 +62,23 @@ constexpr uint8_t all = 100;
 
 // The sawmill first, since every later site waits for its boards; then
 // wood and stone, military buildings towards both neighbours, bread from
-// grain, flour and water, a stone thrower and a hut to the south. The lake
+// grain, flour and water, a stone thrower near the east border (its stones
+// reach 12 nodes), a hut to the south, and a hunter by the forest, whose
+// game would otherwise grow in number without end. The lake
 // players build their harbour and shipyard by the shore after the
 // gatherers.
 constexpr PLAN_STEP land_plan[] = {
     {sawmill, 0, 4},  {woodcutter, -6, -6}, {forester, -3, -7}, {quarry, 4, -5},
     {tower, 8, 0},    {tower, -8, 0},       {well, -4, 4},      {farm, -5, 7},
-    {mill, 3, 6},     {bakery, 5, 3},       {stone_thrower, 6, -2}, {hut, 0, 8},
+    {mill, 3, 6},     {bakery, 5, 3},       {stone_thrower, 14, 1}, {hut, 0, 8},
+    {hunter, -8, -3},
 };
 constexpr PLAN_STEP lake_plan[] = {
     {sawmill, 0, 4},  {woodcutter, -6, -6}, {forester, -3, -7}, {quarry, 4, -5},
     {building_type::harbour, 6, 2}, {shipyard, 7, -3},
     {tower, 8, 0},    {tower, -8, 0},       {well, -4, 4},      {farm, -5, 7},
-    {mill, 3, 6},     {bakery, 5, 3},       {stone_thrower, 6, -2}, {hut, 0, 8},
+    {mill, 3, 6},     {bakery, 5, 3},       {stone_thrower, 14, 1}, {hut, 0, 8},
+    {hunter, -8, -3},
 };
 
 bool IsLakePlayer(uint8_t player)
@@ -166,20 +176,24 @@ void BUSY_WORLD::Run(uint32_t steps)
 {
     for (uint32_t i = 0; i < steps; ++i) {
         Turn();
+        const uint16_t flying = container->projectiles->GetCount();
         container->world->Tick(1);
+        const uint16_t now = container->projectiles->GetCount();
+        stones_thrown += now > flying ? now - flying : 0;
         ++steps_;
     }
 }
 
 // The schedule's work before the step: at most one building per player
-// and turn, the shipyards' switch to ships, and the attacks.
+// and turn until the plans end, the shipyards' buttons, and the attacks.
 void BUSY_WORLD::Turn()
 {
     if (steps_ < plans_end && steps_ % grow_every == 0) {
         for (uint8_t player = 0; player < busy_map::players; ++player)
             script_->Grow(player, PlanOf(player));
-        SetShipyardsToShips();
     }
+    if (steps_ % grow_every == 0)
+        TendShipyards();
     if (steps_ >= attacks_from && steps_ % attack_every == 0) {
         for (uint8_t player = 0; player < busy_map::players; ++player) {
             const uint8_t sent = script_->Attack(player);
@@ -189,17 +203,29 @@ void BUSY_WORLD::Turn()
     }
 }
 
-// A player switches a finished shipyard from boats to ships in its window;
-// the world has no operation of its own for that switch.
-void BUSY_WORLD::SetShipyardsToShips() const
+// A player switches a finished shipyard from boats to ships in its window,
+// and stops it there once the player has enough ships; the world has no
+// operation of its own for either button.
+void BUSY_WORLD::TendShipyards() const
 {
-    BUILDING_POOL& buildings = *container->world->buildings;
+    WORLD& world = *container->world;
+    uint8_t ships_of[busy_map::players] = {};
+    for (uint32_t i = 0; i < world.ships->GetCapacity(); ++i) {
+        const auto index = static_cast<uint16_t>(i);
+        if (world.ships->IsInUse(index) && world.ships->GetRecord(index)->owner < busy_map::players)
+            ++ships_of[world.ships->GetRecord(index)->owner];
+    }
+    BUILDING_POOL& buildings = *world.buildings;
     for (uint32_t i = 0; i < buildings.GetCapacity(); ++i) {
         const auto index = static_cast<uint16_t>(i);
         if (!buildings.IsInUse(index))
             continue;
         BUILDING& building = *buildings.GetRecord(index);
-        if (building.type == shipyard && (building.state & building_state::complete) != 0)
-            building.mode = shipyard_ships_mode;
+        if (building.type != shipyard || (building.state & building_state::complete) == 0)
+            continue;
+        building.mode = shipyard_ships_mode;
+        const uint8_t owner = building.GetOwner();
+        if (owner < busy_map::players && ships_of[owner] >= ships_wanted)
+            building.state |= building_state::stopped;
     }
 }

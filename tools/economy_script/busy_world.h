@@ -28,13 +28,13 @@ struct SITE {
     uint16_t y;
 };
 inline constexpr SITE headquarters[headquarters_count] = {
-    {0, 40, 40}, {1, 76, 40}, {2, 112, 40}, {3, 148, 40},
-    {0, 40, 100}, {4, 76, 100}, {5, 112, 100}, {6, 148, 100},
+    {0, 40, 40}, {1, 72, 40}, {2, 104, 40}, {3, 136, 40},
+    {0, 40, 100}, {4, 72, 100}, {5, 104, 100}, {6, 136, 100},
 };
 // The lake: every node from its west shore to the east, over the rows
 // between its north and south end.
-inline constexpr uint16_t lake_west = 157;
-inline constexpr uint16_t lake_east = 190;
+inline constexpr uint16_t lake_west = 145;
+inline constexpr uint16_t lake_east = 180;
 inline constexpr uint16_t lake_north = 10;
 inline constexpr uint16_t lake_south = 130;
 inline constexpr uint8_t lake_players[] = {3, 6};
@@ -61,7 +61,8 @@ public:
     BUSY_WORLD& operator=(const BUSY_WORLD&) = delete;
 
     /** Runs world steps, the schedule's growth, shipyard and attack turns
-     *  falling between them. */
+     *  falling between them (the shipyards' turns go on after the plans
+     *  end). */
     void Run(uint32_t steps);
     /** The world steps run so far. */
     uint32_t Steps() const { return steps_; }
@@ -77,10 +78,13 @@ public:
     /// Attacks launched and soldiers sent in them, over all players.
     uint32_t attacks = 0;
     uint32_t soldiers_sent = 0;
+    /// Stones set flying: the rises in the count of stones in the air from
+    /// one step to the next.
+    uint32_t stones_thrown = 0;
 
 private:
     void Turn();
-    void SetShipyardsToShips() const;
+    void TendShipyards() const;
 
     ECONOMY_SCRIPT* script_ = nullptr;
     uint32_t steps_ = 0;

@@ -165,6 +165,7 @@ TEST_F(BusyWorldTest, ByStep50000InTwoProcessesEveryPlanStandsTheNeighboursFough
     EXPECT_GT(world.ships->GetCount(), 0u) << "a shipyard launched a ship";
     EXPECT_GT(busy.attacks, 0u);
     EXPECT_GE(busy.soldiers_sent, busy.attacks);
+    EXPECT_GT(busy.stones_thrown, 0u);
 
     LANDSCAPE& landscape = *busy.container->landscape;
     const STREAMS saved{SaveWorldStream(world), SaveLandscapeStream(landscape)};
