@@ -3,10 +3,15 @@
 
 #include <cstdint>
 
-// While set, the frame loop takes no world steps; the desktops set and
-// clear it.
-extern uint16_t GAME_PAUSED;
+// GAME_PAUSED lives with the world's values: a new game's control block
+// clears it.
+#include "world/world_values.h"
 
 // Speed factor of the world: each batch of world steps due runs this many
 // times (0 runs none); the desktops change it by key.
 extern uint16_t GAME_SPEED;
+
+// The save game that the next world container is built from; -1 (none)
+// builds a new game from the control block's map.
+inline constexpr int16_t NO_SAVE_NUMBER = -1;
+extern int16_t LOAD_SAVE_NUMBER;

@@ -9,6 +9,7 @@
 #include "engine/gfx/map_layers.h"
 #include "session/game_loop_values.h"
 #include "session/map_animal_kinds.h"
+#include "session/save_files.h"
 #include "world/ai_hooks.h"
 #include "world/game_control_block.h"
 #include "world/map/landscape.h"
@@ -65,10 +66,15 @@ WORLD_CONTAINER::WORLD_CONTAINER()
         projectiles = new PROJECTILE_POOL(projectile_capacity);
         if (CURRENT_PROJECTILES == nullptr)
             CURRENT_PROJECTILES = projectiles;
-        NewGameFromMap();
-        STEP_COUNTER_8 = 0;
-        messages = new MESSAGE_SYSTEM();
-        computer_players = WORLD_AI.create_manager();
+        if (LOAD_SAVE_NUMBER != NO_SAVE_NUMBER) {
+            LoadSaveSet(ReadSaveSet(static_cast<uint16_t>(LOAD_SAVE_NUMBER)));
+            STEP_COUNTER_8 = 0;
+        } else {
+            NewGameFromMap();
+            STEP_COUNTER_8 = 0;
+            messages = new MESSAGE_SYSTEM();
+            computer_players = WORLD_AI.create_manager();
+        }
     } catch (...) {
         DeleteOwned();
         throw;
@@ -80,7 +86,7 @@ WORLD_CONTAINER::~WORLD_CONTAINER()
     DeleteOwned();
 }
 
-void WORLD_CONTAINER::DeleteOwned()
+void WORLD_CONTAINER::DeleteGameObjects()
 {
     if (computer_players != nullptr)
         WORLD_AI.delete_manager(computer_players);
@@ -88,6 +94,11 @@ void WORLD_CONTAINER::DeleteOwned()
     DeleteAndClear(messages);
     DeleteAndClear(world);
     DeleteAndClear(landscape);
+}
+
+void WORLD_CONTAINER::DeleteOwned()
+{
+    DeleteGameObjects();
     if (CURRENT_PROJECTILES == projectiles)
         CURRENT_PROJECTILES = nullptr;
     delete projectiles;

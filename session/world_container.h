@@ -1,10 +1,14 @@
 // The state of one running game: the landscape, the world with its record
-// tables and the players' messages, built from a map file, and the world
-// steps that the frame loop asks for.
+// tables, the players' messages and the computer players, built from a map
+// file or a save game, and the world steps that the frame loop asks for.
 #pragma once
 
 #include <cstdint>
 
+namespace engine {
+class FILE;
+}
+struct SAVE_SET;
 class AI_MANAGER;
 class LANDSCAPE;
 class WORLD;
@@ -17,11 +21,12 @@ extern uint16_t STEP_COUNTER_8;
 
 class WORLD_CONTAINER {
 public:
-    /// Builds a new game from the map file named in the control block and
+    /// Builds the game of save LOAD_SAVE_NUMBER, or a new game from the map
+    /// file named in the control block when that is NO_SAVE_NUMBER, and
     /// publishes itself as CURRENT_CONTAINER, with room for the game's 50
     /// stones in the air published as CURRENT_PROJECTILES unless another
-    /// array is. A missing, foreign or damaged map file throws the file
-    /// error and leaves nothing behind.
+    /// array is. A missing, foreign or damaged map file or save throws the
+    /// file error and leaves nothing behind.
     WORLD_CONTAINER();
     /// Deletes the computer players, the messages, the world, the
     /// landscape and the projectiles, in this order.
@@ -47,6 +52,44 @@ public:
     void NewEmptyWorld(uint16_t width, uint16_t height);
     /// Zeroes the region table.
     void ClearRegions();
+
+    // The streams of a save game's files.
+
+    /// The landscape as a stored object ("WORLD").
+    void WriteWorld(engine::FILE& stream);
+    /// The world as a stored object ("TRANS").
+    void WriteTrans(engine::FILE& stream);
+    /// The region table's raw bytes ("CONTI").
+    void WriteConti(engine::FILE& stream);
+    /// The players' messages ("MAILS").
+    void WriteMails(engine::FILE& stream);
+    /// The computer players, through WORLD_AI ("COMPY").
+    void WriteCompy(engine::FILE& stream);
+
+    // Each reader refuses a damaged stream (or one with bytes to spare) with
+    // the file error; what it replaced is then gone.
+
+    /// Replaces the landscape by the stream's, published.
+    void ReadWorld(engine::FILE& stream);
+    /// Replaces the region table; its records must fit the landscape.
+    void ReadConti(engine::FILE& stream);
+    /// Replaces the world by the stream's, which must fit the landscape;
+    /// the map views are not redrawn meanwhile.
+    void ReadTrans(engine::FILE& stream);
+    /// Replaces the messages by the stream's.
+    void ReadMails(engine::FILE& stream);
+    /// Replaces the computer players by the stream's.
+    void ReadCompy(engine::FILE& stream);
+
+    /// Replaces the game by a save's files, in the order control block,
+    /// landscape, regions, world, messages, computer players, so that each
+    /// is checked against those before it. A damaged file throws the file
+    /// error and leaves a half-replaced game, which the caller deletes or
+    /// replaces again.
+    void LoadSaveSet(const SAVE_SET& set);
+    /// Deletes the computer players, the messages, the world and the
+    /// landscape, in this order.
+    void DeleteGameObjects();
 
     LANDSCAPE* landscape = nullptr;   // owned; its layers are the published ones
     WORLD* world = nullptr;           // owned

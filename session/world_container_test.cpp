@@ -15,6 +15,7 @@
 #include "engine/core/storable_test_support.h"
 #include "engine/gfx/map_layers.h"
 #include "session/game_loop_values.h"
+#include "session/map_game_test_fixture.h"
 #include "session/scratch_dos_dir.h"
 #include "world/ai_hooks.h"
 #include "world/figures/figure_pool.h"
@@ -36,58 +37,20 @@ namespace {
 constexpr uint16_t W = 32;
 constexpr uint16_t H = 16;
 
-class WorldContainerTest : public ::testing::Test {
+class WorldContainerTest : public MAP_GAME_TEST {
 protected:
-    void SetUp() override
-    {
-        UseStorableClasses();
-        RegisterLandscapeClasses();
-        RegisterWorldClasses();
-        dir_ = std::make_unique<SCRATCH_DOS_DIR>(std::string("container_") +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        ASSERT_TRUE(dir_->ok());
-        GAME_CONTROL = InitialGameControlBlock();
-        std::strcpy(GAME_CONTROL.map_file_name, "isle.wld");
-        GAME_TIME = 0;
-        GAME_SPEED = 1;
-        GAME_PAUSED = 0;
-    }
-    void TearDown() override
-    {
-        GAME_CONTROL = InitialGameControlBlock();
-        GAME_SPEED = 1;
-        GAME_PAUSED = 0;
-        dir_.reset();
-    }
-
     // A meadow map with a flag object, figure bytes on every node and a
     // few animals, written through the world-file codec.
     static void WriteMap(const char* name)
     {
-        WORLD_FILE map;
-        map.header = EmptyMapHeader(W, H, 2);
-        std::strcpy(map.header.title, "Isle");
-        map.SetLandscape(new LANDSCAPE(W, H));
-        for (int16_t y = 0; y < H; ++y) {
-            for (int16_t x = 0; x < W; ++x) {
-                SetTerrainA(x, y, 8);
-                SetTerrainB(x, y, 8);
-                SetNodeHeight(x, y, 10);
-                SetNodeOwnership(x, y, 7);
-            }
-        }
-        BuildRegionTable();
-        std::memcpy(map.regions, REGION_TABLE, sizeof map.regions);
-        SetNodeObject(4, 5, static_cast<uint16_t>(map_object::FLAG | 12));
-        SetNodeFigure(1, 1, 2);  // the animals of the map: kind by node
-        SetNodeFigure(3, 3, 6);
-        SetNodeFigure(5, 5, 9);
-        SetNodeFigure(7, 7, 1);
-        WriteWorldFile(name, map);
-        ClearRegionTable();
+        WriteMeadowMap(name, W, H, [] {
+            SetNodeObject(4, 5, static_cast<uint16_t>(map_object::FLAG | 12));
+            SetNodeFigure(1, 1, 2);  // the animals of the map: kind by node
+            SetNodeFigure(3, 3, 6);
+            SetNodeFigure(5, 5, 9);
+            SetNodeFigure(7, 7, 1);
+        });
     }
-
-    std::unique_ptr<SCRATCH_DOS_DIR> dir_;
 };
 
 TEST_F(WorldContainerTest, MapFileBecomesARunningWorld)
@@ -263,6 +226,28 @@ TEST_F(WorldContainerTest, MissingOrForeignMapLeavesNothing)
         EXPECT_EQ(WORLD_PTRS.world, nullptr);
         EXPECT_TRUE(balance.Balanced());
     }
+}
+
+TEST_F(WorldContainerTest, ReadMapHeaderKeepsTheHeaderAndRefusesAnotherMagic)
+{
+    WriteMap("isle.wld");
+    const std::vector<uint8_t> map = ReadFileBytes("isle.wld");
+    MAP_HEADER_BUFFER = MAP_HEADER{};
+    const uint16_t published_width = MAP_LAYERS.width;
+    ASSERT_TRUE(ReadMapHeader("isle.wld"));
+    EXPECT_EQ(std::memcmp(&MAP_HEADER_BUFFER, map.data() + sizeof WORLD_FILE_MAGIC, sizeof(MAP_HEADER)), 0);
+    EXPECT_STREQ(MAP_HEADER_BUFFER.title, "Isle");
+    EXPECT_EQ(+GAME_CONTROL.map_width, W);
+    EXPECT_EQ(MAP_LAYERS.width, published_width) << "a size without layers is not published";
+
+    std::vector<uint8_t> foreign = map;
+    foreign[9] = '1';
+    foreign[10 + 20] = 64;  // another width behind the wrong magic
+    WriteFileBytes("foreign.wld", foreign);
+    const GAME_CONTROL_BLOCK before = GAME_CONTROL;
+    EXPECT_FALSE(ReadMapHeader("foreign.wld"));
+    EXPECT_EQ(+MAP_HEADER_BUFFER.width, W);
+    EXPECT_EQ(std::memcmp(&GAME_CONTROL, &before, sizeof before), 0);
 }
 
 }  // namespace

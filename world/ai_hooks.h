@@ -8,6 +8,10 @@
 // The computer players of one game, owned by the world container.
 class AI_MANAGER;
 
+namespace engine {
+class FILE;
+}
+
 struct WORLD_AI_HOOKS {
     /** The computer players of a game that is starting; null (the default)
      *  when the game has none. */
@@ -20,6 +24,11 @@ struct WORLD_AI_HOOKS {
     /** One scheduling step of computer player `player` at `game_time`;
      *  does nothing when that player has no computer-player object. */
     void (*player_tick)(uint8_t player, uint32_t game_time);
+    /** Writes the computer players (the "COMPY" stream; null: none). */
+    void (*save)(AI_MANAGER* manager, engine::FILE& stream);
+    /** New computer players read from what save wrote (null: none); a
+     *  damaged stream throws the file error and makes nothing. */
+    AI_MANAGER* (*load)(engine::FILE& stream);
 };
 
 extern WORLD_AI_HOOKS WORLD_AI;

@@ -60,6 +60,7 @@ GAME_CONTROL_BLOCK InitialGameControlBlock()
 }
 
 GAME_CONTROL_BLOCK GAME_CONTROL = InitialGameControlBlock();
+MAP_HEADER MAP_HEADER_BUFFER{};
 uint8_t CURRENT_CLIMATE = 0;
 
 void ResetGameControlBlock()
@@ -78,6 +79,10 @@ void ResetGameControlBlock()
     // headquarters for a player the map does not have at (0, 0).
     ClearPositions(GAME_CONTROL);
     GAME_TIME = 0;
+    LAST_SAVE_TIME = 0;
+    SAVE_REMINDER_1 = 0;
+    SAVE_REMINDER_2 = 0;
+    GAME_PAUSED = 0;
 }
 
 void ApplyPlayerCharacters()
@@ -196,6 +201,7 @@ bool ReadMapHeader(const char* path)
     MAP_HEADER header{};
     if (!ReadWorldFileHeader(path, header))
         return false;
+    MAP_HEADER_BUFFER = header;
     ApplyMapHeader(header, path);
     return true;
 }

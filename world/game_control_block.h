@@ -123,8 +123,8 @@ extern uint8_t CURRENT_CLIMATE;
 
 /// Clears the block but keeps the mission number and the music settings;
 /// sets the defaults (map setting 100, view option 1, fixed positions 1,
-/// every headquarters position "none") and the game time to 0. The save
-/// reminders and the pause belong to the session, which clears them itself.
+/// every headquarters position "none"); the game time, the save reminders
+/// and the pause start from 0.
 void ResetGameControlBlock();
 
 /// Nation and personality of every slot from its character.
@@ -155,8 +155,13 @@ bool IsAllied(uint8_t a, uint8_t b);
 /// slot 0 human on the first mouse; slot 7 stays as it is.
 void ApplyMapHeader(const MAP_HEADER& header, const char* path);
 
-/// Reads the header of a world file into the block (ApplyMapHeader); a file
-/// of another format changes nothing and gives false.
+/// The header of the world file last chosen with ReadMapHeader.
+extern MAP_HEADER MAP_HEADER_BUFFER;
+
+/// Reads the header of a world file into MAP_HEADER_BUFFER and the block
+/// (ApplyMapHeader); a file of another format changes nothing and gives
+/// false. The layer accessors keep their map size: they get one only
+/// together with the layers of that size.
 bool ReadMapHeader(const char* path);
 
 /// The block's 578 bytes, field by field, little-endian.
@@ -173,6 +178,7 @@ const char* DecodeGameControlBlock(const uint8_t (&bytes)[CONTROL_BLOCK_BYTES], 
 void WriteGameControl(engine::FILE& stream);
 
 /// Reads the "CNTRL" stream; a short or damaged stream throws the file error
-/// and leaves the block unchanged. Then CURRENT_CLIMATE and GAME_TIME follow
-/// the block; returns the saved game time for the session's save reminders.
+/// and leaves the block unchanged. Then CURRENT_CLIMATE, GAME_TIME and
+/// LAST_SAVE_TIME follow the block, the save reminders are cleared and the
+/// game is unpaused; returns the saved game time.
 uint32_t ReadGameControl(engine::FILE& stream);

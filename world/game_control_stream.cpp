@@ -256,5 +256,9 @@ uint32_t ReadGameControl(engine::FILE& stream)
     GAME_CONTROL = block;
     CURRENT_CLIMATE = GAME_CONTROL.climate;
     GAME_TIME = GAME_CONTROL.saved_game_time;
+    LAST_SAVE_TIME = GAME_CONTROL.saved_game_time;
+    SAVE_REMINDER_1 = 0;
+    SAVE_REMINDER_2 = 0;
+    GAME_PAUSED = 0;
     return GAME_CONTROL.saved_game_time;
 }

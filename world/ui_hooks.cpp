@@ -17,6 +17,10 @@ bool NoMissionText() { return false; }
 void ShowNoMissionText(int16_t, int16_t, uint16_t) {}
 bool NoVisibleArea(uint8_t, VIEW_AREA*) { return false; }
 void NoSound(uint16_t) {}
+void DropMessage(const char*) {}
+void NoCall() {}
+void NoDesktopsToWrite(engine::FILE&) {}
+void NoDesktopsToRead(engine::FILE&) {}
 
 constexpr WORLD_UI_HOOKS DEFAULT_UI_HOOKS = {
     .refresh_node = NoRefresh,
@@ -34,6 +38,13 @@ constexpr WORLD_UI_HOOKS DEFAULT_UI_HOOKS = {
     .visible_area = NoVisibleArea,
     .node_to_screen = NodeScreenPosition,  // without a painter: the unscrolled world
     .play_sound_effect = NoSound,
+    .discard_message = DropMessage,
+    .cancel_road_building = NoCall,
+    .save_load_begin = NoCall,
+    .save_load_end = NoCall,
+    .write_desktops = NoDesktopsToWrite,
+    .read_desktops = NoDesktopsToRead,
+    .reload_after_load = NoCall,
 };
 
 }  // namespace

@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+namespace engine {
+class FILE;
+}
+
 // What the terrain rules read of the road builder of the desktop in charge.
 struct ROAD_BUILDER_STATE {
     uint8_t mode = 1;               // 1, 2 or 3 (3: a route over water)
@@ -59,6 +63,22 @@ struct WORLD_UI_HOOKS {
     void (*node_to_screen)(int16_t x, int16_t y, int32_t* sx, int32_t* sy);
     /** Plays sound effect n (1-70) when effects are on. */
     void (*play_sound_effect)(uint16_t effect);
+    /** A text that a release build drops without showing it. */
+    void (*discard_message)(const char* text);
+    /** Every desktop's road builder gives up the road it was laying. */
+    void (*cancel_road_building)();
+    /** A save or load begins (the desktops stop drawing and taking input). */
+    void (*save_load_begin)();
+    /** The save or load has ended, done or refused. */
+    void (*save_load_end)();
+    /** Writes the window records of every desktop (the "DESKT" stream). */
+    void (*write_desktops)(engine::FILE& stream);
+    /** Reads what write_desktops wrote, then resets the views; a stream
+     *  that lacks a desktop's records throws the file error. */
+    void (*read_desktops)(engine::FILE& stream);
+    /** After a load during play: the sprite lists, views, palette,
+     *  textures, minimaps and music of the loaded control block. */
+    void (*reload_after_load)();
 };
 
 extern WORLD_UI_HOOKS WORLD_UI;

@@ -19,6 +19,17 @@ extern uint16_t REDRAW_SUSPENDED;
 // world: the control block keeps it.
 extern uint32_t GAME_TIME;
 
+// The save reminders: GAME_TIME of the last save, load or start, and the
+// two reminders the game desktop posts once each when 14400 and 28800 steps
+// have passed since then.
+extern uint32_t LAST_SAVE_TIME;
+extern uint16_t SAVE_REMINDER_1;
+extern uint16_t SAVE_REMINDER_2;
+
+// While set, the frame loop takes no world steps; the desktops set and
+// clear it, a new game or a loaded one starts unpaused.
+extern uint16_t GAME_PAUSED;
+
 // Period of the schedule counter: every periodic pass divides it.
 inline constexpr uint16_t WORLD_PHASE_PERIOD = 11520;
 

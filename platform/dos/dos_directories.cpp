@@ -44,6 +44,26 @@ int DriveOfNumber(PC& pc, uint8_t drive) {
 
 uint16_t Capped16(uint64_t value) { return static_cast<uint16_t>(std::min<uint64_t>(value, 0xFFFF)); }
 
+// Free space set for a test, in a geometry of one-byte sectors whose
+// product is the figure itself when a cluster size of 16 bits allows it
+// (so that 499,999 bytes read back as 499,999); otherwise the figure is
+// rounded down to whole 32 KB clusters.
+void ReportExactly(uint64_t free_bytes, DosFreeSpace* out) {
+  for (uint64_t sectors = 1; sectors <= UINT16_MAX; ++sectors) {
+    if (free_bytes % sectors == 0 && free_bytes / sectors <= UINT16_MAX) {
+      out->sectors_per_cluster = static_cast<uint16_t>(sectors);
+      out->bytes_per_sector = 1;
+      out->free_clusters = static_cast<uint16_t>(free_bytes / sectors);
+      out->total_clusters = out->free_clusters;
+      return;
+    }
+  }
+  out->sectors_per_cluster = kSectorsPerCluster;
+  out->bytes_per_sector = kBytesPerSector;
+  out->free_clusters = Capped16(free_bytes / kClusterBytes);
+  out->total_clusters = out->free_clusters;
+}
+
 // A directory operation under the critical-error rules; an ignored failure
 // counts as done.
 template <typename Operation>
@@ -87,6 +107,10 @@ uint16_t DosGetFreeSpace(uint8_t drive, DosFreeSpace* out) {
   if (index < 0) return kDosInvalidDrive;
   HostDiskSpace space{};
   const DriveMap::Drive* mapped = pc.drives().Find(index);
+  if (mapped->reported_free) {
+    ReportExactly(*mapped->reported_free, out);
+    return kDosOk;
+  }
   if (mapped->size_bytes != 0) {
     space = {DriveRoomLeft(index), mapped->size_bytes};
   } else if (!host_disk_space(mapped->root.c_str(), &space)) {

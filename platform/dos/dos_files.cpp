@@ -165,8 +165,8 @@ uint16_t DosWriteFile(uint16_t handle, const void* buffer, uint32_t count, uint3
   const uint8_t* bytes = static_cast<const uint8_t*>(buffer);
   uint32_t done = 0;
   int error = 0;
-  // A drive of set size takes what room it has left; the rest is cut off
-  // as on a full disk.
+  // A drive of set size or with a write limit takes what room it has left;
+  // the rest is cut off as on a full disk.
   uint64_t room = count == 0 ? 0 : DriveRoomLeft(file->drive);
   if (count > 0 && room == 0) return kDosOk;
   count = static_cast<uint32_t>(std::min<uint64_t>(count, room));
@@ -186,6 +186,7 @@ uint16_t DosWriteFile(uint16_t handle, const void* buffer, uint32_t count, uint3
     return true;
   });
   if (result == HostResult::Ignored) done = count;
+  ConsumeDriveRoom(file->drive, done);
   *bytes_written = done;
   if (result == HostResult::Failed) return DosErrorOf(error, kDosAccessDenied);
   return kDosOk;

@@ -150,6 +150,43 @@ TEST_F(SizedDriveTest, ADriveOfSetSizeHasTheRoomItsFilesLeaveAndWritesPastItCome
   EXPECT_GT(space.total_clusters, 3);
 }
 
+TEST_F(SizedDriveTest, AWriteLimitCutsTheWriteThatCrossesItAndEveryLaterOne) {
+  ASSERT_TRUE(PlatformLimitDriveWrites('C', 7));
+  uint16_t first = Create("ONE.DAT");
+  uint16_t second = Create("TWO.DAT");
+  uint32_t written = 0;
+  ASSERT_EQ(DosWriteFile(first, "abcde", 5, &written), kDosOk);
+  EXPECT_EQ(written, 5u);
+  ASSERT_EQ(DosWriteFile(second, "vwxyz", 5, &written), kDosOk);
+  EXPECT_EQ(written, 2u) << "the limit counts the bytes of every file on the drive";
+  ASSERT_EQ(DosWriteFile(first, "f", 1, &written), kDosOk);
+  EXPECT_EQ(written, 0u);
+  ASSERT_TRUE(PlatformLimitDriveWrites('C', UINT64_MAX));
+  ASSERT_EQ(DosWriteFile(first, "f", 1, &written), kDosOk);
+  EXPECT_EQ(written, 1u);
+  ASSERT_EQ(DosCloseFile(first), kDosOk);
+  ASSERT_EQ(DosCloseFile(second), kDosOk);
+  EXPECT_EQ(ReadHostFile("ONE.DAT"), "abcdef");
+  EXPECT_EQ(ReadHostFile("TWO.DAT"), "vw");
+}
+
+TEST_F(SizedDriveTest, AReportedFreeSpaceReadsBackToTheByte) {
+  for (uint64_t bytes : {uint64_t{499999}, uint64_t{500000}, uint64_t{0}}) {
+    ASSERT_TRUE(PlatformReportDriveFree('C', bytes));
+    DosFreeSpace space{};
+    ASSERT_EQ(DosGetFreeSpace(3, &space), kDosOk);
+    EXPECT_EQ(uint64_t{space.sectors_per_cluster} * space.bytes_per_sector * space.free_clusters, bytes);
+  }
+  // A prime above 16 bits has no exact geometry: whole 32 KB clusters.
+  ASSERT_TRUE(PlatformReportDriveFree('C', 65537));
+  DosFreeSpace space{};
+  ASSERT_EQ(DosGetFreeSpace(3, &space), kDosOk);
+  EXPECT_EQ(uint64_t{space.sectors_per_cluster} * space.bytes_per_sector * space.free_clusters, 65536u);
+  ASSERT_TRUE(PlatformReportDriveFree('C', std::nullopt));
+  ASSERT_EQ(DosGetFreeSpace(3, &space), kDosOk);
+  EXPECT_EQ(space.bytes_per_sector, 512);
+}
+
 CriticalErrorAnswer FailAtOnce(uint8_t, CriticalErrorKind kind, bool) {
   EXPECT_EQ(kind, CriticalErrorKind::ReadFault);
   return CriticalErrorAnswer::Fail;

@@ -2,6 +2,7 @@
 // current directory, and one current drive.
 #include "platform/dos/drive_map.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
@@ -24,7 +25,8 @@ bool DriveMap::Map(char letter, const std::filesystem::path& host_directory) {
   std::error_code error;
   std::filesystem::path root = std::filesystem::canonical(host_directory, error);
   if (error || !std::filesystem::is_directory(root, error)) return false;
-  drives_[index] = Drive{root, {}};
+  drives_[index] = Drive{};
+  drives_[index]->root = root;
   return true;
 }
 
@@ -109,11 +111,35 @@ bool PlatformFailDriveReads(char letter, bool fail) {
   return true;
 }
 
+bool PlatformLimitDriveWrites(char letter, uint64_t bytes) {
+  DriveMap::Drive* drive = DriveOfLetter(letter);
+  if (drive == nullptr) return false;
+  drive->write_budget = bytes;
+  return true;
+}
+
+bool PlatformReportDriveFree(char letter, std::optional<uint64_t> bytes) {
+  DriveMap::Drive* drive = DriveOfLetter(letter);
+  if (drive == nullptr) return false;
+  drive->reported_free = bytes;
+  return true;
+}
+
 uint64_t DriveRoomLeft(int drive_index) {
   const DriveMap::Drive* drive = Machine().drives().Find(drive_index);
-  if (drive == nullptr || drive->size_bytes == 0) return UINT64_MAX;
-  uint64_t used = BytesBelow(drive->root);
-  return used < drive->size_bytes ? drive->size_bytes - used : 0;
+  if (drive == nullptr) return UINT64_MAX;
+  uint64_t room = drive->write_budget;
+  if (drive->size_bytes != 0) {
+    uint64_t used = BytesBelow(drive->root);
+    room = std::min(room, used < drive->size_bytes ? drive->size_bytes - used : 0);
+  }
+  return room;
+}
+
+void ConsumeDriveRoom(int drive_index, uint64_t bytes) {
+  DriveMap::Drive* drive = Machine().drives().Find(drive_index);
+  if (drive == nullptr || drive->write_budget == UINT64_MAX) return;
+  drive->write_budget -= std::min(bytes, drive->write_budget);
 }
 
 bool DriveReadsFail(int drive_index) {

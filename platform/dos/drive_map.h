@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +17,8 @@ class DriveMap {
     bool write_protected = false;            // every write meets the critical-error hook
     uint64_t size_bytes = 0;                 // 0: the host disk's size; else the drive's
     bool reads_fail = false;                 // every read meets the critical-error hook
+    uint64_t write_budget = UINT64_MAX;      // bytes writes may still store before they come out short
+    std::optional<uint64_t> reported_free;   // free bytes the drive reports instead of its own
   };
 
   /// Maps a letter to a host directory (its current directory becomes the
@@ -57,9 +60,23 @@ bool PlatformSetDriveSize(char letter, uint64_t size_bytes);
 /// not) through the critical-error hook, as on an unreadable disc.
 bool PlatformFailDriveReads(char letter, bool fail);
 
-/// The bytes a drive (0 = A:) of set size may still take, or UINT64_MAX
-/// for a drive without a size of its own.
+/// Lets writes to a mapped drive of the running machine store `bytes` more
+/// bytes in all and then come out short, as on a disk that fills up
+/// (UINT64_MAX: no such limit again); false for an unmapped letter.
+bool PlatformLimitDriveWrites(char letter, uint64_t bytes);
+
+/// Makes a mapped drive of the running machine report `bytes` free,
+/// exactly where the 16-bit free-space figures can express it (an empty
+/// value: its own free space again); false for an unmapped letter.
+bool PlatformReportDriveFree(char letter, std::optional<uint64_t> bytes);
+
+/// The bytes a drive (0 = A:) may still take: the room of a drive of set
+/// size or the rest of a write limit, whichever is less; UINT64_MAX for a
+/// drive with neither.
 uint64_t DriveRoomLeft(int drive_index);
+
+/// Counts bytes stored on a drive (0 = A:) against its write limit.
+void ConsumeDriveRoom(int drive_index, uint64_t bytes);
 
 /// True when reads from the drive (0 = A:) fail.
 bool DriveReadsFail(int drive_index);

@@ -9,7 +9,8 @@
 /** Packs `length` bytes into `destination`, which must hold
  *  RleWorstCase(length) bytes (RLE_ERROR otherwise, before anything is
  *  written); returns the packed length, which the caller keeps only when it
- *  is shorter than the source. */
+ *  is shorter than the source. A packed form longer than the source is
+ *  reported to WORLD_UI.discard_message. */
 size_t PackBuffer(const uint8_t* source, size_t length, uint8_t* destination, size_t destination_size);
 
 /** Unpacks a packed stream into `destination`; returns the bytes written.
