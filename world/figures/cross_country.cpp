@@ -7,7 +7,7 @@
 #include "world/economy/work_area.h"
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
-#include "world/figures/figure_seams.h"
+#include "world/military/duel.h"
 #include "world/figures/figure_step.h"
 #include "world/figures/road_figures.h"
 #include "world/map/build_predicates.h"
@@ -478,9 +478,11 @@ bool IsNextNodeBlocked(FIGURE_POOL& pool, const FIGURE& walker, uint16_t x, uint
 void CrossCountryStep(FIGURE_POOL& pool)
 {
     const uint16_t index = CURRENT_FIGURE.index;
-    FIGURE& record = *CURRENT_FIGURE.record;
-    if (record.IsFightingSoldier() && FightStep(pool, index))
+    if (CURRENT_FIGURE.record->IsFightingSoldier() && (FightStep(pool, index) || FightSeek(pool, index)))
         return;
+    // Calling defenders out may have moved the figure records.
+    FIGURE& record = *pool.GetRecord(index);
+    CURRENT_FIGURE.record = &record;
     ROUTE* route = RouteRecord(record.GetWord(ccf::route));
     if (route == nullptr) {
         BecomeHomeless(record);

@@ -6,7 +6,8 @@
 #include "world/figures/door_figures.h"
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
-#include "world/figures/figure_seams.h"
+#include "world/military/duel.h"
+#include "world/military/fights.h"
 #include "world/figures/figure_step.h"
 #include "world/figures/road_figures.h"
 #include "world/game_control_block.h"
@@ -50,15 +51,12 @@ BUILDING* BuildingRecord(uint16_t index)
     return buildings != nullptr && buildings->IsInUse(index) ? buildings->GetRecord(index) : nullptr;
 }
 
-FIGHT* FightRecord(uint16_t index)
-{
-    FIGHT_POOL* fights = WORLD_PTRS.fights;
-    return fights != nullptr && fights->IsInUse(index) ? fights->GetRecord(index) : nullptr;
-}
-
+// A soldier's fight record goes; an enemy that had picked it for a duel
+// goes on without it.
 void FreeFight(FIGURE& figure)
 {
     uint16_t fight = figure.GetWord(figure_field::fight);
+    DropOpponent(fight);
     if (WORLD_PTRS.fights != nullptr)
         WORLD_PTRS.fights->FreeRecord(fight);
     figure.SetWord(figure_field::fight, figure_field::none);
@@ -430,13 +428,17 @@ void Defend(FIGURE_POOL& pool, uint16_t building)
         attacker_here = on_node == attacker;
         return !attacker_here;
     });
-    if (attacker_here) {
+    // The duel begins at the door only against the attacker waiting there
+    // for this defender; any other is sought on the walk.
+    const FIGHT* attackers_fight = attacker_here ? FightRecord(pool.GetRecord(attacker)->GetWord(figure_field::fight)) : nullptr;
+    if (attackers_fight != nullptr && attackers_fight->opponent == CURRENT_FIGURE.index) {
+        fight->opponent = attacker;
         fight->kind = static_cast<uint16_t>((fight->kind & ~fight_phase_bits) | fight_begun);
         for (const uint16_t fighter : {CURRENT_FIGURE.index, attacker}) {
             pool.GetRecord(fighter)->SetKind(FIGURE::working);
             pool.GetRecord(fighter)->SetWord(working_figure::cursor, figure_field::none);
         }
-        ResolveBlow(fight_index);
+        ResolveBlow(CURRENT_FIGURE.index, attacker, CURRENT_FIGURE.x, CURRENT_FIGURE.y);
         return;
     }
     const uint8_t direction = DirectionTowardAttacker(fight_index, CURRENT_FIGURE.x, CURRENT_FIGURE.y);

@@ -5,7 +5,6 @@
 #include "world/figures/cross_country.h"
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
-#include "world/figures/figure_seams.h"
 #include "world/military/fights.h"
 #include "world/map/map_type.h"
 #include "world/pools/building_pool.h"

@@ -5,7 +5,6 @@
 #include "world/figures/door_figures.h"
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
-#include "world/figures/figure_seams.h"
 #include "world/figures/figure_step.h"
 #include "world/figures/homeless.h"
 #include "world/figures/work_effects.h"

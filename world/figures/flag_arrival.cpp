@@ -5,7 +5,6 @@
 #include "world/figures/cross_country.h"
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
-#include "world/figures/figure_seams.h"
 #include "world/figures/road_figures.h"
 #include "world/map/map_pos.h"
 #include "world/map/node_queries.h"

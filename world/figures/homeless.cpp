@@ -6,7 +6,6 @@
 #include "world/figures/cross_country.h"
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
-#include "world/figures/figure_seams.h"
 #include "world/military/fights.h"
 #include "world/figures/figure_step.h"
 #include "world/game_control_block.h"

@@ -6,7 +6,7 @@
 #include "world/figures/cross_country.h"
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
-#include "world/figures/figure_seams.h"
+#include "world/military/duel.h"
 #include "world/map/build_predicates.h"
 #include "world/map/build_quality.h"
 #include "world/map/map_objects.h"

@@ -6,6 +6,7 @@
 #include "world/figures/figure_fields.h"
 #include "world/game_control_block.h"
 #include "world/map/map_pos.h"
+#include "world/map/node_queries.h"
 #include "world/figures/figure_pool.h"
 #include "world/pools/anim_cursor_pool.h"
 #include "world/pools/building_pool.h"
@@ -34,26 +35,15 @@ uint16_t CreateFight(FIGHT_POOL& pool, uint16_t side, uint8_t job, uint16_t figu
 // 110 for the highest.
 int Skill(uint8_t job) { return 10 * job - 150; }
 
-// What the soldier was doing when its duel ended: the animation cursor of
-// a blow or the route of a walk.
-void DropWhatItWasDoing(FIGURE& soldier)
-{
-    if (soldier.GetKind() == FIGURE::working && WORLD_PTRS.anim_cursors != nullptr) {
-        uint16_t cursor = soldier.GetWord(working_figure::cursor);
-        WORLD_PTRS.anim_cursors->FreeRecord(cursor);
-    } else if (soldier.GetKind() == FIGURE::cross_country && WORLD_PTRS.routes != nullptr) {
-        uint16_t route = soldier.GetWord(cross_country_figure::route);
-        WORLD_PTRS.routes->FreeRecord(route);
-    }
-}
-
 // A fighting soldier without a duel, of an owner that is neither the player
 // nor its ally.
 bool IsFreeEnemy(const FIGHT_POOL& fights, const FIGURE& soldier, uint8_t player)
 {
     const uint16_t fight = soldier.GetWord(figure_field::fight);
+    // A dying soldier is nobody's enemy any more, with or without opponent.
     return soldier.IsFightingSoldier() && fights.IsInUse(fight) && !fights.GetRecord(fight)->HasOpponent() &&
-           soldier.GetOwner() != player && !IsAllied(player, soldier.GetOwner());
+           fights.GetRecord(fight)->GetSide() != 0 && soldier.GetOwner() != player &&
+           !IsAllied(player, soldier.GetOwner());
 }
 
 }  // namespace
@@ -75,6 +65,24 @@ void FIGHT_POOL::ForgetAttacker(uint16_t attacker_figure)
         if (fight.IsUsed() && fight.GetSide() == FIGHT::defender && fight.target == attacker_figure)
             fight.target = FIGHT::none;
     }
+}
+
+FIGHT* FightRecord(uint16_t fight)
+{
+    FIGHT_POOL* fights = WORLD_PTRS.fights;
+    return fights != nullptr && fights->IsInUse(fight) ? fights->GetRecord(fight) : nullptr;
+}
+
+void DropAnimationWord(FIGURE& soldier)
+{
+    if (soldier.GetKind() == FIGURE::at_door)
+        return;
+    uint16_t word = soldier.GetWord(working_figure::cursor);
+    if (soldier.GetKind() == FIGURE::working && WORLD_PTRS.anim_cursors != nullptr)
+        WORLD_PTRS.anim_cursors->FreeRecord(word);
+    else if (soldier.GetKind() == FIGURE::cross_country && WORLD_PTRS.routes != nullptr)
+        WORLD_PTRS.routes->FreeRecord(word);
+    soldier.SetWord(working_figure::cursor, figure_field::none);
 }
 
 uint16_t CreateAttackerFight(uint8_t job, uint16_t figure, uint16_t target)
@@ -108,13 +116,26 @@ void DropOpponent(uint16_t fight)
     FIGHT& record = *fights->GetRecord(fight);
     const uint16_t opponent = record.opponent;
     record.opponent = FIGHT::none;
-    if (figures == nullptr || !figures->IsInUse(opponent))
+    if (figures == nullptr)
+        return;
+    // Blows were being exchanged on the soldier's node: nobody fights there
+    // any more, so figures waiting in front of it may pass.
+    if (opponent != FIGHT::none && (record.IsPhase(1) || record.IsPhase(2)) && figures->IsInUse(record.figure)) {
+        uint16_t x = 0;
+        uint16_t y = 0;
+        figures->GetPos(*figures->GetRecord(record.figure), x, y);
+        ClearFightMark(x, y);
+    }
+    if (!figures->IsInUse(opponent))
         return;
     const uint16_t opponent_fight = figures->GetRecord(opponent)->GetWord(figure_field::fight);
     if (!fights->IsInUse(opponent_fight) || fights->GetRecord(opponent_fight)->opponent != record.figure)
         return;
-    fights->GetRecord(opponent_fight)->opponent = FIGHT::none;
-    GoOnAfterFight(opponent_fight);
+    FIGHT& opponent_record = *fights->GetRecord(opponent_fight);
+    opponent_record.opponent = FIGHT::none;
+    // A dying opponent dies all the same.
+    if (opponent_record.GetSide() != 0)
+        GoOnAfterFight(opponent_fight);
 }
 
 void GoOnAfterFight(uint16_t fight)
@@ -139,12 +160,11 @@ void GoOnAfterFight(uint16_t fight)
     const FLAG_POOL* flags = WORLD_PTRS.flags;
     const uint16_t flag =
         buildings != nullptr && buildings->IsInUse(home) ? uint16_t{buildings->GetRecord(home)->flag} : FLAG::none;
-    DropWhatItWasDoing(soldier);
+    DropAnimationWord(soldier);
     soldier.SetKind(FIGURE::cross_country);
     soldier.SetByte(cross_country_figure::target_mode,
                     cross_country_figure::target_building | cross_country_figure::walking);
     soldier.SetByte(cross_country_figure::blocked, 0);
-    soldier.SetWord(cross_country_figure::route, figure_field::none);
     if (flags == nullptr || !flags->IsUsed(flag)) {
         uint16_t freed = fight;
         fights->FreeRecord(freed);

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 class RANDOM;
+struct FIGHT;
+struct FIGURE;
 
 /// What a blow does to its target.
 enum class BLOW_OUTCOME : uint8_t { hit = 0, dodge = 1, parry = 2 };
@@ -18,6 +20,14 @@ uint16_t CreateDefenderFight(uint16_t attacker_fight, uint16_t figure);
 /// The defenders going out against the soldier of the fight record forget
 /// it.
 void ForgetAttacker(uint16_t fight);
+
+/// The fight record in use at the index; null for none.
+FIGHT* FightRecord(uint16_t fight);
+
+/// The soldier lets go of what runs in its last word (the animation of a
+/// blow or the route of a walk) and the word becomes 0xFFFF. A door
+/// figure keeps its word: it holds what it carries through the door.
+void DropAnimationWord(FIGURE& soldier);
 
 /// Ends the duel from the side of the fight record: an opponent whose record
 /// names this soldier loses it and goes on after the fight; the record

@@ -4,7 +4,6 @@
 
 #include "engine/gfx/map_layers.h"
 #include "world/economy/building_links.h"
-#include "world/figures/figure_seams.h"
 #include "world/map/map_node.h"
 #include "world/map/node_queries.h"
 #include "world/map/region_table.h"

@@ -3,7 +3,6 @@
 // unloads, loads, explores the coast or reports an expedition's landfall.
 #include "engine/gfx/map_layers.h"
 #include "world/figures/figure_pool.h"
-#include "world/figures/figure_seams.h"
 #include "world/figures/figure_step.h"
 #include "world/map/map_node.h"
 #include "world/economy/work_area.h"

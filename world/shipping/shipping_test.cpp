@@ -7,7 +7,6 @@
 #include "world/map/node_queries.h"
 #include "world/map/terrain_type.h"
 #include "world/map/region_table.h"
-#include "world/figures/figure_seams.h"
 #include "world/player_stats.h"
 #include "world/pools/harbour_pool.h"
 #include "world/pools/ship_pool.h"
