@@ -14,7 +14,7 @@
 // woodcutter, forester, quarry and sawmill joined by roads on a 64 x 64
 // map), stepping with its carriers, walkers and workers at work. And the
 // busy game (seven players' economies, their attacks and ships on a 256 x
-// 256 map) from step 50,000 on.
+// 256 map) from step 50,000 on, and saving and loading it.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -27,6 +27,7 @@
 #include "engine/core/test_heap.h"
 #include "engine/gfx/map_layers.h"
 #include "platform/pc.h"
+#include "session/save_game.h"
 #include "session/world_container.h"
 #include "tools/economy_script/acceptance_economy.h"
 #include "tools/economy_script/busy_world.h"
@@ -565,6 +566,44 @@ void BM_BusyWorldStep(benchmark::State& state)
 }
 BENCHMARK(BM_BusyWorldStep)->Unit(benchmark::kMicrosecond);
 
+// Saving the busy game (the seven files, written under temporary names and
+// put in place) and loading it back during play, each as the game does it.
+// A load replaces the world the busy game's script holds, so the busy
+// game steps no more after the first load.
+constexpr uint16_t BENCH_SAVE = 1;
+
+template <class OPERATION>
+void RunOnBusyGame(benchmark::State& state, OPERATION operation)
+{
+    BENCH_SURROUNDINGS.Keep();
+    if (BUSY == nullptr || !BUSY->ok) {
+        state.SkipWithError("the busy game did not run");
+        return;
+    }
+    BUSY_SURROUNDINGS.Restore(*BUSY->container->landscape, *BUSY->container->world);
+    for (auto _ : state) {
+        if (!operation(*BUSY->container)) {
+            state.SkipWithError("refused");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+    BUSY_SURROUNDINGS.Keep();
+    BENCH_SURROUNDINGS.Restore(*BENCH_LANDSCAPE, *BENCH_WORLD);
+}
+
+void BM_SaveGame(benchmark::State& state)
+{
+    RunOnBusyGame(state, [](WORLD_CONTAINER& container) { return SaveGame(container, BENCH_SAVE); });
+}
+BENCHMARK(BM_SaveGame)->Unit(benchmark::kMillisecond);
+
+void BM_LoadGame(benchmark::State& state)
+{
+    RunOnBusyGame(state, [](WORLD_CONTAINER& container) { return LoadGame(container, BENCH_SAVE); });
+}
+BENCHMARK(BM_LoadGame)->Unit(benchmark::kMillisecond);
+
 constexpr int GARRISONS = 1000;
 constexpr uint8_t BENCH_PLAYERS = 8;
 
@@ -629,6 +668,7 @@ int main(int argc, char** argv)
     const std::filesystem::path root = StartMachine();
     if (root.empty())
         return 1;
+    std::filesystem::create_directory(root / "SAVE");
     WriteBenchMap();
     WORLD_FILE map;
     if (!ReadWorldFile(MAP_NAME, map))

@@ -64,9 +64,8 @@ constexpr uint8_t all = 100;
 // wood and stone, military buildings towards both neighbours, bread from
 // grain, flour and water, a stone thrower near the east border (its stones
 // reach 12 nodes), a hut to the south, and a hunter by the forest, whose
-// game would otherwise grow in number without end. The lake
-// players build their harbour and shipyard by the shore after the
-// gatherers.
+// game would otherwise grow in number without end. The lake players build
+// their harbour and shipyard by the shore after the gatherers.
 constexpr PLAN_STEP land_plan[] = {
     {sawmill, 0, 4},  {woodcutter, -6, -6}, {forester, -3, -7}, {quarry, 4, -5},
     {tower, 8, 0},    {tower, -8, 0},       {well, -4, 4},      {farm, -5, 7},
