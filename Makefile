@@ -10,7 +10,7 @@ DATA    := build/data
 MKDATA  := $(RELEASE)/tools/mkdata/mkdata
 GAME_ARGS ?=
 
-.PHONY: play test bench fuzz deps release sanitize data sheets sounds clean
+.PHONY: play test soak bench fuzz deps release sanitize data sheets sounds clean
 
 deps:
 	@scripts/deps.sh
@@ -44,6 +44,14 @@ sounds: release
 
 test: release sanitize data
 	@scripts/run-tests.sh $(JOBS) $(RELEASE) $(SANITIZE)
+
+# The busy game's long soak: 200,000 world steps, the economy's invariants
+# every 1,000 and no memory growth over the second half (make test runs a
+# short one).
+SOAK_STEPS ?= 200000
+soak: release
+	cd $(RELEASE)/tools/economy_script && PLATFORM_FRONTEND=null FLAGSTONE_SOAK_STEPS=$(SOAK_STEPS) \
+		./economy_script_tests --gtest_filter='BusyWorldTest.Soak*'
 
 # Pictures of the data set's art for a person to look at (fonts, texture
 # pages, terrain views, interface art; every sprite list as a numbered grid

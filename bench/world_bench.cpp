@@ -12,7 +12,9 @@
 // every other one for its threat: the 32-step garrison pass and world steps
 // with the garrisons in place. Last, the acceptance economy (a headquarters,
 // woodcutter, forester, quarry and sawmill joined by roads on a 64 x 64
-// map), stepping with its carriers, walkers and workers at work.
+// map), stepping with its carriers, walkers and workers at work. And the
+// busy game (seven players' economies, their attacks and ships on a 256 x
+// 256 map) from step 50,000 on, and saving and loading it.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -25,8 +27,10 @@
 #include "engine/core/test_heap.h"
 #include "engine/gfx/map_layers.h"
 #include "platform/pc.h"
+#include "session/save_game.h"
 #include "session/world_container.h"
 #include "tools/economy_script/acceptance_economy.h"
+#include "tools/economy_script/busy_world.h"
 #include "world/economy/anim_program.h"
 #include "world/economy/building_types.h"
 #include "world/game_control_block.h"
@@ -533,6 +537,73 @@ void BM_AcceptanceEconomySteps(benchmark::State& state)
     BENCH_SURROUNDINGS.Restore(*BENCH_LANDSCAPE, *BENCH_WORLD);
 }
 BENCHMARK(BM_AcceptanceEconomySteps)->Iterations(ECONOMY_TIMED_STEPS)->Unit(benchmark::kMicrosecond);
+// The busy game is built and run to step 50,000 once, outside the timing,
+// and runs on from one call to the next like the acceptance economy.
+BUSY_WORLD* BUSY = nullptr;
+WORLD_SURROUNDINGS BUSY_SURROUNDINGS;
+constexpr uint32_t BUSY_START_STEP = 50000;
+
+// Items per second are world steps per second (the schedule's attack turns
+// among them).
+void BM_BusyWorldStep(benchmark::State& state)
+{
+    BENCH_SURROUNDINGS.Keep();
+    if (BUSY == nullptr) {
+        ReseedWorldRandom();
+        BUSY = new BUSY_WORLD();
+        BUSY_SURROUNDINGS.Keep();
+        if (BUSY->ok)
+            BUSY->Run(BUSY_START_STEP);
+    }
+    BUSY_SURROUNDINGS.Restore(*BUSY->container->landscape, *BUSY->container->world);
+    if (!BUSY->ok)
+        state.SkipWithError("the busy game's headquarters could not be placed");
+    for (auto _ : state)
+        BUSY->Run(1);
+    state.SetItemsProcessed(state.iterations());
+    BUSY_SURROUNDINGS.Keep();
+    BENCH_SURROUNDINGS.Restore(*BENCH_LANDSCAPE, *BENCH_WORLD);
+}
+BENCHMARK(BM_BusyWorldStep)->Unit(benchmark::kMicrosecond);
+
+// Saving the busy game (the seven files, written under temporary names and
+// put in place) and loading it back during play, each as the game does it.
+// A load replaces the world the busy game's script holds, so the busy
+// game steps no more after the first load.
+constexpr uint16_t BENCH_SAVE = 1;
+
+template <class OPERATION>
+void RunOnBusyGame(benchmark::State& state, OPERATION operation)
+{
+    BENCH_SURROUNDINGS.Keep();
+    if (BUSY == nullptr || !BUSY->ok) {
+        state.SkipWithError("the busy game did not run");
+        return;
+    }
+    BUSY_SURROUNDINGS.Restore(*BUSY->container->landscape, *BUSY->container->world);
+    for (auto _ : state) {
+        if (!operation(*BUSY->container)) {
+            state.SkipWithError("refused");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+    BUSY_SURROUNDINGS.Keep();
+    BENCH_SURROUNDINGS.Restore(*BENCH_LANDSCAPE, *BENCH_WORLD);
+}
+
+void BM_SaveGame(benchmark::State& state)
+{
+    RunOnBusyGame(state, [](WORLD_CONTAINER& container) { return SaveGame(container, BENCH_SAVE); });
+}
+BENCHMARK(BM_SaveGame)->Unit(benchmark::kMillisecond);
+
+void BM_LoadGame(benchmark::State& state)
+{
+    RunOnBusyGame(state, [](WORLD_CONTAINER& container) { return LoadGame(container, BENCH_SAVE); });
+}
+BENCHMARK(BM_LoadGame)->Unit(benchmark::kMillisecond);
+
 constexpr int GARRISONS = 1000;
 constexpr uint8_t BENCH_PLAYERS = 8;
 
@@ -597,6 +668,7 @@ int main(int argc, char** argv)
     const std::filesystem::path root = StartMachine();
     if (root.empty())
         return 1;
+    std::filesystem::create_directory(root / "SAVE");
     WriteBenchMap();
     WORLD_FILE map;
     if (!ReadWorldFile(MAP_NAME, map))
@@ -611,6 +683,12 @@ int main(int argc, char** argv)
         BENCH_SURROUNDINGS.Keep();
         ECONOMY_SURROUNDINGS.Restore(*ECONOMY->container->landscape, *ECONOMY->container->world);
         delete ECONOMY;
+        BENCH_SURROUNDINGS.Restore(*landscape, *BENCH_WORLD);
+    }
+    if (BUSY != nullptr) {
+        BENCH_SURROUNDINGS.Keep();
+        BUSY_SURROUNDINGS.Restore(*BUSY->container->landscape, *BUSY->container->world);
+        delete BUSY;
         BENCH_SURROUNDINGS.Restore(*landscape, *BENCH_WORLD);
     }
     BENCH_WORLD->Delete();

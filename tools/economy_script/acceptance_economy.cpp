@@ -87,15 +87,15 @@ ANIMPROGRAM* MakeDataSetAnimPrograms()
     return programs;
 }
 
-ACCEPTANCE_ECONOMY::ACCEPTANCE_ECONOMY()
+WORLD_CONTAINER* StartFreeGame(const char* map_name, uint8_t players, ANIMPROGRAM*& programs)
 {
-    WriteAcceptanceMap(map_name);
     GAME_CONTROL = InitialGameControlBlock();
     GAME_CONTROL.game_mode = game_mode_free;
-    for (PLAYER_SLOT& slot : GAME_CONTROL.slots)
-        slot.active = 0;
-    GAME_CONTROL.slots[player].active = 1;
-    GAME_CONTROL.slots[player].control_type = control_human_mouse_1;
+    for (uint8_t p = 0; p < CONTROL_PLAYERS; ++p) {
+        GAME_CONTROL.slots[p].active = p < players ? 1 : 0;
+        if (p < players)
+            GAME_CONTROL.slots[p].control_type = control_human_mouse_1;
+    }
     std::strcpy(GAME_CONTROL.map_file_name, map_name);
     GAME_TIME = 0;
     GAME_SPEED = 1;
@@ -104,15 +104,26 @@ ACCEPTANCE_ECONOMY::ACCEPTANCE_ECONOMY()
     programs = MakeDataSetAnimPrograms();
     for (uint8_t p = 0; p < CONTROL_PLAYERS; ++p)
         SetPlayerAnimProgram(p, programs);
-    container = new WORLD_CONTAINER();
+    return new WORLD_CONTAINER();
 }
 
-ACCEPTANCE_ECONOMY::~ACCEPTANCE_ECONOMY()
+void EndFreeGame(WORLD_CONTAINER* container, ANIMPROGRAM* programs)
 {
     delete container;
     for (uint8_t p = 0; p < CONTROL_PLAYERS; ++p)
         SetPlayerAnimProgram(p, nullptr);
     programs->Delete();
+}
+
+ACCEPTANCE_ECONOMY::ACCEPTANCE_ECONOMY()
+{
+    WriteAcceptanceMap(map_name);
+    container = StartFreeGame(map_name, 1, programs);
+}
+
+ACCEPTANCE_ECONOMY::~ACCEPTANCE_ECONOMY()
+{
+    EndFreeGame(container, programs);
 }
 
 bool ACCEPTANCE_ECONOMY::Build()

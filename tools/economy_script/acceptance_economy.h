@@ -53,6 +53,13 @@ void WriteAcceptanceMap(const char* path);
 /** The animation programs of the data set, made in the process. */
 ANIMPROGRAM* MakeDataSetAnimPrograms();
 
+/** Starts a free game on the map file in the current directory for the
+ *  players 0 .. players - 1, each a human: the data set's animation
+ *  programs (made into `programs`) for every player, game time 0. */
+WORLD_CONTAINER* StartFreeGame(const char* map_name, uint8_t players, ANIMPROGRAM*& programs);
+/** Ends a game StartFreeGame started and lets its programs go. */
+void EndFreeGame(WORLD_CONTAINER* container, ANIMPROGRAM* programs);
+
 class ACCEPTANCE_ECONOMY {
 public:
     static constexpr const char* map_name = "ECONOMY.WLD";

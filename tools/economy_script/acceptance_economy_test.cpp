@@ -12,23 +12,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/storable_test_support.h"
-#include "session/scratch_dos_dir.h"
 #include "session/world_container.h"
 #include "tools/economy_script/economy_invariants.h"
+#include "tools/economy_script/scripted_game_test_support.h"
 #include "tools/economy_script/economy_script.h"
-#include "world/ai_hooks.h"
-#include "world/game_control_block.h"
 #include "world/map/landscape.h"
 #include "world/map/node_queries.h"
 #include "world/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/store_pool.h"
 #include "world/transport/flag_pool.h"
-#include "world/ui_hooks.h"
 #include "world/world.h"
 #include "world/world_random_test_support.h"
-#include "world/world_step_passes.h"
 #include "world/world_values.h"
 
 namespace {
@@ -72,26 +67,8 @@ void CountStored(const ACCEPTANCE_ECONOMY& economy, uint32_t (&counts)[COUNTED_W
         counts[ware] = store.ware_counts[ware];
 }
 
-class AcceptanceEconomyTest : public ::testing::Test {
+class AcceptanceEconomyTest : public SCRIPTED_GAME_TEST {
 protected:
-    void SetUp() override
-    {
-        UseStorableClasses();
-        RegisterLandscapeClasses();
-        RegisterWorldClasses();
-        dir_ = std::make_unique<SCRATCH_DOS_DIR>(std::string("economy_") +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        ASSERT_TRUE(dir_->ok());
-    }
-    void TearDown() override
-    {
-        ResetWorldStepPasses();
-        ResetWorldAiHooks();
-        ResetWorldUiHooks();
-        GAME_CONTROL = InitialGameControlBlock();
-        GAME_TIME = 0;
-        dir_.reset();
-    }
 
     // A run from a reseeded generator, checked every 1,000 steps.
     static RUN Run()
@@ -126,7 +103,6 @@ protected:
         return run;
     }
 
-    std::unique_ptr<SCRATCH_DOS_DIR> dir_;
 };
 
 TEST_F(AcceptanceEconomyTest, ScriptBuildsTheSawmillOnItsSlopeAndTheGatherersOnTheNetwork)

@@ -2,6 +2,8 @@
 // under the road builder's step rules, and the fixed growth plan.
 #include "tools/economy_script/economy_script.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/gfx/map_layers.h"
@@ -13,6 +15,7 @@
 #include "world/map/road_build_rules.h"
 #include "world/player_stats.h"
 #include "world/pools/building_pool.h"
+#include "world/pools/garrison_pool.h"
 #include "world/territory/node_territory.h"
 #include "world/transport/flag_pool.h"
 #include "world/transport/grid_search.h"
@@ -138,25 +141,40 @@ bool ECONOMY_SCRIPT::Connected(uint16_t a, uint16_t b) const
     return seen[b];
 }
 
-uint16_t ECONOMY_SCRIPT::NearestFlag(uint16_t flag) const
+std::vector<uint16_t> ECONOMY_SCRIPT::FlagsByDistance(uint16_t flag) const
 {
+    std::vector<uint16_t> flags;
     if (!world_.flags->IsUsed(flag))
-        return none;
+        return flags;
     const FLAG& from = *world_.flags->GetRecord(flag);
     const MAPPOS at(static_cast<int16_t>(from.x), static_cast<int16_t>(from.y), MAP_LAYERS.width, MAP_LAYERS.height);
-    uint16_t nearest = none;
-    int nearest_distance = 0;
+    std::vector<std::pair<int, uint16_t>> found;
     for (uint16_t i = 0; i < world_.flags->GetCapacity(); ++i) {
         if (i == flag || !world_.flags->IsUsed(i) || world_.flags->GetRecord(i)->owner != from.owner)
             continue;
         const FLAG& other = *world_.flags->GetRecord(i);
-        const int distance = at.Distance(other.x, other.y);
-        if (nearest == none || distance < nearest_distance) {
-            nearest = i;
-            nearest_distance = distance;
-        }
+        found.emplace_back(at.Distance(other.x, other.y), i);
     }
-    return nearest;
+    std::sort(found.begin(), found.end());
+    for (const auto& [distance, index] : found)
+        flags.push_back(index);
+    return flags;
+}
+
+bool ECONOMY_SCRIPT::JoinToNetwork(uint16_t building) const
+{
+    const uint16_t flag = world_.buildings->GetRecord(building)->flag;
+    const FLAG& record = *world_.flags->GetRecord(flag);
+    for (const uint16_t road : record.road) {
+        if (road != ROAD_TABLE::none)
+            return true;
+    }
+    const std::vector<uint16_t> flags = FlagsByDistance(flag);
+    for (size_t i = 0; i < flags.size() && i < join_tries; ++i) {
+        if (JoinFlags(flag, flags[i]))
+            return true;
+    }
+    return false;
 }
 
 uint16_t ECONOMY_SCRIPT::PlaceAndJoin(uint8_t type, uint8_t player, uint16_t x, uint16_t y) const
@@ -164,24 +182,66 @@ uint16_t ECONOMY_SCRIPT::PlaceAndJoin(uint8_t type, uint8_t player, uint16_t x, 
     const uint16_t building = PlaceNear(type, player, x, y);
     if (building == none)
         return none;
-    const uint16_t flag = world_.buildings->GetRecord(building)->flag;
-    const FLAG& record = *world_.flags->GetRecord(flag);
-    bool joined = false;
-    for (const uint16_t road : record.road)
-        joined = joined || road != ROAD_TABLE::none;
-    joined = joined || JoinFlags(flag, NearestFlag(flag));
-    return joined ? building : none;
+    return JoinToNetwork(building) ? building : none;
 }
 
-uint16_t ECONOMY_SCRIPT::Grow(uint8_t player)
+uint16_t ECONOMY_SCRIPT::Grow(uint8_t player, std::span<const PLAN_STEP> steps)
 {
     int& next = next_[player & 7];
     uint16_t x = 0;
     uint16_t y = 0;
-    if (next >= plan_length || !FindPlayerHeadquarters(player, &x, &y))
+    if (next >= static_cast<int>(steps.size()) || !FindPlayerHeadquarters(player, &x, &y))
         return none;
-    const uint16_t building = PlaceAndJoin(plan[next], player, x, y);
-    if (building != none)
-        ++next;
+    const PLAN_STEP& step = steps[static_cast<size_t>(next)];
+    const int at_x = x + step.dx;
+    const int at_y = y + step.dy;
+    if (at_x < 0 || at_y < 0)
+        return none;
+    const uint16_t building = PlaceNear(step.type, player, static_cast<uint16_t>(at_x), static_cast<uint16_t>(at_y));
+    if (building == none)
+        return none;
+    if (!JoinToNetwork(building)) {
+        // Taken down with its flag, so that the next try places no second
+        // building and joins no road to a flag left alone.
+        world_.RemoveFlag(world_.buildings->GetRecord(building)->flag, 1, 0);
+        return none;
+    }
+    ++next;
     return building;
+}
+
+uint8_t ECONOMY_SCRIPT::Attack(uint8_t player) const
+{
+    uint16_t hq_x = 0;
+    uint16_t hq_y = 0;
+    if (!FindPlayerHeadquarters(player, &hq_x, &hq_y))
+        return 0;
+    const MAPPOS home(static_cast<int16_t>(hq_x), static_cast<int16_t>(hq_y), MAP_LAYERS.width, MAP_LAYERS.height);
+    uint16_t target = none;
+    uint8_t available = 0;
+    int target_distance = 0;
+    const BUILDING_POOL& buildings = *world_.buildings;
+    for (uint32_t i = 0; i < buildings.GetCapacity(); ++i) {
+        const auto index = static_cast<uint16_t>(i);
+        if (!buildings.IsInUse(index))
+            continue;
+        const BUILDING& building = *buildings.GetRecord(index);
+        const BUILDING_TYPE* row = GetBuildingType(building.type);
+        const bool military = row != nullptr && (row->category == building_category::military ||
+                                                 building.type == building_type::headquarters);
+        if (!military || (building.state & building_state::complete) == 0 ||
+            world_.GetFlagOwner(building.flag) == player)
+            continue;
+        const FLAG& flag = *world_.flags->GetRecord(building.flag);
+        const int distance = home.Distance(flag.x, flag.y);
+        if (target != none && distance >= target_distance)
+            continue;
+        const uint8_t count = CountAvailableAttackers(*world_.garrisons, index, player);
+        if (count == 0)
+            continue;
+        target = index;
+        available = count;
+        target_distance = distance;
+    }
+    return target == none ? 0 : world_.garrisons->LaunchAttack(target, available, player, true);
 }

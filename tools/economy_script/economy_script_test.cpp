@@ -176,13 +176,50 @@ TEST_F(EconomyScriptTest, GrowFollowsItsPlanAndJoinsEachBuildingToTheNetwork)
         SCOPED_TRACE(testing::Message() << "step " << step);
         const uint16_t building = script.Grow(0);
         ASSERT_NE(building, ECONOMY_SCRIPT::none);
-        EXPECT_EQ(world->buildings->GetRecord(building)->type, ECONOMY_SCRIPT::plan[step]);
+        EXPECT_EQ(world->buildings->GetRecord(building)->type, ECONOMY_SCRIPT::plan[step].type);
         const uint16_t flag = world->buildings->GetRecord(building)->flag;
         EXPECT_TRUE(script.Connected(hq_flag, flag));
         EXPECT_EQ(script.PlanPosition(0), step + 1);
     }
     EXPECT_EQ(script.Grow(0), ECONOMY_SCRIPT::none) << "the plan is done";
     EXPECT_EQ(script.PlanPosition(1), 0);
+}
+
+TEST_F(EconomyScriptTest, GrowSearchesFromItsPointAndTakesDownABuildingNoRoadReaches)
+{
+    GiveAllTo(territory::nobody);
+    const uint16_t hq = world->PlaceBuilding(16, 16, building_type::headquarters, 0);
+    ASSERT_NE(hq, BUILDING_POOL::none);
+    GiveAllTo(0);
+    const uint16_t hq_flag = world->buildings->GetRecord(hq)->flag;
+    ECONOMY_SCRIPT script(*world);
+    const PLAN_STEP east[] = {{WOODCUTTER, 6, 0}};
+    const uint16_t placed = script.Grow(0, east);
+    ASSERT_NE(placed, ECONOMY_SCRIPT::none);
+    EXPECT_EQ(BuildingNode(placed).x, 22);
+    EXPECT_EQ(BuildingNode(placed).y, 16);
+    EXPECT_TRUE(script.Connected(hq_flag, world->buildings->GetRecord(placed)->flag));
+
+    // Rings 2 and 3 around (8, 26) are player 1's: a woodcutter fits on
+    // the centre, but no road leaves the rings.
+    const MAP_NODE centre{8, 26};
+    for (int radius = 2; radius <= 3; ++radius) {
+        WalkRingNodes(centre, radius, [](MAP_NODE n) {
+            SetNodeOwner(n.x, n.y, 1);
+            return true;
+        });
+    }
+    UpdateBuildQualityAll();
+    ASSERT_TRUE(CanBuildSmall(centre.x, centre.y));
+    const uint32_t buildings = world->buildings->GetCount();
+    const uint32_t flags = world->flags->GetCount();
+    ECONOMY_SCRIPT walled(*world);
+    const PLAN_STEP walled_in[] = {{WOODCUTTER, -8, 10}};
+    EXPECT_EQ(walled.Grow(0, walled_in), ECONOMY_SCRIPT::none);
+    EXPECT_EQ(walled.PlanPosition(0), 0) << "the step is tried again later";
+    EXPECT_EQ(world->buildings->GetCount(), buildings) << "the building was taken down";
+    EXPECT_EQ(world->flags->GetCount(), flags) << "and its flag with it";
+    EXPECT_EQ(GetBuildingAt(centre.x, centre.y), BUILDING_POOL::none);
 }
 
 }  // namespace

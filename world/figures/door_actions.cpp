@@ -29,6 +29,7 @@
 #include "world/transport/flag_pool.h"
 #include "world/transport/node_figures.h"
 #include "world/transport/road_table.h"
+#include "world/transport/route_pool.h"
 #include "world/transport/store_searches.h"
 #include "world/world.h"
 #include "world/world_ptrs.h"
@@ -383,7 +384,13 @@ void LeaveForWork(FIGURE_POOL& pool, uint16_t building)
     const FIGHT* fight = FightRecord(figure.GetWord(figure_field::fight));
     if (figure_field::IsSoldierJob(figure.job) && fight != nullptr && (fight->kind & fight_side_bits) == fight_attacker &&
         fight->target == figure_field::none) {
+        // Turning back in, it walks no route: the one made for the walk
+        // goes with the fight.
         FreeFight(figure);
+        uint16_t route = figure.GetWord(door_figure::cargo);
+        if (WORLD_PTRS.routes != nullptr)
+            WORLD_PTRS.routes->Free(route);
+        figure.SetWord(door_figure::cargo, figure_field::none);
         figure.SetByte(door_figure::action, door_figure::inside_bit | door_figure::leaving_for_work);
         StepTo(pool, DIR_BUILDING_OF_FLAG);
         return;

@@ -13,6 +13,7 @@
 #include "world/map/map_pos.h"
 #include "world/player_stats.h"
 #include "world/pools/fight_pool.h"
+#include "world/transport/route_pool.h"
 #include "world/pools/ware_table.h"
 #include "world/territory/node_territory.h"
 #include "world/transport/economy_test_fixture.h"
@@ -370,6 +371,25 @@ TEST_F(DoorFiguresTest, ASoldierThatWonEntersOwnBuildingsAndDestroysAnEnemysCivi
         for (const uint16_t figure : FiguresOnNode(door.x, door.y))
             world->figures->Free(figure);
     }
+}
+
+TEST_F(DoorFiguresTest, AnAttackerWhoseTargetIsGoneTurnsBackInWithoutItsRouteOrFight)
+{
+    PutBuilding(b, MILITARY_TYPE);
+    const uint16_t route = world->routes->Create();
+    const uint16_t fight = world->fights->CreateRecord();
+    *world->fights->GetRecord(fight) = FIGHT{FIGHT::attacker, 10, 0, FIGHT::none, 0, FIGHT::none, 0};
+    const uint16_t soldier = PutFigure(FIGURE::at_door, FlagRecord(b).x, FlagRecord(b).y, 23);
+    Figure(soldier).SetWord(figure_field::fight, fight);
+    Figure(soldier).SetWord(door_figure::cargo, route);
+    Figure(soldier).SetByte(door_figure::action, door_figure::leaving_for_work);
+    world->fights->GetRecord(fight)->figure = soldier;
+    world->figures->Tick(1);
+    EXPECT_FALSE(world->routes->IsInUse(route)) << "the route of the walk it gave up";
+    EXPECT_FALSE(world->fights->IsInUse(fight));
+    StepUntilActed(soldier);
+    EXPECT_FALSE(world->figures->IsInUse(soldier)) << "it went back in";
+    EXPECT_EQ(world->routes->GetCount(), 0u);
 }
 
 TEST_F(DoorFiguresTest, AWorkshopCarriesItsProductOutAndWorksAgainOnceItsWorkerIsBack)

@@ -1,0 +1,43 @@
+// For tests of the scripted games: the classes a game needs registered, a
+// scratch directory of the test's own on drive C: for the map file, and the
+// world's hooks and globals put back after the test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/storable_test_support.h"
+#include "session/scratch_dos_dir.h"
+#include "world/ai_hooks.h"
+#include "world/game_control_block.h"
+#include "world/map/landscape.h"
+#include "world/ui_hooks.h"
+#include "world/world.h"
+#include "world/world_step_passes.h"
+#include "world/world_values.h"
+
+class SCRIPTED_GAME_TEST : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        UseStorableClasses();
+        RegisterLandscapeClasses();
+        RegisterWorldClasses();
+        dir_ = std::make_unique<SCRATCH_DOS_DIR>(std::string("game_") +
+                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        ASSERT_TRUE(dir_->ok());
+    }
+    void TearDown() override
+    {
+        ResetWorldStepPasses();
+        ResetWorldAiHooks();
+        ResetWorldUiHooks();
+        GAME_CONTROL = InitialGameControlBlock();
+        GAME_TIME = 0;
+        dir_.reset();
+    }
+
+    std::unique_ptr<SCRATCH_DOS_DIR> dir_;
+};
