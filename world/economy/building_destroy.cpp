@@ -113,6 +113,10 @@ void ReleaseDoorFigure(FIGURE& figure, uint8_t owner)
     if (action == action_carrier_with_ware && roads != nullptr && roads->IsUsed(road_index)) {
         REQUEST_POOL& requests = *WORLD_PTRS.requests;
         ROAD& road = *roads->GetRecord(road_index);
+        // The carrier leaves its road for good: the road no longer counts
+        // it, so that its count keeps telling the carriers it has.
+        if (road.carriers > 0)
+            road.RemoveCarrier();
         if (!requests.IsInUse(road.request)) {
             road.request = requests.CreateWorkerRequest(road.start_flag, REQUEST_POOL::job_carrier,
                                                         REQUEST_POOL::purpose_road, REQUEST_POOL::origin_ordinary);

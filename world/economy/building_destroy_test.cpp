@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "world/economy/building_test_fixture.h"
+#include "world/figures/figure_fields.h"
 #include "world/map/build_predicates.h"
 #include "world/map/map_object_type.h"
 #include "world/map/node_queries.h"
@@ -216,6 +217,20 @@ TEST_F(BuildingDestroyTest, FiguresWorkingForTheBuildingBecomeHomeless)
     }
 }
 
+TEST_F(BuildingDestroyTest, ItsWorkerAtWorkOutsideGivesBackItsAnimationCursor)
+{
+    const uint16_t building = PutBuilding(c, 3);
+    Building(building).animation = world->anim_cursors->Create(89);
+    const uint16_t worker = Walker(FIGURE::working, 2, building);
+    const uint16_t cursor = world->anim_cursors->Create(89);
+    ASSERT_NE(cursor, ANIMCURSOR_POOL::none);
+    Figure(worker).SetWord(working_figure::cursor, cursor);
+    world->buildings->Destroy(building);
+    EXPECT_EQ(Figure(worker).GetKind(), FIGURE::homeless);
+    EXPECT_FALSE(world->anim_cursors->IsInUse(cursor));
+    EXPECT_EQ(world->anim_cursors->GetCount(), 0u);
+}
+
 TEST_F(BuildingDestroyTest, CarrierInTheDoorLosesItsWareAndItsRoadAsksAgain)
 {
     const uint16_t building = PutBuilding(a, 3);
@@ -234,6 +249,29 @@ TEST_F(BuildingDestroyTest, CarrierInTheDoorLosesItsWareAndItsRoadAsksAgain)
     ASSERT_TRUE(world->requests->IsInUse(Road(ab).request));
     EXPECT_EQ(Request(Road(ab).request).what, REQUEST_POOL::job_carrier);
     EXPECT_EQ(Request(Road(ab).request).purpose, REQUEST_POOL::purpose_road);
+}
+
+TEST_F(BuildingDestroyTest, CarrierInTheDoorNoLongerCountsForItsRoad)
+{
+    struct CASE {
+        uint16_t flag;
+        uint16_t road;
+        uint8_t carriers;
+        uint8_t after;
+    };
+    // A road with a second carrier keeps that one; a count already at 0
+    // stays there.
+    for (const CASE test : {CASE{a, ab, 2, 1}, CASE{c, bc, 0, 0}}) {
+        const uint16_t building = PutBuilding(test.flag, 3);
+        Road(test.road).carriers = test.carriers;
+        const uint16_t carrier = PutFigure(FIGURE::at_door, FlagRecord(test.flag).x, FlagRecord(test.flag).y, 0);
+        Figure(carrier).SetByte(door_figure::action, door_figure::carrier);
+        Figure(carrier).SetWord(door_figure::subject, test.road);
+        Figure(carrier).SetWord(door_figure::cargo, 0xFFFF);
+        world->buildings->Destroy(building);
+        EXPECT_EQ(Figure(carrier).GetKind(), FIGURE::homeless);
+        EXPECT_EQ(Road(test.road).carriers, test.after) << +test.carriers;
+    }
 }
 
 TEST_F(BuildingDestroyTest, DroppedRequestsLetTheirWaresLieAndKeepRoadAndPlayerRequests)

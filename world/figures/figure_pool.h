@@ -100,6 +100,10 @@ struct FIGURE {
     /// Gives up what an owned figure holds before it changes role: a
     /// carrier's ware or idle animation, a road walker's request.
     void ReleaseHeld();
+    /// A working figure gives back its animation cursor, a cross-country
+    /// walker its route; the word that named it then names nothing. Other
+    /// kinds hold neither and are left as they are.
+    void ReleaseCursorOrRoute();
     /// The road or flag under an owned carrier, road walker or door figure
     /// went away: it gives up what it holds and becomes homeless.
     void DropFromRoad();

@@ -1,5 +1,6 @@
 // What an owned figure lets go of before it changes role: the ware a carrier
-// brings, its idle animation, the request a road walker answers.
+// brings, its idle animation, the request a road walker answers, the
+// animation cursor of a figure at work, the route of a walker.
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
 #include "world/player_stats.h"
@@ -7,6 +8,7 @@
 #include "world/pools/request_pool.h"
 #include "world/pools/ware_pool.h"
 #include "world/transport/node_figures.h"
+#include "world/transport/route_pool.h"
 #include "world/world_ptrs.h"
 
 namespace {
@@ -59,6 +61,19 @@ void FIGURE::ReleaseHeld()
         ReleaseCarrierHold(*this);
     else if (GetKind() == road_walker)
         ReleaseWalkerRequest(*this);
+}
+
+void FIGURE::ReleaseCursorOrRoute()
+{
+    const uint8_t kind = GetKind();
+    uint16_t word = GetWord(working_figure::cursor);
+    if (kind == working && WORLD_PTRS.anim_cursors != nullptr)
+        WORLD_PTRS.anim_cursors->FreeRecord(word);
+    else if (kind == cross_country && WORLD_PTRS.routes != nullptr)
+        WORLD_PTRS.routes->FreeRecord(word);
+    else
+        return;
+    SetWord(working_figure::cursor, figure_field::none);
 }
 
 void FIGURE::DropFromRoad()

@@ -151,11 +151,9 @@ void FIGURE::MakeHomeless()
     if (WORLD_PTRS.figures != nullptr)
         WORLD_PTRS.figures->GetPos(*this, at_x, at_y);
     EndWait(at_x, at_y);
-    if (kind == cross_country) {
-        uint16_t route = GetWord(cross_country_figure::route);
-        if (WORLD_PTRS.routes != nullptr)
-            WORLD_PTRS.routes->FreeRecord(route);
-    } else if (ware_door) {
+    // A walker gives back its route, a worker at work its animation cursor.
+    ReleaseCursorOrRoute();
+    if (ware_door) {
         job = 0;
     } else if (kind == road_carrier) {
         const uint8_t variant = GetByte(road_figure::carrier_variant);

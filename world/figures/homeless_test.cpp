@@ -10,6 +10,7 @@
 #include "world/map/map_object_type.h"
 #include "world/map/node_queries.h"
 #include "world/player_stats.h"
+#include "world/pools/anim_cursor_pool.h"
 #include "world/transport/economy_test_fixture.h"
 #include "world/transport/node_figures.h"
 #include "world/transport/route_pool.h"
@@ -163,6 +164,21 @@ TEST_F(HomelessTest, AFigureCarryingAPictureIsCountedAsItsJobWithoutTheWare)
     EXPECT_EQ(Figure(worker).job, 4) << "a plain job stays";
     EXPECT_EQ(PLAYER_STATISTICS[0].wares[1], 4);
     EXPECT_FALSE(world->routes->IsInUse(route)) << "a cross-country walker's route is given back";
+}
+
+TEST_F(HomelessTest, AFigureAtWorkGivesBackItsAnimationCursorAndNoOther)
+{
+    const uint16_t neighbours = world->anim_cursors->Create(89);
+    const uint16_t worker = PutFigure(FIGURE::working, 22, 20, WORKER_JOB);
+    const uint16_t cursor = world->anim_cursors->Create(89);
+    ASSERT_NE(cursor, ANIMCURSOR_POOL::none);
+    Figure(worker).SetWord(working_figure::cursor, cursor);
+    Figure(worker).MakeHomeless();
+    EXPECT_EQ(Figure(worker).GetKind(), FIGURE::homeless);
+    EXPECT_FALSE(world->anim_cursors->IsInUse(cursor));
+    EXPECT_EQ(Figure(worker).GetWord(working_figure::cursor), ANIMCURSOR_POOL::none);
+    EXPECT_TRUE(world->anim_cursors->IsInUse(neighbours));
+    EXPECT_EQ(world->anim_cursors->GetCount(), 1u);
 }
 
 TEST_F(HomelessTest, ACarrierBecomesAHomelessCarrierOrSecondCarrier)

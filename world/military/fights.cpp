@@ -8,7 +8,6 @@
 #include "world/map/map_pos.h"
 #include "world/map/node_queries.h"
 #include "world/figures/figure_pool.h"
-#include "world/pools/anim_cursor_pool.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/fight_pool.h"
 #include "world/transport/flag_pool.h"
@@ -77,11 +76,7 @@ void DropAnimationWord(FIGURE& soldier)
 {
     if (soldier.GetKind() == FIGURE::at_door)
         return;
-    uint16_t word = soldier.GetWord(working_figure::cursor);
-    if (soldier.GetKind() == FIGURE::working && WORLD_PTRS.anim_cursors != nullptr)
-        WORLD_PTRS.anim_cursors->FreeRecord(word);
-    else if (soldier.GetKind() == FIGURE::cross_country && WORLD_PTRS.routes != nullptr)
-        WORLD_PTRS.routes->FreeRecord(word);
+    soldier.ReleaseCursorOrRoute();
     soldier.SetWord(working_figure::cursor, figure_field::none);
 }
 
