@@ -236,6 +236,23 @@ TEST_F(BuildingDestroyTest, CarrierInTheDoorLosesItsWareAndItsRoadAsksAgain)
     EXPECT_EQ(Request(Road(ab).request).purpose, REQUEST_POOL::purpose_road);
 }
 
+TEST_F(BuildingDestroyTest, AFigureLeavingTheStoreForARoadElsewhereGivesTheRoadsRequestBackOpen)
+{
+    const uint16_t store = PutStore(a);
+    const uint16_t request =
+        world->requests->CreateWorkerRequest(b, REQUEST_POOL::job_carrier, REQUEST_POOL::purpose_road, 0);
+    Request(request).kind = REQUEST_POOL::kind_served;
+    const uint16_t leaver = world->figures->CreateStoreLeaver(store, REQUEST_POOL::job_carrier, request);
+    ASSERT_NE(leaver, FIGURE_POOL::none);
+    Request(request).assigned = leaver;
+
+    world->buildings->Destroy(store);
+    EXPECT_EQ(Figure(leaver).GetKind(), FIGURE::homeless);
+    ASSERT_TRUE(world->requests->IsInUse(request)) << "the road at b still wants its carrier";
+    EXPECT_EQ(Request(request).kind, REQUEST_POOL::kind_figure) << "another figure may answer it";
+    EXPECT_EQ(Request(request).assigned, REQUEST_POOL::none);
+}
+
 TEST_F(BuildingDestroyTest, DroppedRequestsLetTheirWaresLieAndKeepRoadAndPlayerRequests)
 {
     const uint16_t mill = PutBuilding(c, 10);
