@@ -129,6 +129,9 @@ void ReleaseDoorFigure(FIGURE& figure, uint16_t figure_index, uint8_t owner)
     if (action == action_carrier_with_ware && roads != nullptr && roads->IsUsed(road_index)) {
         REQUEST_POOL& requests = *WORLD_PTRS.requests;
         ROAD& road = *roads->GetRecord(road_index);
+        // The road counted its carrier in the door; it has one fewer now.
+        if (road.carriers > 0)
+            road.RemoveCarrier();
         if (!requests.IsInUse(road.request)) {
             road.request = requests.CreateWorkerRequest(road.start_flag, REQUEST_POOL::job_carrier,
                                                         REQUEST_POOL::purpose_road, REQUEST_POOL::origin_ordinary);

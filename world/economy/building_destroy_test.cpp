@@ -220,6 +220,7 @@ TEST_F(BuildingDestroyTest, CarrierInTheDoorLosesItsWareAndItsRoadAsksAgain)
 {
     const uint16_t building = PutBuilding(a, 3);
     Road(ab).request = 0xFFFF;
+    Road(ab).carriers = 1;  // the carrier in the door is the road's
     const uint16_t ware = world->wares->Create(0xFFFF, WARE::waiting, GRAIN);
     AddPlayerWares(0, GRAIN, 1);
     const uint16_t carrier = PutFigure(FIGURE::at_door, FlagRecord(a).x, FlagRecord(a).y, 0);
@@ -234,6 +235,7 @@ TEST_F(BuildingDestroyTest, CarrierInTheDoorLosesItsWareAndItsRoadAsksAgain)
     ASSERT_TRUE(world->requests->IsInUse(Road(ab).request));
     EXPECT_EQ(Request(Road(ab).request).what, REQUEST_POOL::job_carrier);
     EXPECT_EQ(Request(Road(ab).request).purpose, REQUEST_POOL::purpose_road);
+    EXPECT_EQ(Road(ab).carriers, 0) << "the homeless carrier no longer counts as the road's";
 }
 
 TEST_F(BuildingDestroyTest, AFigureLeavingTheStoreForARoadElsewhereGivesTheRoadsRequestBackOpen)
