@@ -94,9 +94,25 @@ void ReleaseFiguresInside(BUILDING& building, uint8_t owner, const MAPPOS& node)
     }
 }
 
+// A figure leaving a store for a request elsewhere gives the request back
+// open, so that another figure answers it.
+void ReopenLeaverRequest(const FIGURE& figure, uint16_t figure_index)
+{
+    REQUEST_POOL& requests = *WORLD_PTRS.requests;
+    const uint16_t request = figure.GetWord(door_object_word);
+    if (!requests.IsInUse(request))
+        return;
+    REQUEST& record = *requests.GetRecord(request);
+    if (record.kind == REQUEST_POOL::kind_served && record.purpose != REQUEST_POOL::purpose_ware &&
+        record.assigned == figure_index) {
+        record.kind = REQUEST_POOL::kind_figure;
+        record.assigned = none;
+    }
+}
+
 // A figure at a door going in or out gives up what it carries or holds for
-// its road and its way.
-void ReleaseDoorFigure(FIGURE& figure, uint8_t owner)
+// its road, its way and the request it leaves for.
+void ReleaseDoorFigure(FIGURE& figure, uint16_t figure_index, uint8_t owner)
 {
     WARE_POOL& wares = *WORLD_PTRS.wares;
     const uint8_t action = DoorAction(figure);
@@ -126,6 +142,8 @@ void ReleaseDoorFigure(FIGURE& figure, uint8_t owner)
                 request.what = REQUEST_POOL::job_carrier;
         }
     }
+    if (action == action_leaving_for_request)
+        ReopenLeaverRequest(figure, figure_index);
     if (action == action_leaving_for_work && (figure.GetByte(door_action_byte) & door_inside) == 0 &&
         WORLD_PTRS.routes != nullptr) {
         uint16_t route = figure.GetWord(door_ware_word);
@@ -168,7 +186,7 @@ void ReleaseFiguresOutside(const BUILDING& building, uint16_t index, uint8_t own
         for (const uint16_t figure_index : FiguresOnNode(static_cast<uint16_t>(door.x), static_cast<uint16_t>(door.y))) {
             FIGURE& figure = *figures.GetRecord(figure_index);
             if (figure.IsOwned() && figure.GetKind() == FIGURE::at_door)
-                ReleaseDoorFigure(figure, owner);
+                ReleaseDoorFigure(figure, figure_index, owner);
         }
     }
 }

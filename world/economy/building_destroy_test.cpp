@@ -235,6 +235,7 @@ TEST_F(BuildingDestroyTest, CarrierInTheDoorLosesItsWareAndItsRoadAsksAgain)
 {
     const uint16_t building = PutBuilding(a, 3);
     Road(ab).request = 0xFFFF;
+    Road(ab).carriers = 1;  // the carrier in the door is the road's
     const uint16_t ware = world->wares->Create(0xFFFF, WARE::waiting, GRAIN);
     AddPlayerWares(0, GRAIN, 1);
     const uint16_t carrier = PutFigure(FIGURE::at_door, FlagRecord(a).x, FlagRecord(a).y, 0);
@@ -249,6 +250,24 @@ TEST_F(BuildingDestroyTest, CarrierInTheDoorLosesItsWareAndItsRoadAsksAgain)
     ASSERT_TRUE(world->requests->IsInUse(Road(ab).request));
     EXPECT_EQ(Request(Road(ab).request).what, REQUEST_POOL::job_carrier);
     EXPECT_EQ(Request(Road(ab).request).purpose, REQUEST_POOL::purpose_road);
+    EXPECT_EQ(Road(ab).carriers, 0) << "the homeless carrier no longer counts as the road's";
+}
+
+TEST_F(BuildingDestroyTest, AFigureLeavingTheStoreForARoadElsewhereGivesTheRoadsRequestBackOpen)
+{
+    const uint16_t store = PutStore(a);
+    const uint16_t request =
+        world->requests->CreateWorkerRequest(b, REQUEST_POOL::job_carrier, REQUEST_POOL::purpose_road, 0);
+    Request(request).kind = REQUEST_POOL::kind_served;
+    const uint16_t leaver = world->figures->CreateStoreLeaver(store, REQUEST_POOL::job_carrier, request);
+    ASSERT_NE(leaver, FIGURE_POOL::none);
+    Request(request).assigned = leaver;
+
+    world->buildings->Destroy(store);
+    EXPECT_EQ(Figure(leaver).GetKind(), FIGURE::homeless);
+    ASSERT_TRUE(world->requests->IsInUse(request)) << "the road at b still wants its carrier";
+    EXPECT_EQ(Request(request).kind, REQUEST_POOL::kind_figure) << "another figure may answer it";
+    EXPECT_EQ(Request(request).assigned, REQUEST_POOL::none);
 }
 
 TEST_F(BuildingDestroyTest, CarrierInTheDoorNoLongerCountsForItsRoad)

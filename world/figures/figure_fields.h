@@ -63,6 +63,10 @@ inline constexpr int road = 12;
 inline constexpr int request = 14;
 inline constexpr int position = 16;
 inline constexpr int purpose = 17;
+// The purpose byte holds the purpose in its low bits and the heading above
+// them: a walker's purpose is only ever read through the mask.
+inline constexpr uint8_t purpose_bits = 0x07;
+inline constexpr uint8_t toward_start_bit = 0x08;
 inline constexpr uint8_t purpose_to_store = 1;
 }  // namespace road_walker_figure
 

@@ -40,7 +40,10 @@ void ReleaseCarrierHold(FIGURE& figure)
 void ReleaseWalkerRequest(FIGURE& figure)
 {
     REQUEST_POOL* requests = WORLD_PTRS.requests;
-    if (figure.GetByte(road_walker_figure::purpose) == road_walker_figure::purpose_to_store || requests == nullptr)
+    // A walker bound for a store keeps a flag in its request word, whichever
+    // way it heads.
+    const uint8_t purpose = figure.GetByte(road_walker_figure::purpose) & road_walker_figure::purpose_bits;
+    if (purpose == road_walker_figure::purpose_to_store || requests == nullptr)
         return;
     const uint16_t request = figure.GetWord(road_walker_figure::request);
     if (requests->IsInUse(request)) {

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr uint8_t purpose_bits = 0x07;
+constexpr uint8_t purpose_bits = road_walker_figure::purpose_bits;
 constexpr uint8_t purpose_builder = 2;
 constexpr uint8_t purpose_leveller = 4;
 constexpr uint8_t door_action_take_place = door_figure::inside_bit | door_figure::take_place;

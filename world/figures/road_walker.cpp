@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr uint8_t purpose_bits = 0x07;
-constexpr uint8_t toward_start_bit = 0x08;
+constexpr uint8_t purpose_bits = road_walker_figure::purpose_bits;
+constexpr uint8_t toward_start_bit = road_walker_figure::toward_start_bit;
 constexpr uint16_t route_limit = 250;
 constexpr uint8_t route_options = 0;
 

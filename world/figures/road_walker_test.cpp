@@ -1,6 +1,7 @@
 // Road walkers: made on their goal flag, walking over two roads into a store,
 // taking up a road as its carrier at either end, losing their road, losing
-// their way, and the builder consumed at its site.
+// their way, leaving their road while bound for a store, and the builder
+// consumed at its site.
 #include "world/figures/road_figures.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +187,27 @@ TEST_F(RoadWalkerTest, AWalkerWhoseRequestGoesOnTheRoadHeadsForAStoreFromTheFlag
     Store(store).ToggleJobStop(JOB);
     world->figures->SendToNearestTaker(stranded);
     EXPECT_EQ(Figure(stranded).GetKind(), FIGURE::homeless) << "no store takes the job";
+}
+
+TEST_F(RoadWalkerTest, AWalkerBoundForAStoreThatLosesItsRoadLeavesTheRequestNumberedLikeItsGoalFlagAlone)
+{
+    // Its request word holds the store's flag c; a ware request that has
+    // the same number as c belongs to someone else, whichever way the
+    // walker heads.
+    PutStore(c);
+    uint16_t same_number = REQUEST_POOL::none;
+    while (same_number != c) {
+        same_number = world->requests->CreateWareRequest(a, 0, REQUEST_POOL::origin_ordinary);
+        ASSERT_NE(same_number, REQUEST_POOL::none);
+    }
+    for (const bool toward_start : {false, true}) {
+        const uint16_t walker = PutWalker(ab, 1, toward_start, road_walker_figure::purpose_to_store, c);
+        Figure(walker).DropFromRoad();
+        EXPECT_EQ(Figure(walker).GetKind(), FIGURE::homeless) << "toward start " << toward_start;
+        EXPECT_EQ(Request(same_number).kind, REQUEST_POOL::kind_ware) << "toward start " << toward_start;
+        EXPECT_EQ(Request(same_number).purpose, REQUEST_POOL::purpose_ware);
+        EXPECT_EQ(Request(same_number).assigned, REQUEST_POOL::none);
+    }
 }
 
 TEST_F(RoadWalkerTest, TheBuilderAtItsSiteIsConsumedAndTheSiteGetsItsFigureAtWork)

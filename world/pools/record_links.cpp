@@ -212,9 +212,8 @@ bool CarrierLinksSound(const WORLD_POINTERS& tables, const FIGURE& figure)
 // store) or the request it answers.
 bool RoadWalkerLinksSound(const WORLD_POINTERS& tables, const FIGURE& figure)
 {
-    constexpr uint8_t purpose_bits = 0x07;
     constexpr uint8_t last_purpose = 4;
-    const uint8_t purpose = figure.GetByte(road_walker_figure::purpose) & purpose_bits;
+    const uint8_t purpose = figure.GetByte(road_walker_figure::purpose) & road_walker_figure::purpose_bits;
     const uint16_t goal = figure.GetWord(road_walker_figure::request);
     const uint32_t goal_table = purpose == road_walker_figure::purpose_to_store ? CapacityOf(tables.flags)
                                                                                  : CapacityOf(tables.requests);
