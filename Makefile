@@ -10,7 +10,7 @@ DATA    := build/data
 MKDATA  := $(RELEASE)/tools/mkdata/mkdata
 GAME_ARGS ?=
 
-.PHONY: play test soak bench fuzz deps release sanitize data sheets sounds clean
+.PHONY: play test soak bench fuzz deps play-programs release sanitize data sheets sounds clean
 
 deps:
 	@scripts/deps.sh
@@ -21,7 +21,14 @@ $(RELEASE)/build.ninja: | deps
 $(SANITIZE)/build.ninja: | deps
 	cmake -S . -B $(SANITIZE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DFLAGSTONE_SANITIZE=ON -DFLAGSTONE_BENCH=OFF
 
-release: $(RELEASE)/build.ninja
+# Only the game, the data-set tool and their libraries: what `make play`
+# needs, without the tests, benchmarks and fuzz replayers.
+play-programs: $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) --target play_programs -j $(JOBS)
+
+# Everything, in the same tree (after the play programs, so that two builds
+# never run in it at once).
+release: play-programs
 	cmake --build $(RELEASE) -j $(JOBS)
 
 sanitize: $(SANITIZE)/build.ninja
@@ -29,7 +36,7 @@ sanitize: $(SANITIZE)/build.ninja
 
 # The data set is made anew only when the tool changed (or never finished),
 # so that what a player saved in build/data/game survives a `make play`.
-data: release
+data: play-programs
 	@if [ ! -f $(DATA)/GAME.MAN ] || [ ! -d $(DATA)/game ] || [ $(MKDATA) -nt $(DATA)/GAME.MAN ]; then \
 		$(MKDATA) $(DATA); \
 	fi
@@ -60,7 +67,7 @@ soak: release
 # installer's dialogs
 # (installer-*.png), written as PNG files.
 SHEETS := build/sheets
-sheets: data
+sheets: release data
 	$(RELEASE)/tools/sheets/sheets $(SHEETS)
 	$(RELEASE)/tools/mkdata/art_sheets $(SHEETS)/art
 	$(RELEASE)/tools/mkdata/world_sheets $(SHEETS)/worlds

@@ -1,5 +1,5 @@
 // The machine's settings from main's arguments and the environment: the one
-// place where the environment is read.
+// place where the machine's variables are read.
 #include "platform/platform_settings.h"
 
 #include <cctype>
@@ -8,8 +8,6 @@
 #include <system_error>
 
 namespace {
-
-const char* Environment(const std::string& name) { return std::getenv(name.c_str()); }
 
 // "67108864", "65536K", "64M" or "1G"; 0 when the text is no size.
 uint64_t ParseBytes(const char* text) {
@@ -33,6 +31,12 @@ uint64_t ParseBytes(const char* text) {
 }  // namespace
 
 PlatformSettings PlatformSettingsFromEnvironment(int argc, char** argv, HostFactory window_host) {
+  return PlatformSettingsFrom(argc, argv, window_host,
+                              [](const std::string& name) { return std::getenv(name.c_str()); });
+}
+
+PlatformSettings PlatformSettingsFrom(int argc, char** argv, HostFactory window_host,
+                                      const EnvironmentLookup& environment) {
   PlatformSettings settings;
   for (int i = 1; i < argc; ++i) settings.arguments.emplace_back(argv[i]);
   std::error_code error;
@@ -40,11 +44,11 @@ PlatformSettings PlatformSettingsFromEnvironment(int argc, char** argv, HostFact
   if (error && argc > 0) settings.program_path = std::filesystem::absolute(argv[0], error);
 
   settings.window_host = window_host;
-  const char* frontend = Environment("PLATFORM_FRONTEND");
+  const char* frontend = environment("PLATFORM_FRONTEND");
   settings.use_window_host = window_host != nullptr && !(frontend && std::string(frontend) == "null");
 
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
-    const char* directory = Environment(std::string("PLATFORM_DRIVE_") + letter);
+    const char* directory = environment(std::string("PLATFORM_DRIVE_") + letter);
     if (directory == nullptr || *directory == '\0') continue;
     if (letter == 'C') {
       settings.start_directory = directory;
@@ -53,23 +57,23 @@ PlatformSettings PlatformSettingsFromEnvironment(int argc, char** argv, HostFact
     }
   }
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
-    const char* size = Environment(std::string("PLATFORM_DRIVE_SIZE_") + letter);
+    const char* size = environment(std::string("PLATFORM_DRIVE_SIZE_") + letter);
     if (uint64_t bytes = size ? ParseBytes(size) : 0) settings.drive_sizes.emplace_back(letter, bytes);
   }
-  if (const char* letters = Environment("PLATFORM_WRITE_PROTECT")) settings.write_protected_drives = letters;
-  if (const char* letters = Environment("PLATFORM_FAILING_READS")) settings.failing_read_drives = letters;
-  if (const char* drive = Environment("PLATFORM_START_DRIVE"); drive && std::isalpha(static_cast<unsigned char>(*drive))) {
+  if (const char* letters = environment("PLATFORM_WRITE_PROTECT")) settings.write_protected_drives = letters;
+  if (const char* letters = environment("PLATFORM_FAILING_READS")) settings.failing_read_drives = letters;
+  if (const char* drive = environment("PLATFORM_START_DRIVE"); drive && std::isalpha(static_cast<unsigned char>(*drive))) {
     settings.start_drive = static_cast<char>(std::toupper(static_cast<unsigned char>(*drive)));
   }
-  if (const char* memory = Environment("PLATFORM_MEMORY")) {
+  if (const char* memory = environment("PLATFORM_MEMORY")) {
     if (uint64_t bytes = ParseBytes(memory)) settings.memory_bytes = bytes;
   }
   for (int port = 0; port < 2; ++port) {
-    const char* device = Environment("PLATFORM_COM" + std::to_string(port + 1));
+    const char* device = environment("PLATFORM_COM" + std::to_string(port + 1));
     if (device != nullptr) settings.serial_devices[port] = device;
   }
-  if (const char* folder = Environment("PLATFORM_CDAUDIO"); folder && *folder) settings.cdaudio_directory = folder;
-  if (const char* script = Environment("PLATFORM_SCRIPT"); script && *script) {
+  if (const char* folder = environment("PLATFORM_CDAUDIO"); folder && *folder) settings.cdaudio_directory = folder;
+  if (const char* script = environment("PLATFORM_SCRIPT"); script && *script) {
     settings.input_script = script;
     settings.clock = ClockKind::PollPaced;
     settings.use_window_host = false;

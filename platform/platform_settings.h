@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,3 +62,11 @@ struct PlatformSettings {
 /// serial devices), PLATFORM_CDAUDIO (the CD's folder) and PLATFORM_SCRIPT (the null front end's input script;
 /// selects the null front end and the poll-paced clock).
 PlatformSettings PlatformSettingsFromEnvironment(int argc, char** argv, HostFactory window_host);
+
+/// One variable of the environment by name; null when it is not set.
+using EnvironmentLookup = std::function<const char*(const std::string& name)>;
+
+/// The same from the variables that `environment` gives; every variable
+/// named above is looked up on each call.
+PlatformSettings PlatformSettingsFrom(int argc, char** argv, HostFactory window_host,
+                                      const EnvironmentLookup& environment);

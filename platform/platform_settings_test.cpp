@@ -4,6 +4,9 @@
 
 #include <stdlib.h>
 
+#include <regex>
+#include <set>
+
 #include "platform/host/null/null_host.h"
 #include "platform/test_machine.h"
 
@@ -82,6 +85,47 @@ TEST_F(EnvironmentTest, NullFrontEndAndScriptAndDefaults) {
   unsetenv("PLATFORM_SCRIPT");
   EXPECT_TRUE(PlatformSettingsFromEnvironment(1, argv, MakeWindowStandIn).use_window_host);
   EXPECT_FALSE(PlatformSettingsFromEnvironment(1, argv, nullptr).use_window_host);
+}
+
+// A drive's letter in a variable's name stands for any letter.
+std::string WithDriveLetterAsX(const std::string& name) {
+  static const std::regex kDriveVariable("^(PLATFORM_DRIVE_(SIZE_)?)[A-Za-z]$");
+  return std::regex_replace(name, kDriveVariable, "$1x");
+}
+
+std::set<std::string> VariableNames(const std::string& text) {
+  static const std::regex kVariable("PLATFORM_[A-Za-z0-9_]+");
+  std::set<std::string> names;
+  for (std::sregex_iterator it(text.begin(), text.end(), kVariable), end; it != end; ++it) {
+    names.insert(WithDriveLetterAsX(it->str()));
+  }
+  return names;
+}
+
+// The README's table of settings is a person's only list of them: it names
+// every variable the platform reads, and the README names no other.
+TEST(SettingsReadmeTest, TheReadmeTableNamesExactlyTheVariablesThePlatformReads) {
+  std::set<std::string> read;
+  char name[] = "game";
+  char* argv[] = {name};
+  PlatformSettingsFrom(1, argv, MakeWindowStandIn, [&read](const std::string& variable) -> const char* {
+    read.insert(WithDriveLetterAsX(variable));
+    return nullptr;
+  });
+  ASSERT_TRUE(read.count("PLATFORM_DRIVE_x") && read.count("PLATFORM_CDAUDIO")) << "the lookup sees the reads";
+
+  std::ifstream readme(FLAGSTONE_SOURCE_DIR "/README.md");
+  ASSERT_TRUE(readme.good());
+  std::string table;
+  std::string everything;
+  for (std::string line; std::getline(readme, line);) {
+    if (line.rfind("|", 0) == 0) table += line + "\n";
+    everything += line + "\n";
+  }
+  EXPECT_EQ(VariableNames(table), read);
+  for (const std::string& named : VariableNames(everything)) {
+    EXPECT_TRUE(read.count(named)) << named << " is named in the README but never read";
+  }
 }
 
 class StartedMachineTest : public TestMachine {

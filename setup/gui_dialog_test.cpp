@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/host/null/null_host.h"
 #include "setup/gui_dialog_test_support.h"
 #include "setup/qxlib/qxopm_iff_test_support.h"
 
@@ -167,6 +168,37 @@ TEST_F(GuiDialogTest, ThePathEntryTakesOnlyPathCharactersAndKeepsTheDrive) {
   Keys({kEnter});
   EXPECT_EQ(GUI_PathInput("Please enter target path:", 'E', "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123"),
             "E:\\ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
+}
+
+// The installer has no quit key: a closed window ends it from the dialog
+// that waits, before the keys that wait there, as the script's END would.
+TEST_F(GuiDialogTest, ClosingTheWindowEndsTheInstallerFromTheDialogThatWaits) {
+  struct Case {
+    const char* dialog;
+    bool installed;
+    void (*run)();
+  } cases[] = {
+      {"button loop", false, [] { GUI_ButtonLoop(kThree, 0); }},
+      {"path entry", true, [] { GUI_PathInput("Please enter target path:", 'C', "GAME"); }},
+  };
+  SetupState& state = SETUP_State();
+  state.has_hand_back = true;
+  state.hand_back_path = "C:\\BACK.TXT";
+  for (const Case& c : cases) {
+    state.settings_written = c.installed;
+    EXPECT_EXIT(
+        {
+          Keys({kEnter});
+          HostEvent close;
+          close.kind = HostEventKind::Quit;
+          static_cast<NullHost&>(Machine().host()).QueueEvent(close);
+          c.run();
+        },
+        ::testing::ExitedWithCode(0), "")
+        << c.dialog;
+    EXPECT_EQ(ReadHostFile("BACK.TXT"), c.installed ? "" : std::string("[PATH]\r\nPATH=$$$\0", 17)) << c.dialog;
+    std::filesystem::remove(root_ / "BACK.TXT");
+  }
 }
 
 TEST_F(GuiDialogTest, TheViewerSplitsAtCarriageReturnsAndKeepsTheTopLineOnThePage) {

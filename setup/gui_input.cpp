@@ -1,10 +1,12 @@
 #include <cstring>
 
 #include "platform/console.h"
+#include "platform/pc.h"
 #include "setup/gui_dialog.h"
 #include "setup/qxlib/qxdsa.h"
 #include "setup/qxlib/qxevent.h"
 #include "setup/qxlib/qxsys.h"
+#include "setup/setup_program.h"
 #include "setup/setup_screen.h"
 
 namespace {
@@ -13,6 +15,12 @@ namespace {
 uint16_t held_buttons = 0;
 
 constexpr int kExtendedKeyBase = 1000;
+
+// The installer has no quit key: a closed window ends it from whichever
+// dialog waits for the user.
+void QuitWhenTheWindowClosed() {
+  if (Machine().quit_requested()) SETUP_Quit();
+}
 
 }  // namespace
 
@@ -43,6 +51,7 @@ void GuiScreenCopy::Show() const {
 
 bool GUI_ReadInput(GuiInput* input) {
   SYSTEM_Poll();
+  QuitWhenTheWindowClosed();
   QxEvent event;
   bool got = QXEV_GetEvent(&event);
   input->x = event.x;
@@ -70,7 +79,9 @@ void GUI_FlushInput() {
 }
 
 int GUI_ReadKey() {
-  if (!kbhit()) return -1;
+  bool waiting = kbhit();
+  QuitWhenTheWindowClosed();
+  if (!waiting) return -1;
   int key = getch();
   if (key == 0) return kExtendedKeyBase + getch();
   return key;

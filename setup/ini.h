@@ -27,3 +27,7 @@ void SETUP_WriteSystemSection(bool vesa);
 /// Writes "[PATH]", CR LF, "PATH=", the target path and a zero byte to the
 /// hand-back path, and comes back to the drive and directory it found.
 void SETUP_WritePathFile();
+
+/// The end of a run: unless the settings were written, hands back "$$$"
+/// (nothing installed).
+void SETUP_HandBackAtEnd();

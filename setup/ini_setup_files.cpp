@@ -80,3 +80,10 @@ void SETUP_WritePathFile() {
   RTL_ChangeDir(start_dir);
   state.critical_error = false;
 }
+
+void SETUP_HandBackAtEnd() {
+  SetupState& state = SETUP_State();
+  if (state.settings_written) return;
+  state.target_path = "$$$";
+  SETUP_WritePathFile();
+}

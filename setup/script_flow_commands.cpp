@@ -27,11 +27,7 @@ int32_t CMD_Goto(ScriptLine& line) {
 }
 
 int32_t CMD_End(ScriptLine& line) {
-  SetupState& state = SETUP_State();
-  if (!state.settings_written) {
-    state.target_path = "$$$";
-    SETUP_WritePathFile();
-  }
+  SETUP_HandBackAtEnd();
   *line.depth = 0;
   SCR_RequireWords(line, 1, 1);
   return -1;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <utility>
 
 #include "tools/mkdata/mkdata_run_test_support.h"
 
@@ -42,13 +43,16 @@ class SetupInstall : public ::testing::Test {
   }
 
   /// Runs setup in the CD tree with C: and D: mapped, the keys pressed one
-  /// after another (each waits in the keyboard buffer for its dialog), and
-  /// a hand-back file on C:.
-  COMMAND_RESULT Setup(const std::vector<std::string>& keys, const std::string& environment = "") {
+  /// after another (each waits in the keyboard buffer for its dialog), the
+  /// window closed at `close_tick` when one is given, and a hand-back file
+  /// on C:.
+  COMMAND_RESULT Setup(const std::vector<std::string>& keys, const std::string& environment = "",
+                       int close_tick = 0) {
     fs::path script = data_.path() / "keys.script";
     std::ofstream out(script);
     int tick = 10;
     for (const std::string& key : keys) {
+      if (close_tick > 0 && close_tick < tick) out << "at " << std::exchange(close_tick, 0) << " quit\n";
       out << "at " << tick << " key down " << key << "\nat " << tick + 1 << " key up " << key << "\n";
       tick += 10;
     }
@@ -169,6 +173,16 @@ TEST_F(SetupBadRun, ATargetTooSmallSaysSoAndGoesBackToTheMenu) {
   EXPECT_EQ(run.output, kGreeting);
   EXPECT_EQ(HandBack(), std::string("[PATH]\r\nPATH=$$$\0", 17));
   EXPECT_EQ(Tree(c_).size(), 1u);
+}
+
+TEST_F(SetupBadRun, ClosingTheWindowAtTheMainMenuQuitsAtOnceAndInstallsNothing) {
+  // English is chosen; the window closes while the main menu waits, before
+  // the keys of a full installation come.
+  COMMAND_RESULT run = Setup(kFullInstall, "", 25);
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(run.output, kGreeting);
+  EXPECT_EQ(HandBack(), std::string("[PATH]\r\nPATH=$$$\0", 17));
+  EXPECT_EQ(Tree(c_).size(), 1u) << "C:\\ holds only the hand-back file";
 }
 
 TEST_F(SetupBadRun, AnUnknownTokenEndsTheRunWithItsLine) {

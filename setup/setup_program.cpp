@@ -6,6 +6,7 @@
 #include "platform/console.h"
 #include "platform/dos/critical_error.h"
 #include "platform/pc.h"
+#include "platform/process_exit.h"
 #include "setup/ini.h"
 #include "setup/qxlib/qxrtl.h"
 #include "setup/script.h"
@@ -48,6 +49,11 @@ void TakeProgramPath() {
   state.ini_path = state.source_root + state.program_name + ".INI";
 }
 
+void LeaveScreen() {
+  SETUP_CloseScreen();
+  DosSetCriticalErrorHandler(nullptr);
+}
+
 }  // namespace
 
 int SETUP_Main(int argc, char** argv) {
@@ -67,7 +73,12 @@ int SETUP_Main(int argc, char** argv) {
   SCR_Load(&script, "INSTALL.SCR");
   SETUP_OpenScreen();
   SCR_Run(script);
-  SETUP_CloseScreen();
-  DosSetCriticalErrorHandler(nullptr);
+  LeaveScreen();
   return 0;
+}
+
+void SETUP_Quit() {
+  SETUP_HandBackAtEnd();
+  LeaveScreen();
+  PlatformExit(0);
 }

@@ -11,10 +11,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/host/runtime_folder.h"
 
 namespace {
 
@@ -66,7 +69,15 @@ class SdlHost final : public Host {
   uint32_t audio_rate_hz_ = 0;
 };
 
+// The display and sound libraries below SDL look for the user's runtime
+// folder and print an error of their own when the session named none.
+void NameARuntimeFolder() {
+  std::filesystem::path folder = PrivateRuntimeFolder(std::getenv("XDG_RUNTIME_DIR"), "/tmp");
+  if (!folder.empty()) setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+}
+
 SdlHost::SdlHost() {
+  NameARuntimeFolder();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("no window can be opened (") + SDL_GetError() +
                              "); PLATFORM_FRONTEND=null runs without one");
