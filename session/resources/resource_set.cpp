@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/dos_utils.h"
 #include "engine/core/game_values.h"
 #include "engine/core/storable.h"
 #include "engine/core/storable_array.h"
@@ -216,6 +217,10 @@ void RESOURCE_SET::LoadMissionBobs()
     if (GAME_CONTROL.mission_sprite_list < 0) return;
     char name[40];
     std::snprintf(name, sizeof name, "DATA\\MIS%1.1dBOBS.LST", GAME_CONTROL.mission_sprite_list % 10);
+    // Every new control block names list 0, which the data set need not
+    // have: without its file the game has no mission pictures, which are
+    // then skipped like any missing picture.
+    if (!FileExists(name)) return;
     mission_sprites = LoadFileAs<STORABLEARRAY>(name);
 }
 

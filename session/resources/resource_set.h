@@ -73,7 +73,8 @@ public:
     /// The landscape list of CURRENT_CLIMATE ("Y" lists with LOW_MEMORY_MODE).
     void LoadClimateLists();
     void ReleaseClimateLists();
-    /// The control block's mission sprite list, or none for -1.
+    /// The control block's mission sprite list; none for -1 or when the
+    /// data set lacks the list.
     void LoadMissionBobs();
     void ReleaseMissionSprites();
     /// The lists of every nation that a taking player has (icons only for

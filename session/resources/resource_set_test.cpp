@@ -155,8 +155,11 @@ TEST_F(RESOURCE_SET_TEST, ItPublishesProgramsAndStonesAndPutsBackWhatWasThere)
 
 TEST_F(RESOURCE_SET_TEST, AMissingListThrowsAndLeavesNothingPublished)
 {
-    GAME_CONTROL.mission_sprite_list = 7;  // the data set has mission list 1 only
+    namespace fs = std::filesystem;
+    const fs::path walkers = TestDataSetFolder().path() / "game" / "DATA" / "BOBS" / "JOBS.BOB";
+    fs::rename(walkers, walkers.string() + ".away");
     EXPECT_THROW(RESOURCE_SET set(*palette_), FILE_ERROR);
+    fs::rename(walkers.string() + ".away", walkers);
     EXPECT_EQ(CURRENT_RESOURCES, nullptr);
     EXPECT_EQ(CURRENT_PROJECTILES, nullptr);
     EXPECT_EQ(GUI_UI.resource_remap(1), nullptr);
@@ -167,8 +170,16 @@ TEST_F(RESOURCE_SET_TEST, AMissingListThrowsAndLeavesNothingPublished)
 TEST_F(RESOURCE_SET_TEST, TheMissionListIsLoadedWhenTheControlBlockNamesOne)
 {
     GAME_CONTROL.mission_sprite_list = 1;
+    {
+        RESOURCE_SET set(*palette_);
+        EXPECT_NE(set.MissionSprite(data_layout::mission_headquarters), nullptr);
+    }
+    // A new control block names list 0, which the data set lacks: no
+    // mission pictures, and the game still starts.
+    GAME_CONTROL.mission_sprite_list = 0;
     RESOURCE_SET set(*palette_);
-    EXPECT_NE(set.MissionSprite(data_layout::mission_headquarters), nullptr);
+    EXPECT_EQ(set.mission_sprites, nullptr);
+    EXPECT_EQ(set.MissionSprite(data_layout::mission_headquarters), nullptr);
 }
 
 TEST_F(RESOURCE_SET_TEST, IsPlayerActiveReadsTheSlotAndKeepsIt)

@@ -18,19 +18,25 @@
 #include "world/game_control_block.h"
 #include "world/world.h"
 
+/// The host folder of the test program's copy of the data set.
+inline const TEMP_FOLDER& TestDataSetFolder()
+{
+    static TEMP_FOLDER data;
+    return data;
+}
+
 /// The data set of this build as drive T:, made once per test program;
 /// every stored class registered.
 inline void UseTestDataSet()
 {
     UseStorableClasses();
-    static TEMP_FOLDER data;
     static bool made = false;
     if (!made) {
-        const COMMAND_RESULT run = CopyDataSet(data);
+        const COMMAND_RESULT run = CopyDataSet(TestDataSetFolder());
         ASSERT_EQ(run.exit_code, 0) << run.output;
         made = true;
     }
-    ASSERT_TRUE(PlatformMapDrive('T', data.path() / "game"));
+    ASSERT_TRUE(PlatformMapDrive('T', TestDataSetFolder().path() / "game"));
     ASSERT_TRUE(SetCurrentDrive('T' - 'A' + 1));
     RegisterGfxClasses();
     RegisterWorldClasses();

@@ -17,7 +17,10 @@
 #include "session/resources/resource_test_support.h"
 #include "ui/landscape/landscape_painter.h"
 #include "world/data_layout.h"
+#include "world/economy/anim_program.h"
 #include "world/economy/building_types.h"
+#include "world/map/map_object_type.h"
+#include "world/pools/anim_cursor_pool.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/ship_pool.h"
 #include "world/shipping/shipping.h"
@@ -228,6 +231,60 @@ TEST_F(OBJECT_PAINTER_TEST, TheIdleCatapultWearsItsOwnersColour)
     catapult->Draw(*target_, int16_t(u - 7), int16_t(v - 18), uint8_t(128 + 4 * 3));
     EXPECT_EQ(Pixels(*target_), owner_three) << "the catapult is the last picture, in colour 140";
     EXPECT_NE(nation_colour, owner_three) << "player 3 is of nation 0: colour 128 would be wrong";
+}
+
+TEST_F(OBJECT_PAINTER_TEST, LandTheViewerHasNeverSeenShowsNoObjectAndCountsNoTree)
+{
+    const uint16_t grown_tree = map_object::TREE | map_object::TREE_GROWN;
+    for (int16_t x : {3, 6, 9}) SetNodeObject(x, 5, grown_tree);
+    for (int16_t y = 0; y < 16; ++y)
+        for (int16_t x = 0; x < 16; ++x) SetNodeOwnership(x, y, 7);  // nobody's, seen by nobody
+    painter_->viewer = 0;
+    painter_->view_flags = 0;
+    VISIBLE_KIND_COUNTS[2] = 0;
+    EXPECT_EQ(Drawn(PaintRows()), 0);
+    EXPECT_EQ(VISIBLE_KIND_COUNTS[2], 0);
+
+    painter_->view_flags = view_flag::show_everything;
+    EXPECT_GT(Drawn(PaintRows()), 0);
+    EXPECT_EQ(VISIBLE_KIND_COUNTS[2], 3);
+}
+
+TEST_F(OBJECT_PAINTER_TEST, AFlagWhoseWareChainLoopsIsDrawnWithItsSlotsOnly)
+{
+    const uint16_t flag = Flag(6, 8);
+    const uint16_t ware = LayWare(flag, FLAG::none);
+    world->wares->GetRecord(ware)->next_ware = ware;  // a damaged save: the chain runs in a circle
+    world->wares->GetRecord(ware)->slot = 200;        // and the slot lies past the eight
+    std::vector<uint8_t> pixels;
+    pixels = PaintRows();
+    EXPECT_GT(Drawn(pixels), 0);
+}
+
+TEST_F(OBJECT_PAINTER_TEST, AnAnimationStepShowsItsPictureAtItsOffsetInThePlayersColour)
+{
+    const ANIMSTEP steps[] = {
+        {0, 0, 0, 0, anim_end},
+        {0, idle_catapult_sprite, 5, -3, 9},
+    };
+    ANIMPROGRAM program(steps, 2);
+    const uint16_t cursor = world->anim_cursors->Create(0);
+    world->anim_cursors->GetRecord(cursor)->current_step = 1;
+    PaintAnimStep(&program, cursor, *target_, 200, 300, 3);
+    const std::vector<uint8_t> painted = Pixels(*target_);
+    target_->Clear(background);
+    BOB* sprite = resources_->AnimationSprite(3, idle_catapult_sprite);
+    ASSERT_NE(sprite, nullptr);
+    sprite->Draw(*target_, 205, 297, uint8_t(128 + 4 * 3));
+    EXPECT_GT(Drawn(painted), 0);
+    EXPECT_EQ(painted, Pixels(*target_));
+
+    // A cursor past the program's steps, or a free one, shows nothing.
+    target_->Clear(background);
+    world->anim_cursors->GetRecord(cursor)->current_step = 2;
+    PaintAnimStep(&program, cursor, *target_, 200, 300, 3);
+    PaintAnimStep(&program, 0xFFFF, *target_, 200, 300, 3);
+    EXPECT_EQ(Drawn(Pixels(*target_)), 0);
 }
 
 TEST(ConstructionPercentTest, WaresUsedOverWhatTheTypeNeeds)
