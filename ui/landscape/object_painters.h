@@ -24,7 +24,9 @@ inline constexpr int visible_kind_count = 7;
 /// ambient sounds from them.
 extern uint16_t VISIBLE_KIND_COUNTS[visible_kind_count];
 
-/// What the painters take from the game, set once a frame.
+/// What the painters take from the game: PaintObjects takes the clocks
+/// from the world's step count and the tick count and the memory mode from
+/// the program's; the game sets the cheat mode.
 struct OBJECT_PAINT_CLOCK {
     uint32_t animation = 0;   ///< advanced with the world steps; phases use its low bits
     uint32_t ticks = 0;       ///< the 60 Hz tick count

@@ -12,7 +12,9 @@
 #include "engine/gfx/bob.h"
 #include "engine/gfx/clip.h"
 #include "engine/gfx/gfx_region.h"
+#include "engine/gfx/engine_resources.h"
 #include "engine/gfx/map_layers.h"
+#include "engine/gfx/system_fonts.h"
 #include "session/resources/resource_set.h"
 #include "session/resources/resource_test_support.h"
 #include "ui/landscape/landscape_painter.h"
@@ -24,6 +26,7 @@
 #include "world/pools/building_pool.h"
 #include "world/pools/ship_pool.h"
 #include "world/shipping/shipping.h"
+#include "world/territory/node_territory.h"
 #include "world/transport/node_figures.h"
 #include "world/transport/transport_test_fixture.h"
 
@@ -37,16 +40,37 @@ constexpr int view_height = 480;
 
 class OBJECT_PAINTER_TEST : public TRANSPORT_TEST {
 protected:
+    /// Loading the data set's lists is the slow part: one set serves the
+    /// suite.
+    static void SetUpTestSuite()
+    {
+        UseTestDataSet();
+        UsePlayers();
+        palette_ = GreyRampPalette().release();
+        resources_ = new RESOURCE_SET(*palette_);
+    }
+    static void TearDownTestSuite()
+    {
+        delete resources_;
+        resources_ = nullptr;
+        delete palette_;
+        palette_ = nullptr;
+    }
+    /// Player 0 a human and player 3 a computer, both of nation 0.
+    static void UsePlayers()
+    {
+        UseOnePlayerControlBlock();
+        GAME_CONTROL.slots[3] = {1, 0, control_computer, 0, 0, {}};
+    }
+
     void SetUp() override
     {
+        ASSERT_NE(resources_, nullptr);
         UseTestDataSet();
         if (HasFatalFailure()) return;
         TRANSPORT_TEST::SetUp();
-        UseOnePlayerControlBlock();
-        GAME_CONTROL.slots[3] = {1, 0, control_computer, 0, 0, {}};
+        UsePlayers();
         MakeWorld(16);
-        palette_ = GreyRampPalette();
-        resources_ = std::make_unique<RESOURCE_SET>(*palette_);
         OBJECT_PAINT = OBJECT_PAINT_CLOCK{};
         target_owner_ = std::make_unique<CLIP>(view_width, view_height);
         target_ = target_owner_.get();
@@ -58,7 +82,6 @@ protected:
     {
         painter_.reset();
         target_owner_.reset();
-        resources_.reset();
         TRANSPORT_TEST::TearDown();
     }
 
@@ -100,8 +123,8 @@ protected:
         return index;
     }
 
-    std::unique_ptr<PALETTE> palette_;
-    std::unique_ptr<RESOURCE_SET> resources_;
+    static inline PALETTE* palette_ = nullptr;
+    static inline RESOURCE_SET* resources_ = nullptr;
     std::unique_ptr<CLIP> target_owner_;
     CLIP* target_ = nullptr;
     std::unique_ptr<LANDSCAPE_PAINTER> painter_;
@@ -213,7 +236,6 @@ TEST_F(OBJECT_PAINTER_TEST, DirectionSevenIsDrawnAsDirectionZero)
 
 TEST_F(OBJECT_PAINTER_TEST, TheIdleCatapultWearsItsOwnersColour)
 {
-    GAME_CONTROL.slots[3].nation = 0;
     const uint16_t building = FinishedBuilding(6, 8, 31);
     ASSERT_NE(building, 0xFFFF);
     BUILDING& record = *world->buildings->GetRecord(building);
@@ -285,6 +307,28 @@ TEST_F(OBJECT_PAINTER_TEST, AnAnimationStepShowsItsPictureAtItsOffsetInThePlayer
     PaintAnimStep(&program, cursor, *target_, 200, 300, 3);
     PaintAnimStep(&program, 0xFFFF, *target_, 200, 300, 3);
     EXPECT_EQ(Drawn(Pixels(*target_)), 0);
+}
+
+TEST_F(OBJECT_PAINTER_TEST, NamesOfForeignBuildingsShowOnlyInCheatMode)
+{
+    OpenEngineResources(false);
+    FONT* fonts[kSystemFontCount] = {};
+    GetSystemFonts(fonts);
+    const uint16_t building = FinishedBuilding(6, 8, 0);
+    ASSERT_NE(building, 0xFFFF);
+    SetNodeOwner(6, 8, 3);
+    painter_->viewer = 0;
+    const std::vector<uint8_t> plain = PaintRows();
+    painter_->view_flags |= view_flag::building_names;
+    EXPECT_EQ(PaintRows(), plain) << "another player's building";
+    OBJECT_PAINT.cheat_mode = true;
+    const std::vector<uint8_t> cheat = PaintRows();
+    EXPECT_NE(cheat, plain);
+    OBJECT_PAINT.cheat_mode = false;
+    SetNodeOwner(6, 8, 0);
+    EXPECT_EQ(PaintRows(), cheat) << "the viewer's own building is named as in cheat mode";
+    ReleaseSystemFonts(fonts);
+    CloseEngineResources();
 }
 
 TEST(ConstructionPercentTest, WaresUsedOverWhatTheTypeNeeds)

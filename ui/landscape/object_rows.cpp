@@ -2,7 +2,9 @@
 // markers, labels and figures, then the stones in the air.
 #include <cstdio>
 
+#include "engine/core/game_values.h"
 #include "engine/core/wrap_coordinate.h"
+#include "engine/devices/timer.h"
 #include "engine/gfx/bob.h"
 #include "engine/gfx/clip.h"
 #include "engine/gfx/gfx_region.h"
@@ -23,7 +25,9 @@
 #include "world/pools/garrison_pool.h"
 #include "world/pools/projectile_pool.h"
 #include "world/territory/exploration.h"
+#include "world/territory/node_territory.h"
 #include "world/world_ptrs.h"
+#include "world/world_values.h"
 
 uint16_t VISIBLE_KIND_COUNTS[visible_kind_count] = {};
 OBJECT_PAINT_CLOCK OBJECT_PAINT;
@@ -68,6 +72,30 @@ uint16_t QualityPicture(uint16_t first, uint8_t level, int16_t x, int16_t y)
     }
 }
 
+/// The text with its first "%d" replaced by the number and "%%" by "%";
+/// any other '%' is copied as it stands, so that a text of the data set
+/// is never taken as a format.
+void FormatCount(char* out, size_t size, const char* text, int number)
+{
+    size_t n = 0;
+    bool number_done = false;
+    for (const char* p = text; *p != 0 && n + 1 < size; ++p) {
+        if (p[0] == '%' && p[1] == '%') {
+            out[n++] = '%';
+            ++p;
+        } else if (p[0] == '%' && p[1] == 'd' && !number_done) {
+            char digits[16];
+            std::snprintf(digits, sizeof digits, "%d", number);
+            for (const char* d = digits; *d != 0 && n + 1 < size; ++d) out[n++] = *d;
+            number_done = true;
+            ++p;
+        } else {
+            out[n++] = *p;
+        }
+    }
+    out[n] = 0;
+}
+
 void PaintMapObject(uint16_t code, CLIP& target, int u, int v, int16_t x, int16_t y)
 {
     const RESOURCE_SET* resources = CURRENT_RESOURCES;
@@ -93,7 +121,7 @@ void PaintBuildingLabels(const LANDSCAPE_PAINTER& painter, CLIP& target, int u, 
 {
     const uint16_t flags = painter.view_flags;
     if ((flags & (view_flag::building_names | view_flag::building_status)) == 0) return;
-    if (GetNodeOwnership(x, y) != painter.viewer && !OBJECT_PAINT.cheat_mode) return;
+    if (GetNodeOwner(x, y) != painter.viewer && !OBJECT_PAINT.cheat_mode) return;
     const BUILDING_POOL* buildings = WORLD_PTRS.buildings;
     const uint16_t index = GetBuildingAt(x, y);
     if (buildings == nullptr || !buildings->IsInUse(index)) return;
@@ -124,7 +152,7 @@ void PaintBuildingLabels(const LANDSCAPE_PAINTER& painter, CLIP& target, int u, 
                 if (present == 1)
                     std::snprintf(text, sizeof text, "%s", GetText(one_soldier_text));
                 else
-                    std::snprintf(text, sizeof text, GetText(soldiers_text), present);
+                    FormatCount(text, sizeof text, GetText(soldiers_text), present);
                 colour = label_colour;
             }
         }
@@ -164,7 +192,7 @@ void PaintNode(const LANDSCAPE_PAINTER& painter, CLIP& target, int16_t x, int16_
         break;
     }
 
-    if ((painter.view_flags & view_flag::quality_markers) != 0 && GetNodeOwnership(x, y) == painter.viewer) {
+    if ((painter.view_flags & view_flag::quality_markers) != 0 && GetNodeOwner(x, y) == painter.viewer) {
         const uint16_t marker = QualityPicture(quality_marker_first, GetBuildQualityLevel(x, y), x, y);
         if (marker != 0) DrawPicture(CURRENT_RESOURCES->ClimateSprite(marker), target, u, v);
     }
@@ -230,6 +258,9 @@ void PaintObjects(LANDSCAPE_PAINTER& painter)
     CLIP* target = painter.TargetClip();
     if (target == nullptr || painter.geometry == nullptr) return;
     OBJECT_PAINT.view_flags = painter.view_flags;
+    OBJECT_PAINT.animation = GAME_TIME;
+    OBJECT_PAINT.ticks = TickCount();
+    OBJECT_PAINT.low_memory = LOW_MEMORY_MODE != 0;
     int16_t first_column = 0;
     int16_t first_row = 0;
     int32_t x0 = 0;
