@@ -64,6 +64,7 @@ sheets: data
 	$(RELEASE)/tools/sheets/sheets $(SHEETS)
 	$(RELEASE)/tools/mkdata/art_sheets $(SHEETS)/art
 	$(RELEASE)/tools/mkdata/world_sheets $(SHEETS)/worlds
+	$(RELEASE)/tools/view_sheets/view_sheets $(DATA) $(SHEETS)/views
 	scripts/installer-shots.sh $(RELEASE) $(DATA) $(SHEETS)
 
 bench: release

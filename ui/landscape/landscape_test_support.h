@@ -57,6 +57,7 @@ protected:
             SetNodeHeight(x, y, height_value);
             SetNodeShading(x, y, 64);
             SetNodeOwnership(x, y, 7);
+            SetNodeFigure(x, y, 0xFFFF);
         });
         CURRENT_CLIMATE = 0;
         store_.reset(new TEST_TEXTURE_STORE);

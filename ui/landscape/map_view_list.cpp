@@ -52,6 +52,13 @@ void NodeToScreenHook(int16_t x, int16_t y, int32_t* sx, int32_t* sy)
 
 }  // namespace
 
+const GFX_REGION& GameGeometry()
+{
+    static const GFX_REGION standard(7, REGION_DESC());
+    return CURRENT_RESOURCES != nullptr && CURRENT_RESOURCES->region != nullptr ? *CURRENT_RESOURCES->region
+                                                                                 : standard;
+}
+
 MAP_VIEW* MainViewOnDesktop(const GUI_ELEMENT& element)
 {
     const GUI_ELEMENT* desktop = element.GetDesktop();
