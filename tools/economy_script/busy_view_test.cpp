@@ -25,11 +25,7 @@
 
 namespace {
 
-#ifdef BUSY_VIEW_STEPS
-constexpr uint32_t view_steps = BUSY_VIEW_STEPS;
-#else
 constexpr uint32_t view_steps = 21000;  // past the first attacks
-#endif
 constexpr uint8_t background = 250;
 
 class BusyViewTest : public SCRIPTED_GAME_TEST {};
