@@ -71,6 +71,7 @@ sheets: release data
 	$(RELEASE)/tools/sheets/sheets $(SHEETS)
 	$(RELEASE)/tools/mkdata/art_sheets $(SHEETS)/art
 	$(RELEASE)/tools/mkdata/world_sheets $(SHEETS)/worlds
+	$(RELEASE)/tools/view_sheets/view_sheets $(DATA) $(SHEETS)/views
 	scripts/installer-shots.sh $(RELEASE) $(DATA) $(SHEETS)
 
 bench: release

@@ -77,6 +77,10 @@ public:
     CLIP* Output() const { return output_; }
     CLIP* Target() const { return target_; }
     bool FullRedrawPending() const { return full_redraw_pending_ != 0; }
+    /// A scroll whose |dx x dy| x 100 / area reaches this percentage redraws
+    /// everything instead of the exposed strips.
+    void SetRedrawThreshold(int32_t percent) { redraw_threshold_ = percent; }
+    int32_t RedrawThreshold() const { return redraw_threshold_; }
     /// 1: regions that cross the world's right (bottom) edge are split there.
     void SetWrap(uint16_t wrap_x, uint16_t wrap_y) {
         wrap_x_ = wrap_x;

@@ -11,6 +11,7 @@
 #include "world/map/map_type.h"
 #include "world/map/pack_buffer.h"
 #include "world/map/region_type.h"
+#include "world/map/terrain_type.h"
 
 namespace {
 
@@ -100,6 +101,20 @@ void CheckRegionIds(engine::FILE& stream, const BYTEMAP& regions)
     }
 }
 
+// The terrain tables hold 23 types; the six bits of a triangle's byte could
+// name 64, and the rules and the painters would read past their tables.
+void CheckTerrainTypes(engine::FILE& stream, const BYTEMAP& terrain, MapLayer layer)
+{
+    const uint8_t* bytes = terrain.Bytes();
+    const uint32_t size = terrain.SizeBytes();
+    for (uint32_t i = 0; i < size; ++i) {
+        const int type = bytes[i] & TERRAIN_TYPE_MASK;
+        if (type >= TERRAIN_TYPE_COUNT)
+            ThrowDamagedMap(stream, "terrain type " + std::to_string(type) + " in " +
+                                        LayerText(static_cast<int>(layer)) + " at node " + std::to_string(i));
+    }
+}
+
 }  // namespace
 
 void LANDSCAPE::Load(engine::FILE& stream)
@@ -129,6 +144,8 @@ void LANDSCAPE::Load(engine::FILE& stream)
         ReadPlainLayers(stream, set, width, height);
     }
     CheckRegionIds(stream, *set.layers[static_cast<int>(MapLayer::Region)]);
+    for (MapLayer layer : {MapLayer::TerrainA, MapLayer::TerrainB})
+        CheckTerrainTypes(stream, *set.layers[static_cast<int>(layer)], layer);
 
     Done();
     Init();

@@ -1,6 +1,7 @@
 // The landscape's layers, publication and both stream forms, and a table of
 // damaged streams that are refused without touching the landscape in play.
 #include "world/map/landscape.h"
+#include "world/map/terrain_type.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ protected:
     void TearDown() override { LANDSCAPE::SetPackedSaving(false); }
 
     // Every layer distinct: 0 constant, 1 random, 2 a ramp, the rest small
-    // patterns; region ids stay valid.
+    // patterns; terrain types and region ids stay valid.
     static void Fill(LANDSCAPE& l)
     {
         uint32_t seed = 12345;
@@ -41,7 +42,9 @@ protected:
                 if (layer == 0)
                     v = 33;
                 else if (layer == 1)
-                    v = static_cast<uint8_t>(seed >> 16);
+                    v = static_cast<uint8_t>(((seed >> 16) & 0xC0) | ((seed >> 8) % TERRAIN_TYPE_COUNT));
+                else if (layer == 2)
+                    v = static_cast<uint8_t>(v % TERRAIN_TYPE_COUNT | (i & 0x40));
                 else if (layer == static_cast<int>(MapLayer::Region))
                     v = static_cast<uint8_t>((i / 7) % 3 == 2 ? 254 : i % 200);
                 else if (layer == static_cast<int>(MapLayer::Scratch))
@@ -181,6 +184,12 @@ TEST_F(LandscapeTest, LargestMapPacksAndLoads)
         for (uint32_t i = 0; i < 65536; ++i)
             bytes[i] = static_cast<uint8_t>(layer == 14 ? i % 250 : (i * 7 + layer) >> (layer % 4));
     }
+    // Terrain bytes name one of the 23 types, with the flag bits kept.
+    for (MapLayer terrain : {MapLayer::TerrainA, MapLayer::TerrainB}) {
+        uint8_t* bytes = original.LayerBytes(terrain);
+        for (uint32_t i = 0; i < 65536; ++i)
+            bytes[i] = static_cast<uint8_t>((bytes[i] & 0xC0) | (bytes[i] % TERRAIN_TYPE_COUNT));
+    }
     LANDSCAPE* loaded = LoadBytes(SavedBytes(original, true));
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(GetNodeRegion(255, 255), 65535 % 250);
@@ -226,6 +235,15 @@ TEST_F(LandscapeTest, DamagedStreamsAreRefusedAndChangeNothing)
     std::vector<uint8_t> short_stream = {0, 0, 100, 5};  // 100 of 128 bytes
     std::vector<uint8_t> bad_region(N, 3);
     bad_region[77] = 250;
+    // Layer `bad_layer` (1 or 2, a terrain layer) holds a type beyond the 23.
+    auto bad_terrain = [&raw](int bad_layer, uint8_t byte) {
+        std::vector<uint8_t> terrain(N, 8);
+        terrain[N - 1] = byte;
+        STREAM_BYTES s = PackedStream(W, H, raw, bad_layer);
+        s.U32(N).Raw(terrain);
+        for (int i = bad_layer + 1; i < 14; ++i) s.U32(N).Raw(raw);
+        return s.bytes;
+    };
     const DAMAGED cases[] = {
         {"width 0", PackedStream(0, 8, {}).bytes},
         {"width 257", PackedStream(257, 8, raw).bytes},
@@ -242,6 +260,8 @@ TEST_F(LandscapeTest, DamagedStreamsAreRefusedAndChangeNothing)
              STREAM_BYTES s = PackedStream(W, H, raw, 13);
              return s.U32(N).Raw(bad_region).bytes;
          }()},
+        {"terrain type 23 under a harbour mark", bad_terrain(1, 0x40 | 23)},
+        {"terrain type 63", bad_terrain(2, 63)},
         {"plain rectangle off the origin", STREAM_BYTES().U16(class_id_landscape).U16(0).U16(3).U16(W).U16(H).bytes},
         {"plain layer of another class",
          PlainStream(W, H, [](STREAM_BYTES& s, int i) {
