@@ -7,6 +7,7 @@
 
 #include "ai/framework/ai_context.h"
 #include "ai/framework/ai_player.h"
+#include "ai/sectors/ai_sector_map.h"
 #include "engine/core/file.h"
 #include "world/map/map_pos.h"
 
@@ -44,4 +45,11 @@ TASK* AddNewTask(TASK* task, AI_TASK* parent, uint16_t requester)
 {
     AI_TASK* added = task;
     return CurrentAi().AddTaskOrDelete(added, parent, requester) ? task : nullptr;
+}
+
+/** A planner's sector cursor on the map (0, 0 on a map too small for a
+ *  sector). */
+inline bool IsSectorCursor(const AI_SECTOR_MAP& sectors, uint16_t column, uint16_t row)
+{
+    return (column == 0 || column < sectors.Columns()) && (row == 0 || row < sectors.Rows());
 }

@@ -208,7 +208,9 @@ WAVE_END RunFlagWave(const FLAG_WAVE& wave, CONNECTION_FOUND& best)
                     if (flag == wave.stop_flag)
                         return WAVE_END::stopped;
                     const int distance = wave.top_mark - mark;
-                    if (wave.scored_owner < 0 || GetNodeOwner(v.x, v.y) == wave.scored_owner) {
+                    const bool scored = wave.stop_flag == FLAG::none &&
+                                        (wave.scored_owner < 0 || GetNodeOwner(v.x, v.y) == wave.scored_owner);
+                    if (scored) {
                         const int cost = StorehouseRouteCost(flag, wave.cost_limit);
                         const int score = 1000 - 2 * distance - cost;
                         if (cost >= 0 && score > best_score) {

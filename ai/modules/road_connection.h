@@ -49,7 +49,8 @@ struct FLAG_WAVE {
     int plain_owner;
     /// -1: every flag met is scored; else only flags on this player's nodes.
     int scored_owner;
-    /// A flag whose marking ends the search (0xFFFF none).
+    /// A flag whose marking ends the search (0xFFFF none); a search for it
+    /// scores no flag.
     uint16_t stop_flag;
     /// Nodes marked blocked before the wave starts.
     int blocked_count;
