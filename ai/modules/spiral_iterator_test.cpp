@@ -53,7 +53,7 @@ TEST(SpiralIteratorTest, OffersTheCentreThenRingOneFromItsNorthWestNodeClockwise
 
 TEST(SpiralIteratorTest, OffersEveryNodeOfElevenRingsOnceInRingOrder)
 {
-    for (const NODE centre : {NODE{10, 10}, NODE{21, 13}}) {
+    for (const NODE& centre : {NODE{10, 10}, NODE{21, 13}}) {
         const std::vector<NODE> nodes = Walk(static_cast<uint16_t>(centre.first), static_cast<uint16_t>(centre.second),
                                              64, 64);
         ASSERT_EQ(nodes.size(), static_cast<size_t>(SPIRAL_ITERATOR::node_count));
