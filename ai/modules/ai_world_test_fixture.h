@@ -13,6 +13,7 @@
 #include "ai/modules/construction_tasks.h"
 #include "ai/modules/module_factory.h"
 #include "world/transport/economy_test_fixture.h"
+#include "world/transport/route_search.h"
 
 class AI_WORLD_TEST : public ECONOMY_TEST {
 protected:
@@ -58,6 +59,12 @@ protected:
         for (uint16_t slot = 0; slot < AI_TASK_SLOTS; ++slot)
             n += ai->GetTask(slot) != nullptr ? 1 : 0;
         return n;
+    }
+
+    /** The flag reaches the storehouse's flag a over the roads. */
+    bool ReachesStore(uint16_t flag) const
+    {
+        return world->route_search->Search(flag, 200, [&](const ROUTE_SEARCH_NODE& node) { return node.flag == a; }, 0);
     }
 
     AI_PLAYER* ai = nullptr;

@@ -5,18 +5,10 @@
 #include "ai/modules/ai_world_test_fixture.h"
 #include "world/map/node_queries.h"
 #include "world/territory/node_territory.h"
-#include "world/transport/route_search.h"
 
 namespace {
 
-class CONSTRUCTION_TEST : public AI_WORLD_TEST {
-protected:
-    // The flag reaches the storehouse over the roads.
-    bool ReachesStore(uint16_t flag) const
-    {
-        return world->route_search->Search(flag, 200, [&](const ROUTE_SEARCH_NODE& node) { return node.flag == a; }, 0);
-    }
-};
+using CONSTRUCTION_TEST = AI_WORLD_TEST;
 
 TEST_F(CONSTRUCTION_TEST, ABuildingOrderEndsWithTheBuildingAndItsRoadToTheStorehouse)
 {
