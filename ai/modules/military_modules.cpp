@@ -84,6 +84,32 @@ uint8_t AttackerCount(uint8_t available, int need, int maximum, uint16_t draw)
 
 // Type 13.
 
+int AttackNeed(uint16_t garrison_index, int& available)
+{
+    const AI_PERSONALITY& p = CurrentPersonality();
+    const uint8_t player = CURRENT_AI_NUMBER;
+    const GARRISON& garrison = *WORLD_PTRS.garrisons->GetRecord(garrison_index);
+    BUILDING_POOL& buildings = *WORLD_PTRS.buildings;
+    available = 0;
+    if (garrison.threat < p.GarrisonMinimum || !buildings.IsInUse(garrison.building))
+        return -1;
+    const BUILDING& building = *buildings.GetRecord(garrison.building);
+    if (building.TestState(building_state::occupied) == 0)
+        return -1;
+    const uint8_t owner = building.GetOwner();
+    if (owner == player || Allied(player, owner))
+        return -1;
+    if (WORLD_RANDOM.Get(100) > p.CandidateChance)
+        return -1;
+    available = CountAvailableAttackers(*WORLD_PTRS.garrisons, garrison.building, player);
+    if (available < p.AttackersMinimum)
+        return -1;
+    int need = garrison.present;
+    if (building.type >= FIRST_DEFENDED_TYPE && building.type <= LAST_DEFENDED_TYPE)
+        need += p.DefenderAdjustment[building.type - FIRST_DEFENDED_TYPE];
+    return available < need ? -1 : std::max(need, 0);
+}
+
 void AI_ATTACK_MODULE::Think()
 {
     DecideAttack();
@@ -112,25 +138,12 @@ void AI_ATTACK_MODULE::DecideAttack()
             first = g;
         else if (g == first)
             break;
+        int available = 0;
+        const int need = AttackNeed(g, available);
+        if (need < 0)
+            continue;
         const GARRISON& garrison = *garrisons.GetRecord(g);
-        if (garrison.threat < p.GarrisonMinimum || !buildings.IsInUse(garrison.building))
-            continue;
         const BUILDING& building = *buildings.GetRecord(garrison.building);
-        if (building.TestState(building_state::occupied) == 0)
-            continue;
-        const uint8_t owner = building.GetOwner();
-        if (owner == player || Allied(player, owner))
-            continue;
-        if (WORLD_RANDOM.Get(100) > p.CandidateChance)
-            continue;
-        const int available = CountAvailableAttackers(garrisons, garrison.building, player);
-        if (available < p.AttackersMinimum)
-            continue;
-        int need = garrison.present;
-        if (building.type >= FIRST_DEFENDED_TYPE && building.type <= LAST_DEFENDED_TYPE)
-            need += p.DefenderAdjustment[building.type - FIRST_DEFENDED_TYPE];
-        if (available < need)
-            continue;
         SetCursorToBuilding(garrison.building);
         int score = ForeignBuildingValue(MAP_CURSOR.x, MAP_CURSOR.y, TARGET_VALUE_RINGS) + TARGET_BASE_SCORE;
         if (building.creation_owner == player)

@@ -69,6 +69,14 @@ public:
     uint8_t unused[16] = {};
 };
 
+/** The soldiers an attack on the garrison's building needs (its soldiers
+ *  present, adjusted by the building's type), or -1 when the current player
+ *  passes it over: a garrison too little threatened, a building not yet
+ *  occupied, one of the player or of an ally, a candidate left out by
+ *  chance, or too few attackers near it. `available` gets what the player
+ *  could send. */
+int AttackNeed(uint16_t garrison_index, int& available);
+
 /** Thinks from one burst to the next: BurstIntervalMin plus a random share
  *  of the span to BurstIntervalMax. */
 int32_t NewBurstInterval();
