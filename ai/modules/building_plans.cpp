@@ -270,6 +270,21 @@ void RunPlanEight(STAGE& s, uint16_t stage)
     s.Finish();
 }
 
+void RunPlanSeven(STAGE& s, uint16_t stage)
+{
+    if (stage == 0)
+        s.Child(20, 20);
+    else
+        s.Finish();
+}
+
+using STAGE_RUNNER = void (*)(STAGE& s, uint16_t stage);
+// The stages of plans 0 .. 8.
+constexpr STAGE_RUNNER PLAN_STAGES[AI_PLAN_TASK::plan_count] = {
+    RunWoodPlan, RunQuarryOrMinePlan, RunPlanTwo, RunPlanThree, RunPlanFour,
+    RunPlanFive, RunPlanSix,          RunPlanSeven, RunPlanEight,
+};
+
 // A plan that cannot go on gives its request back, to be used again.
 void Abandon(AI_PLAN_TASK* plan)
 {
@@ -279,12 +294,6 @@ void Abandon(AI_PLAN_TASK* plan)
     CurrentAi().MarkFinished(plan);
 }
 
-void Require(engine::FILE& stream, bool sound)
-{
-    if (!sound)
-        ThrowBadData(stream);
-}
-
 }  // namespace
 
 void AI_PLAN_TASK::Load(engine::FILE& stream)
@@ -292,7 +301,7 @@ void AI_PLAN_TASK::Load(engine::FILE& stream)
     AI_TASK::Load(stream);
     PLAN_DATA data;
     ReadRecord(stream, data);
-    Require(stream, data.plan < plan_count && data.started <= 1 && data.stage <= LAST_STAGE &&
+    RequireSound(stream, data.plan < plan_count && data.started <= 1 && data.stage <= LAST_STAGE &&
                         IsMapNode(data.x, data.y) && IsMapNode(data.anchor_x, data.anchor_y) &&
                         IsMapNode(data.saved_x, data.saved_y));
     plan = data.plan;
@@ -350,15 +359,12 @@ void OrderWoodCluster(uint16_t x, uint16_t y)
 
 int AI_PLAN_MODULE::ClaimTaskKinds(uint16_t* kinds)
 {
-    kinds[0] = task_kind::plan;
-    return 1;
+    return ClaimKind(kinds, task_kind::plan);
 }
 
 uint16_t AI_PLAN_MODULE::TakeTask(AI_TASK* task)
 {
-    task->owner = type;
-    ActivateOnce(task);
-    return AI_DONE;
+    return TakeAndActivate(task, type, AI_DONE);
 }
 
 uint16_t AI_PLAN_MODULE::StepTask(AI_TASK* base)
@@ -398,38 +404,8 @@ void AI_PLAN_MODULE::OnChildResult(AI_TASK* parent, AI_TASK* child, uint16_t res
 void AI_PLAN_MODULE::RunStage(AI_PLAN_TASK* plan)
 {
     STAGE stage(plan, type);
-    const uint16_t n = plan->stage;
-    switch (plan->plan) {
-    case 0:
-        RunWoodPlan(stage, n);
-        break;
-    case 1:
-        RunQuarryOrMinePlan(stage, n);
-        break;
-    case 2:
-        RunPlanTwo(stage, n);
-        break;
-    case 3:
-        RunPlanThree(stage, n);
-        break;
-    case 4:
-        RunPlanFour(stage, n);
-        break;
-    case 5:
-        RunPlanFive(stage, n);
-        break;
-    case 6:
-        RunPlanSix(stage, n);
-        break;
-    case 7:
-        if (n == 0)
-            stage.Child(20, 20);
-        else
-            stage.Finish();
-        break;
-    default:
-        RunPlanEight(stage, n);
-    }
+    if (plan->plan < AI_PLAN_TASK::plan_count)
+        PLAN_STAGES[plan->plan](stage, plan->stage);
     plan->wait = 0;
     if (stage.finished())
         CurrentAi().MarkFinished(plan);
@@ -446,11 +422,9 @@ void AI_STOREHOUSE_MODULE::Think()
     AI_SECTOR_MAP* sectors = CURRENT_SECTOR_MAP;
     if (sectors == nullptr || GetPlayerSiteCount(player, building_type::storehouse) >= MOST_STOREHOUSE_SITES)
         return;
-    int32_t c = column;
-    int32_t r = row;
-    sectors->Advance(c, r);
-    column = static_cast<uint16_t>(c);
-    row = static_cast<uint16_t>(r);
+    AdvanceSectorCursor(*sectors, column, row);
+    const int32_t c = column;
+    const int32_t r = row;
     if (AI_SECTOR_MAP::CentreOwner(c, r) != player)
         return;
     uint16_t cx = 0;

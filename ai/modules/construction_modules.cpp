@@ -23,12 +23,6 @@ namespace {
 constexpr uint16_t ANY_TYPE = 0xFFFF;
 constexpr int NEAR_BUILDING_RINGS = 3;
 
-int ClaimOne(uint16_t* kinds, uint16_t kind)
-{
-    kinds[0] = kind;
-    return 1;
-}
-
 bool PassesSizeClass(uint16_t building_type, uint16_t x, uint16_t y)
 {
     const BUILDING_TYPE* type = GetBuildingType(static_cast<uint8_t>(building_type));
@@ -105,14 +99,12 @@ bool IsBuildingSite(uint16_t building_type, uint16_t x, uint16_t y)
 
 int AI_ACK_MODULE::ClaimTaskKinds(uint16_t* kinds)
 {
-    return ClaimOne(kinds, task_kind::acknowledge);
+    return ClaimKind(kinds, task_kind::acknowledge);
 }
 
 uint16_t AI_ACK_MODULE::TakeTask(AI_TASK* task)
 {
-    task->owner = type;
-    ActivateOnce(task);
-    return 0;
+    return TakeAndActivate(task, type, 0);
 }
 
 uint16_t AI_ACK_MODULE::StepTask(AI_TASK* task)
@@ -127,15 +119,13 @@ uint16_t AI_ACK_MODULE::StepTask(AI_TASK* task)
 
 int AI_SITE_MODULE::ClaimTaskKinds(uint16_t* kinds)
 {
-    return ClaimOne(kinds, task_kind::site_search);
+    return ClaimKind(kinds, task_kind::site_search);
 }
 
 uint16_t AI_SITE_MODULE::TakeTask(AI_TASK* task)
 {
     task->flags |= task_taken;
-    task->owner = type;
-    ActivateOnce(task);
-    return 0;
+    return TakeAndActivate(task, type, 0);
 }
 
 uint16_t AI_SITE_MODULE::StepTask(AI_TASK* base)
@@ -231,7 +221,7 @@ bool StillOwned(AI_CONNECT_TASK* task)
 
 int AI_CONNECT_MODULE::ClaimTaskKinds(uint16_t* kinds)
 {
-    return ClaimOne(kinds, task_kind::connect);
+    return ClaimKind(kinds, task_kind::connect);
 }
 
 uint16_t AI_CONNECT_MODULE::TakeTask(AI_TASK* base)
@@ -296,7 +286,7 @@ void CountGroupReport(AI_BUILD_GROUP_TASK* task, uint16_t succeeded_flag, bool s
 
 int AI_BUILD_GROUP_MODULE::ClaimTaskKinds(uint16_t* kinds)
 {
-    return ClaimOne(kinds, task_kind::build_group);
+    return ClaimKind(kinds, task_kind::build_group);
 }
 
 uint16_t AI_BUILD_GROUP_MODULE::TakeTask(AI_TASK* base)
@@ -345,7 +335,7 @@ uint16_t AI_BUILD_GROUP_MODULE::Execute(AI_TASK* task)
 
 int AI_COUNTER_MODULE::ClaimTaskKinds(uint16_t* kinds)
 {
-    return ClaimOne(kinds, task_kind::acknowledge);
+    return ClaimKind(kinds, task_kind::acknowledge);
 }
 
 void AI_COUNTER_MODULE::OnTaskChanged(bool added, AI_TASK* base)
@@ -393,7 +383,7 @@ void StartAttempt(AI_BUILD_TASK* task, uint16_t module)
 
 int AI_BUILD_MODULE::ClaimTaskKinds(uint16_t* kinds)
 {
-    return ClaimOne(kinds, task_kind::build);
+    return ClaimKind(kinds, task_kind::build);
 }
 
 uint16_t AI_BUILD_MODULE::TakeTask(AI_TASK* task)

@@ -62,12 +62,6 @@ bool IsBuildingType(uint16_t type)
     return type < building_type::count;
 }
 
-void Require(engine::FILE& stream, bool sound)
-{
-    if (!sound)
-        ThrowBadData(stream);
-}
-
 }  // namespace
 
 void AI_ACK_TASK::Load(engine::FILE& stream)
@@ -75,7 +69,7 @@ void AI_ACK_TASK::Load(engine::FILE& stream)
     AI_TASK::Load(stream);
     ACK_DATA data;
     ReadRecord(stream, data);
-    Require(stream, data.counter_index < COUNTER_COUNT && IsMapNode(data.x, data.y));
+    RequireSound(stream, data.counter_index < COUNTER_COUNT && IsMapNode(data.x, data.y));
     counter_index = data.counter_index;
     amount = data.amount;
     x = data.x;
@@ -93,9 +87,9 @@ void AI_SITE_SEARCH_TASK::Load(engine::FILE& stream)
     AI_TASK::Load(stream);
     SITE_SEARCH_DATA data;
     ReadRecord(stream, data);
-    Require(stream, IsBuildingType(data.building_type) && IsMapNode(data.x, data.y) && data.site_found <= 1 &&
+    RequireSound(stream, IsBuildingType(data.building_type) && IsMapNode(data.x, data.y) && data.site_found <= 1 &&
                         data.skip_once <= 1 && data.size_class <= 4);
-    Require(stream, iterator.Set(data.iterator, MAP_SIZE.width, MAP_SIZE.height));
+    RequireSound(stream, iterator.Set(data.iterator, MAP_SIZE.width, MAP_SIZE.height));
     building_type = data.building_type;
     x = data.x;
     y = data.y;
@@ -116,7 +110,7 @@ void AI_CONNECT_TASK::Load(engine::FILE& stream)
     AI_TASK::Load(stream);
     CONNECT_DATA data;
     ReadRecord(stream, data);
-    Require(stream, IsMapNode(data.x, data.y) && data.mode <= 1 && IsBuildingType(data.building_type));
+    RequireSound(stream, IsMapNode(data.x, data.y) && data.mode <= 1 && IsBuildingType(data.building_type));
     x = data.x;
     y = data.y;
     mode = data.mode;
@@ -134,7 +128,7 @@ void AI_BUILD_GROUP_TASK::Load(engine::FILE& stream)
     AI_TASK::Load(stream);
     BUILD_GROUP_DATA data;
     ReadRecord(stream, data);
-    Require(stream, IsBuildingType(data.building_type) && IsMapNode(data.x, data.y) &&
+    RequireSound(stream, IsBuildingType(data.building_type) && IsMapNode(data.x, data.y) &&
                         data.result_flags <= (site_succeeded | ack_succeeded) && data.reports <= 2);
     building_type = data.building_type;
     x = data.x;
@@ -158,7 +152,7 @@ void AI_BUILD_TASK::Load(engine::FILE& stream)
     ReadRecord(stream, data);
     const bool known_status = data.status == 0 || data.status == status_ready || data.status == status_no_site ||
                               data.status == status_failed;
-    Require(stream, IsBuildingType(data.building_type) && IsMapNode(data.x, data.y) && known_status &&
+    RequireSound(stream, IsBuildingType(data.building_type) && IsMapNode(data.x, data.y) && known_status &&
                         data.attempts <= max_attempts + 1);
     building_type = data.building_type;
     x = data.x;

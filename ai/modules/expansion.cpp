@@ -170,12 +170,6 @@ void TargetNearbyLand(const AI_TARGET_TASK& task)
     OrderPush(static_cast<uint16_t>(chosen.x), static_cast<uint16_t>(chosen.y));
 }
 
-void RequireSound(engine::FILE& stream, bool sound)
-{
-    if (!sound)
-        ThrowBadData(stream);
-}
-
 }  // namespace
 
 void AI_TARGET_TASK::Load(engine::FILE& stream)
@@ -289,15 +283,12 @@ bool FindApproachSite(uint16_t target_x, uint16_t target_y, uint8_t player, uint
 
 int AI_PUSH_MODULE::ClaimTaskKinds(uint16_t* kinds)
 {
-    kinds[0] = task_kind::push;
-    return 1;
+    return ClaimKind(kinds, task_kind::push);
 }
 
 uint16_t AI_PUSH_MODULE::TakeTask(AI_TASK* task)
 {
-    task->owner = type;
-    ActivateOnce(task);
-    return AI_DONE;
+    return TakeAndActivate(task, type, AI_DONE);
 }
 
 uint16_t AI_PUSH_MODULE::StepTask(AI_TASK* base)
@@ -367,15 +358,12 @@ uint16_t AI_PUSH_MODULE::Execute(AI_TASK* task)
 
 int AI_TARGET_MODULE::ClaimTaskKinds(uint16_t* kinds)
 {
-    kinds[0] = task_kind::target;
-    return 1;
+    return ClaimKind(kinds, task_kind::target);
 }
 
 uint16_t AI_TARGET_MODULE::TakeTask(AI_TASK* task)
 {
-    task->owner = type;
-    ActivateOnce(task);
-    return AI_DONE;
+    return TakeAndActivate(task, type, AI_DONE);
 }
 
 uint16_t AI_TARGET_MODULE::StepTask(AI_TASK* base)

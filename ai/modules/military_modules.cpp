@@ -221,11 +221,9 @@ void AI_DEFENCE_MODULE::CheckSector()
     AI_SECTOR_MAP* sectors = CURRENT_SECTOR_MAP;
     if (sectors == nullptr || sectors->Count() == 0)
         return;
-    int32_t c = column;
-    int32_t r = row;
-    sectors->Advance(c, r);
-    column = static_cast<uint16_t>(c);
-    row = static_cast<uint16_t>(r);
+    AdvanceSectorCursor(*sectors, column, row);
+    const int32_t c = column;
+    const int32_t r = row;
     const uint8_t player = CURRENT_AI_NUMBER;
     if (AI_SECTOR_MAP::CentreOwner(c, r) != player)
         return;

@@ -9,6 +9,7 @@
 #include "ai/framework/ai_player.h"
 #include "ai/sectors/ai_sector_map.h"
 #include "engine/core/file.h"
+#include "engine/core/stream_io.h"
 #include "world/map/map_pos.h"
 
 /** Reads a packed record of stored data; a short stream throws. */
@@ -52,4 +53,37 @@ TASK* AddNewTask(TASK* task, AI_TASK* parent, uint16_t requester)
 inline bool IsSectorCursor(const AI_SECTOR_MAP& sectors, uint16_t column, uint16_t row)
 {
     return (column == 0 || column < sectors.Columns()) && (row == 0 || row < sectors.Rows());
+}
+
+/** Moves a planner's sector cursor one sector on (column first, then row)
+ *  and leaves the new place in column and row. */
+inline void AdvanceSectorCursor(const AI_SECTOR_MAP& sectors, uint16_t& column, uint16_t& row)
+{
+    int32_t c = column;
+    int32_t r = row;
+    sectors.Advance(c, r);
+    column = static_cast<uint16_t>(c);
+    row = static_cast<uint16_t>(r);
+}
+
+/** Throws the file error unless the loaded value is sound. */
+inline void RequireSound(engine::FILE& stream, bool sound)
+{
+    if (!sound)
+        ThrowBadData(stream);
+}
+
+/** The one task kind a worker module claims. */
+inline int ClaimKind(uint16_t* kinds, uint16_t kind)
+{
+    kinds[0] = kind;
+    return 1;
+}
+
+/** A worker takes the task: it becomes the owner and the task active. */
+inline uint16_t TakeAndActivate(AI_TASK* task, uint16_t owner, uint16_t result)
+{
+    task->owner = owner;
+    ActivateOnce(task);
+    return result;
 }

@@ -89,15 +89,12 @@ void InitShortcutTask(AI_SHORTCUT_TASK& task, uint16_t from_flag, uint16_t to_fl
 
 int AI_SHORTCUT_MODULE::ClaimTaskKinds(uint16_t* kinds)
 {
-    kinds[0] = task_kind::shortcut;
-    return 1;
+    return ClaimKind(kinds, task_kind::shortcut);
 }
 
 uint16_t AI_SHORTCUT_MODULE::TakeTask(AI_TASK* task)
 {
-    task->owner = type;
-    ActivateOnce(task);
-    return 0;
+    return TakeAndActivate(task, type, 0);
 }
 
 uint16_t AI_SHORTCUT_MODULE::StepTask(AI_TASK* base)

@@ -207,12 +207,8 @@ void AI_SECTOR_PLANNER_MODULE::Think()
     if (sectors == nullptr || sectors->Count() == 0)
         return;
     for (int i = 0; i < sectors_per_think; ++i) {
-        int32_t c = column;
-        int32_t r = row;
-        sectors->Advance(c, r);
-        column = static_cast<uint16_t>(c);
-        row = static_cast<uint16_t>(r);
-        if (EvaluateSector(c, r))
+        AdvanceSectorCursor(*sectors, column, row);
+        if (EvaluateSector(column, row))
             return;
     }
 }
