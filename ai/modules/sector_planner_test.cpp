@@ -92,6 +92,13 @@ TEST_F(SECTOR_PLANNER_TEST, ASectorWhoseCentreIsNotThePlayersIsLeftAlone)
 TEST_F(SECTOR_PLANNER_TEST, AThinkMovesOnUntilASectorOrdersSomething)
 {
     PlantHalfTheSector();
+    // Only the wooded sector's centre is the player's.
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            if (column != 1 || row != 1)
+                SetNodeOwner(8 * column + 4, 8 * row + 4, 7);
+        }
+    }
     sectors = std::make_unique<AI_SECTOR_MAP>();
     MakePlayer({12, 14});
     auto* planner = static_cast<AI_SECTOR_PLANNER_MODULE*>(ai->GetModule(12));
@@ -99,6 +106,10 @@ TEST_F(SECTOR_PLANNER_TEST, AThinkMovesOnUntilASectorOrdersSomething)
     EXPECT_EQ(planner->column, 1);
     EXPECT_EQ(planner->row, 1);
     EXPECT_EQ(Orders().size(), 1u);
+    planner->Think();
+    EXPECT_EQ(Orders().size(), 2u) << "round the map and back to the same sector";
+    EXPECT_EQ(planner->column, 1);
+    EXPECT_EQ(planner->row, 1);
 }
 
 }  // namespace
