@@ -14,7 +14,7 @@ class FILE;
 
 #pragma pack(push, 1)
 /// The player's lists, kind map and number, stored as they stand.
-struct AI_PLAYER_HEADER {
+struct alignas(2) AI_PLAYER_HEADER {
     static constexpr uint16_t root_capacity = 100;
     static constexpr uint16_t new_capacity = 50;
     static constexpr uint16_t active_capacity = 100;

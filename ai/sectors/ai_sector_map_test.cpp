@@ -97,7 +97,7 @@ TEST_F(AI_SECTOR_MAP_TEST, ASectorOfMeadowGivesTheRecordOfItsNodes)
     };
     EXPECT_EQ(std::memcmp(&map.GetRecord(1, 1), expected, sizeof expected), 0);
     EXPECT_EQ(map.GetRecord(0, 0).small_site_share, 0);
-    EXPECT_EQ(map.GetRecord(0, 0).meadow_share, 100);
+    EXPECT_EQ(+map.GetRecord(0, 0).meadow_share, 100);
     EXPECT_EQ(CURRENT_SECTOR_MAP, &map);
 }
 
@@ -118,8 +118,8 @@ TEST_F(AI_SECTOR_MAP_TEST, OreOnAMountainIsHalvedUpTo250AndCappedBeyond)
     const AI_SECTOR_RECORD& record = map.GetRecord(1, 1);
     EXPECT_EQ(record.ore_kind_2, 125);
     EXPECT_EQ(record.ore_kind_3, 98);
-    EXPECT_EQ(record.mountain_share, 100);
-    EXPECT_EQ(record.flags, sector_has_land | sector_dry);
+    EXPECT_EQ(+record.mountain_share, 100);
+    EXPECT_EQ(+record.flags, sector_has_land | sector_dry);
 
     ForSectorNodes([](int i, int16_t x, int16_t y) {
         uint8_t resource = 0;
@@ -146,17 +146,17 @@ TEST_F(AI_SECTOR_MAP_TEST, FishInWaterAreCappedAt250AndWaterMarksTheSectorWet)
     AI_SECTOR_MAP map;
     const AI_SECTOR_RECORD& record = map.GetRecord(1, 1);
     EXPECT_EQ(record.fish_total, 250);
-    EXPECT_EQ(record.water_share, 100);
+    EXPECT_EQ(+record.water_share, 100);
     EXPECT_EQ(record.ore_kind_1, 0);
-    EXPECT_EQ(record.flags, sector_wet | sector_no_land);
+    EXPECT_EQ(+record.flags, sector_wet | sector_no_land);
 }
 
 TEST_F(AI_SECTOR_MAP_TEST, ASectorWithNeitherLandNorWaterKeepsItsStartFlags)
 {
     MakeMap(16, BARREN);
     AI_SECTOR_MAP map;
-    EXPECT_EQ(map.GetRecord(1, 1).flags, 0x0A);
-    EXPECT_EQ(map.GetRecord(1, 1).meadow_share + map.GetRecord(1, 1).water_share, 0);
+    EXPECT_EQ(+map.GetRecord(1, 1).flags, 0x0A);
+    EXPECT_EQ(+map.GetRecord(1, 1).meadow_share + map.GetRecord(1, 1).water_share, 0);
 }
 
 TEST_F(AI_SECTOR_MAP_TEST, EachRefreshRecomputesTheNextFourSectorsRowByRowWithWrap)
@@ -168,7 +168,7 @@ TEST_F(AI_SECTOR_MAP_TEST, EachRefreshRecomputesTheNextFourSectorsRowByRowWithWr
     Paint(WATER);
     map.Refresh();
     for (int column = 0; column < 8; ++column)
-        EXPECT_EQ(map.GetRecord(column, 0).water_share, column >= 1 && column <= 4 ? 100 : 0) << column;
+        EXPECT_EQ(+map.GetRecord(column, 0).water_share, column >= 1 && column <= 4 ? 100 : 0) << column;
     EXPECT_EQ(map.CursorColumn(), 4);
     EXPECT_EQ(map.CursorRow(), 0);
     for (int step = 1; step < 16; ++step)
@@ -177,7 +177,7 @@ TEST_F(AI_SECTOR_MAP_TEST, EachRefreshRecomputesTheNextFourSectorsRowByRowWithWr
     EXPECT_EQ(map.CursorRow(), 0);
     for (int row = 0; row < 8; ++row) {
         for (int column = 0; column < 8; ++column)
-            EXPECT_EQ(map.GetRecordWrapped(column + 8, row - 8).water_share, 100);
+            EXPECT_EQ(+map.GetRecordWrapped(column + 8, row - 8).water_share, 100);
     }
 }
 
