@@ -149,7 +149,7 @@ void AI_ECONOMY_MODULE::Load(engine::FILE& stream)
             ThrowBadData(stream);
     }
     data = loaded;
-    data.settings_applied = 0;
+    reapply_settings = true;
 }
 
 void AI_ECONOMY_MODULE::Save(engine::FILE& stream)

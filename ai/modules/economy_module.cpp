@@ -57,7 +57,7 @@ void AI_ECONOMY_MODULE::Think()
         if (data.cooldown[c] != 0)
             --data.cooldown[c];
     }
-    if (data.settings_applied == 0)
+    if (data.settings_applied == 0 || reapply_settings)
         ApplySettings();
     const uint32_t land = GetPlayerLandArea(CURRENT_AI_NUMBER);
     uint16_t hq_x = 0;
@@ -72,6 +72,7 @@ void AI_ECONOMY_MODULE::ApplySettings()
     const AI_PERSONALITY& personality = CurrentPersonality();
     const uint8_t player = CURRENT_AI_NUMBER;
     data.settings_applied = 1;
+    reapply_settings = false;
     PLAYER_SETTINGS& settings = *WORLD_PTRS.settings;
     for (uint8_t g = 0; g < 6; ++g) {
         for (uint8_t e = 0; e < 5; ++e)

@@ -48,7 +48,8 @@ public:
 
     bool WantsThink() const override { return true; }
     void Think() override;
-    /// Reads the data; the settings are applied again at the next action.
+    /// Reads the data as it stands; the settings are applied again at the
+    /// next action whatever the settings-applied flag says.
     void Load(engine::FILE& stream) override;
     void Save(engine::FILE& stream) override;
 
@@ -67,6 +68,9 @@ public:
     void CancelRequest(uint8_t category);
 
     ECONOMY_DATA data;
+    /// Set by a load: the next action applies the settings again. Kept out
+    /// of the stored flag so that a game saves again the bytes it loaded.
+    bool reapply_settings = false;
 
 private:
     void ApplySettings();

@@ -14,6 +14,8 @@
 #include "ai/modules/economy_module.h"
 #include "ai/modules/expansion.h"
 #include "ai/modules/road_upkeep.h"
+#include "ai/personality/ai_personality.h"
+#include "world/pools/player_settings.h"
 #include "ai/sectors/ai_sector_map.h"
 #include "engine/core/file_error.h"
 #include "engine/core/memory_stream.h"
@@ -249,6 +251,31 @@ TEST_F(MODULE_STREAM_TEST, EveryModuleTypeKeepsItsBytesAndRefusesWhatItCannotUse
     EXPECT_NO_THROW(planner->Load(in));
 }
 
+TEST_F(MODULE_STREAM_TEST, ALoadedEconomistKeepsItsBytesButAppliesItsSettingsAgain)
+{
+    MakePlayer({14});
+    auto* economist = static_cast<AI_ECONOMY_MODULE*>(ai->GetModule(14));
+    for (int i = 0; i < CurrentPersonality().EconomyPeriod; ++i)
+        economist->Think();
+    ASSERT_EQ(economist->data.settings_applied, 1);
+    const uint8_t wanted = static_cast<uint8_t>(CurrentPersonality().ToolShare[1]);
+    ASSERT_EQ(world->settings->GetToolShare(PLAYER, 17), wanted);
+    const BYTES saved = SavedModule(*economist);
+
+    world->settings->SetToolShare(PLAYER, 17, 3);
+    std::unique_ptr<AI_MODULE> loaded(CreateWorkerModule(14));
+    MEMORY_STREAM in("SAVE\\COMPY000.DAT", saved.data(), saved.size());
+    loaded->Load(in);
+    EXPECT_EQ(SavedModule(*loaded), saved) << "a save right after the load writes what was read";
+    for (int i = 0; i < CurrentPersonality().EconomyPeriod; ++i)
+        loaded->Think();
+    EXPECT_EQ(world->settings->GetToolShare(PLAYER, 17), wanted) << "applied again at its next action";
+    world->settings->SetToolShare(PLAYER, 17, 3);
+    for (int i = 0; i < CurrentPersonality().EconomyPeriod; ++i)
+        loaded->Think();
+    EXPECT_EQ(world->settings->GetToolShare(PLAYER, 17), 3) << "and only once";
+}
+
 TEST_F(MODULE_STREAM_TEST, ThePlayersFileWithWorkUnderWayLoadsAndSavesByteForByte)
 {
     InstallComputerPlayerHooks();
@@ -266,10 +293,7 @@ TEST_F(MODULE_STREAM_TEST, ThePlayersFileWithWorkUnderWayLoadsAndSavesByteForByt
     ASSERT_TRUE(player.AddTask(shortcut, nullptr, AI_NONE));
     auto* economist = static_cast<AI_ECONOMY_MODULE*>(player.GetModule(14));
     economist->AddRequest(3, 9, 9, false);
-    // A loaded economist applies its settings again, so its flag reads 0
-    // after every load whatever the file held; one that has not acted yet
-    // keeps the file's bytes.
-    economist->data.settings_applied = 0;
+    economist->data.settings_applied = 1;
     for (uint32_t t = 0; t < 6; ++t)
         player.Tick(t);
 
