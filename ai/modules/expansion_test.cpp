@@ -73,8 +73,9 @@ TEST_F(EXPANSION_TEST, APushEndsOnceItsTargetIsThePlayers)
     auto* push = new AI_PUSH_TASK;
     InitPushTask(*push, 12, 12);
     ASSERT_TRUE(ai->AddTask(push, nullptr, AI_NONE));
+    const uint16_t slot = push->slot;
     Run(3);
-    EXPECT_EQ(ai->GetTask(push->slot), nullptr) << "its target already was the player's";
+    EXPECT_EQ(ai->GetTask(slot), nullptr) << "its target already was the player's";
 }
 
 TEST_F(EXPANSION_TEST, APushOrdersAMilitaryBuildingAtTheBorder)
@@ -83,7 +84,9 @@ TEST_F(EXPANSION_TEST, APushOrdersAMilitaryBuildingAtTheBorder)
     auto* push = new AI_PUSH_TASK;
     InitPushTask(*push, 19, 6);
     ASSERT_TRUE(ai->AddTask(push, nullptr, AI_NONE));
+    const uint16_t slot = push->slot;
     Run(60);
+    ASSERT_EQ(ai->GetTask(slot), push) << "it waits for its building";
     int military = 0;
     for (uint16_t b = 0; b <= world->buildings->GetHighest(); ++b) {
         if (world->buildings->IsInUse(b) && Building(b).GetCategory() == building_category::military)
