@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -132,20 +133,23 @@ struct GAME_RECORD {
 void CountUnconnected(const WORLD& world, GAME_RECORD& record)
 {
     const FLAG_POOL& flags = *world.flags;
+    // Records are packed: their fields are copied out, never referred to.
     std::vector<uint8_t> reached(flags.GetCapacity(), 0);
     std::deque<uint16_t> wave;
     for (uint32_t i = 0; i < world.buildings->GetCapacity(); ++i) {
         const BUILDING& building = *world.buildings->GetRecord(static_cast<uint16_t>(i));
         if (building.IsUsed() && building.TestState(building_state::complete) != 0 &&
             BUILDING_TYPES[building.type].category == building_category::storehouse && !reached[building.flag]) {
-            reached[building.flag] = 1;
-            wave.push_back(building.flag);
+            const uint16_t flag = building.flag;
+            reached[flag] = 1;
+            wave.push_back(flag);
         }
     }
     while (!wave.empty()) {
-        const FLAG& flag = *flags.GetRecord(wave.front());
+        uint16_t neighbours[std::size(FLAG{}.neighbour)];
+        std::memcpy(neighbours, flags.GetRecord(wave.front())->neighbour, sizeof neighbours);
         wave.pop_front();
-        for (const uint16_t next : flag.neighbour) {
+        for (const uint16_t next : neighbours) {
             if (next < flags.GetCapacity() && flags.IsUsed(next) && !reached[next]) {
                 reached[next] = 1;
                 wave.push_back(next);
