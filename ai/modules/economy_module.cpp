@@ -2,6 +2,8 @@
 // storehouse, and the requests that the player's land calls for.
 #include "ai/modules/economy_module.h"
 
+#include <cstring>
+
 #include "ai/framework/ai_context.h"
 #include "ai/modules/construction_tasks.h"
 #include "ai/personality/ai_personality.h"
@@ -96,7 +98,9 @@ void AI_ECONOMY_MODULE::OrderAtNextStorehouse(bool small)
     const STORE* store = WORLD_PTRS.buildings->GetRecord(storehouse)->GetStoreRecord();
     if (store == nullptr)
         return;
-    const uint16_t* w = store->ware_counts;
+    // The store record is packed: its counts are copied out, not pointed at.
+    uint16_t w[STATS_WARE_KINDS];
+    std::memcpy(w, store->ware_counts, sizeof w);
     // Each stock rule orders its first building, then its second whether or
     // not the first was ordered: a first building already standing near the
     // storehouse must not keep the second from being ordered.
