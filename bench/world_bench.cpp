@@ -14,7 +14,10 @@
 // woodcutter, forester, quarry and sawmill joined by roads on a 64 x 64
 // map), stepping with its carriers, walkers and workers at work. And the
 // busy game (seven players' economies, their attacks and ships on a 256 x
-// 256 map) from step 50,000 on, and saving and loading it.
+// 256 map) from step 50,000 on, and saving and loading it. Last, seven
+// computer players on the shipped 256 x 256 map of seven realms from step
+// 50,000 on: world steps with them, and one computer player's scheduling
+// think alone.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -23,6 +26,10 @@
 #include <filesystem>
 #include <string>
 
+#include "ai/framework/ai_context.h"
+#include "ai/framework/ai_manager.h"
+#include "ai/framework/ai_player.h"
+#include "ai/sectors/ai_sector_map.h"
 #include "engine/core/core_classes.h"
 #include "engine/core/test_heap.h"
 #include "engine/gfx/map_layers.h"
@@ -31,8 +38,10 @@
 #include "session/world_container.h"
 #include "tools/economy_script/acceptance_economy.h"
 #include "tools/economy_script/busy_world.h"
+#include "tools/economy_script/computer_game.h"
 #include "world/economy/anim_program.h"
 #include "world/economy/building_types.h"
+#include "world/ai_hooks.h"
 #include "world/game_control_block.h"
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
@@ -604,6 +613,74 @@ void BM_LoadGame(benchmark::State& state)
 }
 BENCHMARK(BM_LoadGame)->Unit(benchmark::kMillisecond);
 
+// The game of seven computer players is made and run to step 50,000 once,
+// outside the timing, and runs on from one call to the next. Besides the
+// world's tables it has the game time (its players' cadence) and the
+// computer players' hooks and current objects, which the other games of
+// this program must not see.
+COMPUTER_GAME* COMPUTERS = nullptr;
+WORLD_SURROUNDINGS COMPUTER_SURROUNDINGS;
+uint32_t COMPUTER_TIME = 0;
+constexpr uint32_t COMPUTER_START_STEP = 50000;
+
+template <class BODY>
+void RunOnComputerGame(benchmark::State& state, BODY body)
+{
+    BENCH_SURROUNDINGS.Keep();
+    const uint32_t bench_time = GAME_TIME;
+    if (COMPUTERS == nullptr) {
+        ReseedWorldRandom();
+        COMPUTERS = new COMPUTER_GAME(COMPUTER_MAP::seven_realms);
+        COMPUTER_SURROUNDINGS.Keep();
+        if (COMPUTERS->ok)
+            COMPUTERS->Run(COMPUTER_START_STEP);
+        COMPUTER_TIME = GAME_TIME;
+    }
+    COMPUTER_SURROUNDINGS.Restore(*COMPUTERS->container->landscape, *COMPUTERS->container->world);
+    InstallComputerPlayerHooks();
+    CURRENT_AI_MANAGER = COMPUTERS->container->computer_players;
+    CURRENT_SECTOR_MAP = CURRENT_AI_MANAGER != nullptr ? CURRENT_AI_MANAGER->SectorMap() : nullptr;
+    GAME_TIME = COMPUTER_TIME;
+    if (!COMPUTERS->ok)
+        state.SkipWithError("the computer players' headquarters could not be placed");
+    else
+        body(state);
+    COMPUTER_TIME = GAME_TIME;
+    COMPUTER_SURROUNDINGS.Keep();
+    ResetWorldAiHooks();
+    GAME_TIME = bench_time;
+    BENCH_SURROUNDINGS.Restore(*BENCH_LANDSCAPE, *BENCH_WORLD);
+}
+
+// Items per second are world steps per second: with the computer players
+// (range 1), and of the same world with its computer players left out
+// (range 0), which tells their share.
+void BM_ComputerPlayersStep(benchmark::State& state)
+{
+    RunOnComputerGame(state, [](benchmark::State& timed) {
+        if (timed.range(0) == 0)
+            ResetWorldAiHooks();
+        for (auto _ : timed)
+            COMPUTERS->Run(1);
+        timed.SetItemsProcessed(timed.iterations());
+    });
+}
+BENCHMARK(BM_ComputerPlayersStep)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// One think of computer player 3 (personality 3): every planner module of
+// it thinks once; the world does not step meanwhile. (A scheduling step's
+// cost is the difference of the two step figures above, over the eight
+// steps in ten that tick a player.)
+void BM_ComputerPlayerThink(benchmark::State& state)
+{
+    RunOnComputerGame(state, [](benchmark::State& timed) {
+        AI_PLAYER& computer = *CURRENT_AI_MANAGER->Player(3);
+        for (auto _ : timed)
+            computer.ThinkAll();
+    });
+}
+BENCHMARK(BM_ComputerPlayerThink)->Unit(benchmark::kMicrosecond);
+
 constexpr int GARRISONS = 1000;
 constexpr uint8_t BENCH_PLAYERS = 8;
 
@@ -689,6 +766,15 @@ int main(int argc, char** argv)
         BENCH_SURROUNDINGS.Keep();
         BUSY_SURROUNDINGS.Restore(*BUSY->container->landscape, *BUSY->container->world);
         delete BUSY;
+        BENCH_SURROUNDINGS.Restore(*landscape, *BENCH_WORLD);
+    }
+    if (COMPUTERS != nullptr) {
+        BENCH_SURROUNDINGS.Keep();
+        COMPUTER_SURROUNDINGS.Restore(*COMPUTERS->container->landscape, *COMPUTERS->container->world);
+        // The game's computer players go through the hooks that made them.
+        InstallComputerPlayerHooks();
+        delete COMPUTERS;
+        ResetWorldAiHooks();
         BENCH_SURROUNDINGS.Restore(*landscape, *BENCH_WORLD);
     }
     BENCH_WORLD->Delete();

@@ -1,5 +1,6 @@
 // Entry of the game program: the machine, the explicit start-up sequence as
 // far as it is built, then an honest stop.
+#include "ai/framework/ai_manager.h"
 #include "engine/core/base_error.h"
 #include "engine/devices/mouse_driver.h"
 #include "engine/gfx/engine_resources.h"
@@ -36,6 +37,7 @@ int RunGame(int argc, char** argv)
             CD_PLAYER = &cd_audio;
         }
         InstallFileAccessHook();
+        InstallComputerPlayerHooks();
         ReadMissionProgress();
         ReadSavedResolution();
         CreateViewPatternClip();

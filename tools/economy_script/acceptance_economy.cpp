@@ -87,14 +87,17 @@ ANIMPROGRAM* MakeDataSetAnimPrograms()
     return programs;
 }
 
-WORLD_CONTAINER* StartFreeGame(const char* map_name, uint8_t players, ANIMPROGRAM*& programs)
+WORLD_CONTAINER* StartFreeGame(const char* map_name, uint8_t players, ANIMPROGRAM*& programs, bool computers)
 {
+    constexpr uint8_t personalities = 4;
     GAME_CONTROL = InitialGameControlBlock();
     GAME_CONTROL.game_mode = game_mode_free;
     for (uint8_t p = 0; p < CONTROL_PLAYERS; ++p) {
         GAME_CONTROL.slots[p].active = p < players ? 1 : 0;
-        if (p < players)
-            GAME_CONTROL.slots[p].control_type = control_human_mouse_1;
+        if (p < players) {
+            GAME_CONTROL.slots[p].control_type = computers ? control_computer : control_human_mouse_1;
+            GAME_CONTROL.slots[p].personality = static_cast<uint8_t>(computers ? p % personalities : 0);
+        }
     }
     std::strcpy(GAME_CONTROL.map_file_name, map_name);
     GAME_TIME = 0;
@@ -142,11 +145,16 @@ bool ACCEPTANCE_ECONOMY::Build()
            forester != ECONOMY_SCRIPT::none && quarry != ECONOMY_SCRIPT::none;
 }
 
-void ACCEPTANCE_ECONOMY::Run(uint32_t steps)
+void RunWorldSteps(WORLD& world, uint32_t steps)
 {
     while (steps > 0) {
         const uint16_t now = steps > 0xFFFF ? 0xFFFF : static_cast<uint16_t>(steps);
-        container->world->Tick(now);
+        world.Tick(now);
         steps -= now;
     }
+}
+
+void ACCEPTANCE_ECONOMY::Run(uint32_t steps)
+{
+    RunWorldSteps(*container->world, steps);
 }

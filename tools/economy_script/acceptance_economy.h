@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class ANIMPROGRAM;
+class WORLD;
 class WORLD_CONTAINER;
 
 namespace acceptance_map {
@@ -54,9 +55,13 @@ void WriteAcceptanceMap(const char* path);
 ANIMPROGRAM* MakeDataSetAnimPrograms();
 
 /** Starts a free game on the map file in the current directory for the
- *  players 0 .. players - 1, each a human: the data set's animation
+ *  players 0 .. players - 1, each a human, or with `computers` each a
+ *  computer player of personality player mod 4: the data set's animation
  *  programs (made into `programs`) for every player, game time 0. */
-WORLD_CONTAINER* StartFreeGame(const char* map_name, uint8_t players, ANIMPROGRAM*& programs);
+WORLD_CONTAINER* StartFreeGame(const char* map_name, uint8_t players, ANIMPROGRAM*& programs,
+                               bool computers = false);
+/** Runs world steps of the world, as many as asked. */
+void RunWorldSteps(WORLD& world, uint32_t steps);
 /** Ends a game StartFreeGame started and lets its programs go. */
 void EndFreeGame(WORLD_CONTAINER* container, ANIMPROGRAM* programs);
 

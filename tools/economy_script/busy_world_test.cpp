@@ -29,6 +29,7 @@
 #include "session/save_files.h"
 #include "session/save_game.h"
 #include "session/scratch_dos_dir.h"
+#include "tools/economy_script/save_set_test_support.h"
 #include "tools/economy_script/scripted_game_test_support.h"
 #include "world/economy/building_types.h"
 #include "world/message_system.h"
@@ -50,6 +51,7 @@ constexpr uint32_t ACCEPTANCE_STEPS = 50000;
 constexpr uint32_t CHECK_EVERY = 1000;
 constexpr uint8_t STONE_THROWER = 31;
 constexpr uint8_t SHIPYARD = 16;
+constexpr uint16_t SECOND_SAVE = 1;
 
 class BusyWorldTest : public SCRIPTED_GAME_TEST {};
 
@@ -79,95 +81,6 @@ int CountComplete(const WORLD& world, uint8_t type)
     return count;
 }
 
-// The seven files of a save, in the order they are written.
-using SAVE_FILES = std::vector<std::vector<uint8_t>>;
-
-std::vector<uint8_t> ReadHostFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void WriteHostFile(const std::string& path, const std::vector<uint8_t>& bytes)
-{
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-// The files of save `number` in the host folder that is drive C:'s current
-// directory; a file missing reads as empty.
-SAVE_FILES ReadSave(const std::filesystem::path& folder, uint16_t number)
-{
-    SAVE_FILES files;
-    for (uint8_t file = 0; file < save_file_count; ++file) {
-        std::string name = SaveFileName(static_cast<SAVE_FILE>(file), number);
-        std::replace(name.begin(), name.end(), '\\', '/');
-        files.push_back(ReadHostFile((folder / name).string()));
-    }
-    return files;
-}
-
-// A second process, forked before anything of the game exists: in a
-// scratch directory of its own, so that neither process reads a map file
-// the other is writing, it builds and runs the busy game as the test does,
-// saves it, copies the seven files to host files beside `stem` and ends;
-// its exit status is 0 only when it got that far with the invariants
-// holding.
-class SECOND_PROCESS {
-public:
-    explicit SECOND_PROCESS(std::string stem) : stem_(std::move(stem)), child_(fork())
-    {
-        if (child_ != 0)
-            return;
-        int status = 1;
-        {
-            const std::string name = std::filesystem::path(stem_).filename().string();
-            const SCRATCH_DOS_DIR own(name);
-            std::filesystem::create_directory(own.File("SAVE"));
-            BUSY_WORLD busy;
-            if (own.ok() && busy.ok && RunChecked(busy, ACCEPTANCE_STEPS).empty() &&
-                SaveGame(*busy.container, save_number)) {
-                const SAVE_FILES files = ReadSave(own.File(""), save_number);
-                for (size_t file = 0; file < files.size(); ++file)
-                    WriteHostFile(stem_ + "." + std::to_string(file), files[file]);
-                status = 0;
-            }
-        }
-        _exit(status);
-    }
-    ~SECOND_PROCESS() { Wait(); }
-    SECOND_PROCESS(const SECOND_PROCESS&) = delete;
-    SECOND_PROCESS& operator=(const SECOND_PROCESS&) = delete;
-
-    static constexpr uint16_t save_number = 1;
-
-    bool Started() const { return child_ > 0; }
-    /// Waits for the process; the save it made, nothing when it failed.
-    SAVE_FILES Finish()
-    {
-        SAVE_FILES files;
-        if (!Wait())
-            return files;
-        for (uint8_t file = 0; file < save_file_count; ++file)
-            files.push_back(ReadHostFile(stem_ + "." + std::to_string(file)));
-        return files;
-    }
-
-private:
-    bool Wait()
-    {
-        if (child_ <= 0)
-            return false;
-        int status = 0;
-        const bool waited = waitpid(child_, &status, 0) == child_;
-        child_ = 0;
-        return waited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-
-    std::string stem_;
-    pid_t child_;
-};
-
 // The most complete buildings of each type seen at any check.
 struct PEAKS {
     int complete[building_type::count] = {};
@@ -192,7 +105,12 @@ TEST_F(BusyWorldTest, ByStep50000InTwoProcessesEveryPlanStoodTheNeighboursFought
     // Both processes start from the generator's fixed seed, as a new game
     // process does.
     ReseedWorldRandom();
-    SECOND_PROCESS second(dir_->File("busy_second").string());
+    SECOND_PROCESS second(dir_->File("busy_second").string(), [] {
+        BUSY_WORLD busy;
+        return busy.ok && RunChecked(busy, ACCEPTANCE_STEPS).empty() && SaveGame(*busy.container, SECOND_SAVE)
+                   ? SECOND_SAVE
+                   : uint16_t{0};
+    });
     ASSERT_TRUE(second.Started());
     BUSY_WORLD busy;
     ASSERT_TRUE(busy.ok) << "every headquarters stands";
