@@ -3,6 +3,8 @@
 // alarms that must be heard over the rest.
 #include "tools/mkdata/effect_recipes.h"
 
+#include <iterator>
+
 const char* const EFFECT_GROUP_NAMES[effect_group_count] = {"work", "nature", "interface", "alarm"};
 
 const EFFECT_GROUP EFFECT_GROUP_OF_ROLE[] = {
@@ -34,5 +36,6 @@ const EFFECT_GROUP EFFECT_GROUP_OF_ROLE[] = {
     EFFECT_GROUP::alarm,     // chime
     EFFECT_GROUP::alarm,     // low_rumble
 };
+static_assert(std::size(EFFECT_GROUP_OF_ROLE) == static_cast<size_t>(SOUND_EFFECT_ROLE::low_rumble) + 1);
 
 const uint16_t EFFECT_GROUP_LOUD_RMS[effect_group_count] = {5800, 4630, 6530, 7300};

@@ -11,11 +11,21 @@
 /// Full scale of the synthesiser's working samples.
 inline constexpr int32_t pcm_full_scale = 32767;
 
-namespace pcm_sine_detail {
+/// One cycle of a waveform at 4096 points, the first repeated at the end so
+/// that any phase interpolates between two of them.
+inline constexpr int pcm_cycle_bits = 12;
+using PCM_CYCLE = std::array<int32_t, (1 << pcm_cycle_bits) + 1>;
 
-inline constexpr int table_bits = 12;
+/// The cycle's value at a phase (2^32 a full cycle), interpolated.
+inline int32_t PcmCycleAt(const PCM_CYCLE& cycle, uint32_t phase)
+{
+    const uint32_t index = phase >> (32 - pcm_cycle_bits);
+    const int64_t fraction = (phase >> (16 - pcm_cycle_bits)) & 0xFFFF;
+    return cycle[index] + static_cast<int32_t>((cycle[index + 1] - cycle[index]) * fraction >> 16);
+}
 
-/// Bhaskara's approximation over each half cycle (error below 0.2 %).
+/// Bhaskara's approximation of a sine over each half cycle (error below
+/// 0.2 %), -32767 to 32767.
 constexpr int32_t BhaskaraSine(uint32_t phase)
 {
     constexpr int64_t half_cycle = 65536;
@@ -25,24 +35,18 @@ constexpr int32_t BhaskaraSine(uint32_t phase)
     return static_cast<int32_t>((phase & 0x80000000u) != 0 ? -value : value);
 }
 
-inline constexpr std::array<int32_t, (1 << table_bits) + 1> table = [] {
-    std::array<int32_t, (1 << table_bits) + 1> points{};
+inline constexpr PCM_CYCLE pcm_sine_cycle = [] {
+    PCM_CYCLE points{};
     for (uint32_t i = 0; i < points.size(); ++i)
-        points[i] = BhaskaraSine(i << (32 - table_bits));
+        points[i] = BhaskaraSine(i << (32 - pcm_cycle_bits));
     return points;
 }();
 
-}  // namespace pcm_sine_detail
-
-/// Sine of a phase (2^32 a full cycle), -32767 to 32767: Bhaskara's
-/// approximation at 4096 points, interpolated (songs of minutes take one
-/// for every harmonic of every sample).
+/// Sine of a phase (2^32 a full cycle), -32767 to 32767, from a table, as
+/// songs of minutes take one for every harmonic of every sample.
 inline int32_t PcmSine(uint32_t phase)
 {
-    using namespace pcm_sine_detail;
-    const uint32_t index = phase >> (32 - table_bits);
-    const int64_t fraction = (phase >> (16 - table_bits)) & 0xFFFF;
-    return table[index] + static_cast<int32_t>((table[index + 1] - table[index]) * fraction >> 16);
+    return PcmCycleAt(pcm_sine_cycle, phase);
 }
 
 /// The phase step of `frequency_hz` at `rate_hz` (both may be fractional

@@ -23,27 +23,30 @@ uint32_t KeyCentiHz(int key)
     return octave >= 0 ? base << octave : base >> -octave;
 }
 
+/// One cycle of a tone of `harmonics` harmonics, harmonic k at 1/k.
+PCM_CYCLE HarmonicCycle(int harmonics)
+{
+    PCM_CYCLE cycle{};
+    for (uint32_t i = 0; i < cycle.size(); ++i) {
+        const uint32_t phase = i << (32 - pcm_cycle_bits);
+        for (int k = 1; k <= harmonics; ++k)
+            cycle[i] += PcmSine(phase * static_cast<uint32_t>(k)) / k;
+    }
+    return cycle;
+}
+
 void AddTone(std::vector<int32_t>& mix, size_t start, size_t length, uint32_t centi_hz, int32_t level,
-             uint32_t rate_hz, uint32_t decay_samples, int harmonics)
+             uint32_t rate_hz, uint32_t decay_samples, const PCM_CYCLE& cycle)
 {
     const size_t end = std::min(mix.size(), start + length);
     const size_t release = std::max<size_t>(1, rate_hz / 50);
     const size_t attack = std::max<size_t>(1, rate_hz / 200);
     PCM_DECAY decay(decay_samples);
-    uint32_t phases[3] = {0, 0, 0};
-    uint32_t steps[3];
-    int32_t weights[3];
-    for (int h = 0; h < 3; ++h) {
-        steps[h] = PcmPhaseStep(std::min<uint32_t>(centi_hz * static_cast<uint32_t>(h + 1), rate_hz * 45), rate_hz);
-        weights[h] = level / (h + 1);
-    }
+    uint32_t phase = 0;
+    const uint32_t step = PcmPhaseStep(centi_hz, rate_hz);
     for (size_t i = start; i < end; ++i) {
-        int64_t v = 0;
-        for (int h = 0; h < harmonics; ++h) {
-            v += int64_t{PcmSine(phases[h])} * weights[h];
-            phases[h] += steps[h];
-        }
-        v = (v >> 15) * decay.Next() >> 16;
+        int64_t v = (int64_t{PcmCycleAt(cycle, phase)} * level >> 15) * decay.Next() >> 16;
+        phase += step;
         const size_t into = i - start;
         if (into < attack)
             v = v * static_cast<int64_t>(into) / static_cast<int64_t>(attack);
@@ -57,7 +60,7 @@ void AddDrum(std::vector<int32_t>& mix, size_t start, int key, int32_t level, ui
 {
     const bool low = key == 35 || key == 36;
     if (low) {
-        AddTone(mix, start, rate_hz / 6, 5500, level, rate_hz, rate_hz / 25, 1);
+        AddTone(mix, start, rate_hz / 6, 5500, level, rate_hz, rate_hz / 25, pcm_sine_cycle);
         return;
     }
     const bool cymbal = key == 42 || key == 49 || key == 70 || key == 75 || key == 76;
@@ -75,6 +78,9 @@ std::vector<int16_t> RenderSongPcm(const XmidiSong& song, uint32_t rate_hz)
     const size_t tail = rate_hz * tail_ms / 1000;
     std::vector<int32_t> mix(static_cast<size_t>(uint64_t{song.end_tick} * rate_hz / kXmidiTicksPerSecond) + tail, 0);
     PCM_NOISE noise(0xC0FFEEu);
+    // The melody has three harmonics, harmony and bass two.
+    const PCM_CYCLE melody_cycle = HarmonicCycle(3);
+    const PCM_CYCLE accompaniment_cycle = HarmonicCycle(2);
     for (const XmidiEvent& event : song.events) {
         if ((event.status & 0xF0) != 0x90 || event.data2 == 0)
             continue;
@@ -87,9 +93,8 @@ std::vector<int16_t> RenderSongPcm(const XmidiSong& song, uint32_t rate_hz)
         if (channel == drum_channel) {
             AddDrum(mix, start, event.data1, level, rate_hz, noise);
         } else {
-            const int harmonics = channel == 0 ? 3 : 2;
             AddTone(mix, start, length, KeyCentiHz(event.data1), channel == 1 ? level / 2 : level, rate_hz,
-                    channel == 2 ? rate_hz / 2 : rate_hz, harmonics);
+                    channel == 2 ? rate_hz / 2 : rate_hz, channel == 0 ? melody_cycle : accompaniment_cycle);
         }
     }
     int64_t peak = 1;

@@ -220,14 +220,11 @@ TEST(Songs, SongsArePairwiseDifferentAndReadBack)
 TEST(Songs, EverySongAsTheGamePlaysItIsWithinOneDecibelOfTheOthers)
 {
     const uint32_t rate = ParseDriverIni(DriverKind::Digital, "DIG.INI", EffectsDriverIniText()).rate_hz;
+    SONG_PLAYER player(rate);
+    ASSERT_TRUE(player.ready()) << "no General MIDI synthesiser";
     std::vector<double> loudness;
-    for (int n = 1; n <= song_count; ++n) {
-        SONG_PLAYBACK played;
-        ASSERT_TRUE(PlaySongOnce(ComposeSong(n), rate, 0.0, &played)) << "no General MIDI synthesiser";
-        loudness.push_back(GatedLoudnessDb({{played.left.begin(), played.left.end()},
-                                            {played.right.begin(), played.right.end()}},
-                                           rate));
-    }
+    for (int n = 1; n <= song_count; ++n)
+        loudness.push_back(GatedLoudnessDb(player.Play(ComposeSong(n), 0.0).channels, rate));
     const auto [quietest, loudest] = std::minmax_element(loudness.begin(), loudness.end());
     std::string all;
     for (int n = 1; n <= song_count; ++n)

@@ -187,9 +187,8 @@ double BlockLoudness(double mean_square)
     return mean_square > 0 ? -0.691 + 10 * std::log10(mean_square) : -200.0;
 }
 
-}  // namespace
-
-double GatedLoudnessDb(const std::vector<std::vector<double>>& channels, uint32_t rate_hz)
+template <class SAMPLE>
+double GatedLoudnessOf(std::span<const std::vector<SAMPLE>> channels, uint32_t rate_hz)
 {
     const size_t block = rate_hz * 4 / 10;
     const size_t hop = rate_hz / 10;
@@ -198,7 +197,7 @@ double GatedLoudnessDb(const std::vector<std::vector<double>>& channels, uint32_
         return -200.0;
     // Energy of the weighted signal summed over channels, one value a hop.
     std::vector<double> hops(length / hop, 0.0);
-    for (const std::vector<double>& channel : channels) {
+    for (const std::vector<SAMPLE>& channel : channels) {
         BIQUAD shelf = HighShelf(4.0, 1500.0, std::numbers::sqrt2 / 2, rate_hz);
         BIQUAD cut = HighPass(38.0, 0.5, rate_hz);
         for (size_t i = 0; i < hops.size() * hop; ++i) {
@@ -227,6 +226,18 @@ double GatedLoudnessDb(const std::vector<std::vector<double>>& channels, uint32_
     };
     const double relative_gate = BlockLoudness(mean_above(-70.0)) - 10.0;
     return BlockLoudness(mean_above(std::max(-70.0, relative_gate)));
+}
+
+}  // namespace
+
+double GatedLoudnessDb(std::span<const std::vector<double>> channels, uint32_t rate_hz)
+{
+    return GatedLoudnessOf(channels, rate_hz);
+}
+
+double GatedLoudnessDb(std::span<const std::vector<float>> channels, uint32_t rate_hz)
+{
+    return GatedLoudnessOf(channels, rate_hz);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 struct SOUND_STRETCH {
@@ -50,7 +51,8 @@ double LoudPartRms(const std::vector<double>& samples, uint32_t rate_hz);
 /// weighted towards the frequencies the ear favours (a high shelf of +4 dB
 /// above about 1.5 kHz, a cut below about 40 Hz), measured over 400 ms blocks
 /// with the quiet ones gated out. Channels are summed by energy.
-double GatedLoudnessDb(const std::vector<std::vector<double>>& channels, uint32_t rate_hz);
+double GatedLoudnessDb(std::span<const std::vector<double>> channels, uint32_t rate_hz);
+double GatedLoudnessDb(std::span<const std::vector<float>> channels, uint32_t rate_hz);
 
 /// How many harmonics (2 to 12) of its strongest tone a sound holds within
 /// 30 dB of that tone, in the middle one of its loud 46 ms frames (0 for a

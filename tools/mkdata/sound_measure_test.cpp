@@ -123,14 +123,15 @@ TEST(Harmonics, APureToneHasNoneWhateverItsGlideAndARichToneHasThem)
 TEST(GatedLoudness, ASineReadsAtItsLevelSilenceIsGatedAndRumbleWeighsLess)
 {
     const std::vector<double> tone = Tone(3.0, 997, 997, 1, 0.5);
-    const double level = GatedLoudnessDb({tone}, rate);
+    using CHANNELS = std::vector<std::vector<double>>;
+    const double level = GatedLoudnessDb(CHANNELS{tone}, rate);
     // A full-scale sine of about 1 kHz in one channel reads -3 dB.
     EXPECT_NEAR(level, -3.0 + 20 * std::log10(0.5), 0.3);
     std::vector<double> with_silence(tone);
     with_silence.resize(tone.size() * 3, 0.0);
-    EXPECT_NEAR(GatedLoudnessDb({with_silence}, rate), level, 0.3);
-    EXPECT_NEAR(GatedLoudnessDb({tone, tone}, rate), level + 3.0, 0.1);
-    EXPECT_LT(GatedLoudnessDb({Tone(3.0, 30, 30, 1, 0.5)}, rate), level - 3.0);
+    EXPECT_NEAR(GatedLoudnessDb(CHANNELS{with_silence}, rate), level, 0.3);
+    EXPECT_NEAR(GatedLoudnessDb(CHANNELS{tone, tone}, rate), level + 3.0, 0.1);
+    EXPECT_LT(GatedLoudnessDb(CHANNELS{Tone(3.0, 30, 30, 1, 0.5)}, rate), level - 3.0);
 }
 
 }  // namespace

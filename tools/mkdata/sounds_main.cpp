@@ -50,13 +50,6 @@ void WriteFile(const fs::path& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::string Loudness(const std::vector<std::vector<double>>& channels, uint32_t rate_hz)
-{
-    char text[64];
-    std::snprintf(text, sizeof(text), "loudness %6.1f dB", GatedLoudnessDb(channels, rate_hz));
-    return text;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -82,30 +75,35 @@ int main(int argc, char** argv)
                    (step.found ? "  CLICKS at " + std::to_string(step.seconds) + " s" : ""));
     }
     const uint32_t song_rate = ParseDriverIni(DriverKind::Digital, "DIG.INI", EffectsDriverIniText()).rate_hz;
+    SONG_PLAYER player(song_rate);
+    if (!player.ready()) {
+        std::fprintf(stderr, "the General MIDI synthesiser or its sound font failed\n");
+        return 1;
+    }
     for (int n = 1; n <= song_count; ++n) {
         char name[32];
         std::snprintf(name, sizeof(name), "song_%02d.wav", n);
-        SONG_PLAYBACK played;
-        if (!PlaySongOnce(ComposeSong(n), song_rate, song_tail_seconds, &played)) {
-            std::fprintf(stderr, "%s: the synthesiser or its sound font failed\n", name);
-            return 1;
-        }
+        const SONG_PLAYBACK played = player.Play(ComposeSong(n), song_tail_seconds);
+        const std::vector<float>& left = played.channels[0];
         std::vector<int16_t> stereo;
-        for (size_t i = 0; i < played.left.size(); ++i) {
-            for (float v : {played.left[i], played.right[i]})
-                stereo.push_back(static_cast<int16_t>(std::clamp(v * 32768.0f, -32768.0f, 32767.0f)));
+        for (size_t i = 0; i < left.size(); ++i) {
+            for (const std::vector<float>& channel : played.channels)
+                stereo.push_back(static_cast<int16_t>(std::clamp(channel[i] * 32768.0f, -32768.0f, 32767.0f)));
         }
         WriteFile(out / name, Wav16Bytes(stereo, song_rate, 2));
-        const std::vector<double> left(played.left.begin(), played.left.end());
-        const std::vector<double> right(played.right.begin(), played.right.end());
-        Report(name, left, song_rate, Loudness({left, right}, song_rate));
+        char loudness[64];
+        std::snprintf(loudness, sizeof(loudness), "loudness %6.1f dB", GatedLoudnessDb(played.channels, song_rate));
+        Report(name, std::vector<double>(left.begin(), left.end()), song_rate, loudness);
     }
     for (int track = 2; track < 2 + cd_track_count; ++track) {
         const std::vector<int16_t> pcm = MakeCdTrack(track);
         const std::string name = "cd_track_0" + std::to_string(track) + ".wav";
         WriteFile(out / name, Wav16Bytes(pcm, cd_track_rate_hz));
         const std::vector<double> samples = CentredSamples(pcm);
-        Report(name, samples, cd_track_rate_hz, Loudness({samples}, cd_track_rate_hz));
+        char loudness[64];
+        std::snprintf(loudness, sizeof(loudness), "loudness %6.1f dB",
+                      GatedLoudnessDb(std::span(&samples, 1), cd_track_rate_hz));
+        Report(name, samples, cd_track_rate_hz, loudness);
     }
     return 0;
 }
