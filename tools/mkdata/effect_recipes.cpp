@@ -17,7 +17,9 @@ constexpr int32_t dark = 4000;
 
 void Hammer(SOUND_BUILDER& s)
 {
-    s.Noise(0, 25, loud, bright, 5);
+    // The strike's noise stays below the ring, so the sound's peak does not
+    // hold its loudness down.
+    s.Noise(0, 25, medium, bright, 5);
     s.Tone(0, 90, 90000, 80000, loud, 15);
     s.Tone(0, 90, 210000, 200000, medium, 10);
 }
@@ -33,7 +35,7 @@ void Saw(SOUND_BUILDER& s)
 
 void Axe(SOUND_BUILDER& s)
 {
-    s.Noise(0, 60, loud, bright, 12);
+    s.Noise(0, 60, medium, bright, 12);
     s.Tone(0, 180, 16000, 11000, loud, 40);
 }
 
