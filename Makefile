@@ -45,7 +45,8 @@ data: play-programs
 play: data
 	cd $(DATA)/game && PLATFORM_CDAUDIO="$(CURDIR)/$(DATA)/cdaudio" ../../../$(RELEASE)/session/game $(GAME_ARGS)
 
-# Every effect, songs 1 and 2 and the CD tracks as WAV files in build/release/sounds.
+# Every effect, every song as the game plays it and the CD tracks as WAV files
+# in build/release/sounds, with a line each of what was measured.
 sounds: release
 	$(RELEASE)/tools/mkdata/mkdata_sounds $(RELEASE)/sounds
 

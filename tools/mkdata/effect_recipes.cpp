@@ -1,101 +1,12 @@
-// The effects' recipes: tones, noise bursts, filtered noise and envelopes.
-// Frequencies are in hundredths of a hertz and stay below 45 % of the rate.
+// The effects' recipes: tones, voices of harmonics, noise bursts, filtered
+// noise and envelopes. Frequencies are in hundredths of a hertz and stay
+// below 45 % of the rate.
 #include "tools/mkdata/effect_recipes.h"
 
-#include <algorithm>
-
 #include "session/sound_effects.h"
-#include "tools/mkdata/pcm_synth.h"
+#include "tools/mkdata/effect_builder.h"
 
 namespace {
-
-/// A sound being built: `length` samples at `rate`.
-class SOUND_BUILDER {
-public:
-    SOUND_BUILDER(uint32_t rate_hz, uint32_t length_ms, uint32_t seed)
-        : rate_(rate_hz), samples_(static_cast<size_t>(rate_hz) * length_ms / 1000, 0), noise_(seed)
-    {
-    }
-
-    uint32_t rate() const { return rate_; }
-    size_t size() const { return samples_.size(); }
-    size_t At(uint32_t ms) const { return std::min(samples_.size(), static_cast<size_t>(rate_) * ms / 1000); }
-    uint32_t Samples(uint32_t ms) const { return rate_ * ms / 1000; }
-    PCM_NOISE& noise() { return noise_; }
-    std::vector<int32_t>& samples() { return samples_; }
-
-    /// A highest usable frequency in hundredths of a hertz.
-    uint32_t Limit(uint32_t centi_hz) const { return std::min(centi_hz, rate_ * 45); }
-
-    /// A tone gliding from `from` to `to` (hundredths of a hertz) between
-    /// `start_ms` and `end_ms`, at `level` (of 32767), decaying with
-    /// `decay_ms` (0: held), with `vibrato_centi` of vibrato at 6 Hz.
-    void Tone(uint32_t start_ms, uint32_t end_ms, uint32_t from, uint32_t to, int32_t level, uint32_t decay_ms,
-              uint32_t attack_ms = 2, uint32_t vibrato_centi = 0)
-    {
-        const size_t begin = At(start_ms);
-        const size_t end = At(end_ms);
-        if (end <= begin)
-            return;
-        from = Limit(from);
-        to = Limit(to);
-        PCM_DECAY decay(decay_ms == 0 ? 0x7FFFFFFF : Samples(decay_ms));
-        const uint32_t attack = std::max<uint32_t>(1, Samples(attack_ms));
-        uint32_t phase = 0;
-        uint32_t vibrato_phase = 0;
-        const uint32_t vibrato_step = PcmPhaseStep(600, rate_);
-        for (size_t i = begin; i < end; ++i) {
-            const int64_t progress = static_cast<int64_t>(i - begin);
-            const int64_t span = static_cast<int64_t>(end - begin);
-            int64_t frequency = from + (int64_t{to} - from) * progress / span;
-            frequency += int64_t{PcmSine(vibrato_phase)} * vibrato_centi / 32767;
-            vibrato_phase += vibrato_step;
-            phase += PcmPhaseStep(static_cast<uint32_t>(std::max<int64_t>(frequency, 100)), rate_);
-            int64_t v = int64_t{PcmSine(phase)} * level / 32767 * decay.Next() >> 16;
-            if (progress < attack)
-                v = v * progress / attack;
-            samples_[i] += static_cast<int32_t>(v);
-        }
-    }
-
-    /// Noise between `start_ms` and `end_ms` at `level`, low-passed with
-    /// `coefficient` (Q16), decaying with `decay_ms` (0: held), rising over
-    /// `attack_ms`.
-    void Noise(uint32_t start_ms, uint32_t end_ms, int32_t level, int32_t coefficient, uint32_t decay_ms,
-               uint32_t attack_ms = 1)
-    {
-        const size_t begin = At(start_ms);
-        const size_t end = At(end_ms);
-        PCM_LOWPASS filter(coefficient);
-        PCM_DECAY decay(decay_ms == 0 ? 0x7FFFFFFF : Samples(decay_ms));
-        const uint32_t attack = std::max<uint32_t>(1, Samples(attack_ms));
-        for (size_t i = begin; i < end; ++i) {
-            int64_t v = int64_t{filter.Next(noise_.Next())} * level / 32767 * decay.Next() >> 16;
-            const int64_t progress = static_cast<int64_t>(i - begin);
-            if (progress < attack)
-                v = v * progress / attack;
-            samples_[i] += static_cast<int32_t>(v);
-        }
-    }
-
-    /// Multiplies `start_ms`-`end_ms` by a slow swell of `rate_centi_hz`
-    /// between `floor` and 1 (Q16).
-    void Swell(uint32_t start_ms, uint32_t end_ms, uint32_t rate_centi_hz, int32_t floor)
-    {
-        uint32_t phase = 0;
-        const uint32_t step = PcmPhaseStep(rate_centi_hz, rate_);
-        for (size_t i = At(start_ms); i < At(end_ms); ++i) {
-            const int64_t wave = (int64_t{PcmSine(phase)} + 32767) * (65536 - floor) / 65534 + floor;
-            samples_[i] = static_cast<int32_t>(samples_[i] * wave >> 16);
-            phase += step;
-        }
-    }
-
-private:
-    uint32_t rate_;
-    std::vector<int32_t> samples_;
-    PCM_NOISE noise_;
-};
 
 constexpr int32_t loud = 30000;
 constexpr int32_t medium = 16000;
@@ -106,9 +17,11 @@ constexpr int32_t dark = 4000;
 
 void Hammer(SOUND_BUILDER& s)
 {
-    s.Noise(0, 25, loud, bright, 5);
-    s.Tone(0, 90, 90000, 80000, loud, 15, 1);
-    s.Tone(0, 90, 210000, 200000, medium, 10, 1);
+    // The strike's noise stays below the ring, so the sound's peak does not
+    // hold its loudness down.
+    s.Noise(0, 25, medium, bright, 5);
+    s.Tone(0, 90, 90000, 80000, loud, 15);
+    s.Tone(0, 90, 210000, 200000, medium, 10);
 }
 
 void Saw(SOUND_BUILDER& s)
@@ -122,15 +35,15 @@ void Saw(SOUND_BUILDER& s)
 
 void Axe(SOUND_BUILDER& s)
 {
-    s.Noise(0, 60, loud, bright, 12);
-    s.Tone(0, 180, 16000, 11000, loud, 40, 1);
+    s.Noise(0, 60, medium, bright, 12);
+    s.Tone(0, 180, 16000, 11000, loud, 40);
 }
 
 void Pick(SOUND_BUILDER& s)
 {
     s.Noise(0, 15, medium, bright, 4);
-    s.Tone(0, 140, 240000, 235000, loud, 25, 1);
-    s.Tone(0, 140, 370000, 360000, soft, 15, 1);
+    s.Tone(0, 140, 240000, 235000, loud, 25);
+    s.Tone(0, 140, 370000, 360000, soft, 15);
 }
 
 void Shovel(SOUND_BUILDER& s)
@@ -142,21 +55,22 @@ void Shovel(SOUND_BUILDER& s)
 void Anvil(SOUND_BUILDER& s)
 {
     s.Noise(0, 10, loud, bright, 3);
-    s.Tone(0, 700, 120000, 120000, loud, 180, 1);
-    s.Tone(0, 700, 265000, 265000, medium, 120, 1);
-    s.Tone(0, 700, 390000, 390000, soft, 80, 1);
+    s.Tone(0, 700, 120000, 120000, loud, 180);
+    s.Tone(0, 700, 265000, 265000, medium, 120);
+    s.Tone(0, 700, 390000, 390000, soft, 80);
 }
 
 void Blow(SOUND_BUILDER& s)
 {
-    s.Tone(0, 180, 11000, 7000, loud, 40, 1);
+    s.Tone(0, 180, 11000, 7000, loud, 40);
     s.Noise(0, 80, medium, mellow, 20);
 }
 
 void Death(SOUND_BUILDER& s)
 {
-    s.Tone(0, 900, 40000, 12000, loud, 500, 20, 1500);
-    s.Tone(0, 900, 80000, 24000, soft, 300, 20, 3000);
+    // A hoarse cry falling into a groan, with a breath of air under it.
+    s.Voice(0, 900, 40000, 12000, loud, 500, 20, 1500, groan_timbre);
+    s.Noise(0, 500, soft / 2, mellow, 250, 30);
 }
 
 void TreeFall(SOUND_BUILDER& s)
@@ -165,8 +79,8 @@ void TreeFall(SOUND_BUILDER& s)
     s.Tone(0, 800, 9000, 14000, soft / 2, 0, 150, 400);
     s.Tone(0, 800, 18000, 28000, soft / 4, 0, 150, 800);
     // The crash: branches and trunk hitting the ground.
-    s.Noise(800, 1800, 2 * loud, bright, 350, 5);
-    s.Tone(800, 1500, 7000, 5000, loud, 200, 5);
+    s.Noise(800, 1800, 2 * loud, bright, 350);
+    s.Tone(800, 1500, 7000, 5000, loud, 200);
 }
 
 void Splash(SOUND_BUILDER& s)
@@ -183,7 +97,7 @@ void Grind(SOUND_BUILDER& s)
 
 void Thud(SOUND_BUILDER& s)
 {
-    s.Tone(0, 160, 8000, 6000, loud, 45, 1);
+    s.Tone(0, 160, 8000, 6000, loud, 45);
     s.Noise(0, 40, soft, dark, 10);
 }
 
@@ -203,9 +117,10 @@ void Paddle(SOUND_BUILDER& s)
 void Fire(SOUND_BUILDER& s)
 {
     s.Noise(0, 1200, medium, dark, 0, 200);
+    // Crackles only once the roar has risen, each a short bright snap.
     for (int crackle = 0; crackle < 14; ++crackle) {
-        const uint32_t start = 40 + s.noise().Below(1100);
-        s.Noise(start, start + 6, loud, bright, 2);
+        const uint32_t start = 150 + s.noise().Below(1000);
+        s.Noise(start, start + 16, medium, bright, 3);
     }
 }
 
@@ -213,7 +128,7 @@ void BuildingWork(SOUND_BUILDER& s)
 {
     for (uint32_t knock = 0; knock < 3; ++knock) {
         const uint32_t start = knock * 260;
-        s.Tone(start, start + 200, 14000 + knock * 2000, 12000, loud, 50, 1);
+        s.Tone(start, start + 200, 14000 + knock * 2000, 12000, loud, 50);
         s.Noise(start, start + 30, medium, mellow, 8);
     }
 }
@@ -234,23 +149,24 @@ void Water(SOUND_BUILDER& s)
     s.Swell(0, 1200, 250, 10000);
     for (int drop = 0; drop < 5; ++drop) {
         const uint32_t start = 100 + s.noise().Below(900);
-        s.Tone(start, start + 60, 60000, 110000, soft, 20, 2);
+        s.Tone(start, start + 60, 60000, 110000, soft, 20);
     }
 }
 
 void AnimalType8(SOUND_BUILDER& s)
 {
-    s.Tone(0, 800, 16000, 13000, loud, 0, 80, 500);
-    s.Tone(0, 800, 32000, 26000, medium, 0, 80, 1000);
-    s.Tone(0, 800, 48000, 39000, soft, 0, 80, 1500);
+    // A long low call that sinks at its end.
+    s.Voice(0, 800, 15000, 12500, loud, 0, 80, 500, low_call_timbre);
+    s.Swell(0, 800, 125, 36000);
 }
 
 void AnimalType6(SOUND_BUILDER& s)
 {
+    // Two quavering bleats.
     for (uint32_t call = 0; call < 2; ++call) {
         const uint32_t start = call * 220;
-        s.Tone(start, start + 170, 70000, 50000, loud, 120, 10, 2000);
-        s.Tone(start, start + 170, 140000, 100000, soft, 80, 10);
+        s.Voice(start, start + 170, 70000, 50000, loud, 120, 10, 2000, bleat_timbre);
+        s.Swell(start, start + 170, 2200, 30000);
     }
 }
 
@@ -260,26 +176,26 @@ void Refusal(SOUND_BUILDER& s)
         const uint32_t start = part * 220;
         const uint32_t pitch = part == 0 ? 30000 : 21000;
         for (uint32_t harmonic = 1; harmonic <= 5; harmonic += 2)
-            s.Tone(start, start + 200, pitch * harmonic, pitch * harmonic, loud / harmonic, 0, 5);
+            s.Tone(start, start + 200, pitch * harmonic, pitch * harmonic, loud / harmonic, 0);
     }
 }
 
 void MouseClick(SOUND_BUILDER& s)
 {
-    s.Noise(0, 4, loud, bright, 1);
-    s.Tone(0, 35, 300000, 280000, loud, 6, 1);
+    s.Noise(0, 16, loud, bright, 2);
+    s.Tone(0, 35, 300000, 280000, loud, 6);
 }
 
 void WindowIcon(SOUND_BUILDER& s)
 {
-    s.Tone(0, 160, 60000, 120000, loud, 0, 5);
+    s.Tone(0, 160, 60000, 120000, loud, 0);
 }
 
 void CheatConfirmed(SOUND_BUILDER& s)
 {
     const uint32_t notes[] = {52300, 65900, 78400};
     for (uint32_t i = 0; i < 3; ++i)
-        s.Tone(i * 150, i * 150 + 140, notes[i], notes[i], loud, 0, 5);
+        s.Tone(i * 150, i * 150 + 140, notes[i], notes[i], loud, 0);
 }
 
 void Fanfare(SOUND_BUILDER& s)
@@ -289,14 +205,14 @@ void Fanfare(SOUND_BUILDER& s)
     const uint32_t notes[] = {26200, 33000, 39200, 52300};
     for (uint32_t i = 0; i < 4; ++i) {
         const uint32_t start = i * 250;
-        s.Tone(start, 1500, notes[i], notes[i], i == 3 ? loud : medium, i == 3 ? 0 : 150, 20);
+        s.Voice(start, 1500, notes[i], notes[i], i == 3 ? loud : medium, i == 3 ? 0 : 150, 20, 0, brass_timbre);
     }
 }
 
 void Chime(SOUND_BUILDER& s)
 {
-    s.Tone(0, 900, 88000, 88000, loud, 300, 2);
-    s.Tone(0, 900, 242800, 242800, medium, 150, 2);
+    s.Tone(0, 900, 88000, 88000, loud, 300);
+    s.Tone(0, 900, 242800, 242800, medium, 150);
 }
 
 void LowRumble(SOUND_BUILDER& s)
@@ -366,5 +282,7 @@ std::vector<uint8_t> MakeSoundEffect(int n)
 {
     const uint32_t rate = SoundEffectRate(n);
     const uint32_t seed = 0x5EED0000u + static_cast<uint32_t>(n);
-    return FinishPcm8(SynthesiseEffect(SOUND_EFFECT_ROLES[n - 1], rate, seed), rate);
+    const SOUND_EFFECT_ROLE role = SOUND_EFFECT_ROLES[n - 1];
+    const EFFECT_GROUP group = EFFECT_GROUP_OF_ROLE[static_cast<int>(role)];
+    return FinishPcm8(SynthesiseEffect(role, rate, seed), rate, EFFECT_GROUP_LOUD_RMS[static_cast<int>(group)]);
 }

@@ -35,46 +35,92 @@ constexpr DRUM_LINE drum_patterns[][3] = {
     {{70, 50, 0b11111111}, {76, 45, 0b00010001}, {35, 60, 0b00000001}},   // shaker
 };
 
+// The CD pieces' last chord rings at least this long.
+constexpr uint32_t coda_min_ticks = 5 * kXmidiTicksPerSecond;
+
 class COMPOSER {
 public:
     explicit COMPOSER(const SONG_MOOD& mood, uint32_t seed) : mood_(mood), random_(seed) {}
 
+    /// A looping song of about the mood's length.
     XmidiSong Compose()
     {
-        const uint32_t bar_ticks = uint32_t{mood_.ticks_per_beat} * beats_per_bar;
         const uint32_t target_ticks = uint32_t{mood_.target_seconds} * kXmidiTicksPerSecond;
         // Whole passes of the progression, at least 60 seconds long.
-        const uint32_t pass_ticks = bar_ticks * 8;
-        const uint32_t passes = std::max<uint32_t>(1, (target_ticks + pass_ticks / 2) / pass_ticks);
+        const uint32_t passes = std::max<uint32_t>(1, (target_ticks + PassTicks() / 2) / PassTicks());
+        Passes(passes, false);
+        return Finished(passes * PassTicks());
+    }
+
+    /// A piece with a soft opening and a last chord, at least `min_ticks` long.
+    XmidiSong ComposePiece(uint32_t min_ticks)
+    {
+        const uint32_t coda_ticks = std::max(coda_min_ticks, 2 * BarTicks());
+        const uint32_t body_ticks = min_ticks > coda_ticks ? min_ticks - coda_ticks : 0;
+        const uint32_t passes = std::max<uint32_t>(1, (body_ticks + PassTicks() - 1) / PassTicks());
+        Passes(passes, true);
+        Coda(passes * PassTicks(), coda_ticks);
+        return Finished(passes * PassTicks() + coda_ticks);
+    }
+
+private:
+    uint32_t BarTicks() const { return uint32_t{mood_.ticks_per_beat} * beats_per_bar; }
+    uint32_t PassTicks() const { return BarTicks() * 8; }
+
+    XmidiSong Finished(uint32_t end_tick)
+    {
+        song_.end_tick = end_tick;
+        std::stable_sort(song_.events.begin(), song_.events.end(),
+                         [](const XmidiEvent& a, const XmidiEvent& b) { return a.tick < b.tick; });
+        return song_;
+    }
+
+    /// The passes of the progression. With `soft_opening` the first two
+    /// bars play the harmony alone, broken and swelling, and the band joins
+    /// on the third.
+    void Passes(uint32_t passes, bool soft_opening)
+    {
+        const uint32_t bar_ticks = BarTicks();
         song_.timbres = {{mood_.melody_program, 0}, {mood_.harmony_program, 0}, {mood_.bass_program, 0}};
         Program(0, melody_channel, mood_.melody_program);
         Program(0, harmony_channel, mood_.harmony_program);
         Program(0, bass_channel, mood_.bass_program);
-        Controller(0, melody_channel, 7, 110);
-        Controller(0, harmony_channel, 7, 80);
-        Controller(0, bass_channel, 7, 100);
-        Controller(0, drum_channel, 7, 90);
+        Volume(melody_channel, 90);
+        Volume(harmony_channel, 65);
+        Volume(bass_channel, 82);
+        Volume(drum_channel, 74);
         motif_.clear();
         for (uint32_t pass = 0; pass < passes; ++pass) {
             for (int bar = 0; bar < 8; ++bar) {
                 const uint32_t start = (pass * 8 + static_cast<uint32_t>(bar)) * bar_ticks;
                 const int degree = mood_.progression[bar];
-                Harmony(start, degree);
-                Bass(start, degree);
-                Drums(start, pass, bar);
+                const bool opening = soft_opening && pass == 0 && bar < 2;
+                Harmony(start, degree, opening ? 55 + bar * 20 : 100, opening || mood_.harmony_style == 1);
+                if (!opening) {
+                    Bass(start, degree);
+                    Drums(start, pass, bar);
+                }
                 // The first pass opens with harmony alone; the melody's motif
                 // comes back varied in later passes.
                 if (pass > 0 || bar >= 2)
                     Melody(start, degree, bar == 7, pass);
             }
         }
-        song_.end_tick = passes * pass_ticks;
-        std::stable_sort(song_.events.begin(), song_.events.end(),
-                         [](const XmidiEvent& a, const XmidiEvent& b) { return a.tick < b.tick; });
-        return song_;
     }
 
-private:
+    /// The tonic struck by the whole band and left to ring.
+    void Coda(uint32_t start, uint32_t ticks)
+    {
+        // Every note ends half a second before the piece, so it ends in silence.
+        const uint32_t held = ticks - kXmidiTicksPerSecond / 2;
+        for (int degree : {0, 2, 4})
+            Note(start, harmony_channel, Key(degree, -1), 80, held);
+        Note(start, bass_channel, Key(0, -2), 105, held);
+        Note(start, melody_channel, Key(0, 1), 100, held);
+        Note(start, drum_channel, 36, 110, held);
+        Note(start, drum_channel, 49, 100, held);
+    }
+
     int Key(int degree, int octave) const
     {
         const int8_t* scale = scales[mood_.scale];
@@ -97,19 +143,30 @@ private:
     {
         song_.events.push_back({tick, static_cast<uint8_t>(0xB0 | channel), controller, value, 0});
     }
+    /// The channel's volume: its share of the mix, scaled by the song's
+    /// volume (base 100 leaves room for the quietest instruments to be
+    /// raised to the others' loudness).
+    void Volume(uint8_t channel, uint32_t base)
+    {
+        Controller(0, channel, 7, static_cast<uint8_t>(std::min<uint32_t>(127, base * mood_.volume_percent / 100)));
+    }
 
-    void Harmony(uint32_t start, int degree)
+    /// The bar's chord, held or `broken` into eighths.
+    void Harmony(uint32_t start, int degree, uint32_t velocity_percent, bool broken)
     {
         const uint32_t beat = mood_.ticks_per_beat;
         const int chord[3] = {Key(degree, -1), Key(degree + 2, -1), Key(degree + 4, -1)};
-        if (mood_.harmony_style == 0) {
+        if (!broken) {
             for (int key : chord)
-                Note(start, harmony_channel, key, 70, beat * beats_per_bar - 2);
+                Note(start, harmony_channel, key, static_cast<uint8_t>(70 * velocity_percent / 100),
+                     beat * beats_per_bar - 2);
             return;
         }
         const int order[8] = {0, 1, 2, 1, 0, 1, 2, 1};
-        for (int step = 0; step < 8; ++step)
-            Note(start + static_cast<uint32_t>(step) * beat / 2, harmony_channel, chord[order[step]], 64, beat / 2 - 2);
+        for (int step = 0; step < 8; ++step) {
+            Note(start + static_cast<uint32_t>(step) * beat / 2, harmony_channel, chord[order[step]],
+                 static_cast<uint8_t>(64 * velocity_percent / 100), beat / 2 - 2);
+        }
     }
 
     void Bass(uint32_t start, int degree)
@@ -188,4 +245,10 @@ XmidiSong ComposeSong(int n)
 {
     COMPOSER composer(SONG_MOODS[n - 1], 0x50A6u * static_cast<uint32_t>(n) + 17u);
     return composer.Compose();
+}
+
+XmidiSong ComposeCdPiece(int n, uint32_t min_seconds)
+{
+    COMPOSER composer(SONG_MOODS[n - 1], 0xCD00u * static_cast<uint32_t>(n) + 29u);
+    return composer.ComposePiece(min_seconds * kXmidiTicksPerSecond);
 }

@@ -22,9 +22,15 @@ struct SONG_MOOD {
     uint8_t drum_pattern;        // index into the drum pattern table
     uint8_t harmony_style;       // 0 held chords, 1 arpeggios
     uint16_t target_seconds;     // the song's length, 60-150
+    uint8_t volume_percent;      // scales every channel's volume, so all songs play equally loud
 };
 
 extern const SONG_MOOD SONG_MOODS[song_count];
 
 /// Song n (1-14).
 XmidiSong ComposeSong(int n);
+
+/// A piece for the CD in the mood of song n, at least `min_seconds` long:
+/// it opens softly on the harmony alone, the band joins, the song's passes
+/// follow, and a last chord struck by all dies away at its end.
+XmidiSong ComposeCdPiece(int n, uint32_t min_seconds);

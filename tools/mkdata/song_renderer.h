@@ -8,6 +8,6 @@
 
 #include "platform/sound/xmidi.h"
 
-/// The first `seconds` of `song` at `rate_hz`, peak about -3 dB, faded in
-/// and out over 50 ms.
-std::vector<int16_t> RenderSongPcm(const XmidiSong& song, uint32_t rate_hz, uint32_t seconds);
+/// `song` once through at `rate_hz`, with a short tail for its last drum
+/// hits; peak about -3 dB, faded in and out over 50 ms.
+std::vector<int16_t> RenderSongPcm(const XmidiSong& song, uint32_t rate_hz);

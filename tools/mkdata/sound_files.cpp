@@ -48,12 +48,16 @@ void WriteSoundFiles(const std::string& game_root)
     }
 }
 
+std::vector<int16_t> MakeCdTrack(int track)
+{
+    return RenderSongPcm(ComposeCdPiece(track - 1, cd_track_min_seconds), cd_track_rate_hz);
+}
+
 void WriteCdAudioTracks(const std::string& cd_audio_root)
 {
-    for (int track = 0; track < cd_track_count; ++track) {
-        const std::vector<int16_t> pcm = RenderSongPcm(ComposeSong(track + 1), cd_track_rate_hz, cd_track_seconds);
+    for (int track = 2; track < 2 + cd_track_count; ++track) {
         char name[32];
-        std::snprintf(name, sizeof(name), "TRACK%2.2d.WAV", track + 2);
-        WriteBytesFile((cd_audio_root + name).c_str(), Wav16Bytes(pcm, cd_track_rate_hz));
+        std::snprintf(name, sizeof(name), "TRACK%2.2d.WAV", track);
+        WriteBytesFile((cd_audio_root + name).c_str(), Wav16Bytes(MakeCdTrack(track), cd_track_rate_hz));
     }
 }

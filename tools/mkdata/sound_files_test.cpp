@@ -1,7 +1,8 @@
 // The data set's sounds: every effect in bounds, centred, unclipped and
-// without clicks, with checks that tell a wrong sound from the right one;
-// songs long, in four parts, never silent for a second, and all different;
-// the sound list and the CD tracks as the programs read them.
+// without clicks, as loud as the rest of its group, with checks that tell a
+// wrong sound from the right one; songs long, in four parts, never silent for
+// a second, all different and evenly loud as the game plays them; the sound
+// list and the CD tracks as the programs read them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +15,7 @@
 #include "tools/mkdata/effect_recipes.h"
 #include "tools/mkdata/mkdata_run_test_support.h"
 #include "tools/mkdata/song_composer.h"
-#include "tools/mkdata/song_renderer.h"
+#include "tools/mkdata/song_playback.h"
 #include "tools/mkdata/sound_files.h"
 #include "tools/mkdata/sound_measure.h"
 #include "world/data_layout.h"
@@ -40,6 +41,21 @@ size_t At(const EFFECT& effect, double seconds)
     return static_cast<size_t>(seconds * effect.rate);
 }
 
+SOUND_EFFECT_ROLE RoleOf(const EFFECT& effect)
+{
+    return SOUND_EFFECT_ROLES[effect.n - 1];
+}
+
+std::string NameOf(const EFFECT& effect)
+{
+    return std::to_string(effect.n) + " " + SOUND_EFFECT_ROLE_NAMES[static_cast<int>(RoleOf(effect))];
+}
+
+double Decibels(double level)
+{
+    return 20.0 * std::log10(level);
+}
+
 TEST(SoundEffects, EveryEffectIsInBoundsCentredUnclippedAndStartsAndEndsAtRest)
 {
     for (int n = 1; n <= sound_effect_roles_count; ++n) {
@@ -54,7 +70,10 @@ TEST(SoundEffects, EveryEffectIsInBoundsCentredUnclippedAndStartsAndEndsAtRest)
         const auto [low, high] = std::minmax_element(effect.pcm.begin(), effect.pcm.end());
         EXPECT_GT(*low, 0) << n;
         EXPECT_LT(*high, 255) << n;
-        EXPECT_GE(*high - *low, 100) << n;
+        // Scaled by loudness, not by peak: even the quietest group swings
+        // far enough that 8 bits keep it clean, and no peak passes 100.
+        EXPECT_GE(*high - *low, 50) << n;
+        EXPECT_LE(std::max(128 - *low, *high - 128), 101) << n;
         EXPECT_EQ(effect.pcm.front(), 128) << n;
         EXPECT_EQ(effect.pcm.back(), 128) << n;
         // No click: the sound swells in over 2 ms and out over 10 ms.
@@ -68,6 +87,42 @@ TEST(SoundEffects, EveryEffectIsInBoundsCentredUnclippedAndStartsAndEndsAtRest)
                 << n << " at end - " << i;
         }
     }
+}
+
+TEST(SoundEffects, EveryEffectFadesInAndOutWithoutAStepThatClicks)
+{
+    for (int n = 1; n <= sound_effect_roles_count; ++n) {
+        const EFFECT effect = Effect(n);
+        const ENVELOPE_STEP step = FindEnvelopeStep(effect.samples, effect.rate, 1.0 / 128);
+        EXPECT_FALSE(step.found) << NameOf(effect) << (step.rising ? " starts" : " stops") << " abruptly at "
+                                 << step.seconds << " s";
+    }
+}
+
+TEST(SoundEffects, EveryEffectIsWithinThreeDecibelsOfItsGroupsLoudness)
+{
+    for (int n = 1; n <= sound_effect_roles_count; ++n) {
+        const EFFECT effect = Effect(n);
+        const EFFECT_GROUP group = EFFECT_GROUP_OF_ROLE[static_cast<int>(RoleOf(effect))];
+        const double level = Decibels(EFFECT_GROUP_LOUD_RMS[static_cast<int>(group)] / 32768.0);
+        EXPECT_NEAR(Decibels(LoudPartRms(effect.samples, effect.rate)), level, 3.0)
+            << NameOf(effect) << " in the " << EFFECT_GROUP_NAMES[static_cast<int>(group)] << " group";
+    }
+}
+
+TEST(SoundEffects, TheFanfareDeathAndAnimalCallsAreMadeOfHarmonics)
+{
+    const std::set<SOUND_EFFECT_ROLE> voiced = {SOUND_EFFECT_ROLE::fanfare, SOUND_EFFECT_ROLE::death,
+                                                SOUND_EFFECT_ROLE::animal_type_8, SOUND_EFFECT_ROLE::animal_type_6};
+    int checked = 0;
+    for (int n = 1; n <= sound_effect_roles_count; ++n) {
+        if (voiced.count(SOUND_EFFECT_ROLES[n - 1]) == 0)
+            continue;
+        const EFFECT effect = Effect(n);
+        EXPECT_GE(MedianHarmonicCount(effect.samples, effect.rate), 4) << NameOf(effect);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 6);
 }
 
 TEST(SoundEffects, TheHammerIsAShortPercussiveClick)
@@ -162,6 +217,21 @@ TEST(Songs, SongsArePairwiseDifferentAndReadBack)
     EXPECT_EQ(seen.size(), static_cast<size_t>(song_count));
 }
 
+TEST(Songs, EverySongAsTheGamePlaysItIsWithinOneDecibelOfTheOthers)
+{
+    const uint32_t rate = ParseDriverIni(DriverKind::Digital, "DIG.INI", EffectsDriverIniText()).rate_hz;
+    SONG_PLAYER player(rate);
+    ASSERT_TRUE(player.ready()) << "no General MIDI synthesiser";
+    std::vector<double> loudness;
+    for (int n = 1; n <= song_count; ++n)
+        loudness.push_back(GatedLoudnessDb(player.Play(ComposeSong(n), 0.0).channels, rate));
+    const auto [quietest, loudest] = std::minmax_element(loudness.begin(), loudness.end());
+    std::string all;
+    for (int n = 1; n <= song_count; ++n)
+        all += " " + std::to_string(n) + ": " + std::to_string(loudness[n - 1]);
+    EXPECT_LE(*loudest - *quietest, 1.0) << "loudness in dB of full scale, song by song:" << all;
+}
+
 TEST(DriverFiles, TheSoundLibraryInstallsBothDriversFromTheToolsFiles)
 {
     const DriverConfig music = ParseDriverIni(DriverKind::Xmidi, "MDI.INI", MusicDriverIniText());
@@ -171,7 +241,7 @@ TEST(DriverFiles, TheSoundLibraryInstallsBothDriversFromTheToolsFiles)
     EXPECT_EQ(effects.rate_hz, 22050u);
 }
 
-TEST(CdTracks, TheFourTracksAreTwentySecondsOfSoundOnTheVirtualDisc)
+TEST(CdTracks, TheFourTracksAreAtLeastNinetySecondsOnTheVirtualDisc)
 {
     TEMP_FOLDER out;
     ASSERT_EQ(CopyDataSet(out).exit_code, 0);
@@ -183,13 +253,45 @@ TEST(CdTracks, TheFourTracksAreTwentySecondsOfSoundOnTheVirtualDisc)
         EXPECT_EQ(t.rate_hz, cd_track_rate_hz);
         EXPECT_EQ(t.bits, 16);
         EXPECT_EQ(t.channels, 1);
-        EXPECT_EQ(t.length_frames, 20u * 75u);
+        EXPECT_GE(t.length_frames, cd_track_min_seconds * kCdFramesPerSecond) << track;
+        EXPECT_EQ(t.data_bytes, 2 * MakeCdTrack(track).size()) << track;
     }
-    const std::vector<double> samples = CentredSamples(RenderSongPcm(ComposeSong(1), cd_track_rate_hz, 20));
-    for (uint32_t second = 0; second < 20; ++second) {
-        EXPECT_GT(MeasureStretch(samples, cd_track_rate_hz, second * cd_track_rate_hz, (second + 1) * cd_track_rate_hz).rms,
-                  0.01)
-            << second;
+}
+
+// Loudness of each half second of a track, in dB of full scale.
+std::vector<double> HalfSecondLevels(const std::vector<double>& samples)
+{
+    std::vector<double> levels;
+    const size_t half = cd_track_rate_hz / 2;
+    for (size_t begin = 0; begin + half <= samples.size(); begin += half)
+        levels.push_back(Decibels(std::max(1e-6, MeasureStretch(samples, cd_track_rate_hz, begin, begin + half).rms)));
+    return levels;
+}
+
+TEST(CdTracks, EveryTrackOpensSoftlyKeepsPlayingAndEndsByDyingAway)
+{
+    for (int track = 2; track <= 5; ++track) {
+        const std::vector<double> levels = HalfSecondLevels(CentredSamples(MakeCdTrack(track)));
+        ASSERT_GE(levels.size(), 2u * cd_track_min_seconds) << track;
+        // The body: from 10 s in to 6 s before the end.
+        const auto body_begin = levels.begin() + 20;
+        const auto body_end = levels.end() - 12;
+        std::vector<double> body(body_begin, body_end);
+        std::nth_element(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(body.size() / 2), body.end());
+        const double middle = body[body.size() / 2];
+        // The beginning: the first two seconds build up below the body, and
+        // the music plays on from its first half second.
+        EXPECT_LT(*std::max_element(levels.begin(), levels.begin() + 4), middle - 3.0) << track;
+        for (auto level = levels.begin(); level != body_end; ++level)
+            EXPECT_GT(*level, middle - 20.0) << track << " at " << (level - levels.begin()) / 2.0 << " s";
+        // The end: a last chord struck at full strength within the last six
+        // seconds dies away from there into silence, instead of the music
+        // stopping where it was playing.
+        const auto last_chord = std::max_element(body_end, levels.end());
+        EXPECT_GT(*last_chord, middle - 6.0) << track;
+        for (auto level = last_chord; level + 1 != levels.end(); ++level)
+            EXPECT_LE(*(level + 1), *level) << track << " at " << (level - levels.begin()) / 2.0 << " s";
+        EXPECT_LT(levels.back(), middle - 40.0) << track;
     }
 }
 
