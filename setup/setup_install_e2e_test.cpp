@@ -9,7 +9,7 @@
 #include <iterator>
 #include <map>
 
-#include "tools/mkdata/mkdata_run_test_support.h"
+#include "test_support/mkdata_run_test_support.h"
 
 namespace {
 

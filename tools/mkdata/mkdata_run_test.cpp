@@ -14,7 +14,7 @@
 #include <sstream>
 #include <string>
 
-#include "tools/mkdata/mkdata_run_test_support.h"
+#include "test_support/mkdata_run_test_support.h"
 #include "tools/mkdata/sha256.h"
 
 namespace {
