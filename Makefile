@@ -18,8 +18,10 @@ deps:
 $(RELEASE)/build.ninja: | deps
 	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"
 
+# The sanitizer tree is built with clang, so that a clang build of the whole
+# tree cannot break unseen while the release tree is built with g++.
 $(SANITIZE)/build.ninja: | deps
-	cmake -S . -B $(SANITIZE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DFLAGSTONE_SANITIZE=ON -DFLAGSTONE_BENCH=OFF
+	CC=clang CXX=clang++ cmake -S . -B $(SANITIZE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DFLAGSTONE_SANITIZE=ON -DFLAGSTONE_BENCH=OFF
 
 # Only the game, the data-set tool and their libraries: what `make play`
 # needs, without the tests, benchmarks and fuzz replayers.
@@ -31,7 +33,10 @@ play-programs: $(RELEASE)/build.ninja
 release: play-programs
 	cmake --build $(RELEASE) -j $(JOBS)
 
+# A sanitizer tree configured with another compiler is configured anew.
 sanitize: $(SANITIZE)/build.ninja
+	@grep -q '^CMAKE_CXX_COMPILER:.*clang' $(SANITIZE)/CMakeCache.txt || \
+		{ rm -rf $(SANITIZE) && $(MAKE) $(SANITIZE)/build.ninja; }
 	cmake --build $(SANITIZE) -j $(JOBS)
 
 # The data set is made anew only when the tool changed (or never finished),

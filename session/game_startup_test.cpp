@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tools/mkdata/mkdata_run_test_support.h"
+#include "test_support/mkdata_run_test_support.h"
 
 namespace {
 

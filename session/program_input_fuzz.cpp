@@ -19,7 +19,7 @@
 #include "engine/core/options.h"
 #include "platform/host/null/input_script.h"
 #include "session/command_line.h"
-#include "tools/fuzz/heap_balance.h"
+#include "test_support/heap_balance.h"
 
 namespace {
 

@@ -447,6 +447,35 @@ TEST_F(SaveGameTest, ADamagedSaveIsRefusedAndTheRunningGameStaysAsItWas)
     EXPECT_EQ(GAME_TIME, time + 3);
 }
 
+TEST_F(SaveGameTest, ARefusedLoadLeavesThePauseAndTheRemindersAsTheyWere)
+{
+    StartGame();
+    ASSERT_TRUE(SaveGame(*container_, 1));
+    Step(20);
+    // The world file is read after the control block, which names other
+    // values for all of these.
+    CopySave(1, 5);
+    const std::string name = SaveFileName(save_trans, 5);
+    std::string bytes = HostFile(name);
+    bytes.resize(bytes.size() / 2);
+    WriteHost(name, bytes);
+    GAME_PAUSED = 1;
+    SAVE_REMINDER_1 = 3;
+    SAVE_REMINDER_2 = 2;
+    LAST_SAVE_TIME = 17;
+    GAME_CONTROL.autosave_counter = 44;
+    EXPECT_FALSE(LoadGame(*container_, 5));
+    EXPECT_EQ(GAME_PAUSED, 1);
+    EXPECT_EQ(SAVE_REMINDER_1, 3);
+    EXPECT_EQ(SAVE_REMINDER_2, 2);
+    EXPECT_EQ(LAST_SAVE_TIME, 17u);
+    EXPECT_EQ(+GAME_CONTROL.autosave_counter, 44u);
+
+    GAME_PAUSED = 0;
+    EXPECT_FALSE(LoadGame(*container_, 5));
+    EXPECT_EQ(GAME_PAUSED, 0) << "a running game stays running";
+}
+
 TEST_F(SaveGameTest, ASaveWithoutDesktopsLoadsAndLeavesTheWindowsAlone)
 {
     StartGame();

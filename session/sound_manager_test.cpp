@@ -194,6 +194,24 @@ TEST_F(SoundManagerTest, VariationFiveMovesVolumeAndRateByAtMostTwo)
     EXPECT_EQ(highest, 2);
 }
 
+TEST_F(SoundManagerTest, AVariedRateKeepsItsValueUpToTheCeiling)
+{
+    StartSound();
+    // Variation 1 moves a value by less than 1, so the rate only meets the
+    // bounds: rates from 32,768 Hz on are no 16-bit values.
+    struct CASE {
+        uint16_t rate;
+        int expected;
+    };
+    const CASE cases[] = {{32767, 32767}, {33000, 33000}, {44100, 44100}, {50000, 44100}, {65535, 44100}, {999, 1000}};
+    for (const CASE& c : cases) {
+        SoundPlaySample(1051, 100, 100, 1, c.rate);
+        EXPECT_EQ(SoundSlotView(0).rate, c.expected) << c.rate;
+        SoundEffectsOff();
+        SoundEffectsOn();
+    }
+}
+
 TEST_F(SoundManagerTest, TurningEffectsOffFreesEverySlot)
 {
     StartSound();

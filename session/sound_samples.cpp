@@ -242,8 +242,8 @@ void SoundPlaySample(uint16_t id, uint16_t priority, uint16_t volume, uint16_t v
     int32_t level = volume == 0 ? default_volume : volume;
     int32_t speed = rate == 0 ? default_rate : rate;
     if (variation != 0) {
-        level = Clamp(static_cast<int16_t>(Vary(level, variation)), 0, max_volume);
-        speed = Clamp(static_cast<int16_t>(Vary(speed, variation)), min_rate, max_rate);
+        level = Clamp(Vary(level, variation), 0, max_volume);
+        speed = Clamp(Vary(speed, variation), min_rate, max_rate);
     }
     request.priority = priority;
     request.flags = 0;

@@ -32,7 +32,7 @@
 #include "session/saved_resolution.h"
 #include "session/scratch_dos_dir.h"
 #include "session/setup_ini.h"
-#include "tools/fuzz/heap_balance.h"
+#include "test_support/heap_balance.h"
 #include "world/map/map_header.h"
 #include "world/map/world_file.h"
 

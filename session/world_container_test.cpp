@@ -39,12 +39,13 @@ constexpr uint16_t H = 16;
 
 class WorldContainerTest : public MAP_GAME_TEST {
 protected:
-    // A meadow map with a flag object, figure bytes on every node and a
-    // few animals, written through the world-file codec.
+    // A meadow map with a headquarters mark (the only flag code a map file
+    // holds), figure bytes on every node and a few animals, written through
+    // the world-file codec.
     static void WriteMap(const char* name)
     {
         WriteMeadowMap(name, W, H, [] {
-            SetNodeObject(4, 5, static_cast<uint16_t>(map_object::FLAG | 12));
+            SetNodeObject(4, 5, static_cast<uint16_t>(map_object::FLAG | 5));
             SetNodeFigure(1, 1, 2);  // the animals of the map: kind by node
             SetNodeFigure(3, 3, 6);
             SetNodeFigure(5, 5, 9);

@@ -135,6 +135,17 @@ TEST_F(GuiDialogTest, TheMenuJumpsToTheChosenOption) {
   EXPECT_EQ(Run("MENU_START\rMENU_ENTRY A B\rMENU_END x\r:B\r").number, 1012);
 }
 
+TEST_F(GuiDialogTest, AMenuJumpOutOfAnIfBlockLeavesTheBlock) {
+  // Option B's label lies behind the block's ENDIF: the block is left, so
+  // the ENDIF after that label has no IF, while option A's stays inside.
+  Keys({kDown, kEnter});
+  const SetupFatal out = Run(
+      "IF_LANGUAGE 2\rMENU_START\rMENU_ENTRY Title\rMENU_ENTRY A In\rMENU_ENTRY\rMENU_ENTRY B Out\rMENU_END\r"
+      ":In\rENDIF\rEND\r:Out\rENDIF\rEND\r");
+  EXPECT_EQ(out.number, 1022);
+  EXPECT_EQ(out.text, "ENDIF without IF in line 12:ENDIF.");
+}
+
 TEST_F(GuiDialogTest, TheDriveMenuOffersOnlyTheListedDrivesAndCancel) {
   // C:, E: and "Cancel" are the buttons; A:, B: and D: are drawn greyed.
   struct Case {

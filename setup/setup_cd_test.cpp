@@ -15,7 +15,7 @@
 #include "setup/qxlib/qxopm_font.h"
 #include "setup/qxlib/qxrtl.h"
 #include "setup/setup_messages.h"
-#include "tools/mkdata/mkdata_run_test_support.h"
+#include "test_support/mkdata_run_test_support.h"
 
 namespace {
 

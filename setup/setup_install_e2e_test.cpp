@@ -10,7 +10,7 @@
 #include <map>
 #include <utility>
 
-#include "tools/mkdata/mkdata_run_test_support.h"
+#include "test_support/mkdata_run_test_support.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ class SetupInstall : public ::testing::Test {
   /// after another (each waits in the keyboard buffer for its dialog), the
   /// window closed at `close_tick` when one is given, and a hand-back file
   /// on C:.
-  COMMAND_RESULT Setup(const std::vector<std::string>& keys, const std::string& environment = "",
+  COMMAND_RESULT RunSetup(const std::vector<std::string>& keys, const std::string& environment = "",
                        int close_tick = 0) {
     fs::path script = data_.path() / "keys.script";
     std::ofstream out(script);
@@ -86,7 +86,7 @@ const std::vector<std::string> kFullInstall = {"DOWN", "ENTER", "ENTER", "ENTER"
 
 TEST_F(SetupInstall, AFullInstallCopiesTheGameTreeWritesTheSettingsAndTheGameStartsThere) {
   auto start = std::chrono::steady_clock::now();
-  COMMAND_RESULT run = Setup(kFullInstall);
+  COMMAND_RESULT run = RunSetup(kFullInstall);
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   RecordProperty("install_seconds", std::to_string(seconds));
   std::printf("full install: %.2f s\n", seconds);
@@ -120,10 +120,10 @@ TEST_F(SetupInstall, AFullInstallCopiesTheGameTreeWritesTheSettingsAndTheGameSta
   // changes nothing and hands back "$$$".
   std::map<std::string, std::string> first = Tree(c_);
   std::vector<std::string> again = {"DOWN", "ENTER", "ENTER", "ENTER", "ENTER", "Y", "ENTER", "ENTER"};
-  run = Setup(again);
+  run = RunSetup(again);
   ASSERT_EQ(run.exit_code, 0) << run.output;
   EXPECT_TRUE(Tree(c_) == first);
-  run = Setup({"DOWN", "ENTER", "ENTER", "ENTER", "ENTER", "N"});
+  run = RunSetup({"DOWN", "ENTER", "ENTER", "ENTER", "ENTER", "N"});
   ASSERT_EQ(run.exit_code, 0) << run.output;
   EXPECT_EQ(HandBack(), std::string("[PATH]\r\nPATH=$$$\0", 17));
   std::map<std::string, std::string> after_no = Tree(c_);
@@ -148,7 +148,7 @@ class SetupBadRun : public SetupInstall {
 
 TEST_F(SetupBadRun, ACdWithoutTheSettingsFileEndsWhenItsCopyIsDue) {
   fs::remove(cd_ / "SETUP.INI");
-  COMMAND_RESULT run = Setup(kFullInstall);
+  COMMAND_RESULT run = RunSetup(kFullInstall);
   EXPECT_EQ(run.exit_code, 255);
   EXPECT_EQ(run.output, kGreeting + "\n\nInterner Fehler 1015 !\nCannot open copy-file: D:\\SETUP.INI.\n");
   EXPECT_FALSE(Tree(c_ / "GAME").empty());
@@ -157,7 +157,7 @@ TEST_F(SetupBadRun, ACdWithoutTheSettingsFileEndsWhenItsCopyIsDue) {
 
 TEST_F(SetupBadRun, AWriteProtectedTargetNamesTheDriveThenTheFolder) {
   // The drive box waits for its button too.
-  COMMAND_RESULT run = Setup({"DOWN", "ENTER", "ENTER", "ENTER", "ENTER", "ENTER"}, "PLATFORM_WRITE_PROTECT=C");
+  COMMAND_RESULT run = RunSetup({"DOWN", "ENTER", "ENTER", "ENTER", "ENTER", "ENTER"}, "PLATFORM_WRITE_PROTECT=C");
   EXPECT_EQ(run.exit_code, 255);
   EXPECT_EQ(run.output, kGreeting + "Drive C is write-protected. Installation aborted.\n"
                                     "\n\nInterner Fehler 1025 !\nCould not create directory C:\\GAME.\n");
@@ -167,7 +167,7 @@ TEST_F(SetupBadRun, AWriteProtectedTargetNamesTheDriveThenTheFolder) {
 TEST_F(SetupBadRun, ATargetTooSmallSaysSoAndGoesBackToTheMenu) {
   // C: holds 1 MB, the CD nothing more; after the error box the main menu
   // comes back, and its last option (left of the first) quits.
-  COMMAND_RESULT run = Setup({"DOWN", "ENTER", "ENTER", "ENTER", "LEFT", "ENTER"},
+  COMMAND_RESULT run = RunSetup({"DOWN", "ENTER", "ENTER", "ENTER", "LEFT", "ENTER"},
                              "PLATFORM_DRIVE_SIZE_C=1M PLATFORM_DRIVE_SIZE_D=1K");
   EXPECT_EQ(run.exit_code, 0) << run.output;
   EXPECT_EQ(run.output, kGreeting);
@@ -178,7 +178,7 @@ TEST_F(SetupBadRun, ATargetTooSmallSaysSoAndGoesBackToTheMenu) {
 TEST_F(SetupBadRun, ClosingTheWindowAtTheMainMenuQuitsAtOnceAndInstallsNothing) {
   // English is chosen; the window closes while the main menu waits, before
   // the keys of a full installation come.
-  COMMAND_RESULT run = Setup(kFullInstall, "", 25);
+  COMMAND_RESULT run = RunSetup(kFullInstall, "", 25);
   EXPECT_EQ(run.exit_code, 0) << run.output;
   EXPECT_EQ(run.output, kGreeting);
   EXPECT_EQ(HandBack(), std::string("[PATH]\r\nPATH=$$$\0", 17));
@@ -188,7 +188,7 @@ TEST_F(SetupBadRun, ClosingTheWindowAtTheMainMenuQuitsAtOnceAndInstallsNothing) 
 TEST_F(SetupBadRun, AnUnknownTokenEndsTheRunWithItsLine) {
   std::string script = ReadFile(cd_ / "INSTALL.SCR");
   std::ofstream(cd_ / "INSTALL.SCR", std::ios::binary) << "LOAD_PICTURE INSTALL\\TITLE.LBM\r\n" << script;
-  COMMAND_RESULT run = Setup(kFullInstall);
+  COMMAND_RESULT run = RunSetup(kFullInstall);
   EXPECT_EQ(run.exit_code, 255);
   EXPECT_EQ(run.output, kGreeting + "\n\nInterner Fehler 1006 !\nUnknown token in line 1:LOAD_PICTURE INSTALL\\TITLE.LBM.\n");
   EXPECT_TRUE(Tree(c_).empty());

@@ -11,7 +11,7 @@
 
 #include "engine/core/base_error.h"
 #include "engine/core/memory_stream.h"
-#include "tools/fuzz/heap_balance.h"
+#include "test_support/heap_balance.h"
 #include "world/game_control_block.h"
 #include "world/world_values.h"
 

@@ -121,7 +121,8 @@ void WORLD::Load(engine::FILE& stream)
         ReadTail(stream, tail);
         // Links between tables can only be checked once all of them are in.
         PublishPools();
-        if (!RecordLinksInRange(WORLD_PTRS) || !RecordPositionsInMap(WORLD_PTRS, width, height))
+        if (!RecordLinksInRange(WORLD_PTRS) || !RecordPositionsInMap(WORLD_PTRS, width, height) ||
+            !MapObjectsNameRecords(WORLD_PTRS, width, height))
             ThrowBadData(stream);
         CommitTail(tail);
     } catch (...) {

@@ -1,7 +1,7 @@
 // The seeds of the world stream fuzz target: each is a "TRANS" stream read as
 // the game reads it, and its name tells whether it is a sound world (which
-// loads, with the stones it holds in the air) or a damaged one (which is
-// refused). The replay of the seeds only shows that nothing faults; this
+// loads, with the stones it holds in the air, and saves back to exactly its
+// bytes) or a damaged one (which is refused). The replay of the seeds only shows that nothing faults; this
 // shows that each seed still exercises what its name promises.
 #include <gtest/gtest.h>
 
@@ -69,6 +69,10 @@ TEST_F(WorldStreamSeedsTest, EachSeedLoadsOrIsRefusedAsItsNameTells)
         }
         ASSERT_NO_THROW(world.Load(input));
         EXPECT_EQ(setting.projectiles.GetCount(), sound->second);
+        // Exactly a stream: a save's file with a byte to spare is refused.
+        MEMORY_STREAM output("TRANS", nullptr, 0);
+        world.Save(output);
+        EXPECT_EQ(output.Written(), bytes);
         ++sound_seen;
     }
     EXPECT_EQ(sound_seen, SOUND_SEEDS.size());

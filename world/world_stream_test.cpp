@@ -15,6 +15,7 @@
 #include "engine/gfx/map_layers.h"
 #include "world/map/map_object_ageing.h"
 #include "world/map/map_pos.h"
+#include "world/map/map_type.h"
 #include "world/missions/trigger_pool.h"
 #include "world/player_stats.h"
 #include "world/pools/building_pool.h"
@@ -169,9 +170,9 @@ TEST_F(WorldStreamTest, LoadedWorldStepsLikeTheSavedOne)
 {
     using namespace step_recorder;
     InstallRecorders();
-    for (int16_t y = 0; y < SIDE; ++y)
-        SetNodeObject(3, y, static_cast<uint16_t>(0x8000 | y));  // something for the ageing to work on
     world = new WORLD(1000, 2000, SIDE, SIDE);
+    for (int16_t y = 0; y < SIDE; ++y)  // something for the ageing to work on
+        SetNodeObject(3, y, static_cast<uint16_t>(0x8000 | NewFlag(*world, 3, static_cast<uint16_t>(y))));
     world->Tick(11300);  // the next 500 steps cross the wrap of the phase
     const std::vector<uint8_t> saved = Save(world, "_saved");
     const uint32_t saved_time = GAME_TIME;
@@ -301,6 +302,43 @@ TEST_F(WorldStreamTest, DamagedStreamsAreRefused)
         EXPECT_EQ(POOL_STATICS::Get(RECORD_CLASS::wares).records, nullptr);
         EXPECT_EQ(WORLD_PHASE, 77);
         EXPECT_EQ(uint32_t{PLAYER_STATISTICS[2].land_area}, 5u);
+    }
+}
+
+TEST_F(WorldStreamTest, MapCodeNamingNoRecordOnItsNodeIsRefused)
+{
+    // Flag 0 at (3, 4) with building 0 at its building side, flag 1 at
+    // (7, 4) with no building.
+    MAPPOS door(3, 4, SIDE, SIDE);
+    door.Step(DIR_BUILDING_OF_FLAG);
+    world = new WORLD(1000, 2000, SIDE, SIDE);
+    FillWorld(*world);
+    const std::vector<uint8_t> saved = Save(world, "_coded");
+    DeleteAndClear(world);
+    struct CASE {
+        const char* what;
+        uint16_t x, y, code;
+        bool loads;
+    };
+    const CASE cases[] = {
+        {"the flags and the building where they stand", 0, 0, 0, true},
+        {"flag 1286 beyond the table", 10, 10, 0x8000 | 1286, false},
+        {"flag 2, not in use", 10, 10, 0x8002, false},
+        {"flag 1 away from its node", 7, 5, 0x8001, false},
+        {"building 1, not in use", 10, 10, 0x4001, false},
+        {"building 0 on its flag's node", 3, 4, 0x4000, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::memset(MapLayerBase(MapLayer::ObjectLow), 0, SIDE * SIDE);
+        std::memset(MapLayerBase(MapLayer::ObjectHigh), 0, SIDE * SIDE);
+        SetNodeObject(3, 4, 0x8000);
+        SetNodeObject(7, 4, 0x8001);
+        SetNodeObject(static_cast<int16_t>(door.x), static_cast<int16_t>(door.y), 0x4000);
+        if (c.code != 0)
+            SetNodeObject(static_cast<int16_t>(c.x), static_cast<int16_t>(c.y), c.code);
+        ExpectLoadOutcome(saved, c.loads);
+        EXPECT_EQ(WORLD_PTRS.world, nullptr);
     }
 }
 

@@ -11,7 +11,7 @@
 #include "engine/core/keyword_list.h"
 #include "engine/core/script.h"
 #include "engine/core/script_error.h"
-#include "tools/fuzz/heap_balance.h"
+#include "test_support/heap_balance.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "engine/core/storable.h"
 #include "engine/core/storable_tree.h"
 #include "engine/core/test_heap.h"
-#include "tools/fuzz/heap_balance.h"
+#include "test_support/heap_balance.h"
 
 namespace {
 

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr uint16_t com1_base = 0x3F8;
-
 std::vector<uint8_t> MsPacket(int dx, int dy, bool left, bool right)
 {
     const auto x = static_cast<uint8_t>(dx);

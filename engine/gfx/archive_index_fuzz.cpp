@@ -16,7 +16,7 @@
 #include "engine/gfx/gfx_classes.h"
 #include "engine/gfx/palette.h"
 #include "engine/gfx/resource_archive.h"
-#include "tools/fuzz/heap_balance.h"
+#include "test_support/heap_balance.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/gfx/iff_codec.h"
-#include "tools/fuzz/heap_balance.h"
+#include "test_support/heap_balance.h"
 
 namespace {
 

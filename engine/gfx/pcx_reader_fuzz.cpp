@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/gfx/pcx_codec.h"
-#include "tools/fuzz/heap_balance.h"
+#include "test_support/heap_balance.h"
 
 namespace {
 

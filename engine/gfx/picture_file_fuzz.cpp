@@ -14,7 +14,7 @@
 #include "engine/gfx/palette.h"
 #include "engine/gfx/pcx_codec.h"
 #include "engine/gfx/picture_file.h"
-#include "tools/fuzz/heap_balance.h"
+#include "test_support/heap_balance.h"
 
 namespace {
 

@@ -244,8 +244,11 @@ TEST_F(PictureFileTest, DamagedFilesGiveThePictureError)
     const IMAGE image = PatternImage(20, 6);
     const std::vector<uint8_t> iff = MakeIff(image, true);
     const std::vector<uint8_t> pcx = EncodePcx(image);
-    const size_t body = size_t(std::search(iff.begin(), iff.end(), "BODY", "BODY" + 4) - iff.begin());
-    const size_t cmap = size_t(std::search(iff.begin(), iff.end(), "CMAP", "CMAP" + 4) - iff.begin());
+    const auto chunk_at = [&](const std::string& tag) {
+        return size_t(std::search(iff.begin(), iff.end(), tag.begin(), tag.end()) - iff.begin());
+    };
+    const size_t body = chunk_at("BODY");
+    const size_t cmap = chunk_at("CMAP");
 
     std::vector<uint8_t> body_too_long = iff;
     body_too_long[body + 4] = 0x7F;  // length far beyond the file

@@ -88,7 +88,7 @@ protected:
     SIMPLE_BOB* shape = nullptr;
     int16_t mickeys_x = 0;
     int16_t mickeys_y = 0;
-    const std::vector<std::string> none;
+    const std::vector<std::string> none{};
 };
 
 TEST_F(POINTER_SPRITE_TEST, FollowsItsMouseAndPutsTheBackgroundBack)

@@ -23,7 +23,7 @@
 #include "engine/gfx/palette.h"
 #include "engine/gfx/remap_table.h"
 #include "engine/gfx/walker.h"
-#include "tools/fuzz/heap_balance.h"
+#include "test_support/heap_balance.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/gfx/remap_table.h"
 #include "engine/gui/desktop.h"
 #include "engine/gui/frame_parts.h"
 #include "engine/gui/gui_data_test_support.h"
@@ -81,6 +82,54 @@ TEST_F(FramedWindowTest, TheZoomIconCannotMakeTheWindowSmallerThan100By32)
     EXPECT_EQ(dialog->GetState(), gui_state_active);
     FRAME_ICON* zoom = IconAt(100 + 100 - 3, 50 + 32 - 3);
     EXPECT_NE(dynamic_cast<ZOOM_ICON*>(zoom), nullptr);
+}
+
+TEST_F(FramedWindowTest, ResizingMovesTheCornerIconsToTheNewCorners)
+{
+    const int corner_x = 100 + 300 - 5, corner_y = 50 + 300 - 5;
+    Mouse(event_left_pressed, corner_x, corner_y, true);
+    Mouse(event_pointer_moved, corner_x - 100, corner_y - 60, true);
+    Mouse(event_left_released, corner_x - 100, corner_y - 60, false);
+    const int w = dialog->Rect().w, h = dialog->Rect().h;
+    ASSERT_LT(w, 300 - 80);
+    ASSERT_LT(h, 300 - 40);
+    EXPECT_EQ(IconAt(100 + 300 - 5, 55), nullptr) << "nothing is left at the old corner";
+    EXPECT_NE(IconAt(100 + 5, 50 + 5), nullptr) << "the top-left icon stays";
+    EXPECT_NE(IconAt(100 + 5, 50 + h - 5), nullptr) << "the bottom-left icon follows the height";
+    EXPECT_NE(dynamic_cast<ZOOM_ICON*>(IconAt(100 + w - 5, 50 + h - 5)), nullptr);
+    FRAME_ICON* iconify = IconAt(100 + w - 5, 55);
+    ASSERT_NE(iconify, nullptr) << "the top-right icon follows the width";
+    EXPECT_EQ(dynamic_cast<ZOOM_ICON*>(iconify), nullptr);
+    Click(100 + w - 5, 55);
+    EXPECT_EQ(dialog->Rect().h, 32) << "it is the iconify icon";
+}
+
+TEST_F(FramedWindowTest, ADialogIsDrawnThroughItsTintTable)
+{
+    REMAP_TABLE tint(int16_t(256));
+    for (int i = 0; i < 256; ++i)
+        tint.Entries()[i] = static_cast<uint8_t>(i * 7 + 3);
+    DIALOG_WINDOW* plain = new DIALOG_WINDOW(Rect(0, 0, 200, 120), 7, 0xFF, nullptr);
+    DIALOG_WINDOW* tinted = new DIALOG_WINDOW(Rect(0, 0, 200, 120), 7, 0xFF, &tint);
+    CLIP plain_surface(200, 120);
+    CLIP tinted_surface(200, 120);
+    plain_surface.Clear(0);
+    tinted_surface.Clear(0);
+    plain->Draw(plain_surface, Rect(0, 0, 200, 120));
+    tinted->Draw(tinted_surface, Rect(0, 0, 200, 120));
+    int colours_seen = 0;
+    bool seen[256] = {};
+    for (int y = 0; y < 120; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const uint8_t colour = plain_surface.Pixels()[y * plain_surface.Pitch() + x];
+            colours_seen += seen[colour] ? 0 : 1;
+            seen[colour] = true;
+            ASSERT_EQ(tinted_surface.Pixels()[y * tinted_surface.Pitch() + x], tint.Entries()[colour]) << x << ", " << y;
+        }
+    }
+    EXPECT_GT(colours_seen, 2) << "a frame was drawn";
+    plain->Delete();
+    tinted->Delete();
 }
 
 TEST_F(FramedWindowTest, AFrameIconFiresOnceOnlyWhenReleasedInside)

@@ -18,7 +18,7 @@
 #include "engine/gui/gui_pictures.h"
 #include "engine/gui/gui_test_support.h"
 #include "platform/dos/drive_map.h"
-#include "tools/mkdata/mkdata_run_test_support.h"
+#include "test_support/mkdata_run_test_support.h"
 
 class GUI_DATA_TEST : public GUI_TEST {
 protected:

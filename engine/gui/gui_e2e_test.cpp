@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/gfx/shot_test_support.h"
-#include "tools/mkdata/mkdata_run_test_support.h"
+#include "test_support/mkdata_run_test_support.h"
 
 namespace {
 

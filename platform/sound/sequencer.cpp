@@ -98,6 +98,15 @@ void Sequencer::Dispatch(const XmidiEvent& event) {
   }
   if (kind == kNoteOn && event.data2 > 0) {
     if (event.duration_ticks == 0) return;
+    // A key sounds once: a new note on a sounding key replaces that note, so
+    // at most one note per channel and key is ever held.
+    auto same_key = std::find_if(sounding_.begin(), sounding_.end(), [&](const SoundingNote& note) {
+      return note.channel == channel && note.key == event.data1;
+    });
+    if (same_key != sounding_.end()) {
+      sink_->Send(static_cast<uint8_t>(kNoteOff | channel), event.data1, 0);
+      sounding_.erase(same_key);
+    }
     sink_->Send(event.status, event.data1, event.data2);
     sounding_.push_back(SoundingNote{event.duration_ticks, channel, event.data1});
     return;
@@ -129,9 +138,13 @@ void Sequencer::Tick() {
     DispatchDue();
     if (next_event_ >= song_.events.size() && position_ >= song_.end_tick) {
       ++loops_played_;
-      // The end of one pass is the start of the next: both play in this tick.
+      // The end of one pass is the start of the next: both play in this
+      // tick, unless the pass took no time at all, which would play again
+      // and again within the tick: such a pass plays once per tick.
       if (loop_count_ == 0 || loops_played_ < loop_count_) {
+        const bool pass_took_time = position_ > 0;
         Restart();
+        if (!pass_took_time) return;
         DispatchDue();
       } else {
         song_ended_ = true;

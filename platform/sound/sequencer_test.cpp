@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -145,6 +146,48 @@ TEST_F(SequencerTest, LibraryControllersAreKeptFromTheSynthesiserButBankSelectGo
   Run(1);
   const std::vector<Message> expected = {{0, 0xB0, 0, 8}, {0, 0xB0, 10, 30}};
   EXPECT_EQ(sink.messages, expected);
+}
+
+TEST_F(SequencerTest, ANoteOnASoundingKeyReplacesIt) {
+  XmidiSong song;
+  song.events = {{0, 0x90, 60, 100, 10}, {2, 0x90, 60, 80, 10}, {4, 0x91, 60, 70, 3}};
+  song.end_tick = 20;
+  sequencer.Init(song);
+  sequencer.SetLoopCount(1);
+  sequencer.Start();
+  Run(30);
+  // The same key on another channel is another note.
+  const std::vector<Message> expected = {{0, 0x90, 60, 100}, {2, 0x80, 60, 0}, {2, 0x90, 60, 80},
+                                         {4, 0x91, 60, 70},  {7, 0x81, 60, 0}, {12, 0x80, 60, 0}};
+  EXPECT_EQ(sink.Notes(), expected);
+}
+
+// A loop count (0) and an XMIDI song of one note-on at tick 0, far longer
+// than its pass, with the end of track at tick 0: a pass that takes no time.
+constexpr uint8_t kNoTimeSong[] = {0x00, 0x46, 0x4f, 0x52, 0x4d, 0x00, 0x00, 0x00, 0x14, 0x58,
+                                   0x4d, 0x49, 0x44, 0x45, 0x56, 0x4e, 0x54, 0x00, 0x00, 0x00,
+                                   0x08, 0x90, 0x3c, 0x64, 0xce, 0x10, 0xff, 0x2f, 0x00};
+
+TEST_F(SequencerTest, ALoopThatTakesNoTimePlaysOncePerTickAndHoldsOneNote) {
+  XmidiSong song;
+  std::string error;
+  ASSERT_TRUE(ReadXmidi(kNoTimeSong + 1, sizeof kNoTimeSong - 1, &song, &error)) << error;
+  ASSERT_EQ(song.end_tick, 0u);
+  ASSERT_EQ(song.events.size(), 1u);
+  ASSERT_GT(song.events[0].duration_ticks, 2049u);
+  sequencer.Init(song);
+  sequencer.SetLoopCount(kNoTimeSong[0]);
+  sequencer.Start();
+  Run(2049);
+  int note_ons = 0, sounding = 0;
+  for (const Message& m : sink.Notes()) {
+    const bool on = (m.status & 0xF0) == 0x90;
+    note_ons += on;
+    sounding += on ? 1 : -1;
+  }
+  EXPECT_EQ(note_ons, 2049);
+  EXPECT_EQ(sounding, 1);
+  EXPECT_EQ(sequencer.status(), SequenceStatus::Playing);
 }
 
 }  // namespace

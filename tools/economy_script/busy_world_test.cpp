@@ -180,7 +180,13 @@ struct MEMORY_USE {
 // The address sanitizer's allocator stands in for the host's and keeps
 // freed blocks in quarantine: the host heap reads 0 and the resident pages
 // grow with the quarantine, so there only the engine heap is compared.
-#if defined(__SANITIZE_ADDRESS__)
+// g++ names the sanitizer with a macro, clang with a feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FLAGSTONE_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(FLAGSTONE_ADDRESS_SANITIZER)
 constexpr bool HOST_MEMORY_COMPARABLE = false;
 #else
 constexpr bool HOST_MEMORY_COMPARABLE = true;

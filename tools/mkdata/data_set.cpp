@@ -23,6 +23,9 @@
 #include "tools/mkdata/sound_files.h"
 #include "tools/mkdata/walkers/walker_sets.h"
 #include "tools/mkdata/worlds/world_files.h"
+#include "tools/mkdata/worlds/world_plan.h"
+
+#include <vector>
 
 namespace {
 
@@ -33,6 +36,14 @@ void MakeGameFolders(const std::string& game_root)
 {
     for (size_t i = 0; i < GAME_FOLDERS_COUNT; ++i)
         MakeDosFolder(game_root + GAME_FOLDERS[i]);
+}
+
+/// One walker file in its folder.
+void MakeWalkerFile(const WALKER_PLAN& plan)
+{
+    MakeDosFolder("DATA");
+    MakeDosFolder("DATA\\BOBS");
+    MakeWalker(plan).Save();
 }
 
 /// The GUI archive is built in the staging folder and copied, so that its
@@ -48,7 +59,7 @@ void MakeGuiArchiveUpperCase(const std::string& game_root, const std::string& st
 
 DATA_SET_ROOTS ToolDriveRoots() { return {"C:\\", "D:\\", "E:\\", "S:\\", "O:\\"}; }
 
-void MakeDataSet(const DATA_SET_ROOTS& roots, GROUP_TIMINGS& timings)
+void MakeDataSet(const DATA_SET_ROOTS& roots, GROUP_TIMINGS& timings, GROUP_RUN run)
 {
     // Without its manifests an output reads as unfinished until the run ends.
     for (const char* manifest : kManifestNames)
@@ -62,25 +73,40 @@ void MakeDataSet(const DATA_SET_ROOTS& roots, GROUP_TIMINGS& timings)
         MakeGameFolders(roots.game);
         WriteSettingsFiles(roots.game);
     });
-    timings.Measure("engine archive", [&] { MakeEngineArchive(roots.game, roots.staging); });
-    timings.Measure("gui archive", [&] { MakeGuiArchiveUpperCase(roots.game, roots.staging); });
-    timings.Measure("climate files", [] { MakeClimateFiles(); });
-    timings.Measure("landscape lists", [] { MakeLandscapeLists(); });
-    timings.Measure("nation lists", [] {
-        MakeNationLists();
-        MakeMissionList();
-    });
-    timings.Measure("boat lists", [] { MakeBoatLists(); });
-    timings.Measure("walker sets", [] { MakeWalkerSets(); });
-    timings.Measure("animation programs", [] { MakeAnimPrograms(); });
-    timings.Measure("animation sprites", [] { MakeAnimSprites(); });
-    timings.Measure("text tables", [] {
-        MakeNameTables();
-        MakeGameTextTables();
-    });
-    timings.Measure("sounds", [&] { WriteSoundFiles(roots.game); });
-    timings.Measure("world files", [&] { MakeWorldFiles(roots.game); });
-    timings.Measure("cd audio tracks", [&] { WriteCdAudioTracks(roots.cd_audio); });
+    // The groups write files of their own, read none and share no state, so
+    // that each makes the same bytes alone as after the others; one by one
+    // they are made in this order. The weights are their shares of the
+    // work, roughly.
+    std::vector<DATA_SET_GROUP> groups = {
+        {"engine archive", 3, [&] { MakeEngineArchive(roots.game, roots.staging); }},
+        {"gui archive", 1, [&] { MakeGuiArchiveUpperCase(roots.game, roots.staging); }},
+        {"climate files", 6, [] { MakeClimateFiles(); }},
+        {"landscape lists", 24, [] { MakeLandscapeLists(); }},
+        {"nation lists", 12,
+         [] {
+             MakeNationLists();
+             MakeMissionList();
+         }},
+        {"boat lists", 1, [] { MakeBoatLists(); }},
+        {"carrier walkers", 16, [] { MakeWalkerFile(CarrierWalkerPlan()); }},
+        {"job walkers", 50, [] { MakeWalkerFile(JobsWalkerPlan()); }},
+        {"animation programs", 1, [] { MakeAnimPrograms(); }},
+        {"animation sprites", 4, [] { MakeAnimSprites(); }},
+        {"text tables", 1,
+         [] {
+             MakeNameTables();
+             MakeGameTextTables();
+         }},
+        {"sounds", 1, [&] { WriteSoundFiles(roots.game); }},
+    };
+    // A world's work grows with its nodes.
+    for (size_t plan = 0; plan < WORLD_PLAN_COUNT; ++plan) {
+        groups.push_back({std::string("world ") + WORLD_PLANS[plan].path,
+                          WORLD_PLANS[plan].width * WORLD_PLANS[plan].height / 1000,
+                          [&roots, plan] { MakeWorldFile(roots.game, plan); }});
+    }
+    groups.push_back({"cd audio tracks", 3, [&] { WriteCdAudioTracks(roots.cd_audio); }});
+    MakeGroups(groups, timings, run);
 
     timings.Measure("cd tree, manifests", [&] {
         CopyDosTree(roots.game, roots.cd);

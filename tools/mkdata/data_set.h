@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tools/mkdata/data_set_groups.h"
 #include "tools/mkdata/group_timings.h"
 
 /// Where the trees lie while the tool runs: DOS roots, each ending in "\".
@@ -22,6 +23,8 @@ DATA_SET_ROOTS ToolDriveRoots();
 
 /// Clears the trees, then writes the game tree (the current directory
 /// becomes its root, where every maker writes), mirrors it into the CD tree
-/// and writes the manifests "GAME.MAN", "CD.MAN" and "CDAUDIO.MAN". Throws
-/// the engine's errors and MKDATA_ERROR. Each group's time goes to `timings`.
-void MakeDataSet(const DATA_SET_ROOTS& roots, GROUP_TIMINGS& timings);
+/// and writes the manifests "GAME.MAN", "CD.MAN" and "CDAUDIO.MAN". The
+/// independent groups of files are made side by side or one by one as `run`
+/// says; the bytes are the same either way. Throws the engine's errors and
+/// MKDATA_ERROR. Each group's time goes to `timings`.
+void MakeDataSet(const DATA_SET_ROOTS& roots, GROUP_TIMINGS& timings, GROUP_RUN run = GROUP_RUN::side_by_side);

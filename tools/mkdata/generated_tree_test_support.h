@@ -13,7 +13,7 @@
 #include "engine/core/test_heap.h"
 #include "engine/gfx/gfx_classes.h"
 #include "platform/dos/drive_map.h"
-#include "tools/mkdata/mkdata_run_test_support.h"
+#include "test_support/mkdata_run_test_support.h"
 
 class GeneratedTree : public ::testing::Test {
 protected:

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/clock.h"
@@ -17,12 +16,20 @@ public:
     {
         const uint64_t start = clock_.NowNs();
         make();
-        times_.emplace_back(group, clock_.NowNs() - start);
+        times_.push_back(GROUP_TIME{group, clock_.NowNs() - start, false});
     }
+    /// Notes the time of a group made within the group measured last (side
+    /// by side with others), which alone counts for the total.
+    void AddPart(const char* group, uint64_t ns) { times_.push_back(GROUP_TIME{group, ns, true}); }
     /// One line per group and the total, on the console.
     void Print() const;
 
 private:
+    struct GROUP_TIME {
+        std::string group;
+        uint64_t ns;
+        bool part;
+    };
     MonotonicClock clock_;
-    std::vector<std::pair<std::string, uint64_t>> times_;
+    std::vector<GROUP_TIME> times_;
 };

@@ -8,6 +8,7 @@
 
 #include "platform/pc.h"
 #include "platform/process_exit.h"
+#include "tools/mkdata/data_set_groups.h"
 #include "tools/mkdata/tool_run.h"
 
 namespace {
@@ -38,13 +39,26 @@ PlatformSettings ToolSettings(const std::filesystem::path& out)
 
 int main(int argc, char** argv)
 {
-    const bool timings = argc == 3 && std::string(argv[1]) == "--timings";
-    if (argc != 2 && !timings) {
+    bool timings = false;
+    GROUP_RUN run = GROUP_RUN::side_by_side;
+    bool understood = argc >= 2;
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--timings")
+            timings = true;
+        else if (option == "--one-by-one")
+            run = GROUP_RUN::one_by_one;
+        else
+            understood = false;
+    }
+    if (!understood) {
         std::fputs("usage: mkdata OUT\n"
-                   "       mkdata --timings OUT\n"
+                   "       mkdata [--timings] [--one-by-one] OUT\n"
                    "Writes the data set into OUT/game, OUT/cd and OUT/cdaudio (replacing what\n"
                    "they held), with the manifests OUT/GAME.MAN, OUT/CD.MAN and OUT/CDAUDIO.MAN.\n"
-                   "--timings prints the seconds each group of files took.\n",
+                   "--timings prints the seconds each group of files took.\n"
+                   "--one-by-one makes the groups one after another in one process instead of\n"
+                   "side by side; the files are the same.\n",
                    stderr);
         return 2;
     }
@@ -54,5 +68,5 @@ int main(int argc, char** argv)
         return 1;
     }
     PlatformStart(ToolSettings(out));
-    PlatformExit(RunTool(timings));
+    PlatformExit(RunTool(timings, run));
 }

@@ -1,4 +1,5 @@
-// The data tool as a program: two runs write the same bytes, the CD tree
+// The data tool as a program: two runs write the same bytes, whether the
+// groups are made one by one in one process or side by side, the CD tree
 // mirrors the game tree beside the installer's files, the manifests
 // describe the trees, and a second run into the same folder leaves nothing
 // of the first behind.
@@ -13,7 +14,7 @@
 #include <sstream>
 #include <string>
 
-#include "tools/mkdata/mkdata_run_test_support.h"
+#include "test_support/mkdata_run_test_support.h"
 #include "tools/mkdata/sha256.h"
 
 namespace {
@@ -47,20 +48,33 @@ std::map<std::string, std::string> ReadHostTree(const fs::path& root)
 
 class MkdataRun : public ::testing::Test {
 protected:
-    void MakeInto(const TEMP_FOLDER& out)
+    void MakeInto(const TEMP_FOLDER& out, const std::string& options = "")
     {
         ASSERT_FALSE(out.path().empty());
-        const COMMAND_RESULT run = RunMkdata(out.Quoted());
+        const COMMAND_RESULT run = RunMkdata(options + out.Quoted());
         ASSERT_EQ(run.exit_code, 0) << run.output;
         EXPECT_EQ(run.output, "");
     }
 };
 
-TEST_F(MkdataRun, TwoRunsWriteTheSameBytes)
+// The whole runs prove the data set in the release tree; under the
+// sanitizers one run of the tool is watched (MkdataRun), which is enough to
+// see every maker and the child processes at work.
+class MkdataWholeRuns : public MkdataRun {
+protected:
+    void SetUp() override
+    {
+#ifdef FLAGSTONE_SANITIZED_TREE
+        GTEST_SKIP() << "run in the release tree";
+#endif
+    }
+};
+
+TEST_F(MkdataWholeRuns, TwoRunsWriteTheSameBytesOneByOneAsSideBySide)
 {
     TEMP_FOLDER first;
     TEMP_FOLDER second;
-    MakeInto(first);
+    MakeInto(first, "--one-by-one ");
     MakeInto(second);
     for (const char* manifest : {"GAME.MAN", "CD.MAN", "CDAUDIO.MAN"})
         EXPECT_EQ(ReadHostFile(first.path() / manifest), ReadHostFile(second.path() / manifest)) << manifest;
@@ -68,7 +82,7 @@ TEST_F(MkdataRun, TwoRunsWriteTheSameBytes)
         EXPECT_TRUE(ReadHostTree(first.path() / tree) == ReadHostTree(second.path() / tree)) << tree;
 }
 
-TEST_F(MkdataRun, TheCdTreeMirrorsTheGameTreeAndTheAudioFolderHoldsFourTracks)
+TEST_F(MkdataWholeRuns, TheCdTreeMirrorsTheGameTreeAndTheAudioFolderHoldsFourTracks)
 {
     TEMP_FOLDER out;
     MakeInto(out);
@@ -128,7 +142,7 @@ TEST_F(MkdataRun, TheManifestListsEveryFolderAndFileWithItsSize)
         EXPECT_TRUE(listed.count(required)) << required;
 }
 
-TEST_F(MkdataRun, ARunReplacesWhatTheTreesHeldBefore)
+TEST_F(MkdataWholeRuns, ARunReplacesWhatTheTreesHeldBefore)
 {
     TEMP_FOLDER out;
     MakeInto(out);
@@ -144,7 +158,7 @@ TEST_F(MkdataRun, ARunReplacesWhatTheTreesHeldBefore)
 
 TEST(MkdataUsage, WithoutExactlyOneFolderItExplainsItselfAndFails)
 {
-    for (const char* arguments : {"", "a b"}) {
+    for (const char* arguments : {"", "a b", "--fast out"}) {
         const COMMAND_RESULT run = RunMkdata(arguments);
         EXPECT_EQ(run.exit_code, 2) << arguments;
         EXPECT_EQ(run.output.rfind("usage: mkdata OUT\n", 0), 0u) << run.output;

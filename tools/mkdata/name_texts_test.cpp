@@ -18,7 +18,7 @@
 #include "engine/core/string_table.h"
 #include "engine/gfx/sprite_test_support.h"
 #include "tools/mkdata/font_maker.h"
-#include "tools/mkdata/mkdata_run_test_support.h"
+#include "test_support/mkdata_run_test_support.h"
 #include "tools/mkdata/name_table.h"
 #include "tools/mkdata/owned_object.h"
 

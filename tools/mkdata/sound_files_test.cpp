@@ -13,7 +13,7 @@
 #include "platform/sound/driver_ini.h"
 #include "tools/mkdata/settings_files.h"
 #include "tools/mkdata/effect_recipes.h"
-#include "tools/mkdata/mkdata_run_test_support.h"
+#include "test_support/mkdata_run_test_support.h"
 #include "tools/mkdata/song_composer.h"
 #include "tools/mkdata/song_playback.h"
 #include "tools/mkdata/sound_files.h"

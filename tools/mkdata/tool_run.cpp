@@ -30,12 +30,12 @@ void StartToolEngine()
     RegisterGfxClasses();
 }
 
-int RunTool(bool print_timings)
+int RunTool(bool print_timings, GROUP_RUN run)
 {
     try {
         StartToolEngine();
         GROUP_TIMINGS timings;
-        MakeDataSet(ToolDriveRoots(), timings);
+        MakeDataSet(ToolDriveRoots(), timings, run);
         if (print_timings)
             timings.Print();
         return 0;

@@ -7,6 +7,7 @@
 #include "world/economy/building_test_fixture.h"
 #include "world/figures/figure_fields.h"
 #include "world/map/build_predicates.h"
+#include "world/map/build_quality.h"
 #include "world/map/map_object_type.h"
 #include "world/map/node_queries.h"
 #include "world/player_stats.h"
@@ -145,6 +146,27 @@ TEST_F(BuildingDestroyTest, CompleteBuildingGivesBackItsWaresAndLeavesAFire)
         EXPECT_EQ(GetPlayerWareTotal(0), 0);
         EXPECT_EQ(GetPlayerBuildingCount(0, c.type), 0);
         EXPECT_EQ(+GetNodeObject(node.x, node.y), c.fire);
+    }
+}
+
+TEST_F(BuildingDestroyTest, BuildQualityAroundTheFireEqualsAFreshComputation)
+{
+    // A small and a large building: their fires and footprints differ.
+    for (const uint8_t type : {uint8_t{0}, uint8_t{7}}) {
+        SCOPED_TRACE(+type);
+        delete world;
+        MakeWorld();
+        InitPlayerStats();
+        UpdateBuildQualityAll();
+        const uint16_t flag = Flag(16, 16);
+        const uint16_t building = Built(flag, type);
+        const std::vector<uint8_t> standing = Layer(MapLayer::BuildQuality);
+        world->buildings->Destroy(building);
+        const std::vector<uint8_t> burning = Layer(MapLayer::BuildQuality);
+        EXPECT_NE(burning, standing);
+        ClearBuildQualityLayer();
+        UpdateBuildQualityAll();
+        EXPECT_EQ(Layer(MapLayer::BuildQuality), burning);
     }
 }
 

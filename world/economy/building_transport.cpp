@@ -10,6 +10,7 @@
 #include "world/pools/request_pool.h"
 #include "world/pools/store_pool.h"
 #include "world/pools/ware_pool.h"
+#include "world/shipping/shipping.h"
 #include "world/transport/flag_pool.h"
 #include "world/world_ptrs.h"
 
@@ -95,9 +96,12 @@ void BUILDING_POOL::DeliverWare(uint16_t building_index, uint16_t ware_index, bo
         uint16_t request = ware.request;
         requests->Free(request);
     } else {
-        if (GetCategory(building_index) == building_category::storehouse)
-            WORLD_PTRS.stores->AddWare(building.GetStore(), ware.kind);
-        else
+        if (GetCategory(building_index) == building_category::storehouse) {
+            // A ware answering an expedition request joins the expedition
+            // of the harbour preparing it, not the harbour's store.
+            if (!wares->IsExpedition(ware_index) || !GatherExpeditionWare(building, ware.kind))
+                WORLD_PTRS.stores->AddWare(building.GetStore(), ware.kind);
+        } else
             building.AddInput(building.SlotOfWare(ware.kind));
         if (close_request) {
             wares->LoseTarget(ware_index);

@@ -100,7 +100,7 @@ uint16_t WORLD::PlaceBuilding(uint16_t x, uint16_t y, uint8_t t, uint8_t p)
     }
     MAPPOS flag_node(x, y, MAP_LAYERS.width, MAP_LAYERS.height);
     flag_node.Step(DIR_FLAG_OF_BUILDING);
-    uint16_t flag = GetFlagAt(flag_node.x, flag_node.y);
+    uint16_t flag = FlagInUseAt(flag_node.x, flag_node.y);
     if (flag == FLAG::none)
         flag = PlaceFlag(flag_kind_player, static_cast<uint16_t>(flag_node.x), static_cast<uint16_t>(flag_node.y), 0);
     if (flag == FLAG::none)

@@ -241,11 +241,13 @@ void BUILDING_POOL::ProductionTick(uint16_t building)
         CountWork(*GetRecord(building), 2);
 }
 
-void BUILDING_POOL::FinishProduct(uint16_t building)
+namespace {
+
+// The product of a finished work period goes into the first empty output
+// slot; types whose product comes from elsewhere, or that make a figure,
+// put nothing there.
+void PutProduct(uint16_t building, BUILDING& record)
 {
-    BUILDING& record = *GetRecord(building);
-    record.ClearState(building_state::working);
-    record.timer = 0;
     const uint8_t owner = record.GetOwner();
     const BUILDING_TYPE* row = GetBuildingType(record.type);
     if (row == nullptr || GathersOutside(record.type))
@@ -286,7 +288,20 @@ void BUILDING_POOL::FinishProduct(uint16_t building)
             break;
         }
     }
-    record.SetState(building_state::output_waiting);
+}
+
+}  // namespace
+
+void BUILDING_POOL::FinishProduct(uint16_t building)
+{
+    BUILDING& record = *GetRecord(building);
+    record.ClearState(building_state::working);
+    record.timer = 0;
+    PutProduct(building, record);
+    // Every finished period, with a product or without, is followed by a
+    // carrying-out tick, which clears the bit when there is nothing to carry:
+    // a stone thrower throws every fourth tick, not every third.
+    GetRecord(building)->SetState(building_state::output_waiting);
 }
 
 void BUILDING_POOL::CarryOut(uint16_t building)

@@ -258,7 +258,17 @@ TEST_F(ProductionTest, EachRuleFamilyUpToTheProduct)
          1,
          [](T& t, uint16_t b) {
              EXPECT_EQ(t.Building(b).output_slots[0], 255);
+             EXPECT_NE(t.Building(b).TestState(building_state::output_waiting), 0) << "a tick to carry out";
+         }},
+        {"a stone thrower's finished throw takes a carrying-out tick before the next", 31,
+         [](T& t, uint16_t b) { t.AlmostDone(b); }, 1,
+         [](T& t, uint16_t b) {
+             EXPECT_EQ(t.Building(b).output_slots[0], 255);
+             EXPECT_EQ(t.Building(b).TestState(building_state::working), 0);
+             EXPECT_NE(t.Building(b).TestState(building_state::output_waiting), 0);
+             t.Ticks(b, 1);
              EXPECT_EQ(t.Building(b).TestState(building_state::output_waiting), 0);
+             EXPECT_EQ(t.Building(b).work_counter, 3) << "two for the work, one for carrying out";
          }},
     };
     int place = 0;

@@ -178,7 +178,7 @@ void HandInWare(FIGURE_POOL& pool)
     FIGURE& figure = *CURRENT_FIGURE.record;
     MAPPOS flag_node(CURRENT_FIGURE.x, CURRENT_FIGURE.y, MAP_SIZE.width, MAP_SIZE.height);
     flag_node.Step(DIR_FLAG_OF_BUILDING);
-    const uint16_t flag = GetFlagAt(flag_node.x, flag_node.y);
+    const uint16_t flag = FlagInUseAt(flag_node.x, flag_node.y);
     const uint16_t ware = figure.GetWord(door_figure::cargo);
     if (WORLD_PTRS.wares != nullptr && WORLD_PTRS.wares->IsInUse(ware) && flag != FLAG::none)
         WORLD_PTRS.wares->PutWareOnFlag(flag, ware);
@@ -297,7 +297,7 @@ void ReturnToRoad()
     FIGURE& figure = *CURRENT_FIGURE.record;
     ROAD_TABLE* roads = WORLD_PTRS.roads;
     const uint16_t road = figure.GetWord(door_figure::subject);
-    const uint16_t flag = GetFlagAt(CURRENT_FIGURE.x, CURRENT_FIGURE.y);
+    const uint16_t flag = FlagInUseAt(CURRENT_FIGURE.x, CURRENT_FIGURE.y);
     if (roads == nullptr || !roads->IsUsed(road) || flag == FLAG::none) {
         BecomeHomeless();
         return;
@@ -333,7 +333,7 @@ void WalkTowardRequest(uint16_t request)
         figure.SetWord(road_walker_figure::request, request);
     }
     FIGURE_POOL& pool = *WORLD_PTRS.figures;
-    const uint16_t flag = GetFlagAt(CURRENT_FIGURE.x, CURRENT_FIGURE.y);
+    const uint16_t flag = FlagInUseAt(CURRENT_FIGURE.x, CURRENT_FIGURE.y);
     if (goal == flag) {
         ArriveAtFlag(pool, CURRENT_FIGURE.index);
         return;
@@ -349,7 +349,7 @@ void LeaveStore()
 {
     FIGURE& figure = *CURRENT_FIGURE.record;
     REQUEST_POOL* requests = WORLD_PTRS.requests;
-    const uint16_t flag = GetFlagAt(CURRENT_FIGURE.x, CURRENT_FIGURE.y);
+    const uint16_t flag = FlagInUseAt(CURRENT_FIGURE.x, CURRENT_FIGURE.y);
     uint16_t request = figure.GetWord(door_figure::subject);
     if (requests == nullptr || flag == FLAG::none) {
         BecomeHomeless();

@@ -156,7 +156,7 @@ void ArriveAtFlag(FIGURE_POOL& pool, uint16_t index)
     uint16_t x = 0;
     uint16_t y = 0;
     pool.GetPos(figure, x, y);
-    const uint16_t flag = GetFlagAt(x, y);
+    const uint16_t flag = FlagInUseAt(x, y);
     const uint8_t purpose = figure.GetByte(road_walker_figure::purpose) & purpose_bits;
     const uint16_t request = figure.GetWord(road_walker_figure::request);
     REQUEST_POOL* requests = WORLD_PTRS.requests;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/core/random.h"
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
@@ -138,6 +140,72 @@ TEST_F(RoadCarrierTest, BeforeAFullFlagTheCarrierWaitsThenSwapsItsWareInOneCall)
     EXPECT_EQ(+Ware(carried).next_flag, c);
     EXPECT_EQ(FlagRecord(b).ware_count, 8);
     EXPECT_FALSE(Figure(carrier).IsWalking()) << "it sets off with the swap ware on its next call";
+}
+
+TEST_F(RoadCarrierTest, ASecondCarrierSwapsAtAFullFlagToo)
+{
+    const uint8_t end = static_cast<uint8_t>(Road(ab).inner_count + 1);
+    const uint16_t carried = WareFor(c, WARE::carried_out);
+    const uint16_t carrier = PutCarrier(ab, end, CARRYING, carried);
+    Figure(carrier).SetByte(road_figure::carrier_variant, 2);
+    std::vector<uint16_t> lying;
+    for (int i = 0; i < 8; ++i)
+        lying.push_back(LayWare(b, c));
+    const uint16_t swap = lying[5];
+    Ware(swap).next_flag = a;
+    world->figures->Tick(1);
+    EXPECT_EQ(CarriedWare(carrier), swap);
+    EXPECT_EQ(StateBits(carrier), CARRYING | TOWARD_START);
+    EXPECT_EQ(Figure(carrier).job, FIGURE::no_job) << "a second carrier shows no ware";
+    EXPECT_TRUE(LiesAt(b, carried));
+    EXPECT_FALSE(LiesAt(b, swap));
+    EXPECT_EQ(FlagRecord(b).ware_count, 8);
+}
+
+TEST_F(RoadCarrierTest, PickingUpCountsTheRoadsLoadUntilItAsksForASecondCarrier)
+{
+    // The road's first carrier is there: its request is gone.
+    world->requests->Free(Road(ab).request);
+    Road(ab).request = 0xFFFF;
+    Road(ab).transports = ROAD::busy_after - 2;
+    const uint8_t end = static_cast<uint8_t>(Road(ab).inner_count + 1);
+    for (int pick = 1; pick <= 2; ++pick) {
+        SCOPED_TRACE(pick);
+        const uint16_t ware = LayWare(b, a, WARE::chosen_by_carrier);
+        const uint16_t carrier = PutCarrier(ab, end, FETCHING, ware);
+        world->figures->Tick(1);
+        ASSERT_EQ(CarriedWare(carrier), ware);
+        ASSERT_EQ(StateBits(carrier), CARRYING | TOWARD_START) << "picked up";
+        EXPECT_EQ(Road(ab).transports, ROAD::busy_after - 2 + pick);
+        EXPECT_EQ(Road(ab).GetType(), pick == 1 ? ROAD::ordinary : ROAD::busy);
+        EXPECT_EQ(world->requests->IsInUse(Road(ab).request), pick == 2);
+    }
+    EXPECT_EQ(+Request(Road(ab).request).what, REQUEST_POOL::job_second_carrier);
+    EXPECT_EQ(+Request(Road(ab).request).flag, a);
+}
+
+TEST_F(RoadCarrierTest, AStepUphillIsSlowAndAStepDownhillFast)
+{
+    // Position 2 of the road lies four above position 1.
+    uint16_t x = 0;
+    uint16_t y = 0;
+    for (const auto& [position, height] : {std::pair{1, 10}, std::pair{2, 14}}) {
+        ASSERT_TRUE(world->roads->GetPosition(ab, static_cast<uint8_t>(position), x, y));
+        SetNodeHeight(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<uint8_t>(height));
+    }
+    // The shared rotor at 0: the next step takes the speeds' second column,
+    // uphill 7, level 14, downhill 22.
+    FIGURE_SPEED_ROTOR = 0;
+    const uint16_t up = PutCarrier(ab, 1, CARRYING, WareFor(c, WARE::carried_out));
+    world->figures->Tick(1);
+    ASSERT_EQ(Position(up), 2);
+    EXPECT_EQ(Figure(up).GetSpeed(), 7);
+
+    FIGURE_SPEED_ROTOR = 0;
+    const uint16_t down = PutCarrier(ab, 2, CARRYING | TOWARD_START, WareFor(a, WARE::carried_out));
+    world->figures->Tick(1);
+    ASSERT_EQ(Position(down), 1);
+    EXPECT_EQ(Figure(down).GetSpeed(), 22);
 }
 
 TEST_F(RoadCarrierTest, AWareTakenByAnotherFigureLeavesTheFetchingCarrierIdleWhereItIs)

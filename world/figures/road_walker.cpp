@@ -125,7 +125,7 @@ void FIGURE_POOL::SendToNearestTaker(uint16_t figure)
         uint16_t x = 0;
         uint16_t y = 0;
         GetPos(record, x, y);
-        flag = GetFlagAt(x, y);
+        flag = FlagInUseAt(x, y);
     }
     if (flag == FLAG::none)
         GetRecord(figure)->DropFromRoad();

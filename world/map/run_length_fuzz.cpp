@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/rle.h"
-#include "tools/fuzz/heap_balance.h"
+#include "test_support/heap_balance.h"
 #include "world/map/pack_buffer.h"
 
 namespace {

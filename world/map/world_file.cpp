@@ -7,6 +7,7 @@
 #include "engine/core/stream_io.h"
 #include "engine/gfx/map_layers.h"
 #include "world/map/map_file_error.h"
+#include "world/map/map_object_type.h"
 #include "world/map/map_type.h"
 #include "world/map/region_table.h"
 
@@ -100,6 +101,26 @@ std::vector<MAP_ANIMAL> ReadAnimals(engine::FILE& stream, uint16_t width, uint16
     return animals;
 }
 
+// A world file has no flag or building records: the only flag codes it may
+// hold are the editor's headquarters marks (flag code + player), which a
+// game clears when it starts, and it holds no building code. Any other such
+// code would name a record of the game's tables that does not exist.
+const char* FindObjectCodeFault(const LANDSCAPE& landscape)
+{
+    const uint8_t* high = landscape.LayerBytes(MapLayer::ObjectHigh);
+    const uint8_t* low = landscape.LayerBytes(MapLayer::ObjectLow);
+    const size_t nodes = static_cast<size_t>(landscape.Width()) * landscape.Height();
+    for (size_t node = 0; node < nodes; ++node) {
+        const auto code = static_cast<uint16_t>(high[node] << 8 | low[node]);
+        const uint16_t kind = code & map_object::CLASS_MASK;
+        if (kind == map_object::BUILDING)
+            return "a building on the map";
+        if (kind == map_object::FLAG && (code & map_object::INDEX_MASK) >= MAP_HEADER_PLAYERS)
+            return "a flag on the map that is no headquarters mark";
+    }
+    return nullptr;
+}
+
 // Content that a reader would refuse is never written.
 void CheckWritable(const std::string& path, WORLD_FILE& content)
 {
@@ -114,6 +135,8 @@ void CheckWritable(const std::string& path, WORLD_FILE& content)
         if (!content.landscape->layers[i])
             RefuseToWrite("the landscape lacks a layer");
     }
+    if (const char* fault = FindObjectCodeFault(*content.landscape))
+        RefuseToWrite(fault);
     if (!IsRegionTableValid(content.regions, header.width, header.height))
         RefuseToWrite("the region table holds an unknown kind or a seed outside the map");
     const uint8_t* ids = content.landscape->LayerBytes(MapLayer::Region);
@@ -183,6 +206,8 @@ bool ReadWorldStream(engine::FILE& stream, WORLD_FILE& content)
     holder.landscape->Load(stream);
     if (holder.landscape->Width() != header.width || holder.landscape->Height() != header.height)
         ThrowDamagedMap(stream, "landscape size differs from the header");
+    if (const char* fault = FindObjectCodeFault(*holder.landscape))
+        ThrowDamagedMap(stream, fault);
     std::vector<MAP_ANIMAL> animals = ReadAnimals(stream, header.width, header.height);
 
     content.header = header;

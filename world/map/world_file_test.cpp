@@ -183,6 +183,30 @@ void PutU16(std::vector<uint8_t>& b, size_t at, uint16_t v)
     b[at + 1] = static_cast<uint8_t>(v >> 8);
 }
 
+// The object code of node (x, y) in a written file: layers 4 and 5 hold its
+// low and high byte.
+void PutObjectCode(std::vector<uint8_t>& bytes, uint16_t x, uint16_t y, uint16_t code)
+{
+    const size_t node = static_cast<size_t>(y) * W + x;
+    bytes[LAYERS_AT + 4 * LAYER_BYTES + 16 + node] = static_cast<uint8_t>(code);
+    bytes[LAYERS_AT + 5 * LAYER_BYTES + 16 + node] = static_cast<uint8_t>(code >> 8);
+}
+
+TEST_F(WorldFileTest, HeadquartersMarksAreTheOnlyFlagCodesRead)
+{
+    WORLD_FILE world;
+    MakeWorld(world);
+    std::vector<uint8_t> bytes = WrittenBytes(world, TestFileName("_marks"));
+    PutObjectCode(bytes, 2, 3, 0x8000);
+    PutObjectCode(bytes, 9, 5, 0x8006);
+    const std::string name = TestFileName("_marked");
+    WriteFileBytes(name, bytes);
+    WORLD_FILE read;
+    ASSERT_TRUE(ReadWorldFile(name.c_str(), read));
+    EXPECT_EQ(GetNodeObject(2, 3), 0x8000);
+    EXPECT_EQ(GetNodeObject(9, 5), 0x8006);
+}
+
 TEST_F(WorldFileTest, DamagedFilesAreRefusedAndChangeNothing)
 {
     const DAMAGE damages[] = {
@@ -203,6 +227,9 @@ TEST_F(WorldFileTest, DamagedFilesAreRefusedAndChangeNothing)
          }},
         {"landscape of another class", [](auto& b) { PutU16(b, LANDSCAPE_AT, 10000); }},
         {"landscape layer of another class", [](auto& b) { PutU16(b, LAYERS_AT + 4 * LAYER_BYTES, 1); }},
+        {"flag code beyond the headquarters marks", [](auto& b) { PutObjectCode(b, 2, 3, 0x8007); }},
+        {"flag code 1286", [](auto& b) { PutObjectCode(b, 2, 3, 0x8506); }},
+        {"building code", [](auto& b) { PutObjectCode(b, 2, 3, 0x4000); }},
         {"region id 251 on a node", [](auto& b) { b[ANIMALS_AT - 3] = 251; }},
         {"animal of kind 0", [](auto& b) { b[ANIMALS_AT] = 0; }},
         {"animal outside the map", [](auto& b) { PutU16(b, ANIMALS_AT + 5 + 1, 16); }},
@@ -272,6 +299,8 @@ TEST_F(WorldFileTest, ContentThatWouldNotReadBackIsNotWritten)
         [](WORLD_FILE& w) { w.regions[4].kind = 9; },
         [](WORLD_FILE& w) { w.landscape->Layer(MapLayer::Region)->Set(1, 1, 255); },
         [](WORLD_FILE& w) { w.SetLandscape(nullptr); },
+        [](WORLD_FILE&) { SetNodeObject(4, 4, 0x8007); },
+        [](WORLD_FILE&) { SetNodeObject(4, 4, 0x4001); },
     };
     for (size_t i = 0; i < std::size(faults); ++i) {
         WORLD_FILE broken;

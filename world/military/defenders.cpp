@@ -183,7 +183,7 @@ bool AttackBuilding(uint16_t figure, uint16_t x, uint16_t y)
         return false;
     FIGURE& attacker = *figures->GetRecord(figure);
     const uint16_t fight_index = attacker.GetWord(figure_field::fight);
-    const FLAG* flag = FLAG_POOL::At(GetFlagAt(x, y));
+    const FLAG* flag = FLAG_POOL::At(FlagInUseAt(x, y));
     const uint16_t building = flag == nullptr ? FLAG::none : flag->GetBuilding();
     BUILDING* target = BuildingRecord(building);
     if (!fights->IsInUse(fight_index) || target == nullptr || !target->IsOccupiedMilitary() ||

@@ -1,6 +1,7 @@
 // Attacks: how many soldiers a player can send against an enemy building,
 // and sending them from the nearest garrisons.
 #include <algorithm>
+#include <vector>
 
 #include "world/economy/building_types.h"
 #include "world/figures/figure_fields.h"
@@ -92,12 +93,17 @@ uint8_t GARRISON_POOL::LaunchAttack(uint16_t target, uint8_t count, uint8_t play
     flag_node.Step(DIR_FLAG_OF_BUILDING);
     const int percentage = AttackPercentage(player);
     uint8_t sent = 0;
+    // The rings reach further than half of a small map and meet a building
+    // again from its other side: each garrison is asked once, so that it
+    // sends its percentage and not that of what it has left as well.
+    std::vector<uint16_t> asked;
     const auto send_from = [&](const MAPPOS& pos) {
         if (GetNodeOwner(pos.x, pos.y) != player)
             return true;
         const uint16_t home = GetBuildingAt(pos.x, pos.y);
-        if (!buildings->IsInUse(home))
+        if (!buildings->IsInUse(home) || std::find(asked.begin(), asked.end(), home) != asked.end())
             return true;
+        asked.push_back(home);
         const BUILDING& building = *buildings->GetRecord(home);
         const uint16_t index = building.GetGarrison();
         if (!building.IsMilitary() || !building.TestState(building_state::occupied) || !IsInUse(index) ||

@@ -209,6 +209,22 @@ TEST_F(GarrisonTest, AnAttackEndsTheAllianceEvenWhenNobodyGoes)
     EXPECT_FALSE(IsAllied(0, 1));
 }
 
+TEST_F(GarrisonTest, AnAttackSendsTheAttackPercentageOfTheSoldiersBeyondTheLast)
+{
+    const uint16_t target_flag = Flag(20, ROW);
+    const uint16_t target = Garrison(PutGarrison(target_flag, 25, 1, Ranks(1))).building;
+    PLAYER_STATISTICS[0].parameters[3] = 50;
+    const uint16_t far = PutGarrison(a, 28, 0, Ranks(3));
+    const uint16_t near = PutGarrison(c, 28, 0, Ranks(8));
+    // Half of the soldiers beside the last: (8 - 1) x 50 / 100 = 3 and
+    // (3 - 1) x 50 / 100 = 1.
+    EXPECT_EQ(world->garrisons->LaunchAttack(target, 10, 0, true), 4);
+    EXPECT_EQ(Garrison(near).present, 5);
+    EXPECT_EQ(Garrison(near).away, 3);
+    EXPECT_EQ(Garrison(far).present, 2);
+    EXPECT_EQ(Garrison(far).away, 1);
+}
+
 TEST_F(GarrisonTest, AnAttackSendsSoldiersFromTheNearestGarrisonsButNeverTheLastOneAndCountsThem)
 {
     const uint16_t target_flag = Flag(20, ROW);

@@ -5,8 +5,11 @@
 
 #include <cstdint>
 
+#include "engine/gfx/map_layers.h"
 #include "world/economy/building_types.h"
+#include "world/map/map_object_type.h"
 #include "world/map/map_pos.h"
+#include "world/map/map_type.h"
 #include "world/missions/trigger_pool.h"
 #include "world/player_stats.h"
 #include "world/pools/anim_cursor_pool.h"
@@ -372,6 +375,47 @@ bool RecordPositionsInMap(const WORLD_POINTERS& tables, uint16_t width, uint16_t
         if (roads.IsUsed(road) &&
             !RoadRunsFromFlagToFlag(*tables.flags, *roads.GetRecord(road), roads.GetSteps(road), width, height)) {
             return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+// A flag code names a flag in use standing on the node; a building code
+// names a building in use whose flag, in use, stands south-east of the node.
+bool ObjectNamesRecordHere(const WORLD_POINTERS& tables, uint16_t code, uint16_t x, uint16_t y, uint16_t width,
+                           uint16_t height)
+{
+    const uint16_t kind = code & map_object::CLASS_MASK;
+    const auto index = static_cast<uint16_t>(code & map_object::INDEX_MASK);
+    const auto flag_stands_at = [&](uint16_t flag, uint16_t fx, uint16_t fy) {
+        if (tables.flags == nullptr || !tables.flags->IsUsed(flag))
+            return false;
+        const FLAG& record = *tables.flags->GetRecord(flag);
+        return record.x == fx && record.y == fy;
+    };
+    if (kind == map_object::FLAG)
+        return flag_stands_at(index, x, y);
+    if (kind != map_object::BUILDING)
+        return true;
+    if (tables.buildings == nullptr || !tables.buildings->IsInUse(index))
+        return false;
+    MAPPOS flag_node(x, y, width, height);
+    flag_node.Step(DIR_FLAG_OF_BUILDING);
+    return flag_stands_at(tables.buildings->GetRecord(index)->flag, static_cast<uint16_t>(flag_node.x),
+                          static_cast<uint16_t>(flag_node.y));
+}
+
+}  // namespace
+
+bool MapObjectsNameRecords(const WORLD_POINTERS& tables, uint16_t width, uint16_t height)
+{
+    for (uint16_t y = 0; y < height; ++y) {
+        for (uint16_t x = 0; x < width; ++x) {
+            const uint16_t code = GetNodeObject(static_cast<int16_t>(x), static_cast<int16_t>(y));
+            if (!ObjectNamesRecordHere(tables, code, x, y, width, height))
+                return false;
         }
     }
     return true;

@@ -27,3 +27,10 @@ bool RecordLinksInRange(const WORLD_POINTERS& tables);
 /// the map, and every road runs from its
 /// start flag over neighbouring nodes to its end flag, both flags in use.
 bool RecordPositionsInMap(const WORLD_POINTERS& tables, uint16_t width, uint16_t height);
+
+/// True when every flag code of the map's object layer names a flag in use
+/// standing on that node and every building code a building in use whose
+/// flag, in use, stands at the node's flag side: a map that names records
+/// not in use, or records standing elsewhere, would send the world's steps
+/// past the end of a table or into another record.
+bool MapObjectsNameRecords(const WORLD_POINTERS& tables, uint16_t width, uint16_t height);

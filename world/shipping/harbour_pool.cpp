@@ -201,6 +201,13 @@ HARBOUR* PreparingHarbour(const BUILDING& building, STORE*& store)
     return harbour->expedition == 1 && store != nullptr ? harbour : nullptr;
 }
 
+void CountGathered(HARBOUR& harbour, uint8_t ware)
+{
+    uint8_t& gathered = ware == ware_1 ? harbour.expedition_ware1 : harbour.expedition_ware2;
+    if (gathered < 255)
+        ++gathered;
+}
+
 }  // namespace
 
 bool GiveExpeditionWare(const BUILDING& building, uint8_t ware)
@@ -209,9 +216,17 @@ bool GiveExpeditionWare(const BUILDING& building, uint8_t ware)
     HARBOUR* harbour = PreparingHarbour(building, store);
     if (harbour == nullptr || (ware != ware_1 && ware != ware_2) || !store->TakeWare(ware))
         return false;
-    uint8_t& gathered = ware == ware_1 ? harbour->expedition_ware1 : harbour->expedition_ware2;
-    if (gathered < 255)
-        ++gathered;
+    CountGathered(*harbour, ware);
+    return true;
+}
+
+bool GatherExpeditionWare(const BUILDING& building, uint8_t ware)
+{
+    STORE* store = nullptr;
+    HARBOUR* harbour = PreparingHarbour(building, store);
+    if (harbour == nullptr || (ware != ware_1 && ware != ware_2))
+        return false;
+    CountGathered(*harbour, ware);
     return true;
 }
 

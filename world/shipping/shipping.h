@@ -54,6 +54,10 @@ void ForgetHarbourInRequests(uint16_t harbour);
  *  expedition; false when the building is no harbour preparing one or its
  *  store holds none. */
 bool GiveExpeditionWare(const BUILDING& building, uint8_t ware);
+/** A ware of ware 1 or 2 brought for the expedition of a harbour preparing
+ *  one joins the expedition's stock; false, leaving the ware to the
+ *  caller, when the building is no such harbour or the ware another. */
+bool GatherExpeditionWare(const BUILDING& building, uint8_t ware);
 /** The harbour's own store gives a builder (a carrier with the tool may
  *  become one) to the harbour's expedition; false when it cannot. */
 bool GiveExpeditionBuilder(const BUILDING& building);

@@ -490,4 +490,46 @@ TEST_F(ShippingTest, ExpeditionRequestsAreServedFromTheHarboursOwnStore)
     EXPECT_EQ(+HarbourStore(harbour).job_counts[19], 0);
 }
 
+TEST_F(ShippingTest, AnExpeditionWhoseWaresComeByRoadBecomesReady)
+{
+    const uint16_t harbour = Harbour(6);
+    const uint16_t flag = Building(HarbourRecord(harbour).building).flag;
+    HarbourStore(harbour).job_counts[HARBOUR::expedition_job] = 1;
+    world->harbours->PrepareExpedition(harbour);
+    ASSERT_EQ(+HarbourRecord(harbour).expedition_builders, 1);
+    // Every ware the expedition asked for comes along its road and is put
+    // down at the harbour's flag, its destination.
+    int delivered = 0;
+    for (uint32_t i = 0; i < world->requests->GetCapacity(); ++i) {
+        const auto index = static_cast<uint16_t>(i);
+        if (!world->requests->IsInUse(index) || Request(index).purpose != REQUEST_POOL::purpose_ware)
+            continue;
+        ASSERT_EQ(+Request(index).origin, REQUEST_POOL::origin_expedition);
+        EXPECT_FALSE(HarbourRecord(harbour).IsExpeditionReady()) << "ready with " << delivered << " wares";
+        const uint16_t ware = world->wares->Create(index, WARE::waiting, Request(index).what);
+        Request(index).kind = REQUEST_POOL::kind_served;
+        Request(index).assigned = ware;
+        EXPECT_TRUE(world->wares->PutWareOnFlag(flag, ware));
+        EXPECT_FALSE(world->requests->IsInUse(index));
+        ++delivered;
+    }
+    EXPECT_EQ(delivered, 4 + 6);
+    EXPECT_EQ(+HarbourRecord(harbour).expedition_ware1, 4);
+    EXPECT_EQ(+HarbourRecord(harbour).expedition_ware2, 6);
+    EXPECT_TRUE(HarbourRecord(harbour).IsExpeditionReady());
+    EXPECT_EQ(+HarbourStore(harbour).ware_counts[1], 0);
+    EXPECT_EQ(+HarbourStore(harbour).ware_counts[2], 0);
+
+    // Once the expedition is no longer prepared, a late ware of its request
+    // goes into the store instead of a stock no one takes.
+    HarbourRecord(harbour).expedition = 0;
+    const uint16_t late = world->requests->CreateWareRequest(flag, 2, REQUEST_POOL::origin_expedition);
+    const uint16_t ware = world->wares->Create(late, WARE::waiting, 2);
+    Request(late).kind = REQUEST_POOL::kind_served;
+    Request(late).assigned = ware;
+    EXPECT_TRUE(world->wares->PutWareOnFlag(flag, ware));
+    EXPECT_EQ(+HarbourRecord(harbour).expedition_ware2, 6);
+    EXPECT_EQ(+HarbourStore(harbour).ware_counts[2], 1);
+}
+
 }  // namespace

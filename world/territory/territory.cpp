@@ -145,7 +145,7 @@ void ListWhatStands(const WORLD& world, int x, int y, LOSS_LISTS& lists)
             lists.roads.push_back(road);
         return;
     }
-    const uint16_t flag = GetFlagAt(x, y);
+    const uint16_t flag = FlagInUseAt(x, y);
     if (flag != FLAG::none) {
         lists.flags.push_back(flag);
         return;
@@ -352,7 +352,7 @@ void TerritoryCapture(uint16_t building, uint8_t loser, uint8_t winner)
     MAPPOS near = centre;
     for (const int d : CAPTURE_FLAG_WALK) {
         near.Step(d);
-        const uint16_t flag = GetFlagAt(near.x, near.y);
+        const uint16_t flag = FlagInUseAt(near.x, near.y);
         if (flag != FLAG::none)
             world->RemoveFlag(flag, 1, 1);
     }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/core/stream_io.h"
+#include "world/map/node_queries.h"
 #include "world/pools/heap_buffer.h"
 #include "world/pools/pool_statics.h"
 #include "world/world_ptrs.h"
@@ -183,4 +184,11 @@ void FLAG_POOL::Load(engine::FILE& stream)
     capacity_ = capacity;
     slots_ = stored;
     Publish();
+}
+
+uint16_t FlagInUseAt(int x, int y)
+{
+    const uint16_t flag = GetFlagAt(x, y);
+    const FLAG_POOL* flags = WORLD_PTRS.flags;
+    return flags != nullptr && flags->IsUsed(flag) ? flag : FLAG::none;
 }

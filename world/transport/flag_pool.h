@@ -135,3 +135,9 @@ private:
     FLAG* records_ = nullptr;
     uint8_t* marks_ = nullptr;
 };
+
+/// The flag of the published table that the map's object code at (x, y)
+/// names, when that flag is in use; FLAG::none when the node holds no flag
+/// code or its flag is not in use, so that a map code never becomes an index
+/// past the table.
+uint16_t FlagInUseAt(int x, int y);

@@ -153,6 +153,35 @@ TEST_F(RequestServiceTest, WorkerSourceStandsInWithRanksAndTools)
     EXPECT_EQ(+Request(rank_0).what, 26) << "the lowest rank present";
 }
 
+TEST_F(RequestServiceTest, ServingASitesBuilderOrdersItsConstructionWares)
+{
+    uint16_t store = 0;
+    const uint16_t store_building = PutStore(a, &store);
+    Store(store).job_counts[REQUEST_POOL::job_builder] = 1;
+    // Type 27 needs 3 of ware 1 and 5 of ware 2; the builder is not there.
+    const uint16_t site = PutBuilding(c, 27, building_state::site);
+    constexpr uint8_t purpose_builder = 2;
+    const uint16_t builder =
+        world->requests->CreateWorkerRequest(c, REQUEST_POOL::job_builder, purpose_builder, REQUEST_POOL::origin_ordinary);
+    ASSERT_EQ(OpenWareRequests(c, 1) + OpenWareRequests(c, 2), 0);
+    world->requests->ServeFigure(builder);
+    EXPECT_EQ(+Request(builder).kind, REQUEST_POOL::kind_served);
+    EXPECT_EQ(Store(store).job_counts[REQUEST_POOL::job_builder], 0);
+    EXPECT_EQ(OpenWareRequests(c, 1), 3);
+    EXPECT_EQ(OpenWareRequests(c, 2), 5);
+    EXPECT_EQ(+Building(site).ordered_total, 8);
+
+    // A worker for a site is no builder: it orders nothing.
+    Building(store_building).SetState(building_state::door_free);
+    Store(store).job_counts[5] = 1;
+    const uint16_t worker = world->requests->CreateWorkerRequest(c, 5, REQUEST_POOL::purpose_worker, 0);
+    Building(site).ordered_total = 0;
+    world->requests->ServeFigure(worker);
+    EXPECT_EQ(+Request(worker).kind, REQUEST_POOL::kind_served);
+    EXPECT_EQ(OpenWareRequests(c, 1), 3);
+    EXPECT_EQ(+Building(site).ordered_total, 0);
+}
+
 TEST_F(RequestServiceTest, ReserveKeepsTheLastConstructionWaresForOneSawmillSite)
 {
     SetPlayers(0);

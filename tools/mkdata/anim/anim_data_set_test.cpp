@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/memory_stream.h"
-#include "tools/mkdata/mkdata_run_test_support.h"
+#include "test_support/mkdata_run_test_support.h"
 #include "world/data_layout.h"
 #include "world/economy/anim_program.h"
 #include "world/map/map_objects.h"

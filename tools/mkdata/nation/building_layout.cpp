@@ -53,7 +53,8 @@ data_layout::BUILDER_PATH BuilderPathOfModel(const BUILDING_MODEL& model, bool l
     if (large) covered.insert(covered.end(), {{-56, 0}, {-28, -28}, {28, -28}});
     const int left_node = large ? -56 : 0, right_node = large ? 28 : 0;
     for (int phase = 0; phase < data_layout::builder_phases; ++phase) {
-        auto& [x, y] = places[size_t(phase)];
+        int& x = places[size_t(phase)].first;
+        int& y = places[size_t(phase)].second;
         // Out of the way of every covered node: the front places step
         // towards the viewer, the side places outwards.
         const auto near = [&] {

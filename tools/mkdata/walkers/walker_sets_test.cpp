@@ -18,7 +18,7 @@
 #include "engine/gfx/sprite_test_support.h"
 #include "engine/gfx/walker.h"
 #include "tools/mkdata/art/sprite_set.h"
-#include "tools/mkdata/mkdata_run_test_support.h"
+#include "test_support/mkdata_run_test_support.h"
 #include "tools/mkdata/palette_layout.h"
 #include "tools/mkdata/walkers/job_icons.h"
 #include "world/data_layout.h"

@@ -19,14 +19,19 @@ std::string FolderOf(const std::string& path)
 
 void MakeWorldFiles(const std::string& game_root)
 {
-    for (size_t i = 0; i < WORLD_PLAN_COUNT; ++i) {
-        const WORLD_PLAN& plan = WORLD_PLANS[i];
-        const std::string folder = FolderOf(plan.path);
-        if (!folder.empty())
-            MakeDosFolder(game_root + folder);
-        WORLD_FILE content;
-        GenerateWorld(plan, content);
-        WriteWorldFile((game_root + plan.path).c_str(), content);
-    }
-    CopyDosFile(game_root + WORLD_PLANS[0].path, game_root + DEFAULT_WORLD_COPY);
+    for (size_t i = 0; i < WORLD_PLAN_COUNT; ++i)
+        MakeWorldFile(game_root, i);
+}
+
+void MakeWorldFile(const std::string& game_root, size_t plan_index)
+{
+    const WORLD_PLAN& plan = WORLD_PLANS[plan_index];
+    const std::string folder = FolderOf(plan.path);
+    if (!folder.empty())
+        MakeDosFolder(game_root + folder);
+    WORLD_FILE content;
+    GenerateWorld(plan, content);
+    WriteWorldFile((game_root + plan.path).c_str(), content);
+    if (plan_index == 0)
+        CopyDosFile(game_root + plan.path, game_root + DEFAULT_WORLD_COPY);
 }

@@ -22,7 +22,7 @@
 #include "session/game_loop_values.h"
 #include "session/scratch_dos_dir.h"
 #include "session/world_container.h"
-#include "tools/mkdata/mkdata_run_test_support.h"
+#include "test_support/mkdata_run_test_support.h"
 #include "tools/mkdata/worlds/world_check.h"
 #include "world/ai_hooks.h"
 #include "world/data_layout.h"
