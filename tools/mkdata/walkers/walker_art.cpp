@@ -149,7 +149,7 @@ ART_PICTURE PosedFigure(const WALKER_LOOK& look, int build, int direction, const
         AddAt(mesh, look.on_arm, at, direction);
     }
     // A load rides on the right shoulder beside the head, not on top of it.
-    if (look.load >= 0) AddAt(mesh, WareParts(look.load), {0, 4 * kSub, hands.head_top - 5 * kSub}, direction, 150);
+    if (look.load >= 0) AddAt(mesh, WareParts(look.load), {0, 4 * kSub, hands.head_top - 6 * kSub}, direction, 150);
     return RenderMesh(mesh).picture;
 }
 
