@@ -94,10 +94,12 @@ TEST_F(BuildingBoundTest, TheBuilderWalksToEachPhasesSpotAndStartsItsProgram)
     const std::vector<WORK_START> starts = Work(site, 60);
     ASSERT_EQ(starts.size(), 60u);
 
-    // From the flag (28, 28) to (14, 10): 14 steps up-left bring x to 14;
+    // From the flag (28, 28) to (13, 10): 15 steps up-left bring x to 13;
     // with x on target and y still above, x goes down too, and the builder
-    // zigzags up: 18 moves, then the program on the 19th step.
-    EXPECT_EQ(starts[0].tick, 19);
+    // zigzags up: 19 moves, then the program on the 20th step.
+    ASSERT_EQ(path.x[0], 13);
+    ASSERT_EQ(path.y[0], 10);
+    EXPECT_EQ(starts[0].tick, 20);
     EXPECT_EQ(starts[0].movement, 4) << "up and left";
 
     std::set<uint16_t> programs;
@@ -129,10 +131,10 @@ TEST_F(BuildingBoundTest, ASiteWaitingForAWareStartsNoProgramButTheBuilderMovesO
 {
     const uint16_t site = Site(2);
     Building(site).timer = 255;
-    for (int tick = 0; tick < 19; ++tick)
+    for (int tick = 0; tick < 20; ++tick)
         world->figures->Tick(1);
     EXPECT_EQ(uint16_t(Building(site).animation), ANIMCURSOR_POOL::none);
-    EXPECT_EQ(Building(site).extra2 & 0xFF, 1) << "at the spot of phase 0 on the 19th step, then on to phase 1";
+    EXPECT_EQ(Building(site).extra2 & 0xFF, 1) << "at the spot of phase 0 on the 20th step, then on to phase 1";
 }
 
 }  // namespace

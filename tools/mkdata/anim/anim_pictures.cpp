@@ -25,7 +25,7 @@ constexpr POSE_ROW kPoses[anim_pose_count] = {
     {{{5, -5}, {0, 0}, {90, 110}}, kSwung},               // tool_swung
     {{{15, -10}, {10, 0}, {40, 50}}, kSwung},             // tool_struck
     {{{15, 0}, {25, 0}, {30, 40}}, {-120, true}},         // dig_push
-    {{{5, 0}, {10, 0}, {60, 70}}, kSwung},                // dig_lift
+    {{{5, 0}, {10, 0}, {100, 110}}, {-80, true}},        // dig_lift: the load thrown up
     {{{30, 30}, {45, 45}, {50, 50}}, kSwung},             // reach
     {{{10, -10}, {0, 0}, {60, 100}}, {-80, true}},        // cast
     {{{10, -10}, {0, 0}, {80, 90}}, kSwung},              // aim
@@ -41,6 +41,8 @@ constexpr POSE_ROW kPoses[anim_pose_count] = {
     {{{-10, 10}, {0, 0}, {-40, -30}}, kCarried},          // recoil
     {{{90, 90}, {90, 90}, {10, 20}}, kCarried},           // kneel
     {{{0, 0}, {0, 0}, {170, 170}}, kCarried},             // lying: stretched out, then laid down
+    {{{25, -10}, {15, 0}, {125, 135}}, {-130, true}},     // push
+    {{{-10, -25}, {0, 10}, {0, 0}}, {-5, true}},          // pull
 };
 
 /// The picture turned a quarter to the left: a figure drawn upright comes
@@ -59,9 +61,11 @@ ART_PICTURE LaidDown(const ART_PICTURE& upright)
     return lying;
 }
 
-ART_PICTURE FigureOf(const ANIM_PICTURE& picture)
+ART_PICTURE FigureOf(const ANIM_PICTURE& picture, bool empty_handed = false)
 {
-    const WALKER_LOOK look = picture.nation < 0 ? NeutralJobLook(picture.row) : JobLook(picture.nation, picture.row);
+    WALKER_LOOK look = picture.nation < 0 ? NeutralJobLook(picture.row) : JobLook(picture.nation, picture.row);
+    if (picture.at_work) look = AtWork(look, picture.row);
+    if (empty_handed) look.in_hand.clear();
     const POSE_ROW& row = kPoses[picture.pose < anim_pose_count ? picture.pose : 0];
     const ART_PICTURE figure = CropPicture(PosedFigure(look, 0, picture.direction, row.pose, row.hold));
     return ANIM_POSE(picture.pose) == ANIM_POSE::lying ? LaidDown(figure) : figure;
@@ -70,27 +74,30 @@ ART_PICTURE FigureOf(const ANIM_PICTURE& picture)
 /// Tilt of the arm by phase, top towards the throw: drawn back at rest,
 /// further back while winding, forward when thrown.
 constexpr int kArmTilt[catapult_phases] = {-55, -70, -85, 25};
-constexpr int kArmLength = 11, kPivotZ = 12;
+constexpr int kArmLength = 14, kPivotZ = 11;
 
+/// A dark frame of two A-shaped trestles holding the axle, and between them
+/// one light arm that swings about it: the arm is the one thing that moves.
 ART_PICTURE CatapultOf(const ANIM_PICTURE& picture)
 {
     PLACEMENT placement;
     placement.turn = 60 * picture.direction;
     MESH mesh;
     const auto put = [&](ART_PART part) { AddPart(mesh, part, placement); };
-    put({S::box, M::wood, 0, 0, 0, 14, 10, 3, 0, 0, 0});
-    put({S::box, M::timber, 0, -4, 3, 2, 2, 11, 0, 0, 0});
-    put({S::box, M::timber, 0, 4, 3, 2, 2, 11, 0, 0, 0});
+    put({S::box, M::timber, 0, 0, 0, 16, 12, 2, 0, 0, 0});
+    for (const int16_t side : {-6, 6})
+        for (const int16_t lean : {-20, 20}) put({S::box, M::timber, int16_t(-lean / 5), side, 2, 2, 2, 10, 0, lean, 0});
+    put({S::box, M::iron, 0, 0, int16_t(kPivotZ - 1), 2, 14, 2, 0, 0, 0});
     const int phase = picture.pose % catapult_phases;
     const int tilt = kArmTilt[phase];
-    put({S::box, M::wood, 0, 0, kPivotZ, 2, 2, kArmLength, 0, int16_t(tilt), 0});
+    put({S::box, M::straw, 0, 0, kPivotZ, 3, 3, kArmLength, 0, int16_t(tilt), 0});
     const int16_t cup_x = int16_t(MulDivRound(kArmLength, SinDegrees(tilt), kTrigOne));
     const int16_t cup_z = int16_t(kPivotZ + MulDivRound(kArmLength, CosDegrees(tilt), kTrigOne));
-    put({S::ellipsoid, M::wood, cup_x, 0, int16_t(cup_z - 1), 5, 5, 3, 0, 0, 0});
+    put({S::ellipsoid, M::straw, cup_x, 0, int16_t(cup_z - 1), 6, 6, 3, 0, 0, 0});
     if (phase == 1 || phase == 2) put({S::ellipsoid, M::stone, cup_x, 0, int16_t(cup_z + 1), 4, 4, 4, 0, 0, 0});
-    // The owner's pennant on the left post.
-    put({S::box, M::timber, -2, -4, 14, 1, 1, 6, 0, 0, 0});
-    put({S::box, M::player, -5, -4, 17, 5, 1, 3, 0, 0, 0});
+    // The owner's pennant at the back corner of the base.
+    put({S::box, M::timber, 7, -6, 2, 1, 1, 12, 0, 0, 0});
+    put({S::box, M::player, 9, -6, 10, 4, 1, 4, 0, 0, 0});
     return CropPicture(RenderMesh(mesh).picture);
 }
 
@@ -99,4 +106,9 @@ ART_PICTURE CatapultOf(const ANIM_PICTURE& picture)
 ART_PICTURE RenderAnimPicture(const ANIM_PICTURE& picture)
 {
     return picture.kind == ANIM_PICTURE_KIND::catapult ? CatapultOf(picture) : FigureOf(picture);
+}
+
+ART_PICTURE RenderAnimPictureEmptyHanded(const ANIM_PICTURE& picture)
+{
+    return picture.kind == ANIM_PICTURE_KIND::catapult ? CatapultOf(picture) : FigureOf(picture, true);
 }

@@ -33,8 +33,10 @@ enum class ANIM_POSE : uint8_t {
     recoil,         ///< struck: arms thrown back
     kneel,          ///< fallen to the knees
     lying,          ///< fallen flat
+    push,           ///< lunging, a saw or paddle pushed out level
+    pull,           ///< leaning back, the saw or paddle drawn in to the body
 };
-inline constexpr int anim_pose_count = int(ANIM_POSE::lying) + 1;
+inline constexpr int anim_pose_count = int(ANIM_POSE::pull) + 1;
 
 enum class ANIM_PICTURE_KIND : uint8_t { figure, catapult };
 
@@ -48,6 +50,7 @@ struct ANIM_PICTURE {
     uint8_t row;        ///< the figure's job-table row
     uint8_t direction;  ///< 0-5
     uint8_t pose;       ///< ANIM_POSE of a figure; the catapult's phase
+    bool at_work = false;  ///< a worker at his building's work: the tool of his trade in hand
 
     constexpr bool operator==(const ANIM_PICTURE&) const = default;
 };
@@ -55,6 +58,11 @@ struct ANIM_PICTURE {
 constexpr ANIM_PICTURE FigurePicture(int nation, uint8_t row, uint8_t direction, ANIM_POSE pose)
 {
     return {ANIM_PICTURE_KIND::figure, int8_t(nation), row, direction, uint8_t(pose)};
+}
+/// A worker of a nation at his building's work.
+constexpr ANIM_PICTURE WorkPicture(int nation, uint8_t row, uint8_t direction, ANIM_POSE pose)
+{
+    return {ANIM_PICTURE_KIND::figure, int8_t(nation), row, direction, uint8_t(pose), true};
 }
 constexpr ANIM_PICTURE CatapultPicture(uint8_t direction, uint8_t phase)
 {
@@ -67,3 +75,6 @@ inline constexpr ANIM_PICTURE idle_catapult = CatapultPicture(2, 0);
 /// catapult's middle on the ground; player colours 128-131 where it wears
 /// no nation.
 ART_PICTURE RenderAnimPicture(const ANIM_PICTURE& picture);
+/// The same picture drawn with nothing in the figure's hands (a shield
+/// stays on its arm); where the two differ shows the tool or weapon.
+ART_PICTURE RenderAnimPictureEmptyHanded(const ANIM_PICTURE& picture);

@@ -56,8 +56,9 @@ constexpr ANIM_RUN kLevellerMain[] = {CallRoutine(), CallRoutine(), CallRoutine(
 constexpr ANIM_RUN kLevellerRound[] = {Pose(kLeveller, 2, dig_push, 3), Pose(kLeveller, 2, dig_lift, 3), Sound(shovel)};
 
 constexpr ANIM_RUN kThreeRounds[] = {CallRoutine(), CallRoutine(), CallRoutine()};
-constexpr ANIM_RUN kShoreWorkerRound[] = {Pose(kShoreWorker, 0, tool_raised, 2, -10, 0), Pose(kShoreWorker, 0, tool_swung, 2, -10, 0),
-                                          Pose(kShoreWorker, 0, tool_struck, 3, -10, 0), Sound(hammer)};
+constexpr ANIM_RUN kShoreWorkerRound[] = {WorkPose(kShoreWorker, 0, tool_raised, 2, -10, 0),
+                                          WorkPose(kShoreWorker, 0, tool_swung, 2, -10, 0),
+                                          WorkPose(kShoreWorker, 0, tool_struck, 3, -10, 0), Sound(hammer)};
 
 constexpr ANIM_RUN kGeologistMain[] = {CallRoutine(), CallRoutine(), CallRoutine(), Pose(kGeologist, 2, reach, 6)};
 constexpr ANIM_RUN kGeologistRound[] = {Pose(kGeologist, 1, tool_raised, 2), Pose(kGeologist, 1, tool_swung, 2),

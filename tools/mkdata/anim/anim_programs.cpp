@@ -19,26 +19,28 @@ const WORK_SCRIPT* WorkScriptOf(int type)
     return nullptr;
 }
 
-/// The poses of one round of a motion, two steps each.
+/// The poses of one round of a motion, two steps each: the tool goes up
+/// and comes down, the shovel goes in and comes up full, the saw or paddle
+/// is pushed out and drawn back with the body.
 std::vector<ANIM_POSE> MotionPoses(WORK_MOTION motion)
 {
     switch (motion) {
     case WORK_MOTION::chop: return {tool_raised, tool_swung, tool_struck, tool_struck};
     case WORK_MOTION::dig: return {dig_push, dig_push, dig_lift, dig_lift};
-    case WORK_MOTION::stir: return {reach, aim, reach, stand};
+    case WORK_MOTION::stir: return {push, aim, pull, aim};
     }
     return {};
 }
 
 /// The work program of a type in a nation: the nation's worker at the
-/// entrance of the nation's building.
+/// entrance of the nation's building, the tool of his trade in his hands.
 void PutWorkProgram(ANIM_FILE_BUILDER& file, int nation, const WORK_SCRIPT& work, uint16_t program)
 {
     const data_layout::BUILDING_LAYOUT_ROW& layout = data_layout::BUILDING_LAYOUT[nation][work.type];
     const uint8_t job = BUILDING_TYPES[work.type].job;
     std::vector<ANIM_RUN> routine;
     for (const ANIM_POSE pose : MotionPoses(work.motion))
-        routine.push_back(Show(FigurePicture(nation, job, work.direction, pose), 2, int8_t(layout.entrance_x),
+        routine.push_back(Show(WorkPicture(nation, job, work.direction, pose), 2, int8_t(layout.entrance_x),
                                int8_t(layout.entrance_y)));
     routine.push_back(Sound(work.sound));
     const std::vector<ANIM_RUN> main(work.cycles, CallRoutine());
@@ -64,8 +66,8 @@ constexpr uint8_t kSoldierRow = 22;
 
 void PutBlowPrograms(ANIM_FILE_BUILDER& file, int nation, int rank, int side, const BLOW_PROGRAMS& programs)
 {
-    const DUELLIST d = side == 0 ? DUELLIST{nation, uint8_t(kSoldierRow + rank), 0, -9, -1}
-                                 : DUELLIST{nation, uint8_t(kSoldierRow + rank), 3, 9, 1};
+    const DUELLIST d = side == 0 ? DUELLIST{nation, uint8_t(kSoldierRow + rank), 0, -12, -1}
+                                 : DUELLIST{nation, uint8_t(kSoldierRow + rank), 3, 12, 1};
     using enum SOUND_EFFECT_ROLE;
     const std::vector<ANIM_RUN> stance_runs = {d.At(guard, 6), d.At(stand, 2), d.At(guard, 6)};
     const std::vector<ANIM_RUN> strike_runs = {d.At(guard, 3),       d.At(blow_raised, 4), d.At(blow_struck, 3),

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -218,6 +219,57 @@ TEST_F(AnimProgramsFile, TheWoodcutterFellsThroughEveryPhaseAndTheBuilderHammers
             poses.insert(PictureOf(step).pose);
         }
         EXPECT_GE(poses.size(), 3u) << "the hammer goes up and comes down";
+    }
+}
+
+/// Where the held tool shows in a shown step, from the figure's hot spot
+/// plus the step's offset, in 1/16 px: the middle of the pixels where the
+/// figure differs from itself drawn empty-handed. False when nothing is held.
+bool ToolAt(const ANIM_PICTURE& picture, const ANIM_STEP& step, int& x, int& y)
+{
+    const ART_PICTURE with = RenderAnimPicture(picture), without = RenderAnimPictureEmptyHanded(picture);
+    auto at = [](const ART_PICTURE& p, int px, int py) -> uint8_t {
+        const int ax = px + p.hot_x, ay = py + p.hot_y;
+        return ax >= 0 && ay >= 0 && ax < p.width && ay < p.height ? p.At(ax, ay) : 0;
+    };
+    int64_t sum_x = 0, sum_y = 0, count = 0;
+    for (int py = -with.hot_y; py < with.height - with.hot_y; ++py)
+        for (int px = -with.hot_x; px < with.width - with.hot_x; ++px)
+            if (at(with, px, py) != 0 && at(with, px, py) != at(without, px, py)) {
+                sum_x += px;
+                sum_y += py;
+                ++count;
+            }
+    if (count == 0) return false;
+    x = int(sum_x * 16 / count) + 16 * step.dx;
+    y = int(sum_y * 16 / count) + 16 * step.dy;
+    return true;
+}
+
+// A worker's tool travels far enough between the key frames of his work
+// that the work reads at game scale: 6 px at least between two of them.
+TEST_F(AnimProgramsFile, EveryWorkProgramMovesItsToolSixPixelsBetweenKeyFrames)
+{
+    std::set<uint16_t> programs = {anim_program::woodcutter,   anim_program::stonecutter, anim_program::forester,
+                                   anim_program::harvester,    anim_program::leveller,    anim_program::shore_worker,
+                                   anim_program::geologist,    anim_program::builder_front, anim_program::builder_left,
+                                   anim_program::builder_right};
+    for (const auto& nation : WORK_ANIMATIONS)
+        for (const int16_t program : nation)
+            if (program != no_work_animation) programs.insert(uint16_t(program));
+    for (const uint16_t program : programs) {
+        const RUN_TRACE trace = RunProgram(steps_, program, AnimProgramRoom(program));
+        std::vector<std::pair<int, int>> tools;
+        for (const ANIM_STEP& step : trace.shown_steps) {
+            int x = 0, y = 0;
+            if (step.kind == anim_sprite_kind && ToolAt(PictureOf(step), step, x, y)) tools.push_back({x, y});
+        }
+        int farthest = 0;
+        for (const auto& [ax, ay] : tools)
+            for (const auto& [bx, by] : tools)
+                farthest = std::max(farthest, (ax - bx) * (ax - bx) + (ay - by) * (ay - by));
+        EXPECT_GE(farthest, 6 * 16 * 6 * 16) << "program " << program << " (row " << int(trace.shown_steps.empty() ? 0 : PictureOf(trace.shown_steps[0]).row) << "): the tool moves "
+                                            << std::sqrt(double(farthest)) / 16 << " px";
     }
 }
 

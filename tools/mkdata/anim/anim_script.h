@@ -57,6 +57,11 @@ constexpr ANIM_RUN Pose(uint8_t row, uint8_t direction, ANIM_POSE pose, uint8_t 
 {
     return Show(FigurePicture(-1, row, direction, pose), times, dx, dy);
 }
+/// A worker of no nation at work, the tool of his trade in hand.
+constexpr ANIM_RUN WorkPose(uint8_t row, uint8_t direction, ANIM_POSE pose, uint8_t times, int8_t dx = 0, int8_t dy = 0)
+{
+    return Show(WorkPicture(-1, row, direction, pose), times, dx, dy);
+}
 constexpr ANIM_RUN Figure(uint8_t job, uint8_t direction, uint8_t times, int8_t dx = 0, int8_t dy = 0)
 {
     return {ANIM_RUN_KIND::figure, uint16_t(job | direction << 8), dx, dy, times};

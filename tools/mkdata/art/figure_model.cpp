@@ -80,7 +80,7 @@ void AddFigure(MESH& mesh, const FIGURE_LOOK& look, const FIGURE_POSE& pose, int
     const int32_t shoulder_z = hip_z + 7 * kSub;
     for (int side = 0; side < 2; ++side) {
         const POINT3 hand = AddLimb(mesh, {0, side == 0 ? -shoulder_side : shoulder_side, shoulder_z}, pose.arm[side],
-                                    kArm, 2, look.body, placement);
+                                    kArm, 2, look.own_sleeves ? look.sleeves : look.body, placement);
         if (hands != nullptr) {
             hands->hand[side] = hand;
             hands->angle[side] = pose.arm[side];

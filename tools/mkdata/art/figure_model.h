@@ -28,6 +28,10 @@ struct FIGURE_LOOK {
     ART_MATERIAL hat_material;
     HAT hat;
     uint8_t build = 0;  ///< 0 slender, 1 stout
+    /// The arms in a colour of their own (the player's, under a job's
+    /// shirt); otherwise they are the body's.
+    bool own_sleeves = false;
+    ART_MATERIAL sleeves = ART_MATERIAL::player;
 };
 
 /// Where the arms of a posed figure end, in the figure's own axes (1/16 px,

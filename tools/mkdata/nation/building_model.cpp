@@ -31,13 +31,59 @@ void AddRoof(BUILDING_MODEL& m, const NATION_STYLE& s, int x, int y, int w, int 
     }
 }
 
+/// What the nation builds onto a house of footprint w by d (centre x, y)
+/// and wall height h besides walls and roof.
+void AddHouseDetail(BUILDING_MODEL& m, const NATION_STYLE& s, int x, int y, int w, int d, int h)
+{
+    const int hx = w / 2, hy = d / 2;
+    switch (s.detail) {
+    case HOUSE_DETAIL::pillars:
+        // Round pillars at the front corners and a cornice under the eaves.
+        for (const int side : {-hx, hx})
+            m.parts.push_back({SHAPE::cylinder, s.walls, I16(x + side), I16(y + hy), 0, 4, 4, I16(h), 8, 0, 0});
+        m.parts.push_back({SHAPE::box, s.trim, I16(x), I16(y), I16(h - 2), I16(w + 3), I16(d + 3), 2, 0, 0, 0});
+        return;
+    case HOUSE_DETAIL::crossed_gables: {
+        // Beams crossed over each gable end and log ends out at the corners.
+        const int ridge = h + d * 4 / 5;
+        for (const int side : {-hx - 1, hx + 1})
+            for (const int lean : {-35, 35})
+                m.parts.push_back({SHAPE::box, s.trim, I16(x + side), I16(y), I16(ridge - 3), 2, 1, 9, 0, I16(lean), 90});
+        for (const int sx : {-hx, hx})
+            for (const int sy : {-hy, hy})
+                m.parts.push_back({SHAPE::box, s.trim, I16(x + sx), I16(y + sy), 0, 3, 3, I16(h), 0, 0, 0});
+        return;
+    }
+    case HOUSE_DETAIL::plinth_and_horns: {
+        // A broad stone plinth and the ridge's ends turned up as horns.
+        m.parts.push_back({SHAPE::box, s.walls, I16(x), I16(y), 0, I16(w + 8), I16(d + 6), 3, 0, 0, 0});
+        const int ridge = h + std::min(w, d) * 3 / 5;
+        const int reach = (w + 6) * 3 / 10;
+        m.parts.push_back({SHAPE::box, s.trim, I16(x - reach), I16(y), I16(ridge - 2), 2, 2, 7, 0, -30, 0});
+        m.parts.push_back({SHAPE::box, s.trim, I16(x + reach), I16(y), I16(ridge - 2), 2, 2, 7, 0, 30, 0});
+        return;
+    }
+    case HOUSE_DETAIL::round_walls:
+        // A painted band round the wall's middle.
+        m.parts.push_back({SHAPE::cylinder, s.trim, I16(x), I16(y), I16(h / 2), I16(w + 1), I16(d + 1), 2, 0, 0, 0});
+        return;
+    }
+}
+
 }  // namespace
 
 void AddHouse(BUILDING_MODEL& m, const NATION_STYLE& s, int x, int y, int w, int d, int h)
 {
-    m.parts.push_back({SHAPE::box, s.walls, I16(x), I16(y), 0, I16(w), I16(d), I16(h), 0, 0, 0});
-    m.parts.push_back({SHAPE::box, s.trim, I16(x), I16(y), 0, I16(w + 1), I16(d + 1), 2, 0, 0, 0});
-    AddRoof(m, s, x, y, w, d, h);
+    if (s.detail == HOUSE_DETAIL::round_walls) {
+        m.parts.push_back({SHAPE::cylinder, s.walls, I16(x), I16(y), 0, I16(w), I16(d), I16(h), 0, 0, 0});
+        m.parts.push_back({SHAPE::cone, s.roof, I16(x), I16(y), I16(h - 1), I16(w + 6), I16(d + 6),
+                           I16(std::max(w, d) * 3 / 5), 0, 0, 0});
+    } else {
+        m.parts.push_back({SHAPE::box, s.walls, I16(x), I16(y), 0, I16(w), I16(d), I16(h), 0, 0, 0});
+        m.parts.push_back({SHAPE::box, s.trim, I16(x), I16(y), 0, I16(w + 1), I16(d + 1), 2, 0, 0, 0});
+        AddRoof(m, s, x, y, w, d, h);
+    }
+    AddHouseDetail(m, s, x, y, w, d, h);
 }
 
 void AddDoor(BUILDING_MODEL& m, const NATION_STYLE& s, int x, int front_y, int w, int h)

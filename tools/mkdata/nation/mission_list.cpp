@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr NATION_STYLE kMissionStyle = {ART_MATERIAL::stone, ART_MATERIAL::roof_tile, ART_MATERIAL::timber, ROOF::hip};
+constexpr NATION_STYLE kMissionStyle = {ART_MATERIAL::stone, ART_MATERIAL::roof_tile, ART_MATERIAL::timber, ROOF::hip, HOUSE_DETAIL::pillars};
 
 }  // namespace
 

@@ -132,6 +132,21 @@ TEST(NationSets, TypesOfANationDifferInOutline)
     }
 }
 
+// Buildings a player chooses between on one building site must be told
+// apart by their shape alone: a fifth of the pixels differ at least.
+TEST(NationSets, TypesOfOneSizeClassDifferInAFifthOfTheirOutline)
+{
+    for (int nation = 0; nation < nation_count; ++nation) {
+        const SPRITE_SET set = MakeNationSet(nation, false);
+        for (int a = 0; a < kBuildingTypeCount; ++a)
+            for (int b = a + 1; b < kBuildingTypeCount; ++b)
+                if (BUILDING_TYPES[a].size_class == BUILDING_TYPES[b].size_class) {
+                    EXPECT_GE(SilhouetteDifference(Finished(set, a), Finished(set, b)), 20)
+                        << "nation " << nation << ": types " << a << " and " << b;
+                }
+    }
+}
+
 /// The ramp most of a picture's pixels are drawn in (outlines left out).
 int MainRamp(const ART_PICTURE& p)
 {

@@ -63,6 +63,17 @@ void PrintBuilderPaths()
     }
 }
 
+/// The finished buildings of a nation in type order, to compare shapes.
+SPRITE_SET BuildingsByType(const SPRITE_SET& nation)
+{
+    SPRITE_SET set(kBuildingTypeCount);
+    for (int type = 0; type < kBuildingTypeCount; ++type) {
+        const SPRITE_ENTRY* e = nation.Find(uint16_t(data_layout::building_first + data_layout::building_stride * BUILDING_TYPES[type].picture));
+        if (e != nullptr) set.AddPicture(uint16_t(type), e->picture, true);
+    }
+    return set;
+}
+
 /// Walk strips: sets first..last of the walker, each a row of 6 directions
 /// of 8 steps as the game draws them (the overlay over its body).
 SPRITE_SET WalkStrips(const WALKER_PLAN& plan, int first, int last)
@@ -101,7 +112,7 @@ int SaveProgramSheets(const std::filesystem::path& out)
             const uint16_t picture = uint16_t(250 + 5 * BUILDING_TYPES[type].picture);
             work.push_back({{uint16_t(program)}, buildings.Find(picture), buildings.Find(uint16_t(picture + 1))});
         }
-        failed += !SaveSheet(ProgramSheet(file, sprites, work, 10, 128, 100, nation), 0, 2,
+        failed += !SaveSheet(ProgramSheet(file, sprites, work, 10, nation), 0, 2,
                              (out / ("anim_work_" + std::to_string(nation) + ".png")).string());
         // Per rank: side 0 strikes and side 1 is hit; side 1 strikes and
         // side 0 parries; both dodge; the first exchange's stance.
@@ -114,7 +125,7 @@ int SaveProgramSheets(const std::filesystem::path& out)
             duels.push_back({{west.strike, east.dodge_back}});
             duels.push_back({{west.stance, east.stance}});
         }
-        failed += !SaveSheet(ProgramSheet(file, sprites, duels, 12, 48, 40, nation), 0, 3,
+        failed += !SaveSheet(ProgramSheet(file, sprites, duels, 12, nation), 0, 3,
                              (out / ("anim_duels_" + std::to_string(nation) + ".png")).string());
     }
     namespace p = anim_program;
@@ -130,7 +141,7 @@ int SaveProgramSheets(const std::filesystem::path& out)
     for (int d = 0; d < directions; ++d)
         shared.push_back({{p::stone_throw[d]}, first_nation.Find(catapult), first_nation.Find(uint16_t(catapult + 1))});
     for (const uint16_t idle : p::carrier_idle) shared.push_back({{idle}});
-    failed += !SaveSheet(ProgramSheet(file, sprites, shared, 10, 64, 64, 1), 0, 3, (out / "anim_shared.png").string());
+    failed += !SaveSheet(ProgramSheet(file, sprites, shared, 10, 1), 0, 3, (out / "anim_shared.png").string());
     failed += !SaveSheet(SpriteSheet(sprites, 0, uint16_t(idle_catapult_sprite), 24, 0), 0, 2,
                          (out / "anim_sprites.png").string());
     return failed;
@@ -180,6 +191,8 @@ int main(int argc, char** argv)
             const std::string stem = (winter ? "nation_w" : "nation_") + std::to_string(nation);
             failed += !SaveSheet(SpriteSheet(set, 0, 199, 8, climate), climate, 2, (out / (stem + "_flags.png")).string());
             failed += !SaveSheet(SpriteSheet(set, 250, 449, 10, climate), climate, 1, (out / (stem + "_buildings.png")).string());
+            failed += !SaveSheet(SpriteSheet(BuildingsByType(set), 0, kBuildingTypeCount - 1, 8, climate), climate, 2,
+                                 (out / (stem + "_types.png")).string());
             failed += !SaveSheet(SpriteSheet(set, 450, 535, 10, climate), climate, 1, (out / (stem + "_phases.png")).string());
         }
     for (int climate = 0; climate < 3; ++climate) {

@@ -17,6 +17,7 @@ struct PROGRAM_STRIP {
 
 /// One row per strip, `frames` cells a row spread over the longest
 /// program; sprite steps drawn from `sprites` at the cell's anchor plus the
-/// step's offset, in player colour `player`.
+/// step's offset, in player colour `player`. Every cell is as large as the
+/// widest and tallest thing any cell shows.
 SHEET ProgramSheet(const ANIM_FILE_BUILDER& file, const SPRITE_SET& sprites, const std::vector<PROGRAM_STRIP>& strips,
-                   int frames, int cell_width, int cell_height, int player);
+                   int frames, int player);

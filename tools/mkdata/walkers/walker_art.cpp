@@ -125,7 +125,9 @@ ART_PICTURE DressedFrame(const WALKER_LOOK& look, int build, int direction, int 
 ART_PICTURE PosedFigure(const WALKER_LOOK& look, int build, int direction, const FIGURE_POSE& pose, TOOL_HOLD hold,
                         ART_MATERIAL shirt)
 {
-    FIGURE_LOOK figure = BodyLook(build, shirt);
+    FIGURE_LOOK figure = BodyLook(build, look.shirt != M::player ? look.shirt : shirt);
+    figure.own_sleeves = true;
+    figure.sleeves = shirt;
     figure.hat = look.hat;
     figure.hat_material = look.hat_material;
     FIGURE_HANDS hands;
@@ -146,7 +148,8 @@ ART_PICTURE PosedFigure(const WALKER_LOOK& look, int build, int direction, const
         at.z -= 2 * kSub;
         AddAt(mesh, look.on_arm, at, direction);
     }
-    if (look.load >= 0) AddAt(mesh, WareParts(look.load), {0, 0, hands.head_top}, direction, 150);
+    // A load rides on the right shoulder beside the head, not on top of it.
+    if (look.load >= 0) AddAt(mesh, WareParts(look.load), {0, 4 * kSub, hands.head_top - 6 * kSub}, direction, 150);
     return RenderMesh(mesh).picture;
 }
 

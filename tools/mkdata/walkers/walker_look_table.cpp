@@ -40,16 +40,37 @@ constexpr RANK_LOOK kRanks[5] = {
 };
 
 constexpr uint8_t kFirstSoldierJob = 22, kSoldierRanks = 5;
+
+/// The shirt of each worker's job by job-table row, so that the jobs are
+/// told apart at a glance; two jobs that share a colour family differ in
+/// build (odd and even rows are drawn over the two bodies). Soldiers and
+/// rows not listed wear the player's colour.
+constexpr struct {
+    uint8_t row;
+    ART_MATERIAL shirt;
+} kJobShirts[] = {
+    {1, M::cloth_green}, {2, M::cloth_blue},    {3, M::foliage},     {4, M::straw},     {5, M::stone},
+    {6, M::timber},      {7, M::gold},          {8, M::plaster},     {9, M::skin},      {10, M::cloth_red},
+    {11, M::slate},      {12, M::wood},         {13, M::cloth_violet}, {14, M::foliage}, {15, M::roof_tile},
+    {16, M::gold},       {17, M::snow},         {18, M::stone},      {19, M::straw},    {20, M::cloth_green},
+    {21, M::cloth_blue}, {27, M::wood},         {28, M::cloth_violet}, {30, M::skin},   {69, M::timber},
+};
 constexpr int kNoWare = 255;
 
+// Weapons in light wood and bright steel, so that they stand out from the
+// dark legs and the shirts.
 std::vector<ART_PART> Weapon(int weapon)
 {
     switch (weapon) {
-    case 0: return {{S::box, M::wood, 4, 0, 0, 8, 2, 2, 0, 0, 0}, {S::box, M::bark, 8, 0, 0, 3, 3, 3, 0, 0, 0}};
-    case 1: return {{S::box, M::timber, 8, 0, 0, 18, 1, 1, 0, 0, 0}, {S::box, M::iron, 17, 0, 0, 3, 2, 1, 0, 0, 0}};
-    default: return {{S::box, M::iron, 6, 0, 0, 10, 2, 1, 0, 0, 0}, {S::box, M::gold, 1, 0, 0, 1, 4, 2, 0, 0, 0}};
+    case 0: return {{S::box, M::straw, 4, 0, 0, 9, 2, 2, 0, 0, 0}, {S::box, M::plaster, 9, 0, 0, 4, 3, 3, 0, 0, 0}};
+    case 1: return {{S::box, M::straw, 8, 0, 0, 18, 1, 1, 0, 0, 0}, {S::box, M::snow, 18, 0, 0, 4, 2, 1, 0, 0, 0}};
+    default: return {{S::box, M::snow, 7, 0, 0, 11, 2, 1, 0, 0, 0}, {S::box, M::gold, 1, 0, 0, 1, 4, 2, 0, 0, 0}};
     }
 }
+
+/// Each nation's shield face, bright against any player's shirt, with a
+/// steel boss.
+constexpr ART_MATERIAL kShieldFaces[4] = {M::cloth_red, M::cloth_blue, M::cloth_violet, M::gold};
 
 /// A tool ware's model made half as large and moved so that its handle
 /// starts in the hand.
@@ -86,7 +107,30 @@ int WareOfPicture(int picture)
     return -1;
 }
 
+/// The tool a trade works with, by the ware it makes: boards the saw,
+/// flour the shovel, bread the rolling pin, meat the cleaver, iron the
+/// tongs, ores, coal and stone the pick, water and beer the shovel as a
+/// paddle, beasts the shovel; anything else the hammer.
+constexpr struct {
+    uint8_t makes;
+    uint8_t tool;
+} kTradeTools[] = {{1, 18}, {5, 21}, {8, 26}, {7, 25}, {14, 16}, {11, 19}, {12, 19}, {13, 19},
+                   {2, 19},  {9, 21}, {10, 21}, {3, 21}, {4, 24}};
+constexpr uint8_t kHammer = 20;
+
 }  // namespace
+
+WALKER_LOOK AtWork(WALKER_LOOK look, int row)
+{
+    look.load = -1;
+    if (!look.in_hand.empty()) return look;
+    const JOB_ROW& job = JOB_TABLE[0][size_t(row)];
+    uint8_t tool = kHammer;
+    for (const auto& trade : kTradeTools)
+        if (trade.makes == job.brings_ware) tool = trade.tool;
+    look.in_hand = HeldTool(tool);
+    return look;
+}
 
 WALKER_LOOK JobLook(int nation, int row)
 {
@@ -99,9 +143,12 @@ WALKER_LOOK JobLook(int nation, int row)
         look.hat_material = rank.helmet_material;
         look.in_hand = Weapon(rank.weapon);
         if (rank.shield)
-            look.on_arm = {{S::box, look.trim, 0, 0, 0, 5, 1, 6, 0, 0, 0}, {S::box, M::iron, 0, 0, 2, 2, 2, 2, 0, 0, 0}};
+            look.on_arm = {{S::box, kShieldFaces[nation & 3], 0, 0, 0, 6, 1, 7, 0, 0, 0},
+                           {S::box, M::snow, 0, 0, 3, 2, 2, 2, 0, 0, 0}};
         return look;
     }
+    for (const auto& job_shirt : kJobShirts)
+        if (job_shirt.row == row) look.shirt = job_shirt.shirt;
     // A worker's look: the tool that makes him, or what he brings home.
     if (job.tool != kNoWare && job.tool < ware_kind_count)
         look.in_hand = HeldTool(job.tool);
@@ -122,7 +169,7 @@ WALKER_LOOK NeutralJobLook(int row)
     look.belt = false;
     look.trim = M::player;
     for (ART_PART& part : look.on_arm)
-        if (part.material == kNations[0].trim) part.material = M::player;
+        if (part.material == kShieldFaces[0]) part.material = M::player;
     return look;
 }
 

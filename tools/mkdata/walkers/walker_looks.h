@@ -1,6 +1,7 @@
 // What a walking figure shows over its bare body: the nation's headgear and
-// belt, a tool or weapons in the hands, a load on the head. The body itself
-// (two builds, shirt in the player's colour) is the same for every look.
+// belt, a tool or weapons in the hands, a load on the shoulder. The body itself
+// (two builds, in the player's colour) is the same for every look; a job's
+// own shirt is drawn over its body, the sleeves keep the player's colour.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,10 @@ struct WALKER_LOOK {
     ART_MATERIAL trim = ART_MATERIAL::hair;
     std::vector<ART_PART> in_hand;  ///< lying along +x from the right hand, raised as it is carried
     std::vector<ART_PART> on_arm;   ///< upright beside the left hand (a shield)
-    int load = -1;                  ///< ware kind carried on the head, -1 none
+    int load = -1;                  ///< ware kind carried on the shoulder, -1 none
+    /// The job's shirt; the arms stay in the player's colour. `player`:
+    /// the whole shirt is the player's.
+    ART_MATERIAL shirt = ART_MATERIAL::player;
 
     bool operator==(const WALKER_LOOK&) const = default;
 };
@@ -24,6 +28,10 @@ struct WALKER_LOOK {
 /// headgear and belt, the job's tool or the ware it brings, a soldier's
 /// helmet and arms by rank.
 WALKER_LOOK JobLook(int nation, int row);
+/// A worker's look at his building's work: a worker whose job has no tool
+/// of its own takes up the tool of his trade (by the ware he makes) and
+/// puts down what he carries.
+WALKER_LOOK AtWork(WALKER_LOOK look, int row);
 /// The look of job-table row `row` belonging to no nation: the carrier's
 /// straw cap in place of the nation's headgear, no belt, a soldier's
 /// shield in the player's colour; tools, loads, helmets and arms as in

@@ -212,6 +212,31 @@ TEST_F(WalkerSetsTest, LooksTellNationsJobsRanksAndLoadsApart)
     EXPECT_NE(Figure(carrier_walker, 4, d, s).pixels, Figure(carrier_walker, 5, d, s).pixels);
 }
 
+/// The row of an image's highest drawn pixel (the image's height when none).
+int TopRow(const IMAGE& image)
+{
+    for (int y = 0; y < image.h; ++y)
+        for (int x = 0; x < image.w; ++x)
+            if (image.At(x, y) != 0) return y;
+    return image.h;
+}
+
+// A carrier's ware rides on his shoulder beside his head: it makes him at
+// most 2 px taller than he is empty-handed, where a load on the head would
+// stand 4 px and more above his cap.
+TEST_F(WalkerSetsTest, ACarriedWareRidesOnTheShoulderNotOnTheHead)
+{
+    constexpr int s = 6;  // standing
+    for (int d = 0; d < directions; ++d) {
+        const int empty_top = TopRow(Figure(jobs_walker, 0, d, s));
+        for (int picture = 0; picture < ware_picture_count; ++picture)
+            for (int build = 0; build < 2; ++build) {
+                const int top = TopRow(Figure(carrier_walker, 2 * picture + build, d, s));
+                EXPECT_GE(top, empty_top - 2) << "ware picture " << picture << " build " << build << " direction " << d;
+            }
+    }
+}
+
 TEST_F(WalkerSetsTest, EveryLineTableIsUsedAndItsFillReported)
 {
     for (int walker = 0; walker < 2; ++walker) {

@@ -116,16 +116,62 @@ int Wrapped(int d, int side)
     return d;
 }
 
+/// Rounds a / b to the nearest whole number, halves away from zero.
+int RoundedDivide(int a, int b) { return a >= 0 ? (a + b / 2) / b : -((-a + b / 2) / b); }
+
+/// Cosine and sine of sixths of a turn, in thousandths.
+constexpr int kSixthCos[6] = {1000, 500, -500, -1000, -500, 500};
+constexpr int kSixthSin[6] = {0, 866, 866, 0, -866, -866};
+
 HOME_OFFSET OffsetFrom(const WORLD_START& start, int x, int y, uint16_t width, uint16_t height, uint8_t player)
 {
     HOME_OFFSET o{};
     o.player = player;
     o.dx = Wrapped(x - start.x, width);
     o.dy = Wrapped(y - start.y, height);
-    o.px = o.dx * kNodeSpan + ((o.dy & 1) != 0 ? kOddRowShift : 0);
-    o.py = o.dy * kRowSpan;
-    o.distance = Distance(o.px, o.py);
+    const int px = o.dx * kNodeSpan + ((o.dy & 1) != 0 ? kOddRowShift : 0);
+    const int py = o.dy * kRowSpan;
+    // Into the home's own frame: turned back by the home's turn, so that
+    // the layout, drawn in that frame, comes out turned on the map.
+    const int c = kSixthCos[start.turn % 6], s = kSixthSin[start.turn % 6];
+    o.px = RoundedDivide(px * c + py * s, 1000);
+    o.py = RoundedDivide(py * c - px * s, 1000);
+    o.distance = Distance(px, py);
+    o.hy = RoundedDivide(o.py, kRowSpan);
+    o.hx = RoundedDivide(o.px - ((o.hy & 1) != 0 ? kOddRowShift : 0), kNodeSpan);
     return o;
+}
+
+/// The turn of each home: the one that points its mountain at the highest
+/// land (by the noise's rank) a few nodes beyond the home's rim, among the
+/// turns no earlier home took while there are turns left.
+void TurnHomes(std::vector<WORLD_START>& starts, const HOME_LAYOUT& layout, const std::vector<uint8_t>& land,
+               uint16_t width, uint16_t height)
+{
+    std::vector<bool> taken(6, false);
+    for (WORLD_START& start : starts) {
+        if (std::find(taken.begin(), taken.end(), false) == taken.end()) taken.assign(6, false);
+        const int reach = Distance(layout.mountain_x, layout.mountain_y);
+        const int out = (layout.radius + 3) * kNodeSpan;
+        int best = -1, best_height = -1;
+        for (int turn = 0; turn < 6; ++turn) {
+            if (taken[size_t(turn)]) continue;
+            // The mountain's direction turned on the map, carried out past the rim.
+            const int c = kSixthCos[turn], s = kSixthSin[turn];
+            const int mx = RoundedDivide(layout.mountain_x * c - layout.mountain_y * s, 1000) * out / reach;
+            const int my = RoundedDivide(layout.mountain_y * c + layout.mountain_x * s, 1000) * out / reach;
+            const int dy = RoundedDivide(my, kRowSpan);
+            const int x = ((start.x + RoundedDivide(mx, kNodeSpan)) % width + width) % width;
+            const int y = ((start.y + dy) % height + height) % height;
+            const int here = land[size_t(y) * width + size_t(x)];
+            if (here > best_height) {
+                best_height = here;
+                best = turn;
+            }
+        }
+        start.turn = best;
+        taken[size_t(best)] = true;
+    }
 }
 
 int HomeRadius(const WORLD_PLAN& plan, const std::vector<WORLD_START>& starts)
@@ -174,7 +220,7 @@ HOME_LAYOUT MakeHomeLayout(int radius)
     // north-east of the headquarters, each clear of its level ground.
     const int to_mountain = l.flat + l.mountain + (small ? 1 : 2);
     const int to_forest = l.flat + l.forest + 2;
-    const int to_rocks = l.flat + 2;
+    const int to_rocks = l.flat + 3;  // clear of the level ground however the home is turned
     l.mountain_x = to_mountain * 60;
     l.mountain_y = to_mountain * 80;
     l.forest_x = -to_forest * 98;
@@ -255,6 +301,7 @@ WORLD_FIELDS MakeWorldFields(const WORLD_PLAN& plan)
     f.layout = MakeHomeLayout(HomeRadius(plan, f.starts));
     RANDOM rng(plan.seed);
     const std::vector<uint8_t> land = Ranked(WrappingNoise(plan.width, plan.height, rng));
+    TurnHomes(f.starts, f.layout, land, plan.width, plan.height);
     f.moisture = Ranked(WrappingNoise(plan.width, plan.height, rng));
     f.woodland = Ranked(WrappingNoise(plan.width, plan.height, rng));
     const size_t nodes = size_t(plan.width) * plan.height;

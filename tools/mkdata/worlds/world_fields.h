@@ -1,7 +1,9 @@
 // The fields a world is made from, one value per node: elevation (sea,
 // land, mountain), moisture and woodland, from wrapping noise of the map's
 // own seed, and over them each player's home land, laid out the same way
-// around every start position so that no player starts with less.
+// around every start position so that no player starts with less, but
+// turned towards the terrain around it: its mountain faces the highest
+// land about the start, and no two homes of up to six face the same way.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +26,7 @@ inline constexpr int top = 255;
 struct WORLD_START {
     int x;
     int y;
+    int turn = 0;  ///< sixths of a turn the home's layout is turned by, towards its terrain
 };
 
 /// Where a node lies in the home land of its nearest start: the offset in
@@ -36,6 +39,8 @@ struct HOME_OFFSET {
     int px;
     int py;
     int distance;  ///< hundredths of a node
+    int hx;        ///< the node in the home's own turned frame, in nodes: the
+    int hy;        ///< same place of every home has the same (hx, hy)
 };
 
 /// The sizes of a home land of radius `radius` (nodes).

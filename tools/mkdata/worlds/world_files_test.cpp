@@ -13,6 +13,8 @@
 #include <map>
 #include <ostream>
 #include <memory>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -371,6 +373,34 @@ TEST_P(WorldFileTest, EveryStartHasComparableLandWoodStoneAndMountain)
         EXPECT_GE(low, m.least) << m.name;
         EXPECT_LE(high * 10, low * 11) << m.name << ": no start more than 10% richer than another";
     }
+}
+
+// Homes are not stamped alike: each is turned towards the terrain around
+// it, so that where one start has its mountain another has not. Compared
+// are the offsets from each headquarters of the home's mountain nodes.
+TEST_P(WorldFileTest, NoTwoHomesOfUpToSixPlayersAreLaidOutAlike)
+{
+    const MAP_HEADER& h = content_.header;
+    if (h.player_count > 6) GTEST_SKIP() << "seven homes cannot all face their own way";
+    const int reach = GetParam().home_radius / 2 + 2;
+    std::vector<std::set<std::pair<int, int>>> mountains(h.player_count);
+    for (int p = 0; p < h.player_count; ++p)
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const MAP_NODE n = FoldNode(h.hq_x[p] + dx, h.hq_y[p] + dy);
+                if ((GetNodeTerrainProps(n.x, n.y) & tp::ALL_MOUNTAIN) != 0) mountains[size_t(p)].insert({dx, dy});
+            }
+    for (int a = 0; a < h.player_count; ++a)
+        for (int b = a + 1; b < h.player_count; ++b) {
+            const auto& ma = mountains[size_t(a)];
+            const auto& mb = mountains[size_t(b)];
+            size_t shared = 0;
+            for (const auto& at : ma) shared += mb.count(at);
+            const size_t either = ma.size() + mb.size() - shared;
+            ASSERT_GT(either, 0u);
+            EXPECT_GE(100 * (either - shared), 50 * either)
+                << "players " << a + 1 << " and " << b + 1 << " share " << shared << " of " << either << " mountain nodes";
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedWorlds, WorldFileTest, ::testing::ValuesIn(kWorlds), Name);

@@ -64,7 +64,7 @@ struct GENERATION {
     {
         const HOME_OFFSET& o = fields.offsets[fields.Index(x, y)];
         if (Home(x, y).weight == 256)
-            return NodeHash(o.dx, o.dy, salt);
+            return NodeHash(o.hx, o.hy, salt);
         return NodeHash(x, y, plan.seed * 8 + salt);
     }
 };
@@ -142,7 +142,7 @@ void PlantWoodsAndRocks(const GENERATION& g)
             const int elevation = f.elevation[f.Index(x, y)];
             const uint32_t rock = g.Hash(x, y, salt_rock);
             if (home.weight == 256 && home.rock) {
-                SetRockAt(x, y, int(rock & 1), 4 + int(rock % 3));
+                SetRockAt(x, y, int(rock & 1), 5);
                 continue;
             }
             if (home.weight < 256 && elevation >= elevation::upland - 25 && rock % 19 == 0) {
