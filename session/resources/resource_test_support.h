@@ -14,7 +14,7 @@
 #include "engine/gfx/gfx_classes.h"
 #include "engine/gfx/palette.h"
 #include "platform/dos/drive_map.h"
-#include "tools/mkdata/mkdata_run_test_support.h"
+#include "test_support/mkdata_run_test_support.h"
 #include "world/game_control_block.h"
 #include "world/world.h"
 
