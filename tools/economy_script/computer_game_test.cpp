@@ -35,7 +35,7 @@
 // The sanitizer tree runs the steps many times slower; it plays a shorter
 // game with the same checks.
 #ifndef COMPUTER_GAME_STEPS
-#define COMPUTER_GAME_STEPS 60000
+#define COMPUTER_GAME_STEPS 100000
 #endif
 
 namespace {
@@ -44,7 +44,7 @@ constexpr uint32_t END_STEPS = COMPUTER_GAME_STEPS;
 constexpr uint32_t MID_STEPS = END_STEPS / 2;
 constexpr uint32_t CHECK_EVERY = 5000;
 // A game this long has grown economies and fights to judge.
-constexpr uint32_t FULL_GAME_STEPS = 60000;
+constexpr uint32_t FULL_GAME_STEPS = 100000;
 
 namespace types {
 constexpr uint8_t woodcutter = 0;
