@@ -3,8 +3,8 @@
 
 #include "engine/core/dos_utils.h"
 #include "engine/core/file.h"
-#include "world/campaign_hooks.h"
-#include "world/game_control_block.h"
+#include "world/hooks/campaign_hooks.h"
+#include "world/control/game_control_block.h"
 
 CAMPAIGN_PROGRESS_RECORD CAMPAIGN_PROGRESS = {};
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/core/drive_fixture_test.h"
-#include "world/campaign_hooks.h"
-#include "world/game_control_block.h"
+#include "world/hooks/campaign_hooks.h"
+#include "world/control/game_control_block.h"
 
 namespace {
 

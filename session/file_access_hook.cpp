@@ -4,7 +4,7 @@
 #include "engine/core/file.h"
 #include "engine/devices/timer.h"
 #include "session/music_seam.h"
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/devices/timer.h"
 #include "session/music_seam.h"
 #include "session/sound_test_fixture.h"
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 
 namespace {
 

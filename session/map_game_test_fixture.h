@@ -13,7 +13,7 @@
 #include "engine/core/storable_test_support.h"
 #include "session/game_loop_values.h"
 #include "session/scratch_dos_dir.h"
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 #include "world/map/landscape.h"
 #include "world/map/node_queries.h"
 #include "world/map/region_table.h"

@@ -9,9 +9,9 @@
 #include "engine/core/memory_stream.h"
 #include "platform/dos/dos_services.h"
 #include "session/world_container.h"
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 #include "world/map/landscape.h"
-#include "world/ui_hooks.h"
+#include "world/hooks/ui_hooks.h"
 
 namespace {
 

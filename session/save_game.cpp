@@ -6,8 +6,8 @@
 #include "engine/core/memory_stream.h"
 #include "session/save_files.h"
 #include "session/world_container.h"
-#include "world/game_control_block.h"
-#include "world/ui_hooks.h"
+#include "world/control/game_control_block.h"
+#include "world/hooks/ui_hooks.h"
 #include "world/world_values.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // offsets of their periods so that few of them fall on the same step.
 #include "world/world_step.h"
 
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 #include "world/world_step_passes.h"
 #include "world/world_values.h"
 

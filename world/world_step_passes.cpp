@@ -2,12 +2,12 @@
 // subsystem, the others do nothing until their subsystem fills them in.
 #include "world/world_step_passes.h"
 
-#include "world/ai_hooks.h"
+#include "world/hooks/ai_hooks.h"
 #include "world/figures/figure_pool.h"
 #include "world/map/map_object_ageing.h"
 #include "world/missions/trigger_pool.h"
 #include "world/nature/animals.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/garrison_pool.h"
 #include "world/pools/harbour_pool.h"
@@ -16,7 +16,7 @@
 #include "world/pools/request_pool.h"
 #include "world/pools/ware_pool.h"
 #include "world/transport/road_table.h"
-#include "world/ui_hooks.h"
+#include "world/hooks/ui_hooks.h"
 #include "world/world.h"
 #include "world/world_ptrs.h"
 #include "world/world_values.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 #include "world/map/map_object_ageing.h"
 #include "world/world_step_passes.h"
 #include "world/world_values.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "world/missions/trigger_pool.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/world_step_recorder.h"
 #include "world/world_test_support.h"
 

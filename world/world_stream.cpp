@@ -14,7 +14,7 @@
 #include "world/map/map_type.h"
 #include "world/map/road_marks.h"
 #include "world/missions/trigger_pool.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/anim_cursor_pool.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/fight_pool.h"

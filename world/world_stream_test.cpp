@@ -17,7 +17,7 @@
 #include "world/map/map_pos.h"
 #include "world/map/map_type.h"
 #include "world/missions/trigger_pool.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/figures/figure_pool.h"
 #include "world/pools/harbour_pool.h"

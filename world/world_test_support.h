@@ -8,11 +8,11 @@
 #include <cstdint>
 
 #include "engine/core/storable_test_support.h"
-#include "world/ai_hooks.h"
-#include "world/game_control_block.h"
+#include "world/hooks/ai_hooks.h"
+#include "world/control/game_control_block.h"
 #include "world/map/landscape.h"
 #include "world/map/map_object_ageing.h"
-#include "world/ui_hooks.h"
+#include "world/hooks/ui_hooks.h"
 #include "world/world.h"
 #include "world/world_step_passes.h"
 #include "world/world_values.h"

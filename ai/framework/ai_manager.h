@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 
 namespace engine {
 class FILE;

@@ -10,7 +10,7 @@
 #include "ai/sectors/ai_sector_map.h"
 #include "engine/core/file_error.h"
 #include "engine/core/memory_stream.h"
-#include "world/ai_hooks.h"
+#include "world/hooks/ai_hooks.h"
 #include "world/transport/transport_test_fixture.h"
 #include "world/world_step.h"
 

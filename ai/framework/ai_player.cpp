@@ -6,7 +6,7 @@
 #include "ai/framework/ai_context.h"
 #include "ai/framework/ai_slot_list.h"
 #include "ai/personality/ai_personality.h"
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 
 namespace list = ai_slot_list;
 

@@ -14,7 +14,7 @@
 #include "ai/framework/ai_module.h"
 #include "ai/framework/ai_player.h"
 #include "engine/core/stream_io.h"
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 #include "world/world_values.h"
 
 // What the fakes were asked, in order, as "what player type slot" words.

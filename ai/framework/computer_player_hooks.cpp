@@ -5,7 +5,7 @@
 #include "ai/modules/module_factory.h"
 #include "ai/sectors/ai_sector_map.h"
 #include "engine/core/stream_io.h"
-#include "world/ai_hooks.h"
+#include "world/hooks/ai_hooks.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "ai/sectors/ring_queries.h"
 #include "engine/core/stream_io.h"
 #include "world/economy/building_types.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/transport/flag_pool.h"
 #include "world/world_ptrs.h"
 #include "world/territory/node_territory.h"

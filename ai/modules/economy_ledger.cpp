@@ -9,7 +9,7 @@
 #include "ai/modules/module_support.h"
 #include "ai/personality/ai_personality.h"
 #include "engine/core/stream_io.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 
 namespace {
 

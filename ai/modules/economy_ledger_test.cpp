@@ -5,7 +5,7 @@
 #include "ai/framework/ai_context.h"
 #include "ai/modules/economy_module.h"
 #include "ai/personality/ai_personality.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 
 namespace {
 

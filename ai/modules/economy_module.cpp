@@ -10,7 +10,7 @@
 #include "ai/sectors/ring_queries.h"
 #include "world/map/map_pos.h"
 #include "world/map/node_queries.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/player_settings.h"
 #include "world/pools/store_pool.h"

@@ -7,7 +7,7 @@
 #include "ai/framework/ai_context.h"
 #include "ai/modules/ai_world_test_fixture.h"
 #include "ai/personality/ai_personality.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/garrison_pool.h"
 #include "world/territory/node_territory.h"
 

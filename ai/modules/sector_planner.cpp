@@ -10,7 +10,7 @@
 #include "ai/sectors/ai_sector_map.h"
 #include "ai/sectors/ring_queries.h"
 #include "engine/core/stream_io.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/world_values.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "ai/framework/ai_player.h"
 #include "ai/personality/ai_personality.h"
 #include "world/economy/building_types.h"
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 #include "world/map/map_objects.h"
 #include "world/map/node_queries.h"
 #include "world/pools/building_pool.h"

@@ -18,7 +18,7 @@
 #include "session/resources/typed_file.h"
 #include "world/data_layout.h"
 #include "world/economy/anim_program.h"
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 #include "world/pools/projectile_pool.h"
 #include "world/pools/ware_table.h"
 #include "world/world_ptrs.h"

@@ -15,7 +15,7 @@
 #include "engine/gfx/palette.h"
 #include "platform/dos/drive_map.h"
 #include "test_support/mkdata_run_test_support.h"
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 #include "world/world.h"
 
 /// The host folder of the test program's copy of the data set.

@@ -13,7 +13,7 @@
 #include "world/economy/anim_program.h"
 #include "world/economy/building_types.h"
 #include "world/economy/production_tables.h"
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 #include "world/map/build_quality.h"
 #include "world/map/landscape.h"
 #include "world/map/map_objects.h"

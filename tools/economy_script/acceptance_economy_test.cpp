@@ -18,7 +18,7 @@
 #include "tools/economy_script/economy_script.h"
 #include "world/map/landscape.h"
 #include "world/map/node_queries.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/store_pool.h"
 #include "world/transport/flag_pool.h"

@@ -14,7 +14,7 @@
 #include "world/map/map_objects.h"
 #include "world/map/region_table.h"
 #include "world/map/world_file.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/world.h"
 

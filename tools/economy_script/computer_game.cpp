@@ -11,7 +11,7 @@
 #include "tools/mkdata/worlds/world_generator.h"
 #include "world/economy/building_types.h"
 #include "world/map/world_file.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/world.h"
 

@@ -25,7 +25,7 @@
 #include "tools/economy_script/scripted_game_test_support.h"
 #include "world/economy/building_types.h"
 #include "world/map/landscape.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/transport/flag_pool.h"
 #include "world/world.h"

@@ -13,7 +13,7 @@
 #include "world/map/map_pos.h"
 #include "world/map/node_queries.h"
 #include "world/map/road_build_rules.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/garrison_pool.h"
 #include "world/territory/node_territory.h"

@@ -15,7 +15,7 @@
 #include "world/map/map_node.h"
 #include "world/map/map_objects.h"
 #include "world/map/node_queries.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/territory/node_territory.h"
 #include "world/transport/transport_test_fixture.h"

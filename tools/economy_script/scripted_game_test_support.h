@@ -10,10 +10,10 @@
 
 #include "engine/core/storable_test_support.h"
 #include "session/scratch_dos_dir.h"
-#include "world/ai_hooks.h"
-#include "world/game_control_block.h"
+#include "world/hooks/ai_hooks.h"
+#include "world/control/game_control_block.h"
 #include "world/map/landscape.h"
-#include "world/ui_hooks.h"
+#include "world/hooks/ui_hooks.h"
 #include "world/world.h"
 #include "world/world_step_passes.h"
 #include "world/world_values.h"

@@ -18,7 +18,7 @@
 #include "session/resources/resource_set.h"
 #include "ui/landscape/landscape_painter.h"
 #include "ui/landscape/object_painters.h"
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 #include "world/map/landscape.h"
 #include "world/world.h"
 

@@ -16,7 +16,7 @@
 #include "tools/view_sheets/game_view.h"
 #include "ui/landscape/landscape_painter.h"
 #include "ui/landscape/minimap.h"
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 #include "world/map/map_pos.h"
 #include "world/map/world_file.h"
 

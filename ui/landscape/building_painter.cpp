@@ -15,12 +15,12 @@
 #include "world/economy/building_types.h"
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/garrison_pool.h"
 #include "world/pools/harbour_pool.h"
 #include "world/pools/ware_table.h"
-#include "world/ui_hooks.h"
+#include "world/hooks/ui_hooks.h"
 #include "world/world_ptrs.h"
 
 namespace {

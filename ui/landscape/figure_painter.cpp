@@ -22,7 +22,7 @@
 #include "world/pools/ware_table.h"
 #include "world/shipping/shipping.h"
 #include "world/transport/node_figures.h"
-#include "world/ui_hooks.h"
+#include "world/hooks/ui_hooks.h"
 #include "world/world_ptrs.h"
 
 namespace {

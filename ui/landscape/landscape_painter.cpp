@@ -11,7 +11,7 @@
 #include "session/resources/texture_store.h"
 #include "ui/landscape/node_triangles.h"
 #include "ui/landscape/terrain_tables.h"
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 
 namespace {
 

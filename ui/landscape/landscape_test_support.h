@@ -18,7 +18,7 @@
 #include "engine/gfx/map_layers.h"
 #include "session/resources/texture_store.h"
 #include "ui/landscape/landscape_painter.h"
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 #include "world/map/landscape.h"
 #include "world/map/map_pos.h"
 

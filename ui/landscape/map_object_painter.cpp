@@ -7,7 +7,7 @@
 #include "world/pools/ware_pool.h"
 #include "world/pools/ware_table.h"
 #include "world/transport/flag_pool.h"
-#include "world/ui_hooks.h"
+#include "world/hooks/ui_hooks.h"
 #include "world/world_ptrs.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "world/data_layout.h"
 #include "world/figures/figure_pool.h"
 #include "world/figures/screen_positions.h"
-#include "world/game_control_block.h"
-#include "world/ui_hooks.h"
+#include "world/control/game_control_block.h"
+#include "world/hooks/ui_hooks.h"
 #include "world/world_ptrs.h"
 
 namespace {

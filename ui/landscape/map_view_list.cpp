@@ -6,7 +6,7 @@
 #include "engine/gfx/gfx_region.h"
 #include "session/resources/resource_set.h"
 #include "ui/landscape/map_view.h"
-#include "world/ui_hooks.h"
+#include "world/hooks/ui_hooks.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "engine/devices/event.h"
 #include "ui/landscape/landscape_test_support.h"
-#include "world/ui_hooks.h"
+#include "world/hooks/ui_hooks.h"
 
 namespace {
 

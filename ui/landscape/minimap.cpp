@@ -12,9 +12,9 @@
 #include "ui/landscape/map_view.h"
 #include "ui/landscape/terrain_tables.h"
 #include "world/data_layout.h"
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 #include "world/map/map_objects.h"
-#include "world/ui_hooks.h"
+#include "world/hooks/ui_hooks.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "ui/landscape/landscape_test_support.h"
 #include "ui/landscape/terrain_tables.h"
-#include "world/ui_hooks.h"
+#include "world/hooks/ui_hooks.h"
 
 namespace {
 

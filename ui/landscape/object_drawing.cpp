@@ -8,7 +8,7 @@
 #include "session/resources/resource_set.h"
 #include "ui/landscape/object_painters.h"
 #include "world/data_layout.h"
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 
 void DrawPicture(BOB* picture, CLIP& target, int x, int y, uint8_t colour)
 {

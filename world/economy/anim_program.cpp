@@ -7,10 +7,10 @@
 
 #include "engine/core/stream_io.h"
 #include "world/figures/screen_positions.h"
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 #include "world/map/map_objects.h"
 #include "world/pools/anim_cursor_pool.h"
-#include "world/ui_hooks.h"
+#include "world/hooks/ui_hooks.h"
 #include "world/world_ptrs.h"
 
 namespace {

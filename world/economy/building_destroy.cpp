@@ -9,7 +9,7 @@
 #include "world/map/map_pos.h"
 #include "world/map/node_queries.h"
 #include "world/map/road_marks.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"

@@ -10,7 +10,7 @@
 #include "world/map/build_quality.h"
 #include "world/map/map_object_type.h"
 #include "world/map/node_queries.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/anim_cursor_pool.h"
 #include "world/pools/garrison_pool.h"
 #include "world/pools/store_pool.h"

@@ -3,7 +3,7 @@
 // construction site serves one of its open requests, and a building lets go
 // of the coins it asked for.
 #include "world/economy/building_types.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/figures/figure_pool.h"
 #include "world/pools/player_settings.h"

@@ -5,11 +5,11 @@
 #include "engine/gfx/map_layers.h"
 #include "world/economy/building_test_fixture.h"
 #include "world/economy/hq_start_stock.h"
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 #include "world/map/build_predicates.h"
 #include "world/map/map_pos.h"
 #include "world/map/node_queries.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/store_pool.h"
 
 namespace {

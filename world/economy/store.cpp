@@ -1,7 +1,7 @@
 // Stores: the ware and figure counts of a storehouse kind, what it can hand
 // out, and the figures that enter it.
 #include "world/economy/job_table.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/store_pool.h"
 #include "world/world_ptrs.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "world/economy/building_types.h"
-#include "world/game_control_block.h"
-#include "world/player_stats.h"
+#include "world/control/game_control_block.h"
+#include "world/players/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/figures/figure_pool.h"
 #include "world/pools/player_settings.h"

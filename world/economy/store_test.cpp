@@ -2,7 +2,7 @@
 // they recruit and the carriers they get, and what they send out.
 #include <gtest/gtest.h>
 
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/transport/economy_test_fixture.h"
 #include "world/world.h"
 

@@ -4,7 +4,7 @@
 
 #include "world/economy/building_types.h"
 #include "world/economy/job_table.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/player_settings.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "world/economy/anim_program.h"
 #include "world/economy/production_tables.h"
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 #include "world/map/map_pos.h"
 #include "world/map/node_queries.h"
 #include "world/pools/anim_cursor_pool.h"

@@ -10,7 +10,7 @@
 #include "world/figures/figure_step.h"
 #include "world/economy/work_animation.h"
 #include "world/pools/anim_cursor_pool.h"
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 #include "world/map/map_pos.h"
 #include "world/map/node_queries.h"
 #include "world/pools/building_pool.h"

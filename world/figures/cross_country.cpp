@@ -19,7 +19,7 @@
 #include "world/map/terrain_rules.h"
 #include "world/map/terrain_type.h"
 #include "world/nature/animals.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/anim_cursor_pool.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/fight_pool.h"
@@ -31,7 +31,7 @@
 #include "world/transport/node_figures.h"
 #include "world/transport/road_table.h"
 #include "world/transport/route_pool.h"
-#include "world/ui_hooks.h"
+#include "world/hooks/ui_hooks.h"
 #include "world/world_ptrs.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "world/pools/request_pool.h"
 #include "world/territory/exploration.h"
 #include "world/transport/node_figures.h"
-#include "world/ui_hooks.h"
+#include "world/hooks/ui_hooks.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
 #include "world/map/map_pos.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/fight_pool.h"
 #include "world/transport/route_pool.h"
 #include "world/pools/ware_table.h"

@@ -3,7 +3,7 @@
 // animation cursor of a figure at work, the route of a walker.
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/anim_cursor_pool.h"
 #include "world/pools/request_pool.h"
 #include "world/pools/ware_pool.h"

@@ -9,7 +9,7 @@
 #include "world/figures/figure_pool.h"
 #include "world/map/map_object_type.h"
 #include "world/map/node_queries.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/anim_cursor_pool.h"
 #include "world/transport/economy_test_fixture.h"
 #include "world/transport/node_figures.h"

@@ -9,7 +9,7 @@
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
 #include "world/map/map_pos.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/transport/economy_test_fixture.h"
 #include "world/transport/node_figures.h"
 #include "world/world_values.h"

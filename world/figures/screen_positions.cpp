@@ -6,7 +6,7 @@
 #include "world/map/landscape_metrics.h"
 #include "world/map/map_node.h"
 #include "world/figures/figure_pool.h"
-#include "world/ui_hooks.h"
+#include "world/hooks/ui_hooks.h"
 
 namespace {
 

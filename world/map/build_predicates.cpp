@@ -6,7 +6,7 @@
 #include "world/map/map_objects.h"
 #include "world/map/node_queries.h"
 #include "world/map/terrain_type.h"
-#include "world/world_record_hooks.h"
+#include "world/hooks/world_record_hooks.h"
 
 namespace {
 

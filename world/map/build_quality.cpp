@@ -10,7 +10,7 @@
 #include "world/map/node_queries.h"
 #include "world/map/terrain_rules.h"
 #include "world/map/terrain_type.h"
-#include "world/world_record_hooks.h"
+#include "world/hooks/world_record_hooks.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "world/map/build_quality.h"
 #include "world/map/decor_object_table.h"
 #include "world/map/map_node.h"
-#include "world/world_record_hooks.h"
+#include "world/hooks/world_record_hooks.h"
 #include "world/world_values.h"
 
 namespace {

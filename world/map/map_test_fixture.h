@@ -13,8 +13,8 @@
 #include "world/map/landscape.h"
 #include "world/map/map_node.h"
 #include "world/map/terrain_rules.h"
-#include "world/ui_hooks.h"
-#include "world/world_record_hooks.h"
+#include "world/hooks/ui_hooks.h"
+#include "world/hooks/world_record_hooks.h"
 #include "world/world_values.h"
 
 // Terrain types by class, for building test maps.

@@ -6,7 +6,7 @@
 #include "world/map/map_node.h"
 #include "world/map/map_object_type.h"
 #include "world/map/terrain_type.h"
-#include "world/world_record_hooks.h"
+#include "world/hooks/world_record_hooks.h"
 
 namespace {
 constexpr uint8_t HEIGHT_MASK = 0x7F;

@@ -1,7 +1,7 @@
 // Pack and unpack wrappers over the run-length codec.
 #include "world/map/pack_buffer.h"
 
-#include "world/ui_hooks.h"
+#include "world/hooks/ui_hooks.h"
 
 size_t PackBuffer(const uint8_t* source, size_t length, uint8_t* destination, size_t destination_size)
 {

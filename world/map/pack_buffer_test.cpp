@@ -10,7 +10,7 @@
 #include "engine/core/memory_stream.h"
 #include "engine/core/storable_test_support.h"
 #include "world/map/landscape.h"
-#include "world/ui_hooks.h"
+#include "world/hooks/ui_hooks.h"
 
 namespace {
 

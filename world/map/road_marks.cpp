@@ -5,8 +5,8 @@
 #include "world/map/road_type.h"
 #include "world/map/terrain_rules.h"
 #include "world/map/terrain_type.h"
-#include "world/ui_hooks.h"
-#include "world/world_record_hooks.h"
+#include "world/hooks/ui_hooks.h"
+#include "world/hooks/world_record_hooks.h"
 #include "world/world_values.h"
 
 namespace {

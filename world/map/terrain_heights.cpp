@@ -11,7 +11,7 @@
 #include "world/map/map_node.h"
 #include "world/map/map_type.h"
 #include "world/map/node_shading.h"
-#include "world/ui_hooks.h"
+#include "world/hooks/ui_hooks.h"
 #include "world/world_values.h"
 
 namespace {

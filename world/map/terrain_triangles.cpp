@@ -6,7 +6,7 @@
 #include "world/map/terrain_rules.h"
 #include "world/map/terrain_table.h"
 #include "world/map/terrain_type.h"
-#include "world/ui_hooks.h"
+#include "world/hooks/ui_hooks.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "world/map/map_objects.h"
 #include "world/map/node_queries.h"
 #include "world/military/fights.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/anim_cursor_pool.h"
 #include "world/pools/fight_pool.h"
 #include "world/pools/garrison_pool.h"
@@ -21,7 +21,7 @@
 #include "world/territory/territory.h"
 #include "world/territory/territory_world_fixture.h"
 #include "world/transport/node_figures.h"
-#include "world/ui_hooks.h"
+#include "world/hooks/ui_hooks.h"
 #include "world/world_random_test_support.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/core/random.h"
 #include "world/figures/cross_country.h"
 #include "world/figures/figure_fields.h"
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 #include "world/map/map_pos.h"
 #include "world/map/node_queries.h"
 #include "world/figures/figure_pool.h"

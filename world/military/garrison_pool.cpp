@@ -10,7 +10,7 @@
 #include "world/map/map_node.h"
 #include "world/map/map_pos.h"
 #include "world/map/node_queries.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/request_pool.h"
 #include "world/transport/store_searches.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "world/figures/figure_fields.h"
-#include "world/game_control_block.h"
-#include "world/player_stats.h"
+#include "world/control/game_control_block.h"
+#include "world/players/player_stats.h"
 #include "world/pools/fight_pool.h"
 #include "world/pools/garrison_pool.h"
 #include "world/territory/node_territory.h"

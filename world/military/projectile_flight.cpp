@@ -3,7 +3,7 @@
 #include "engine/gfx/map_layers.h"
 #include "world/map/map_object_type.h"
 #include "world/map/node_queries.h"
-#include "world/message_system.h"
+#include "world/messages/message_system.h"
 #include "world/military/stone_thrower.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/projectile_pool.h"

@@ -8,7 +8,7 @@
 #include "world/map/map_object_type.h"
 #include "world/map/node_queries.h"
 #include "world/military/stone_thrower.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/garrison_pool.h"
 #include "world/pools/projectile_pool.h"
 #include "world/transport/economy_test_fixture.h"

@@ -9,11 +9,11 @@
 
 #include "engine/core/core_classes.h"
 #include "engine/core/drive_fixture_test.h"
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 #include "world/map/landscape.h"
 #include "world/missions/trigger_pool.h"
-#include "world/player_stats.h"
-#include "world/ui_hooks.h"
+#include "world/players/player_stats.h"
+#include "world/hooks/ui_hooks.h"
 #include "world/world_ptrs.h"
 
 class TRIGGER_TEST : public DriveTest {

@@ -1,14 +1,14 @@
 // The mission's pass: every watched trigger is tested and fires when its
 // condition of player 0 holds.
 #include "engine/gfx/map_layers.h"
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 #include "world/map/map_object_type.h"
-#include "world/message_system.h"
+#include "world/messages/message_system.h"
 #include "world/missions/mission_unlocks.h"
 #include "world/missions/trigger_pool.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/territory/exploration.h"
-#include "world/ui_hooks.h"
+#include "world/hooks/ui_hooks.h"
 #include "world/world_ptrs.h"
 
 namespace {

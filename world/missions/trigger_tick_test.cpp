@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "world/map/map_object_type.h"
-#include "world/message_system.h"
+#include "world/messages/message_system.h"
 #include "world/missions/mission_unlocks.h"
 #include "world/missions/trigger_test_fixture.h"
 

@@ -12,7 +12,7 @@
 #include "world/map/map_objects.h"
 #include "world/map/map_pos.h"
 #include "world/map/map_test_fixture.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/anim_cursor_pool.h"
 #include "world/transport/transport_test_fixture.h"
 

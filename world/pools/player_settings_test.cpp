@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/storable_test_support.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/player_settings.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/request_pool.h"
 #include "world/pools/ship_pool.h"

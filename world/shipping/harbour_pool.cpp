@@ -7,7 +7,7 @@
 #include "world/map/map_node.h"
 #include "world/map/node_queries.h"
 #include "world/map/region_table.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/request_pool.h"
 #include "world/pools/ship_pool.h"

@@ -5,7 +5,7 @@
 #include "world/figures/figure_pool.h"
 #include "world/map/map_node.h"
 #include "world/map/region_table.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/shipping/ship_course.h"
 #include "world/shipping/shipping.h"
 #include "world/transport/route_pool.h"

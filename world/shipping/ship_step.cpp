@@ -6,7 +6,7 @@
 #include "world/figures/figure_step.h"
 #include "world/map/map_node.h"
 #include "world/economy/work_area.h"
-#include "world/message_system.h"
+#include "world/messages/message_system.h"
 #include "world/pools/harbour_pool.h"
 #include "world/pools/ship_pool.h"
 #include "world/pools/store_pool.h"
@@ -16,7 +16,7 @@
 #include "world/territory/node_territory.h"
 #include "world/transport/grid_search.h"
 #include "world/transport/route_pool.h"
-#include "world/ui_hooks.h"
+#include "world/hooks/ui_hooks.h"
 #include "world/world_ptrs.h"
 #include "world/world_values.h"
 

@@ -7,7 +7,7 @@
 #include "world/map/node_queries.h"
 #include "world/map/terrain_type.h"
 #include "world/map/region_table.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/harbour_pool.h"
 #include "world/pools/ship_pool.h"
 #include "world/shipping/ship_course.h"

@@ -10,7 +10,7 @@
 #include "world/pools/building_pool.h"
 #include "world/territory/node_territory.h"
 #include "world/transport/flag_pool.h"
-#include "world/ui_hooks.h"
+#include "world/hooks/ui_hooks.h"
 #include "world/world.h"
 
 namespace {

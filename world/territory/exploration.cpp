@@ -2,7 +2,7 @@
 #include "world/territory/exploration.h"
 
 #include "engine/gfx/map_layers.h"
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 #include "world/map/map_pos.h"
 #include "world/territory/node_territory.h"
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "world/map/map_object_type.h"
-#include "world/message_system.h"
-#include "world/player_stats.h"
+#include "world/messages/message_system.h"
+#include "world/players/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/territory/node_territory.h"
 #include "world/territory/territory_init.h"

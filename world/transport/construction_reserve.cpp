@@ -3,8 +3,8 @@
 #include "world/transport/construction_reserve.h"
 
 #include "world/economy/building_types.h"
-#include "world/message_system.h"
-#include "world/player_stats.h"
+#include "world/messages/message_system.h"
+#include "world/players/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/store_pool.h"
 #include "world/transport/flag_pool.h"

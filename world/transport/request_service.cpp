@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "world/economy/building_types.h"
-#include "world/message_system.h"
-#include "world/player_stats.h"
+#include "world/messages/message_system.h"
+#include "world/players/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/garrison_pool.h"
 #include "world/pools/harbour_pool.h"

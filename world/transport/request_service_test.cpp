@@ -3,8 +3,8 @@
 // 240-step orders of buildings.
 #include <gtest/gtest.h>
 
-#include "world/message_system.h"
-#include "world/player_stats.h"
+#include "world/messages/message_system.h"
+#include "world/players/player_stats.h"
 #include "world/pools/harbour_pool.h"
 #include "world/pools/request_pool.h"
 #include "world/transport/construction_reserve.h"

@@ -2,7 +2,7 @@
 // request it serves, asking the route search afresh at every flag, and
 // waits without destination until the 80-step pass finds it a taker.
 #include "world/economy/building_types.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/player_settings.h"
 #include "world/pools/request_pool.h"

@@ -2,7 +2,7 @@
 // losing a destination and finding a taker again.
 #include <gtest/gtest.h>
 
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/request_pool.h"
 #include "world/transport/economy_test_fixture.h"
 #include "world/world_step.h"

@@ -15,7 +15,7 @@
 #include "world/transport/flag_pool.h"
 #include "world/transport/node_figures.h"
 #include "world/transport/road_split.h"
-#include "world/ui_hooks.h"
+#include "world/hooks/ui_hooks.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "world/message_system.h"
+#include "world/messages/message_system.h"
 #include "world/transport/transport_test_fixture.h"
 #include "world/world_step_passes.h"
 

@@ -1,5 +1,5 @@
 // Do-nothing defaults of the world's calls to the computer players.
-#include "world/ai_hooks.h"
+#include "world/hooks/ai_hooks.h"
 
 namespace {
 

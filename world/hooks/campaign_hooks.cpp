@@ -1,5 +1,5 @@
 // Harmless default of the world's call to the campaign progress.
-#include "world/campaign_hooks.h"
+#include "world/hooks/campaign_hooks.h"
 
 namespace {
 

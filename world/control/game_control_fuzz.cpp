@@ -12,7 +12,7 @@
 #include "engine/core/base_error.h"
 #include "engine/core/memory_stream.h"
 #include "test_support/heap_balance.h"
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 #include "world/world_values.h"
 
 namespace {

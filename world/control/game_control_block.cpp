@@ -1,6 +1,6 @@
 // The process-wide control block and the operations on its player slots
 // and alliances.
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 
 #include <cstring>
 

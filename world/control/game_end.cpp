@@ -2,10 +2,10 @@
 // campaign region, and the victory rule of a free game.
 #include <cstdint>
 
-#include "world/campaign_hooks.h"
-#include "world/game_control_block.h"
-#include "world/player_stats.h"
-#include "world/ui_hooks.h"
+#include "world/hooks/campaign_hooks.h"
+#include "world/control/game_control_block.h"
+#include "world/players/player_stats.h"
+#include "world/hooks/ui_hooks.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The record lookups over the world's published tables; with no world
 // published every answer is "no such record".
-#include "world/world_record_hooks.h"
+#include "world/hooks/world_record_hooks.h"
 
 #include "world/economy/building_types.h"
 #include "world/pools/building_pool.h"

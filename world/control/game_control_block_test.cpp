@@ -1,7 +1,7 @@
 // The control block: its 578 bytes against an image built field by field at
 // the documented offsets, the "CNTRL" stream and its refusal of damaged
 // blocks, the reset, and the slot and alliance operations.
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 
 #include <gtest/gtest.h>
 

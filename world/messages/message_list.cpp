@@ -1,6 +1,6 @@
 // The messages of one human player, by category and in arrival order.
 #include "engine/core/heap_alloc.h"
-#include "world/message_system.h"
+#include "world/messages/message_system.h"
 
 MESSAGE_LIST::~MESSAGE_LIST()
 {

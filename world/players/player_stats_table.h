@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 
 inline constexpr int PRODUCTIVITY_TYPE_COUNT = 20;
 inline constexpr uint8_t COUNTED_WARE_15 = 15;

@@ -1,6 +1,6 @@
 // Finding a player's headquarters in the building table.
 #include "world/map/map_node.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/pool_statics.h"
 #include "world/transport/flag_pool.h"

@@ -1,11 +1,11 @@
 // The game's message system: posting, deleting and the "MAILS" stream.
-#include "world/message_system.h"
+#include "world/messages/message_system.h"
 
 #include "engine/core/heap_alloc.h"
 #include "engine/core/stream_io.h"
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 #include "world/map/map_node.h"
-#include "world/world_record_hooks.h"
+#include "world/hooks/world_record_hooks.h"
 #include "world/world_values.h"
 
 MESSAGE_SYSTEM* CURRENT_MESSAGES = nullptr;

@@ -1,6 +1,6 @@
 // The twelve characters a player slot can take: nation, computer
 // personality and portrait picture.
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 
 const CHARACTER_RECORD CHARACTER_TABLE[CHARACTER_COUNT] = {
     {0, 0, "cast_30"}, {0, 2, "cast_18"}, {0, 1, "cast_19"}, {1, 0, "cast_28"},

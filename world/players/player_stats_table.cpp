@@ -1,7 +1,7 @@
 // Constant tables of the player statistics: default parameters, the group
 // of each ware kind in the production history, and the building types
 // whose productivity is averaged.
-#include "world/player_stats_table.h"
+#include "world/players/player_stats_table.h"
 
 const uint8_t DEFAULT_PLAYER_PARAMETERS[STATS_PARAMETERS] = {100, 50, 100, 50, 10, 30, 100};
 

@@ -1,13 +1,13 @@
 // Player statistics: counters that never go below zero, the history's scale
 // shifts and caps, and losing the last building.
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstring>
 
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The player counters and the statistics history.
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 
 #include <cstring>
 
 #include "world/economy/job_table.h"
-#include "world/game_control_block.h"
-#include "world/player_stats_table.h"
+#include "world/control/game_control_block.h"
+#include "world/players/player_stats_table.h"
 
 PLAYER_STATS PLAYER_STATISTICS[STATS_PLAYERS];
 

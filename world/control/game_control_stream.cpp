@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "engine/core/stream_io.h"
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 #include "world/world_values.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Player messages: lists only for human players, the 21st message dropping
 // the oldest, "under attack" once per building, building and road subjects,
 // and the "MAILS" stream with its refusal of damaged streams.
-#include "world/message_system.h"
+#include "world/messages/message_system.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "engine/core/drive_fixture_test.h"
 #include "engine/core/stream_io.h"
-#include "world/game_control_block.h"
+#include "world/control/game_control_block.h"
 #include "world/map/map_test_fixture.h"
 #include "world/world_values.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "world/map/map_test_fixture.h"
-#include "world/player_stats.h"
+#include "world/players/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/pool_statics.h"
 #include "world/transport/flag_pool.h"

@@ -11,8 +11,8 @@
 #include "engine/core/heap.h"
 #include "engine/core/memory_stream.h"
 #include "engine/core/test_heap.h"
-#include "world/game_control_block.h"
-#include "world/message_system.h"
+#include "world/control/game_control_block.h"
+#include "world/messages/message_system.h"
 
 namespace {
 

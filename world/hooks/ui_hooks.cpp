@@ -1,5 +1,5 @@
 // Harmless defaults of the world's calls to the user interface.
-#include "world/ui_hooks.h"
+#include "world/hooks/ui_hooks.h"
 
 #include "world/figures/screen_positions.h"
 
