@@ -149,14 +149,20 @@ bool OwnFlagNotAtOccupiedStore(const ACTION_CONTEXT& context, int16_t x, int16_t
 int WalkActionChain(int16_t first, const ACTION_CONTEXT& context, int16_t x, int16_t y,
                     int16_t (&entries)[ACTION_ROW_MAX])
 {
-    int count = 0;
+    return WalkActionChain(ACTION_TABLE, ACTION_COUNT, first, context, x, y, entries);
+}
+
+int WalkActionChain(const ACTION_ENTRY* table, int count, int16_t first, const ACTION_CONTEXT& context, int16_t x,
+                    int16_t y, int16_t (&entries)[ACTION_ROW_MAX])
+{
+    int shown = 0;
     // A chain never holds more entries than the table: a bad link cannot loop.
-    for (int16_t e = first, walked = 0; e >= 0 && e < ACTION_COUNT && walked < ACTION_COUNT && count < ACTION_ROW_MAX;
-         e = ACTION_TABLE[e].next, ++walked) {
-        if (ACTION_TABLE[e].condition(context, x, y))
-            entries[count++] = e;
+    for (int e = first, walked = 0; e >= 0 && e < count && walked < count && shown < ACTION_ROW_MAX;
+         e = table[e].next, ++walked) {
+        if (table[e].condition(context, x, y))
+            entries[shown++] = static_cast<int16_t>(e);
     }
-    return count;
+    return shown;
 }
 
 int BuildingChoices(const ACTION_CONTEXT& context, uint8_t size_class, int16_t x, int16_t y, uint8_t (&types)[32])

@@ -78,6 +78,9 @@ inline constexpr int ACTION_ROW_MAX = 5;
  *  at most 5 (the walk stops at the fifth); their number. */
 int WalkActionChain(int16_t first, const ACTION_CONTEXT& context, int16_t x, int16_t y,
                     int16_t (&entries)[ACTION_ROW_MAX]);
+/** The same over another table of `count` entries. */
+int WalkActionChain(const ACTION_ENTRY* table, int count, int16_t first, const ACTION_CONTEXT& context, int16_t x,
+                    int16_t y, int16_t (&entries)[ACTION_ROW_MAX]);
 
 /** The building types of the size class that the player may place at the
  *  node, in type order: never the headquarters, the harbour only on harbour
