@@ -127,12 +127,15 @@ void GAME_DESKTOP_BASE::Build(uint8_t area, uint8_t mouse)
         for (int record : {4, 0, 2, 5}) AddDecoration(record);
         break;
     default: {
+        // The right half draws in its own coordinates: the pieces placed in
+        // screen coordinates move left by half the screen while its elements
+        // are made. The centre plate moves too, so that the two halves show
+        // it whole across the middle of the screen.
         const int16_t half = static_cast<int16_t>(screen.w / 2);
-        records[decoration_top_right].x = static_cast<int16_t>(records[decoration_top_right].x - half);
-        records[decoration_bottom_right].x = static_cast<int16_t>(records[decoration_bottom_right].x - half);
+        const int shifted[] = {decoration_top_right, decoration_bottom_right, decoration_bottom_centre};
+        for (int record : shifted) records[record].x = static_cast<int16_t>(records[record].x - half);
         for (int record : {4, 1, 3, 6}) AddDecoration(record);
-        records[decoration_top_right].x = static_cast<int16_t>(records[decoration_top_right].x + half);
-        records[decoration_bottom_right].x = static_cast<int16_t>(records[decoration_bottom_right].x + half);
+        for (int record : shifted) records[record].x = static_cast<int16_t>(records[record].x + half);
         break;
     }
     }

@@ -52,6 +52,21 @@ TEST_F(DESKTOP_BASE_TEST, OnlyAWholeScreenOf1280TakesTheSecondFrameHalf)
     EXPECT_EQ(second_->FramePicture(), Engine("msk12_2r"));
     EXPECT_EQ(first_->Decorations().Count(), 4u);
     EXPECT_EQ(second_->Decorations().Count(), 4u);
+    // The centre plate straddles the middle of the screen: each half holds
+    // it at its own coordinates, the right one half a screen further left.
+    auto centre_of = [](GAME_DESKTOP& desktop) {
+        RECT found{};
+        for (void* item = desktop.Decorations().First(); item != nullptr; item = desktop.Decorations().Next()) {
+            const RECT& r = static_cast<GUI_ELEMENT*>(item)->Rect();
+            if (r.w == Engine("dskbobic")->Width() && r.h == Engine("dskbobic")->Height()) found = r;
+        }
+        return found;
+    };
+    const RECT left = centre_of(*first_);
+    const RECT right = centre_of(*second_);
+    EXPECT_EQ(left.x, (1280 - left.w) / 2);
+    EXPECT_EQ(right.x, left.x - 640);
+    EXPECT_EQ(right.y, left.y);
 }
 
 TEST_F(DESKTOP_BASE_TEST, SplitScreenHalvesShareOneBufferAndTheLeftCopiesBoth)
