@@ -32,8 +32,6 @@ constexpr int sound_key = 3;
 
 CLIP* shared_back_buffer = nullptr;
 GAME_DESKTOP_BASE* right_hand_desktop = nullptr;
-// Game desktops alive; the last one to close gives the decorations back.
-int desktops_alive = 0;
 
 SIMPLE_BOB* FetchSprite(const char* name)
 {
@@ -47,14 +45,20 @@ void DrawSpriteClipped(CLIP& surface, const RECT& clip, BOB& sprite, int16_t x, 
     sprite.DrawAt(area, static_cast<int16_t>(x - clip.x + sprite.HotX()), static_cast<int16_t>(y - clip.y + sprite.HotY()));
 }
 
-// A decoration picture that the desktop draws above its windows.
+// A decoration picture that the desktop draws above its windows. It holds
+// its own reference to the picture, so the decoration records may be
+// reloaded (a new screen size) while the desktop lives.
 class DECORATION_ELEMENT : public GUI_ELEMENT {
 public:
-    DECORATION_ELEMENT(const DESKTOP_DECORATION& record) : picture_(record.picture)
+    DECORATION_ELEMENT(const DESKTOP_DECORATION& record, const char* name) : picture_(FetchSprite(name))
     {
         RECT rect;
-        rect.Set(record.x, record.y, record.picture->Width(), record.picture->Height());
+        rect.Set(record.x, record.y, picture_->Width(), picture_->Height());
         Init(rect);
+    }
+    ~DECORATION_ELEMENT() override
+    {
+        if (ENGINE_ARCHIVE != nullptr) ENGINE_ARCHIVE->Release(picture_);
     }
     void Draw(CLIP& surface, const RECT& clip) override
     {
@@ -94,8 +98,9 @@ void GAME_DESKTOP_BASE::Build(uint8_t area, uint8_t mouse)
 {
     GetSystemFonts(fonts_);
     area_ = area;
+    // The session loads the decoration for its screen; without one (a
+    // desktop made alone) it is loaded here.
     if (DESKTOP_DECORATIONS[decoration_top_left].picture == nullptr) LoadDesktopDecoration();
-    ++desktops_alive;
 
     const RECT screen = CurrentScreenArea();
     RECT rect = screen;
@@ -143,7 +148,14 @@ void GAME_DESKTOP_BASE::Build(uint8_t area, uint8_t mouse)
 
 void GAME_DESKTOP_BASE::AddDecoration(int record)
 {
-    DECORATION_ELEMENT* element = new DECORATION_ELEMENT(DESKTOP_DECORATIONS[record]);
+    // The overlays' records name no picture: theirs is the one of the
+    // screen's resolution.
+    const char* name = DESKTOP_DECORATIONS[record].name;
+    if (record == decoration_left_overlay)
+        name = DESKTOP_DECORATIONS[decoration_left_overlay_names + DESKTOP_RESOLUTION_INDEX].name;
+    if (record == decoration_right_overlay)
+        name = DESKTOP_DECORATIONS[decoration_right_overlay_names + DESKTOP_RESOLUTION_INDEX].name;
+    DECORATION_ELEMENT* element = new DECORATION_ELEMENT(DESKTOP_DECORATIONS[record], name);
     element->SetParent(this);
     decorations_.AddHead(element);
 }
@@ -163,7 +175,6 @@ void GAME_DESKTOP_BASE::Done()
     } else if (shared_back_buffer == back_buffer_) {
         shared_back_buffer = nullptr;
     }
-    if (--desktops_alive == 0) ReleaseDesktopDecoration();
 }
 
 MOUSE_POINTER* GAME_DESKTOP_BASE::Pointer() const

@@ -46,7 +46,11 @@ TEST_F(DESKTOP_BASE_TEST, OnlyAWholeScreenOf1280TakesTheSecondFrameHalf)
         EXPECT_EQ(whole.Decorations().Count(), 5u);
         first_.reset();
     }
+    int16_t before[decoration_count];
+    for (int i = 0; i < decoration_count; ++i) before[i] = DESKTOP_DECORATIONS[i].x;
     TwoDesktops();
+    for (int i = 0; i < decoration_count; ++i)
+        EXPECT_EQ(DESKTOP_DECORATIONS[i].x, before[i]) << "the right half puts record " << i << " back";
     EXPECT_EQ(first_->FramePicture(), Engine("msk12_2l"));
     EXPECT_EQ(first_->SecondFramePicture(), Engine("msk12_1r")) << "a 1280 screen always has the second half";
     EXPECT_EQ(second_->FramePicture(), Engine("msk12_2r"));
@@ -67,6 +71,12 @@ TEST_F(DESKTOP_BASE_TEST, OnlyAWholeScreenOf1280TakesTheSecondFrameHalf)
     EXPECT_EQ(left.x, (1280 - left.w) / 2);
     EXPECT_EQ(right.x, left.x - 640);
     EXPECT_EQ(right.y, left.y);
+    // The elements keep their pictures when the records are given back
+    // and fetched again (a new screen size while the desktops live).
+    ReleaseDesktopDecoration();
+    LoadDesktopDecoration();
+    first_->Update();
+    second_->Update();
 }
 
 TEST_F(DESKTOP_BASE_TEST, SplitScreenHalvesShareOneBufferAndTheLeftCopiesBoth)
