@@ -148,18 +148,28 @@ protected:
         return pos;
     }
 
-    /// A desktop pixel that the desktop's main view maps to the node, the
-    /// middle of all such pixels.
+    /// A desktop pixel that the desktop's main view maps to the node: the
+    /// middle of all such pixels around where the node is drawn.
     static bool PixelOfNode(GAME_DESKTOP& desktop, int16_t nx, int16_t ny, int16_t& px, int16_t& py)
     {
+        constexpr int32_t reach = 32;
         MAP_VIEW& view = *desktop.MainView();
         int32_t ox = 0;
         int32_t oy = 0;
         DesktopToElement(view, ox, oy);
-        const RECT r = view.Rect();
+        int16_t fx = nx;
+        int16_t fy = ny;
+        int32_t cx = 0;
+        int32_t cy = 0;
+        view.Painter()->NodeToScreen(fx, fy, cx, cy);
+        view.Painter()->WorldToView(cx, cy);
+        cx -= ox;
+        cy -= oy;
         long sum_x = 0, sum_y = 0, n = 0;
-        for (int32_t y = -oy; y < -oy + r.h; y += 2)
-            for (int32_t x = -ox; x < -ox + r.w; x += 2) {
+        for (int32_t y = cy - reach; y <= cy + reach; ++y)
+            for (int32_t x = cx - reach; x <= cx + reach; ++x) {
+                if (x < -ox || y < -oy || x >= -ox + view.Rect().w || y >= -oy + view.Rect().h)
+                    continue;
                 int32_t wx = x;
                 int32_t wy = y;
                 view.ScreenToWorld(wx, wy);
