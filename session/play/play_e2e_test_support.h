@@ -1,7 +1,7 @@
 // For the end-to-end tests of play: a free game on the data set's map
 // "OMAP00" as the game builds it (session with its screen and palette,
-// resources, texts, the world with the human players' headquarters, the
-// hooks, the desktops), driven by pointer events of mouse 1 and mouse 2 as
+// loading picture, resources, texts and hooks, the world with the human
+// players' headquarters, the desktops), driven by pointer events of mouse 1 and mouse 2 as
 // the event pump hands them out, with frames of desktop updates and world
 // steps; shots of the screen compared with pictures beside the tests.
 #pragma once
@@ -25,11 +25,9 @@
 #include "engine/gui/gui_hooks.h"
 #include "platform/host/png_writer.h"
 #include "session/game_loop_values.h"
+#include "session/play/game_resources.h"
 #include "session/play/game_session.h"
 #include "session/play/loading_picture.h"
-#include "session/play/session_hooks.h"
-#include "session/resources/game_texts.h"
-#include "session/resources/resource_set.h"
 #include "session/resources/resource_test_support.h"
 #include "session/world_container.h"
 #include "ui/desktop/action_popup.h"
@@ -66,11 +64,11 @@ protected:
 
     void TearDown() override
     {
-        session_.reset();
+        if (session_ != nullptr)
+            session_->DestroyDesktops();
         container_.reset();
-        texts_.reset();
         resources_.reset();
-        ResetWorldUiHooks();
+        session_.reset();
         if (ENGINE_ARCHIVE != nullptr)
             CloseEngineResources();
         ResetGuiHooks();
@@ -112,14 +110,12 @@ protected:
         ShowLoadingPicture();
         Shot(loading_shot);
         session_->ApplyPalette();
-        resources_ = std::make_unique<RESOURCE_SET>(*session_->Palette());
-        texts_ = std::make_unique<GAME_TEXTS>();
+        resources_ = std::make_unique<GAME_RESOURCES>(*session_);
         container_ = std::make_unique<WORLD_CONTAINER>();
         for (const auto& [player, type] : humans) {
             const HQ_POSITION& hq = GAME_CONTROL.hq_positions[player];
             ASSERT_NE(World().PlaceBuilding(hq.x, hq.y, building_type::headquarters, player), 0xFFFF);
         }
-        InstallGameSessionHooks();
         session_->BuildDesktops();
         session_->GoToHeadquarters();
         Frames(2, 0);
@@ -322,7 +318,6 @@ protected:
     }
 
     std::unique_ptr<GAME_SESSION> session_;
-    std::unique_ptr<RESOURCE_SET> resources_;
-    std::unique_ptr<GAME_TEXTS> texts_;
+    std::unique_ptr<GAME_RESOURCES> resources_;
     std::unique_ptr<WORLD_CONTAINER> container_;
 };
