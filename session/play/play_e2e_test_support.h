@@ -24,6 +24,7 @@
 #include "engine/gfx/shot_test_support.h"
 #include "engine/gui/gui_hooks.h"
 #include "platform/host/png_writer.h"
+#include "platform/pc.h"
 #include "session/game_loop_values.h"
 #include "session/play/game_resources.h"
 #include "session/play/game_session.h"
@@ -55,6 +56,14 @@ protected:
 
     void SetUp() override
     {
+        // A clock that stands still unless told: what the painters take
+        // from the tick counter (waving flags) is then the same on every
+        // run, however fast the build runs.
+        if (!PlatformRunning()) {
+            PlatformSettings settings;
+            settings.clock = ClockKind::Virtual;
+            PlatformStart(settings);
+        }
         UseTestDataSet();
         MiceStart();
         EventManagerStart();
