@@ -4,7 +4,6 @@
 
 #include <cstdio>
 
-#include "engine/core/file.h"
 #include "engine/core/game_values.h"
 #include "engine/devices/mouse.h"
 #include "engine/devices/timer.h"
@@ -32,10 +31,6 @@ constexpr uint32_t cycle_interval_ticks = 8;
 constexpr uint16_t show_everything_flag = 0x80;
 constexpr uint16_t right_desktop_event_mask = 0x2FC;
 constexpr uint8_t second_mouse = 1;
-/// What one desktop writes to the desktop file: a word, the 50 window-kind
-/// records and the statistics settings.
-constexpr int32_t desktop_record_bytes = 4 + 50 * sizeof(WINDOW_KIND_RECORD) + sizeof(STATISTICS_SETTINGS);
-static_assert(desktop_record_bytes == 916);
 
 enum SCREEN_AREA : uint8_t { area_whole = 0, area_left = 1, area_right = 2 };
 
@@ -330,17 +325,10 @@ GAME_DESKTOP* GAME_SESSION::DesktopOfPlayer(uint8_t player) const
 
 bool GAME_SESSION::IsHumanPlayer(uint8_t player) const { return DesktopOfPlayer(player) != nullptr; }
 
-void GAME_SESSION::WriteDesktops(engine::FILE& file) const
-{
-    ForEachDesktop(desktop_1_, desktop_2_, [&file](GAME_DESKTOP& d) { d.WriteWindowRecords(file); });
-}
+void GAME_SESSION::WriteDesktops(engine::FILE& file) const { WriteDesktopBlocks(file); }
 
 void GAME_SESSION::ReadDesktops(engine::FILE& file)
 {
-    if (desktop_1_ != nullptr)
-        desktop_1_->ReadWindowRecords(file);
-    // A file written by a single desktop has no second block.
-    if (desktop_2_ != nullptr && file.Size() - file.Pos() >= desktop_record_bytes)
-        desktop_2_->ReadWindowRecords(file);
+    ReadDesktopBlocks(file);
     ResetViews();
 }
