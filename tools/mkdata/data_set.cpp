@@ -17,6 +17,7 @@
 #include "tools/mkdata/manifest.h"
 #include "tools/mkdata/nation/mission_list.h"
 #include "tools/mkdata/nation/nation_lists.h"
+#include "tools/mkdata/missions/mission_plan.h"
 #include "tools/mkdata/mkdata_error.h"
 #include "tools/mkdata/name_texts.h"
 #include "tools/mkdata/settings_files.h"
@@ -98,6 +99,7 @@ void MakeDataSet(const DATA_SET_ROOTS& roots, GROUP_TIMINGS& timings, GROUP_RUN 
              MakeGameTextTables();
          }},
         {"sounds", 1, [&] { WriteSoundFiles(roots.game); }},
+        {"missions", 1, [] { MakeMissionFiles(); }},
     };
     // A world's work grows with its nodes.
     for (size_t plan = 0; plan < WORLD_PLAN_COUNT; ++plan) {
