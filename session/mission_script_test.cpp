@@ -134,26 +134,26 @@ TEST_F(MissionScriptTest, TheSettingsGroupFillsTheControlBlockAndStopsAtTheNextG
     EXPECT_EQ(run.commands, 15u);
     EXPECT_EQ(run.skipped, 0u);
     EXPECT_EQ(ConsoleRawOutput(), "");
-    EXPECT_EQ(GAME_CONTROL.mission_text_number, 3) << "the next group's line is not run";
-    EXPECT_EQ(GAME_CONTROL.slots[2].active, 1);
-    EXPECT_EQ(GAME_CONTROL.slots[2].control_type, control_computer);
-    EXPECT_EQ(GAME_CONTROL.slots[2].character, 5);
-    EXPECT_EQ(GAME_CONTROL.map_setting, 7);
-    EXPECT_EQ(GAME_CONTROL.mission_sprite_list, 1);
-    EXPECT_EQ(GAME_CONTROL.climate, 2);
-    EXPECT_EQ(GAME_CONTROL.hq_sprites_set, 1);
-    EXPECT_EQ(GAME_CONTROL.hq_sprite[0], 240u);
-    EXPECT_EQ(GAME_CONTROL.hq_sprite[2], 242u);
-    EXPECT_EQ(GAME_CONTROL.computer_barriers[0].radius, 5);
-    EXPECT_EQ(GAME_CONTROL.computer_barriers[0].y, 12);
-    EXPECT_EQ(GAME_CONTROL.alliances[1][2], 1);
-    EXPECT_EQ(GAME_CONTROL.alliances[2][1], 0) << "one direction only";
-    EXPECT_EQ(GAME_CONTROL.map_player_count, 3);
-    EXPECT_EQ(GAME_CONTROL.human_limit, 1);
-    EXPECT_EQ(GAME_CONTROL.hq_positions[0].x, 4);
-    EXPECT_EQ(GAME_CONTROL.hq_positions[0].y, 6);
-    EXPECT_EQ(GAME_CONTROL.mission_characters[0], 3);
-    EXPECT_EQ(GAME_CONTROL.mission_characters[1], 9);
+    EXPECT_EQ(+GAME_CONTROL.mission_text_number, 3) << "the next group's line is not run";
+    EXPECT_EQ(+GAME_CONTROL.slots[2].active, 1);
+    EXPECT_EQ(+GAME_CONTROL.slots[2].control_type, control_computer);
+    EXPECT_EQ(+GAME_CONTROL.slots[2].character, 5);
+    EXPECT_EQ(+GAME_CONTROL.map_setting, 7);
+    EXPECT_EQ(+GAME_CONTROL.mission_sprite_list, 1);
+    EXPECT_EQ(+GAME_CONTROL.climate, 2);
+    EXPECT_EQ(+GAME_CONTROL.hq_sprites_set, 1);
+    EXPECT_EQ(+GAME_CONTROL.hq_sprite[0], 240u);
+    EXPECT_EQ(+GAME_CONTROL.hq_sprite[2], 242u);
+    EXPECT_EQ(+GAME_CONTROL.computer_barriers[0].radius, 5);
+    EXPECT_EQ(+GAME_CONTROL.computer_barriers[0].y, 12);
+    EXPECT_EQ(+GAME_CONTROL.alliances[1][2], 1);
+    EXPECT_EQ(+GAME_CONTROL.alliances[2][1], 0) << "one direction only";
+    EXPECT_EQ(+GAME_CONTROL.map_player_count, 3);
+    EXPECT_EQ(+GAME_CONTROL.human_limit, 1);
+    EXPECT_EQ(+GAME_CONTROL.hq_positions[0].x, 4);
+    EXPECT_EQ(+GAME_CONTROL.hq_positions[0].y, 6);
+    EXPECT_EQ(+GAME_CONTROL.mission_characters[0], 3);
+    EXPECT_EQ(+GAME_CONTROL.mission_characters[1], 9);
 }
 
 TEST_F(MissionScriptTest, AGroupOfCommentsAndNumbersChangesNothing)
@@ -256,17 +256,17 @@ TEST_F(MissionScriptTest, HeadquartersPositionsFillTheFirstUnsetOneAndNeverNobod
     GAME_CONTROL.hq_positions[2] = HQ_POSITION{30, 2};
     WriteScript({"!FM_HQ_POS 5, 6", "!FM_HQ_POS 7, 8"});
     Run(MISSION_SETTINGS_GROUP);
-    EXPECT_EQ(GAME_CONTROL.hq_positions[0].x, 0);
-    EXPECT_EQ(GAME_CONTROL.hq_positions[1].x, 5);
-    EXPECT_EQ(GAME_CONTROL.hq_positions[1].y, 6);
-    EXPECT_EQ(GAME_CONTROL.hq_positions[2].x, 30);
-    EXPECT_EQ(GAME_CONTROL.hq_positions[3].x, 7);
-    EXPECT_EQ(GAME_CONTROL.hq_positions[3].y, 8);
+    EXPECT_EQ(+GAME_CONTROL.hq_positions[0].x, 0);
+    EXPECT_EQ(+GAME_CONTROL.hq_positions[1].x, 5);
+    EXPECT_EQ(+GAME_CONTROL.hq_positions[1].y, 6);
+    EXPECT_EQ(+GAME_CONTROL.hq_positions[2].x, 30);
+    EXPECT_EQ(+GAME_CONTROL.hq_positions[3].x, 7);
+    EXPECT_EQ(+GAME_CONTROL.hq_positions[3].y, 8);
 
     WriteScript({"!FM_HQ_POS 1, 1", "!FM_HQ_POS 2, 2", "!FM_HQ_POS 3, 3", "!FM_HQ_POS 9, 9"});
     Run(MISSION_SETTINGS_GROUP);
-    EXPECT_EQ(GAME_CONTROL.hq_positions[6].x, 3);
-    EXPECT_EQ(GAME_CONTROL.hq_positions[7].x, CONTROL_NO_POSITION) << "nobody's position stays unset";
+    EXPECT_EQ(+GAME_CONTROL.hq_positions[6].x, 3);
+    EXPECT_EQ(+GAME_CONTROL.hq_positions[7].x, CONTROL_NO_POSITION) << "nobody's position stays unset";
 }
 
 TEST_F(MissionScriptTest, AMissionPlacesHeadquartersAtTheSetPositionsButNeverForNobody)
@@ -299,17 +299,17 @@ TEST_F(MissionScriptTest, MapCommandsStockTheCurrentPlayersHeadquartersAndPlaceB
     const MISSION_SCRIPT_RUN run = Run(MISSION_COMMANDS_GROUP);
     EXPECT_EQ(run.skipped, 0u);
     EXPECT_EQ(run.refused, 1u) << "player 4 has no headquarters";
-    EXPECT_EQ(HeadquartersStore(1).ware_counts[3], logs_before + 12);
-    EXPECT_EQ(HeadquartersStore(1).job_counts[6], 4);
+    EXPECT_EQ(+HeadquartersStore(1).ware_counts[3], logs_before + 12);
+    EXPECT_EQ(+HeadquartersStore(1).job_counts[6], 4);
     EXPECT_EQ(GetPlayerWareCount(1, 3), 12);
     EXPECT_EQ(GetPlayerFigureCount(1, 6), 4);
     EXPECT_EQ(GetPlayerWareCount(0, 3), 0);
-    EXPECT_EQ(PLAYER_STATISTICS[0].produced_since_sample[3], 0) << "a count of 0 still clears the produced count";
+    EXPECT_EQ(+PLAYER_STATISTICS[0].produced_since_sample[3], 0) << "a count of 0 still clears the produced count";
     EXPECT_EQ(GetPlayerWareCount(4, 3), 0);
     EXPECT_EQ(GetNodeObject(14, 14) & map_object::CLASS_MASK, map_object::BUILDING);
     for (int p = 0; p < STATS_PLAYERS; ++p) {
-        EXPECT_EQ(PLAYER_STATISTICS[p].building_enabled[5], 1);
-        EXPECT_EQ(PLAYER_STATISTICS[p].building_enabled[6], 0);
+        EXPECT_EQ(+PLAYER_STATISTICS[p].building_enabled[5], 1);
+        EXPECT_EQ(+PLAYER_STATISTICS[p].building_enabled[6], 0);
     }
     EXPECT_EQ(FiguresInUse(), figures_before + 3);
     EXPECT_NE(GetNodeFigure(8, 26), 0xFFFF) << "x 40 wraps to 8 on a map 32 wide";
@@ -328,7 +328,7 @@ TEST_F(MissionScriptTest, WithPlacementOffThePlacingKeywordsReadNothingAndDoNoth
     EXPECT_EQ(FiguresInUse(), figures);
     EXPECT_EQ(Watched(), 0);
     EXPECT_EQ(TriggersInUse(), 1) << "a trigger is still made";
-    EXPECT_EQ(PLAYER_STATISTICS[0].building_enabled[9], 1);
+    EXPECT_EQ(+PLAYER_STATISTICS[0].building_enabled[9], 1);
 }
 
 TEST_F(MissionScriptTest, EveryTriggerKeywordWritesItsRecord)
@@ -361,62 +361,62 @@ TEST_F(MissionScriptTest, EveryTriggerKeywordWritesItsRecord)
     EXPECT_EQ(TriggersInUse(), 16);
 
     const TRIGGER& occupied = Trigger(1);
-    EXPECT_EQ(occupied.kind, trigger_kind::POSITION_OCCUPIED);
-    EXPECT_EQ(occupied.count_up, 20);
-    EXPECT_EQ(occupied.X(), 30);
-    EXPECT_EQ(occupied.Y(), 31);
-    EXPECT_EQ(occupied.ParameterWord(4), 0xFFFE);
-    EXPECT_EQ(occupied.first_text, 4);
-    EXPECT_EQ(occupied.second_text, 5);
-    EXPECT_EQ(Trigger(2).kind, trigger_kind::POSITION_EXPLORED);
-    EXPECT_EQ(Trigger(2).first_text, -1);
-    EXPECT_EQ(Trigger(2).second_text, 7);
+    EXPECT_EQ(+occupied.kind, trigger_kind::POSITION_OCCUPIED);
+    EXPECT_EQ(+occupied.count_up, 20);
+    EXPECT_EQ(+occupied.X(), 30);
+    EXPECT_EQ(+occupied.Y(), 31);
+    EXPECT_EQ(+occupied.ParameterWord(4), 0xFFFE);
+    EXPECT_EQ(+occupied.first_text, 4);
+    EXPECT_EQ(+occupied.second_text, 5);
+    EXPECT_EQ(+Trigger(2).kind, trigger_kind::POSITION_EXPLORED);
+    EXPECT_EQ(+Trigger(2).first_text, -1);
+    EXPECT_EQ(+Trigger(2).second_text, 7);
 
     const TRIGGER& collect = Trigger(20);
-    EXPECT_EQ(collect.kind, trigger_kind::END_EVENT);
-    EXPECT_EQ(collect.count_up, 21);
-    EXPECT_EQ(collect.Counter(), 0);
-    EXPECT_EQ(collect.Target(), 3);
-    EXPECT_EQ(collect.activates[0], 1);
-    EXPECT_EQ(collect.activates[1], 2);
-    EXPECT_EQ(collect.activates[2], 255);
-    EXPECT_EQ(collect.activates[3], 30);
-    EXPECT_EQ(collect.first_text, 10);
-    EXPECT_EQ(collect.final, 0);
+    EXPECT_EQ(+collect.kind, trigger_kind::END_EVENT);
+    EXPECT_EQ(+collect.count_up, 21);
+    EXPECT_EQ(+collect.Counter(), 0);
+    EXPECT_EQ(+collect.Target(), 3);
+    EXPECT_EQ(+collect.activates[0], 1);
+    EXPECT_EQ(+collect.activates[1], 2);
+    EXPECT_EQ(+collect.activates[2], 255);
+    EXPECT_EQ(+collect.activates[3], 30);
+    EXPECT_EQ(+collect.first_text, 10);
+    EXPECT_EQ(+collect.final, 0);
 
-    EXPECT_EQ(Trigger(3).kind, trigger_kind::HOUSE_AMOUNT);
-    EXPECT_EQ(Trigger(3).Subject(), 13);
-    EXPECT_EQ(Trigger(3).TargetCount(), 300);
-    EXPECT_EQ(Trigger(4).kind, trigger_kind::PEOPLE_AMOUNT);
-    EXPECT_EQ(Trigger(4).Subject(), 29);
-    EXPECT_EQ(Trigger(5).kind, trigger_kind::WARE_AMOUNT);
-    EXPECT_EQ(Trigger(5).Subject(), 30);
-    EXPECT_EQ(Trigger(5).TargetCount(), 1000);
-    EXPECT_EQ(Trigger(6).kind, trigger_kind::LAND_SIZE);
-    EXPECT_EQ(Trigger(6).Amount(), 1234);
-    EXPECT_EQ(Trigger(7).kind, trigger_kind::CONTACT_TO_PLAYER);
-    EXPECT_EQ(Trigger(7).Amount(), 6);
+    EXPECT_EQ(+Trigger(3).kind, trigger_kind::HOUSE_AMOUNT);
+    EXPECT_EQ(+Trigger(3).Subject(), 13);
+    EXPECT_EQ(+Trigger(3).TargetCount(), 300);
+    EXPECT_EQ(+Trigger(4).kind, trigger_kind::PEOPLE_AMOUNT);
+    EXPECT_EQ(+Trigger(4).Subject(), 29);
+    EXPECT_EQ(+Trigger(5).kind, trigger_kind::WARE_AMOUNT);
+    EXPECT_EQ(+Trigger(5).Subject(), 30);
+    EXPECT_EQ(+Trigger(5).TargetCount(), 1000);
+    EXPECT_EQ(+Trigger(6).kind, trigger_kind::LAND_SIZE);
+    EXPECT_EQ(+Trigger(6).Amount(), 1234);
+    EXPECT_EQ(+Trigger(7).kind, trigger_kind::CONTACT_TO_PLAYER);
+    EXPECT_EQ(+Trigger(7).Amount(), 6);
     for (uint8_t n = 8; n <= 12; ++n) EXPECT_EQ(Trigger(n).kind, trigger_kind::FOUND_GOLD + n - 8);
 
     const TRIGGER& direct = Trigger(13);
-    EXPECT_EQ(direct.kind, trigger_kind::DIRECT_EVENT);
-    EXPECT_EQ(direct.count_up, 255);
-    EXPECT_EQ(direct.first_text, 14);
+    EXPECT_EQ(+direct.kind, trigger_kind::DIRECT_EVENT);
+    EXPECT_EQ(+direct.count_up, 255);
+    EXPECT_EQ(+direct.first_text, 14);
     const uint8_t enabled[6] = {3, 255, 255, 31, 255, 0};
     EXPECT_EQ(std::memcmp(direct.building_types, enabled, 6), 0);
 
     const TRIGGER& element = Trigger(30);
-    EXPECT_EQ(element.kind, trigger_kind::SET_MAP_ELEMENT);
-    EXPECT_EQ(element.count_up, 255);
-    EXPECT_EQ(element.X(), 5);
-    EXPECT_EQ(element.Y(), 6);
-    EXPECT_EQ(element.MapElement(), 54);
+    EXPECT_EQ(+element.kind, trigger_kind::SET_MAP_ELEMENT);
+    EXPECT_EQ(+element.count_up, 255);
+    EXPECT_EQ(+element.X(), 5);
+    EXPECT_EQ(+element.Y(), 6);
+    EXPECT_EQ(+element.MapElement(), 54);
 
     const TRIGGER& final_event = Trigger(21);
-    EXPECT_EQ(final_event.final, 1);
-    EXPECT_EQ(final_event.missions[0], 1);
-    EXPECT_EQ(final_event.missions[1], 2);
-    EXPECT_EQ(final_event.missions[2], 99);
+    EXPECT_EQ(+final_event.final, 1);
+    EXPECT_EQ(+final_event.missions[0], 1);
+    EXPECT_EQ(+final_event.missions[1], 2);
+    EXPECT_EQ(+final_event.missions[2], 99);
     EXPECT_EQ(Watched(), 0) << "nothing is watched before it is activated";
 }
 
@@ -461,13 +461,13 @@ TEST_F(MissionScriptTest, ATriggerChainMadeByAScriptWinsTheMission)
                      "!MET_ADD_AS_ACT_EVENT 3"});
     Run(MISSION_COMMANDS_GROUP);
     WORLD_PTRS.triggers->Tick();
-    EXPECT_EQ(Trigger(50).Counter(), 2) << "the headquarters and the direct event";
-    EXPECT_EQ(GAME_CONTROL.result_pending, 0);
+    EXPECT_EQ(+Trigger(50).Counter(), 2) << "the headquarters and the direct event";
+    EXPECT_EQ(+GAME_CONTROL.result_pending, 0);
     WriteScript({}, {"!ADD_WARE 3, 5"});
     Run(MISSION_COMMANDS_GROUP);
     WORLD_PTRS.triggers->Tick();
     WORLD_PTRS.triggers->Tick();
-    EXPECT_EQ(GAME_CONTROL.result_pending, 1);
+    EXPECT_EQ(+GAME_CONTROL.result_pending, 1);
     EXPECT_EQ(Watched(), 0);
     std::ifstream in(dir_->File("save/mission.dat"), std::ios::binary);
     const std::string unlocks((std::istreambuf_iterator<char>(in)), {});

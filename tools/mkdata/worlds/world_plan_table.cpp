@@ -16,7 +16,7 @@ const WORLD_PLAN WORLD_PLANS[] = {
     // Missions 0-9: a quiet valley to learn in alone, a second one for the
     // food chain, then hills with ores, a steppe, islands for ships, and
     // ever more neighbours up to the last stand against three.
-    {"DATA\\MAPS\\MISS200.WLD", "Green Landing", "First steps", 64, 64, 0, 1, WORLD_SHAPE::continent, 1200, 14, true},
+    {"DATA\\MAPS\\MISS200.WLD", "Green Landing", "First steps", 64, 64, 0, 1, WORLD_SHAPE::continent, 1210, 14, true},
     {"DATA\\MAPS\\MISS201.WLD", "Hall of Bread", "Feed the valley", 64, 64, 0, 1, WORLD_SHAPE::continent, 1201, 14, true},
     {"DATA\\MAPS\\MISS202.WLD", "Grey Hills", "Ore and fire", 80, 80, 2, 2, WORLD_SHAPE::continent, 1202, 14, true},
     {"DATA\\MAPS\\MISS203.WLD", "Dust Road", "Tools for all", 96, 96, 1, 2, WORLD_SHAPE::continent, 1203, 14, true},
