@@ -2,10 +2,12 @@
 // the world's operations alone: it builds what the mission asks for, the
 // triggers fire and show their texts in order through the portrait box's
 // hook, the won word is set and "save\mission.dat" unlocks the next
-// mission.
+// mission. A won campaign region is stored and opens its successors.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <span>
 #include <string>
@@ -14,6 +16,7 @@
 #include "tools/economy_script/economy_script.h"
 #include "tools/mkdata/generated_tree_test_support.h"
 #include "tools/mkdata/missions/mission_start_test_support.h"
+#include "session/campaign_progress.h"
 #include "world/control/game_control_block.h"
 #include "world/missions/mission_unlocks.h"
 
@@ -83,5 +86,76 @@ std::string Name(const ::testing::TestParamInfo<PLAYED_MISSION>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedMissions, MissionPlayerTest, ::testing::ValuesIn(kPlayed), Name);
+
+/// The host path of a file of the game tree's save folder, found as the
+/// game finds it, regardless of case; empty when there is none.
+std::filesystem::path SaveFile(const std::filesystem::path& game, const std::string& name)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(game / "SAVE")) {
+        std::string found = entry.path().filename().string();
+        for (char& c : found) c = char(std::toupper(static_cast<unsigned char>(c)));
+        if (found == name)
+            return entry.path();
+    }
+    return {};
+}
+
+class CampaignRegionTest : public GeneratedTree {
+protected:
+    void SetUp() override
+    {
+        GeneratedTree::SetUp();
+        const std::filesystem::path progress = SaveFile(Game(), "MISSION2.DAT");
+        if (!progress.empty())
+            std::filesystem::remove(progress);
+        CAMPAIGN_PROGRESS = {};
+        InstallCampaignProgressHook();
+    }
+    void TearDown() override
+    {
+        CAMPAIGN_PROGRESS = {};
+        GeneratedTree::TearDown();
+    }
+};
+
+// Region 0 starts with its computers allied with each other and the human
+// alone; once the human is the last player with a headquarters (here the
+// rivals' headquarters are taken down through the world's demolition),
+// the world's end test marks the region won: "save\mission2.dat" holds it
+// and the regions that follow it on the world map become available.
+TEST_F(CampaignRegionTest, AWonRegionIsStoredAndOpensItsSuccessors)
+{
+    MISSION_GAME game;
+    ASSERT_TRUE(game.HasPrograms());
+    ASSERT_NO_FATAL_FAILURE(game.StartRegion(0));
+    const int players = GAME_CONTROL.map_player_count;
+    ASSERT_EQ(players, 3);
+    EXPECT_EQ(game.placed, players);
+    EXPECT_EQ(int(GAME_CONTROL.slots[1].character), int(MAP_HEADER_BUFFER.player_character[1]));
+    EXPECT_TRUE(IsAllied(1, 2));
+    EXPECT_TRUE(IsAllied(2, 1));
+    EXPECT_FALSE(IsAllied(0, 1));
+    EXPECT_FALSE(IsAllied(2, 0));
+    EXPECT_TRUE(SaveFile(Game(), "MISSION2.DAT").empty()) << "nothing won yet";
+    EXPECT_FALSE(RegionAvailable(1));
+
+    for (int step = 0; step < 400; step += 8) game.container->RunSteps(8);
+    EXPECT_EQ(int(GAME_CONTROL.result_pending), 0) << "three players hold headquarters";
+    for (uint8_t p = 1; p < players; ++p)
+        ASSERT_NE(game.container->world->DemolishBuildingAt(GAME_CONTROL.hq_positions[p].x, GAME_CONTROL.hq_positions[p].y),
+                  0xFFFF);
+    for (int step = 0; step < 800 && GAME_CONTROL.result_pending == 0; step += 8) game.container->RunSteps(8);
+    ASSERT_EQ(int(GAME_CONTROL.result_pending), 1);
+
+    std::ifstream in(SaveFile(Game(), "MISSION2.DAT"), std::ios::binary);
+    const std::string progress((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_EQ(progress.size(), sizeof(CAMPAIGN_PROGRESS_RECORD));
+    EXPECT_NE(progress[0], 0) << "region 0 won";
+    for (int r = 1; r < CAMPAIGN_REGIONS; ++r) EXPECT_EQ(progress[size_t(2 * r)], 0) << r;
+    CAMPAIGN_PROGRESS = {};
+    ReadMissionProgress();
+    for (int r = 0; r < CAMPAIGN_REGIONS; ++r)
+        EXPECT_EQ(RegionAvailable(uint8_t(r)), r == 0 || r == 1 || r == 4 || r == 6) << "region " << r;
+}
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/storable.h"
+#include "session/campaign_progress.h"
 #include "session/game_loop_values.h"
 #include "session/mission_script.h"
 #include "session/world_container.h"
@@ -92,6 +93,32 @@ public:
         UpdateBuildQualityAll();
         placed = PlaceMissionHeadquarters();
         commands = RunMissionScript(mission, MISSION_COMMANDS_GROUP);
+    }
+
+    /// The start menu's steps for a campaign region, then the main
+    /// program's: the region's players, the computers allied with each
+    /// other and player 0 with none, the headquarters placed.
+    void StartRegion(uint8_t region)
+    {
+        CAMPAIGN_PROGRESS.last_chosen_region = region;
+        GAME_CONTROL.game_mode = game_mode_campaign;
+        GAME_CONTROL.mission_sprite_list = -1;
+        GAME_CONTROL.view_option = 1;
+        GAME_CONTROL.campaign_region = region;
+        ASSERT_TRUE(ReadMapHeader((std::string("data\\maps2\\") + CAMPAIGN_TABLE[region].map_file).c_str()));
+        for (uint8_t slot = 0; slot < 7; ++slot) {
+            GAME_CONTROL.slots[slot].active = slot < GAME_CONTROL.map_player_count ? 1 : 0;
+            GAME_CONTROL.slots[slot].control_type = control_computer;
+        }
+        GAME_CONTROL.slots[0].control_type = control_human_mouse_1;
+        std::memset(GAME_CONTROL.alliances, 0, sizeof GAME_CONTROL.alliances);
+        ApplyPlayerCharacters();
+        for (uint8_t a = 1; a < CONTROL_PLAYERS; ++a)
+            for (uint8_t b = 1; b < CONTROL_PLAYERS; ++b)
+                if (a != b) GAME_CONTROL.alliances[a][b] = 1;
+        container = std::make_unique<WORLD_CONTAINER>();
+        UpdateBuildQualityAll();
+        placed = PlaceMissionHeadquarters();
     }
 
     static inline std::vector<int16_t> shown_texts;
