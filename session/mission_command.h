@@ -49,6 +49,9 @@ private:
     /// skipped) when a parameter is out of range, t is taken or the table
     /// is full. The rest of the line is read by the caller first.
     uint8_t NewTrigger(uint8_t kind, int number_at, int count_up_at);
+    /// The record of the trigger whose number is p_[number_at], made by an
+    /// earlier line; TRIGGER::none (line skipped) when there is none.
+    uint8_t MadeTrigger(int number_at);
     /// The texts at p_[first] and p_[first + 1] into the trigger, -1 kept.
     void SetTexts(uint8_t trigger, int first);
     bool TextsInRange(int first);

@@ -63,6 +63,16 @@ uint8_t MISSION_COMMAND::NewTrigger(uint8_t kind, int number_at, int count_up_at
     return index;
 }
 
+uint8_t MISSION_COMMAND::MadeTrigger(int number_at)
+{
+    if (!InRange(number_at, 0, LAST_TRIGGER_NUMBER, "trigger number") || !NeedWorld())
+        return TRIGGER::none;
+    const uint8_t index = WORLD_PTRS.triggers->FindByNumber(static_cast<uint8_t>(p_[number_at]));
+    if (index == TRIGGER::none)
+        Skip("no trigger of that number was made before");
+    return index;
+}
+
 void MISSION_COMMAND::SetTexts(uint8_t index, int first)
 {
     TRIGGER& trigger = Record(index);
@@ -94,16 +104,8 @@ void MISSION_COMMAND::ActivateTrigger()
     if (PlacementOff())
         return;
     Read(1);
-    if (!InRange(0, 0, LAST_TRIGGER_NUMBER, "trigger number") || !NeedWorld())
-        return;
-    const auto number = static_cast<uint8_t>(p_[0]);
-    if (WORLD_PTRS.triggers->FindByNumber(number) == TRIGGER::none) {
-        char reason[64];
-        std::snprintf(reason, sizeof reason, "no trigger %d", number);
-        Skip(reason);
-        return;
-    }
-    WORLD_PTRS.triggers->ActivateTrigger(number);
+    if (MadeTrigger(0) != TRIGGER::none)
+        WORLD_PTRS.triggers->ActivateTrigger(static_cast<uint8_t>(p_[0]));
 }
 
 // t, c, target, f1 .. f4, text1, text2
@@ -190,13 +192,9 @@ void MISSION_COMMAND::HouseEnabling()
         else if (!InRange(i, 0, STATS_BUILDING_TYPES - 1, "building type"))
             return;
     }
-    if (!InRange(0, 0, LAST_TRIGGER_NUMBER, "trigger number") || !NeedWorld())
+    const uint8_t index = MadeTrigger(0);
+    if (index == TRIGGER::none)
         return;
-    const uint8_t index = WORLD_PTRS.triggers->FindByNumber(static_cast<uint8_t>(p_[0]));
-    if (index == TRIGGER::none) {
-        Skip("no trigger of that number was made before");
-        return;
-    }
     for (int i = 0; i < HOUSE_ENABLINGS; ++i) Record(index).building_types[i] = static_cast<uint8_t>(p_[1 + i]);
 }
 
@@ -207,13 +205,9 @@ void MISSION_COMMAND::FinalEvent()
     for (int i = 1; i <= UNLOCKED_MISSIONS; ++i)
         if (!InRange(i, NO_MISSION, LAST_WORD, "mission"))
             return;
-    if (!InRange(0, 0, LAST_TRIGGER_NUMBER, "trigger number") || !NeedWorld())
+    const uint8_t index = MadeTrigger(0);
+    if (index == TRIGGER::none)
         return;
-    const uint8_t index = WORLD_PTRS.triggers->FindByNumber(static_cast<uint8_t>(p_[0]));
-    if (index == TRIGGER::none) {
-        Skip("no trigger of that number was made before");
-        return;
-    }
     TRIGGER& trigger = Record(index);
     trigger.final = 1;
     for (int i = 0; i < UNLOCKED_MISSIONS; ++i) trigger.missions[i] = static_cast<uint16_t>(p_[1 + i]);
