@@ -118,7 +118,7 @@ void MISSION_COMMAND::Run(int32_t id)
         return SetHouseEnabled(p_[0], id == enable_house ? 1 : 0);
     case enable_all_houses:
         for (PLAYER_STATS& stats : PLAYER_STATISTICS)
-            for (uint16_t& enabled : stats.building_enabled) enabled = 1;
+            for (int type = 0; type < STATS_BUILDING_TYPES; ++type) stats.building_enabled[type] = 1;
         return;
     case add_animal:
         return AddAnimals();
