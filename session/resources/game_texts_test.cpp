@@ -79,7 +79,8 @@ TEST_F(GAME_TEXTS_TEST, AMissingMissionTableThrowsAndShowsNoStaleTexts)
 {
     GAME_LANGUAGE = 0;
     GAME_TEXTS texts;
-    EXPECT_THROW(texts.SetMissionTexts(7), FILE_ERROR);
+    // The data set ships the tables of missions 0 to 9 only.
+    EXPECT_THROW(texts.SetMissionTexts(42), FILE_ERROR);
     EXPECT_EQ(texts.mission, nullptr);
     EXPECT_EQ(GUI_TEXT_TABLES[2], nullptr);
     EXPECT_STREQ(GetText(0x20000), kNoTextForId);

@@ -174,13 +174,13 @@ void FillDeposit(int x, int y, uint8_t kind, int amount)
     while (GetResourceAmount(x, y) < amount) AddResourceUnit(x, y, kind);
 }
 
-// The spreading rule leaves almost every mountain with coal alone: every
-// home's mountain gets gold at its heart, iron and granite on its far
+// Every home's mountain gets gold at its heart, iron and granite on its far
 // flanks and coal on its near side, and the other mountains get ore by
-// patches.
+// patches, one kind a patch, some bare. (The editor's random spreading of
+// deposits is not used: on a map with little mountain it tries its
+// million places per kind in vain, which every world would pay.)
 void PlaceOres(const GENERATION& g)
 {
-    SpreadMountainDeposits();
     const WORLD_FIELDS& f = g.fields;
     for (int y = 0; y < f.height; ++y) {
         for (int x = 0; x < f.width; ++x) {
@@ -195,7 +195,8 @@ void PlaceOres(const GENERATION& g)
             if (home.weight == 256)
                 continue;
             const uint32_t cell = NodeHash(x / 6, y / 6, g.plan.seed * 8 + salt_ore_cell) % 5;
-            static constexpr int kCellKinds[5] = {-1, -1, deposit_kind::IRON, deposit_kind::GOLD, deposit_kind::GRANITE};
+            static constexpr int kCellKinds[5] = {-1, deposit_kind::COAL, deposit_kind::IRON, deposit_kind::GOLD,
+                                                   deposit_kind::GRANITE};
             if (kCellKinds[cell] >= 0)
                 FillDeposit(x, y, uint8_t(kCellKinds[cell]), 2 + int(g.Hash(x, y, salt_ore_amount) % 5));
         }
@@ -235,6 +236,7 @@ MAP_HEADER MakeHeader(const WORLD_PLAN& plan, const WORLD_FIELDS& f)
     for (size_t p = 0; p < f.starts.size(); ++p) {
         header.hq_x[p] = uint16_t(f.starts[p].x);
         header.hq_y[p] = uint16_t(f.starts[p].y);
+        header.player_character[p] = plan.characters[p];
     }
     return header;
 }
