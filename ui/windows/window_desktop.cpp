@@ -20,3 +20,11 @@ void CloseWindow(GUI_ELEMENT& window)
     GUI_ELEMENT* parent = window.GetParent();
     if (parent != nullptr) parent->Command(&window, gui_command_remove_window, 0, 0);
 }
+
+bool GameDesktopAlive(const GAME_DESKTOP* desktop)
+{
+    for (int i = 0; i < GameDesktopCount(); ++i) {
+        if (GameDesktopAt(i) == desktop) return true;
+    }
+    return false;
+}

@@ -13,5 +13,9 @@ GAME_DESKTOP* WindowGameDesktop(const GUI_ELEMENT& window);
 /// WindowGameDesktop, made current with its player when there is one.
 GAME_DESKTOP* MakeWindowDesktopCurrent(const GUI_ELEMENT& window);
 
+/// True while the desktop is one of the game desktops that exist (a
+/// window deleted by its closing desktop must not call back into it).
+bool GameDesktopAlive(const GAME_DESKTOP* desktop);
+
 /// Asks the window's parent to remove the window (command 2).
 void CloseWindow(GUI_ELEMENT& window);
