@@ -16,6 +16,7 @@
 #include "engine/gfx/palette.h"
 #include "engine/gfx/shot_test_support.h"
 #include "platform/host/png_writer.h"
+#include "session/resources/game_texts.h"
 #include "session/resources/resource_set.h"
 #include "ui/desktop/desktop_test_support.h"
 #include "ui/desktop/window_registry.h"
@@ -33,11 +34,15 @@ protected:
         if (HasFatalFailure()) return;
         ClearWindowMakers();
         RegisterBuildingAndMenuWindows();
+        // The game's texts hold the GUI archive open themselves.
+        DeleteAndClear(GUI_PICTURE_ARCHIVE);
+        texts_ = std::make_unique<GAME_TEXTS>();
     }
     void TearDown() override
     {
         first_.reset();
         resources_.reset();
+        texts_.reset();
         ClearWindowMakers();
         DESKTOP_TEST::TearDown();
     }
@@ -143,5 +148,6 @@ protected:
 
     std::unique_ptr<PALETTE> palette_;
     std::unique_ptr<RESOURCE_SET> resources_;
+    std::unique_ptr<GAME_TEXTS> texts_;
     uint16_t headquarters_ = 0xFFFF;
 };
