@@ -14,6 +14,7 @@
 #include "world/map/node_queries.h"
 #include "world/pools/building_pool.h"
 #include "world/transport/flag_pool.h"
+#include "world/hooks/ui_hooks.h"
 #include "world/world.h"
 #include "world/world_ptrs.h"
 
@@ -101,7 +102,8 @@ void DEMOLISH_WINDOW::Demolish()
         const uint16_t flag = GetFlagAt(MAP_CURSOR.x, MAP_CURSOR.y);
         if (flag != 0xFFFF) world->RemoveFlag(flag, 1, 1);
     } else {
-        for (int i = 0; i < GameDesktopCount(); ++i) GameDesktopAt(i)->CloseWindowsOfObject(building_);
+        // The session's call: the building's windows close on every desktop.
+        WORLD_UI.close_windows_of_object(building_);
         WORLD_PTRS.buildings->Destroy(building_);
     }
     DEMOLISH_BUSY = 0;
