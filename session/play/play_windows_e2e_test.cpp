@@ -80,17 +80,25 @@ protected:
         return nullptr;
     }
 
-    /// M, the options' save button and the save window's slot.
-    void SaveThroughTheMenu(GAME_DESKTOP& desktop, int slot)
+    /// M, the menu's options button, the options' save button: the save
+    /// window (null when one of them did not open).
+    LOAD_SAVE_WINDOW* SaveWindowThroughTheMenu(GAME_DESKTOP& desktop)
     {
         Key(SCAN_M);
         auto* menu = dynamic_cast<MAIN_MENU_WINDOW*>(desktop.FindWindow(window_kind::main_menu));
-        ASSERT_NE(menu, nullptr);
+        if (menu == nullptr) return nullptr;
         ClickIn(desktop, *menu, 12 + 83, 183 + 16);
         auto* options = dynamic_cast<OPTIONS_WINDOW*>(desktop.FindWindow(window_kind::options));
-        ASSERT_NE(options, nullptr);
+        if (options == nullptr) return nullptr;
         ClickIn(desktop, *options, 17 + 18, 232 + 18);
-        auto* save = dynamic_cast<LOAD_SAVE_WINDOW*>(desktop.FindWindow(window_kind::save));
+        EXPECT_EQ(desktop.FindWindow(window_kind::options), nullptr) << "the save button closes the options";
+        return dynamic_cast<LOAD_SAVE_WINDOW*>(desktop.FindWindow(window_kind::save));
+    }
+
+    /// The same and the save window's slot.
+    void SaveThroughTheMenu(GAME_DESKTOP& desktop, int slot)
+    {
+        LOAD_SAVE_WINDOW* save = SaveWindowThroughTheMenu(desktop);
         ASSERT_NE(save, nullptr);
         ClickIn(desktop, *save, 125, static_cast<int16_t>(22 + 22 * slot + 10));
         EXPECT_EQ(desktop.FindWindow(window_kind::save), nullptr) << "saved";
@@ -124,15 +132,7 @@ TEST_F(PlayWindowsEndToEnd, MenuOptionsSaveLoadBuildingWindowDemolishAndQuit)
 
     // Every window of the way is opened and closed once first, so that
     // both saves below find the same remembered places in the desktop file.
-    Key(SCAN_M);
-    auto* menu = dynamic_cast<MAIN_MENU_WINDOW*>(desktop.FindWindow(window_kind::main_menu));
-    ASSERT_NE(menu, nullptr);
-    ClickIn(desktop, *menu, 12 + 83, 183 + 16);
-    auto* options = dynamic_cast<OPTIONS_WINDOW*>(desktop.FindWindow(window_kind::options));
-    ASSERT_NE(options, nullptr);
-    ClickIn(desktop, *options, 17 + 18, 232 + 18);
-    EXPECT_EQ(desktop.FindWindow(window_kind::options), nullptr) << "the save button closes the options";
-    auto* save = dynamic_cast<LOAD_SAVE_WINDOW*>(desktop.FindWindow(window_kind::save));
+    LOAD_SAVE_WINDOW* save = SaveWindowThroughTheMenu(desktop);
     ASSERT_NE(save, nullptr);
     ClickIn(desktop, *save, 125, 255 + 10);
     EXPECT_EQ(desktop.FindWindow(window_kind::save), nullptr) << "cancelled";
