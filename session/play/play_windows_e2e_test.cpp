@@ -125,7 +125,7 @@ TEST_F(PlayWindowsEndToEnd, MenuOptionsSaveLoadBuildingWindowDemolishAndQuit)
     RegisterBuildingAndMenuWindows();
     // A load during play reads the landscape as a stored object.
     RegisterLandscapeClasses();
-    StartGame(0, {{0, control_human_mouse_1}});
+    StartGame(0, {{0, control_human_mouse_1}}, "one_loading.png");
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(DirExists("SAVE") || MakePath("SAVE"));
     GAME_DESKTOP& desktop = *session_->Desktop1();
