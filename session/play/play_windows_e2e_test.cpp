@@ -147,7 +147,7 @@ TEST_F(PlayWindowsEndToEnd, MenuOptionsSaveLoadBuildingWindowDemolishAndQuit)
     SaveThroughTheMenu(desktop, 3);
     SAVE_DIRECTORY directory;
     ReadSaveDirectory(directory);
-    EXPECT_EQ(directory.slots[3].used, 1);
+    EXPECT_EQ(+directory.slots[3].used, 1);
     EXPECT_EQ(NewestSaveNumber(), 903);
     const auto saved = Files(903);
 

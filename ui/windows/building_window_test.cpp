@@ -161,9 +161,9 @@ TEST_F(BuildingWindowTest, TheReserveButtonsChangeWhatTheHeadquartersWantsPerRan
     Send(*window, static_cast<uint16_t>(building_command::first_reserve_up + 1));
     Send(*window, static_cast<uint16_t>(building_command::first_reserve_up + 1));
     Send(*window, static_cast<uint16_t>(building_command::first_reserve_down + 4));
-    EXPECT_EQ(hq.GetReserveWanted(23), wanted_1 + 2);
-    EXPECT_EQ(hq.GetReserveWanted(26), wanted_4 > 0 ? wanted_4 - 1 : 0);
-    EXPECT_EQ(hq.GetReserveWanted(22), HQ_DEFAULT_RESERVE[0]);
+    EXPECT_EQ(+hq.GetReserveWanted(23), wanted_1 + 2);
+    EXPECT_EQ(+hq.GetReserveWanted(26), wanted_4 > 0 ? wanted_4 - 1 : 0);
+    EXPECT_EQ(+hq.GetReserveWanted(22), HQ_DEFAULT_RESERVE[0]);
 }
 
 TEST_F(BuildingWindowTest, StopProductionTogglesTheBitAndThePicture)
@@ -177,17 +177,17 @@ TEST_F(BuildingWindowTest, StopProductionTogglesTheBitAndThePicture)
     ASSERT_NE(window->StopButton(), nullptr);
     EXPECT_STREQ(window->StopButton()->Picture(), "io179");
     Send(*window, building_command::stop);
-    EXPECT_EQ(Record(bakery).TestState(building_state::stopped), 0);
+    EXPECT_EQ(+Record(bakery).TestState(building_state::stopped), 0);
     EXPECT_STREQ(window->StopButton()->Picture(), "io178");
     Send(*window, building_command::stop);
-    EXPECT_NE(Record(bakery).TestState(building_state::stopped), 0);
+    EXPECT_NE(+Record(bakery).TestState(building_state::stopped), 0);
     EXPECT_STREQ(window->StopButton()->Picture(), "io179");
 
     BUILDING_WINDOW* military = OpenFor(tower);
     ASSERT_NE(military, nullptr);
     EXPECT_STREQ(military->StopButton()->Picture(), "io301");
     Send(*military, building_command::stop);
-    EXPECT_NE(Record(tower).TestState(building_state::stopped), 0);
+    EXPECT_NE(+Record(tower).TestState(building_state::stopped), 0);
     EXPECT_STREQ(military->StopButton()->Picture(), "io300");
 }
 
@@ -233,7 +233,7 @@ TEST_F(BuildingWindowTest, ASiteFinishedWhileItsWindowIsOpenTakesTheBuildingsLay
     ASSERT_NE(window->StopButton(), nullptr);
     ASSERT_NE(window->ProductionBar(), nullptr);
     Send(*window, building_command::stop);
-    EXPECT_NE(Record(site).TestState(building_state::stopped), 0);
+    EXPECT_NE(+Record(site).TestState(building_state::stopped), 0);
 }
 
 TEST_F(BuildingWindowTest, TheWindowFollowsTheBuildingOnlyWhenItsHashChanges)

@@ -137,8 +137,8 @@ TEST_F(LoadSaveWindowTest, ASaveIsListedAndLoadsBackTheWorldAsItWasSaved)
     EXPECT_FALSE(IsOpen(save));
     Settle();
     const SAVE_DIRECTORY directory = Directory();
-    EXPECT_EQ(directory.slots[3].used, 1);
-    EXPECT_EQ(directory.slots[3].sequence, 1u);
+    EXPECT_EQ(+directory.slots[3].used, 1);
+    EXPECT_EQ(+directory.slots[3].sequence, 1u);
     EXPECT_STREQ(directory.slots[3].name, "'abc'-1:05");
     EXPECT_EQ(NewestSaveNumber(), 903);
     const auto saved = Files(903);
@@ -216,13 +216,13 @@ TEST_F(LoadSaveWindowTest, TwoSaveWindowsAndAnAutosaveInterleavedLoseNoEntry)
     Send(*right, static_cast<uint16_t>(load_save_command::first_slot + 2));
     const SAVE_DIRECTORY directory = Directory();
     for (int slot : {1, 2, 10}) {
-        EXPECT_EQ(directory.slots[slot].used, 1) << slot;
-        EXPECT_EQ(directory.slots[slot].human_players, 2) << slot;
+        EXPECT_EQ(+directory.slots[slot].used, 1) << slot;
+        EXPECT_EQ(+directory.slots[slot].human_players, 2) << slot;
     }
-    EXPECT_EQ(directory.slots[10].sequence, 1u);
-    EXPECT_EQ(directory.slots[1].sequence, 2u);
-    EXPECT_EQ(directory.slots[2].sequence, 3u);
-    EXPECT_EQ(directory.counter, 3u);
+    EXPECT_EQ(+directory.slots[10].sequence, 1u);
+    EXPECT_EQ(+directory.slots[1].sequence, 2u);
+    EXPECT_EQ(+directory.slots[2].sequence, 3u);
+    EXPECT_EQ(+directory.counter, 3u);
 }
 
 TEST_F(LoadSaveWindowTest, ALoadInSplitScreenClosesTheWindowsOfBothDesktopsFirst)
@@ -269,12 +269,12 @@ TEST_F(LoadSaveWindowTest, TheIntervalButtonsTakeEffectAtOnce)
     ASSERT_NE(save, nullptr);
     EXPECT_TRUE(save->IntervalButton(2)->IsSelected());
     Send(*save, static_cast<uint16_t>(load_save_command::first_interval + 4));
-    EXPECT_EQ(GAME_CONTROL.autosave_interval, 4u);
-    EXPECT_EQ(GAME_CONTROL.autosave_counter, 0u);
+    EXPECT_EQ(+GAME_CONTROL.autosave_interval, 4u);
+    EXPECT_EQ(+GAME_CONTROL.autosave_counter, 0u);
     for (int k = 0; k < AUTOSAVE_INTERVAL_COUNT; ++k) EXPECT_EQ(save->IntervalButton(k)->IsSelected(), k == 4) << k;
     Send(*save, load_save_command::cancel);
     EXPECT_FALSE(IsOpen(save));
-    EXPECT_EQ(GAME_CONTROL.autosave_interval, 4u);
+    EXPECT_EQ(+GAME_CONTROL.autosave_interval, 4u);
     // The save window never lists the autosave slot.
     save = OpenOn(*first_, window_kind::save);
     GUI_ELEMENT* line = save->ChildAt(RECT{20, static_cast<int16_t>(22 + 22 * 10 + 5), 1, 1});

@@ -144,11 +144,11 @@ TEST_F(MenuWindowsTest, TheOptionsSwitchesAndVolumesReachTheSoundManager)
     // Music on always starts song 1, even after the CD played.
     GAME_CONTROL.music_mode = 2;
     Send(*options, options_command::music_switch);
-    EXPECT_EQ(GAME_CONTROL.music_mode, 0);
+    EXPECT_EQ(+GAME_CONTROL.music_mode, 0);
     EXPECT_STREQ(options->MusicButton()->Picture(), "io099");
     Send(*options, options_command::music_switch);
-    EXPECT_EQ(GAME_CONTROL.music_mode, 1);
-    EXPECT_EQ(GAME_CONTROL.music_number, 1);
+    EXPECT_EQ(+GAME_CONTROL.music_mode, 1);
+    EXPECT_EQ(+GAME_CONTROL.music_number, 1);
     EXPECT_STREQ(options->MusicButton()->Picture(), "io098");
     EXPECT_TRUE(IsOpen(options));
 }
@@ -277,15 +277,15 @@ TEST_F(MenuWindowsTest, TheTrackListRunsFromTheDiscsFirstToItsLastTrackUpToFifty
         EXPECT_EQ(window->Track(c.count - 1), c.last_audio);
         EXPECT_EQ(window->Rect().w, 222);
         EXPECT_EQ(window->Rect().h, c.height);
-        EXPECT_EQ(GAME_CONTROL.first_playlist_track, c.first_audio);
-        EXPECT_EQ(GAME_CONTROL.last_playlist_track, c.last_audio);
+        EXPECT_EQ(+GAME_CONTROL.first_playlist_track, c.first_audio);
+        EXPECT_EQ(+GAME_CONTROL.last_playlist_track, c.last_audio);
         Send(*window, audio_command::next_track);
-        EXPECT_EQ(GAME_CONTROL.cd_playlist_mode, 2u);
+        EXPECT_EQ(+GAME_CONTROL.cd_playlist_mode, 2u);
         Send(*window, audio_command::repeat_track);
-        EXPECT_EQ(GAME_CONTROL.cd_playlist_mode, 0u);
+        EXPECT_EQ(+GAME_CONTROL.cd_playlist_mode, 0u);
         Send(*window, static_cast<uint16_t>(audio_command::first_track + 1));
-        EXPECT_EQ(GAME_CONTROL.music_mode, 2);
-        EXPECT_EQ(GAME_CONTROL.music_number, static_cast<int16_t>(c.first_audio + 1));
+        EXPECT_EQ(+GAME_CONTROL.music_mode, 2);
+        EXPECT_EQ(+GAME_CONTROL.music_number, static_cast<int16_t>(c.first_audio + 1));
         first_->CloseWindow(window_kind::cd_tracks);
         Settle();
         CD_PLAYER = nullptr;
@@ -306,10 +306,10 @@ TEST_F(MenuWindowsTest, WithoutADiscTheTrackWindowIsSmallAndTheMusicWindowPlaysS
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(music->Rect().h, 152);
     Send(*music, static_cast<uint16_t>(audio_command::first_track + 13));
-    EXPECT_EQ(GAME_CONTROL.music_mode, 1);
-    EXPECT_EQ(GAME_CONTROL.music_number, 14);
+    EXPECT_EQ(+GAME_CONTROL.music_mode, 1);
+    EXPECT_EQ(+GAME_CONTROL.music_number, 14);
     Send(*music, audio_command::music_off);
-    EXPECT_EQ(GAME_CONTROL.music_mode, 0);
+    EXPECT_EQ(+GAME_CONTROL.music_mode, 0);
     EXPECT_TRUE(IsOpen(music));
 }
 

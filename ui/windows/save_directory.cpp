@@ -104,12 +104,14 @@ int NewestSaveNumber()
 
 int AutosaveSlot()
 {
-    return static_cast<int>(std::min<uint32_t>(GAME_CONTROL.autosave_slot, AUTOSAVE_SLOT));
+    const uint32_t slot = GAME_CONTROL.autosave_slot;  // a copy: the block's fields are unaligned
+    return static_cast<int>(std::min<uint32_t>(slot, AUTOSAVE_SLOT));
 }
 
 int AutosaveIntervalIndex()
 {
-    return static_cast<int>(std::min<uint32_t>(GAME_CONTROL.autosave_interval, AUTOSAVE_INTERVAL_COUNT - 1));
+    const uint32_t index = GAME_CONTROL.autosave_interval;
+    return static_cast<int>(std::min<uint32_t>(index, AUTOSAVE_INTERVAL_COUNT - 1));
 }
 
 uint8_t RunningHumanPlayers()

@@ -28,9 +28,9 @@ TEST_F(SaveDirectoryTest, AMissingDirectoryIsCreatedWithElevenEmptySlots)
 {
     ASSERT_FALSE(HostExists(SAVE_DIRECTORY_FILE));
     const SAVE_DIRECTORY directory = ReadBack();
-    EXPECT_EQ(directory.counter, 0u);
+    EXPECT_EQ(+directory.counter, 0u);
     for (const SAVE_SLOT_RECORD& slot : directory.slots) {
-        EXPECT_EQ(slot.used, 0);
+        EXPECT_EQ(+slot.used, 0);
         EXPECT_EQ(slot.name[0], 0);
     }
     EXPECT_EQ(HostFile(SAVE_DIRECTORY_FILE), std::string(631, '\0'));
@@ -43,12 +43,12 @@ TEST_F(SaveDirectoryTest, FillingASlotRaisesTheCounterAndNamesItByMapAndGameTime
     directory.counter = 41;
     GAME_TIME = (3600 + 5 * 60 + 59) * 8 + 7;  // 1 hour 5 minutes 59 seconds and a bit
     FillSaveSlot(directory, 3, 2);
-    EXPECT_EQ(directory.counter, 42u);
-    EXPECT_EQ(directory.slots[3].used, 1);
-    EXPECT_EQ(directory.slots[3].human_players, 2);
-    EXPECT_EQ(directory.slots[3].sequence, 42u);
+    EXPECT_EQ(+directory.counter, 42u);
+    EXPECT_EQ(+directory.slots[3].used, 1);
+    EXPECT_EQ(+directory.slots[3].human_players, 2);
+    EXPECT_EQ(+directory.slots[3].sequence, 42u);
     EXPECT_STREQ(directory.slots[3].name, "'abc'-1:05");
-    for (int slot : {2, 4}) EXPECT_EQ(directory.slots[slot].used, 0);
+    for (int slot : {2, 4}) EXPECT_EQ(+directory.slots[slot].used, 0);
 
     // A map title that fills its 20 bytes with no end is cut there.
     std::memset(GAME_CONTROL.map_title, 'M', sizeof GAME_CONTROL.map_title);
@@ -95,14 +95,14 @@ TEST_F(SaveDirectoryTest, ADamagedFileIsReadWithEveryNameEndedAndCutSlotsEmpty)
     // Cut in the middle of slot 2: slots 0 and 1 stay, the rest are empty.
     WriteHost(SAVE_DIRECTORY_FILE, bytes.substr(0, 4 + 57 * 2 + 30));
     read = ReadBack();
-    EXPECT_EQ(read.counter, 11u);
-    EXPECT_EQ(read.slots[1].used, 1);
-    EXPECT_EQ(read.slots[1].sequence, 2u);
-    for (int slot = 2; slot < SAVE_SLOTS; ++slot) EXPECT_EQ(read.slots[slot].used, 0) << slot;
+    EXPECT_EQ(+read.counter, 11u);
+    EXPECT_EQ(+read.slots[1].used, 1);
+    EXPECT_EQ(+read.slots[1].sequence, 2u);
+    for (int slot = 2; slot < SAVE_SLOTS; ++slot) EXPECT_EQ(+read.slots[slot].used, 0) << slot;
     WriteHost(SAVE_DIRECTORY_FILE, bytes.substr(0, 3));
     read = ReadBack();
-    EXPECT_EQ(read.counter, 0u);
-    EXPECT_EQ(read.slots[0].used, 0);
+    EXPECT_EQ(+read.counter, 0u);
+    EXPECT_EQ(+read.slots[0].used, 0);
 }
 
 TEST_F(SaveDirectoryTest, AWriteThatFailsLeavesThePreviousDirectory)
@@ -130,11 +130,11 @@ TEST_F(SaveDirectoryTest, AnAutosaveSlotIsFilledOnTheFileAsItStandsNow)
     SAVE_DIRECTORY result;
     SaveAutosaveSlot(10, 1, &result);
     const SAVE_DIRECTORY read = ReadBack();
-    EXPECT_EQ(read.slots[2].used, 1);
-    EXPECT_EQ(read.slots[10].used, 1);
-    EXPECT_EQ(read.slots[10].sequence, 2u);
+    EXPECT_EQ(+read.slots[2].used, 1);
+    EXPECT_EQ(+read.slots[10].used, 1);
+    EXPECT_EQ(+read.slots[10].sequence, 2u);
     EXPECT_EQ(std::memcmp(&read, &result, sizeof read), 0);
-    EXPECT_EQ(stale.slots[2].used, 0);
+    EXPECT_EQ(+stale.slots[2].used, 0);
 }
 
 TEST_F(SaveDirectoryTest, TheIntervalTableAndTheClampsOfTheControlBlock)
@@ -161,35 +161,35 @@ TEST_F(SaveDirectoryTest, TheAutosaveComesWhenTheIntervalHasPassedAndNotWhilePau
     GAME_CONTROL.autosave_slot = 10;
     GAME_CONTROL.autosave_counter = 0;
     for (int i = 0; i < 7199; ++i) AutosaveTick();
-    EXPECT_EQ(GAME_CONTROL.autosave_counter, 7199u);
+    EXPECT_EQ(+GAME_CONTROL.autosave_counter, 7199u);
     GAME_PAUSED = 1;
     AutosaveTick();
-    EXPECT_EQ(GAME_CONTROL.autosave_counter, 7199u) << "paused";
+    EXPECT_EQ(+GAME_CONTROL.autosave_counter, 7199u) << "paused";
     GAME_PAUSED = 0;
     EXPECT_FALSE(HostExists(SaveFileName(save_cntrl, 910)));
     AutosaveTick();
-    EXPECT_EQ(GAME_CONTROL.autosave_counter, 0u);
+    EXPECT_EQ(+GAME_CONTROL.autosave_counter, 0u);
     EXPECT_TRUE(HostExists(SaveFileName(save_cntrl, 910)));
     SAVE_DIRECTORY read = ReadBack();
-    EXPECT_EQ(read.slots[10].used, 1);
-    EXPECT_EQ(read.slots[10].human_players, 1);
+    EXPECT_EQ(+read.slots[10].used, 1);
+    EXPECT_EQ(+read.slots[10].human_players, 1);
     EXPECT_EQ(NewestSaveNumber(), 910);
 
     // Interval off: nothing counts.
     GAME_CONTROL.autosave_interval = 0;
     AutosaveTick();
-    EXPECT_EQ(GAME_CONTROL.autosave_counter, 0u);
+    EXPECT_EQ(+GAME_CONTROL.autosave_counter, 0u);
     // An index beyond the table counts towards the longest interval, into
     // the clamped slot.
     GAME_CONTROL.autosave_interval = 9;
     GAME_CONTROL.autosave_slot = 40;
     GAME_CONTROL.autosave_counter = 57598;
     AutosaveTick();
-    EXPECT_EQ(GAME_CONTROL.autosave_counter, 57599u);
+    EXPECT_EQ(+GAME_CONTROL.autosave_counter, 57599u);
     AutosaveTick();
-    EXPECT_EQ(GAME_CONTROL.autosave_counter, 0u);
+    EXPECT_EQ(+GAME_CONTROL.autosave_counter, 0u);
     read = ReadBack();
-    EXPECT_EQ(read.slots[10].sequence, 2u);
+    EXPECT_EQ(+read.slots[10].sequence, 2u);
 }
 
 TEST_F(SaveDirectoryTest, ARefusedAutosaveLeavesTheSlotAsItWas)
@@ -205,7 +205,7 @@ TEST_F(SaveDirectoryTest, ARefusedAutosaveLeavesTheSlotAsItWas)
     AutosaveTick();
     EXPECT_EQ(HostFile(SAVE_DIRECTORY_FILE), before);
     EXPECT_FALSE(HostExists(SaveFileName(save_cntrl, 910)));
-    EXPECT_EQ(directory.slots[10].used, 0);
+    EXPECT_EQ(+directory.slots[10].used, 0);
 }
 
 }  // namespace
