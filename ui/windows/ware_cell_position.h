@@ -1,0 +1,14 @@
+// The staggered grid in which the windows lay out the 31 wares and the 30
+// jobs: nine cells a row, four in an upper line and five in a lower one
+// that sits between them.
+#pragma once
+
+#include <cstdint>
+
+struct WARE_CELL {
+    int16_t x;
+    int16_t y;
+};
+
+/// The top-left corner of cell n, relative to the grid's origin.
+WARE_CELL WareCellPosition(int n);
