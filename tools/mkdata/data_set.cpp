@@ -15,6 +15,8 @@
 #include "tools/mkdata/installer_cd.h"
 #include "tools/mkdata/landscape/landscape_lists.h"
 #include "tools/mkdata/manifest.h"
+#include "tools/mkdata/menu_pictures.h"
+#include "tools/mkdata/menu_text_pages.h"
 #include "tools/mkdata/nation/mission_list.h"
 #include "tools/mkdata/nation/nation_lists.h"
 #include "tools/mkdata/mkdata_error.h"
@@ -98,6 +100,11 @@ void MakeDataSet(const DATA_SET_ROOTS& roots, GROUP_TIMINGS& timings, GROUP_RUN 
              MakeGameTextTables();
          }},
         {"sounds", 1, [&] { WriteSoundFiles(roots.game); }},
+        {"start menu", 2,
+         [&] {
+             WriteMenuPictures(roots.game);
+             WriteMenuTextPages(roots.game);
+         }},
     };
     // A world's work grows with its nodes.
     for (size_t plan = 0; plan < WORLD_PLAN_COUNT; ++plan) {

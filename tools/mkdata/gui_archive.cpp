@@ -10,6 +10,7 @@
 #include "tools/mkdata/button_face_art.h"
 #include "tools/mkdata/gui_icons.h"
 #include "tools/mkdata/owned_object.h"
+#include "tools/mkdata/start_menu_art.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void MakeGuiArchiveAt(const char* base_name)
         AddClip(*archive, DrawBevelSource(style), name);
     }
     for (size_t i = 0; i < GUI_ICONS_COUNT; ++i) AddIcon(*archive, GUI_ICONS[i]);
+    AddStartMenuPictures(*archive);
     archive->Close();
 }
 

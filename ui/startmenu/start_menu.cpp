@@ -37,7 +37,6 @@ namespace {
 constexpr uint8_t kMenuMouse = 1;
 constexpr uint8_t kEscapeScanCode = 1;
 constexpr uint16_t kKeyRepeatFrames = 10;
-constexpr uint16_t kCreditsPalette = 5;
 constexpr uint8_t kClosingColour = 25;
 constexpr int16_t kNoDataBackground = 899;
 constexpr int16_t kWorldTop = 30;

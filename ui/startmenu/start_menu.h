@@ -50,8 +50,6 @@ enum START_MENU_PAGE : int16_t {
 /// What the menu needs from the playing program above it; a null entry is
 /// skipped (tests, and a program without that part).
 struct START_MENU_HOOKS {
-    /// Loads palette n ("gfx\palette\pal<n>.bbm") into the DAC.
-    void (*load_palette)(int number);
     /// Runs the section of the numbered mission's script.
     void (*run_mission_script)(uint16_t mission, const char* section);
     /// The newest save number, -1 for none.

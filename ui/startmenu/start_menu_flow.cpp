@@ -20,6 +20,7 @@
 #include "engine/gui/text_view.h"
 #include "platform/console.h"
 #include "session/campaign_progress.h"
+#include "session/screen_utilities.h"
 #include "ui/startmenu/credits_parade.h"
 #include "ui/startmenu/player_setup.h"
 #include "ui/startmenu/start_menu.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-constexpr int kCreditsPalette = 5;
+constexpr uint8_t kCreditsPalette = 5;
 constexpr int16_t kParadeTop = 320;
 constexpr int16_t kParadeHeight = 160;
 constexpr int16_t kWorldTop = 30;
@@ -37,11 +38,6 @@ constexpr int16_t kGreyValue = 128;
 constexpr const char* kRemapFile = "data\\remap.dat";
 constexpr const char* kGreyPalette = "gfx\\palette\\pal5.bbm";
 constexpr const char* kMissionSettings = "GLOBAL_MAP_SETTINGS";
-
-void LoadMenuPalette(int number)
-{
-    if (START_MENU_UI.load_palette != nullptr) START_MENU_UI.load_palette(number);
-}
 
 /// The bytes of the remap table as a stored object.
 std::vector<uint8_t> StoredBytes(REMAP_TABLE& table)
@@ -81,7 +77,7 @@ void START_MENU::StartCredits()
     credits_picture_ = -1;
     current_background_ = -1;
     SetPage(page_credits);
-    LoadMenuPalette(kCreditsPalette);
+    LoadPalette(kCreditsPalette);
     credits_step_start_ = TickCount();
 }
 
@@ -137,7 +133,7 @@ void START_MENU::StopCredits()
     parade_ = nullptr;
     if (credits_sprite_panel_ != nullptr) DeleteChild(credits_sprite_panel_);
     credits_sprite_panel_ = nullptr;
-    LoadMenuPalette(kCreditsPalette);
+    LoadPalette(kCreditsPalette);
     InvalidateAll();
 }
 
