@@ -19,6 +19,8 @@
 #include "tools/mkdata/menu_text_pages.h"
 #include "tools/mkdata/nation/mission_list.h"
 #include "tools/mkdata/nation/nation_lists.h"
+#include "tools/mkdata/missions/campaign_pictures.h"
+#include "tools/mkdata/missions/mission_plan.h"
 #include "tools/mkdata/mkdata_error.h"
 #include "tools/mkdata/name_texts.h"
 #include "tools/mkdata/settings_files.h"
@@ -105,6 +107,8 @@ void MakeDataSet(const DATA_SET_ROOTS& roots, GROUP_TIMINGS& timings, GROUP_RUN 
              WriteMenuPictures(roots.game);
              WriteMenuTextPages(roots.game);
          }},
+        {"missions", 1, [] { MakeMissionFiles(); }},
+        {"campaign pictures", 2, [] { MakeCampaignPictures(); }},
     };
     // A world's work grows with its nodes.
     for (size_t plan = 0; plan < WORLD_PLAN_COUNT; ++plan) {

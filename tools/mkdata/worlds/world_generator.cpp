@@ -235,6 +235,7 @@ MAP_HEADER MakeHeader(const WORLD_PLAN& plan, const WORLD_FIELDS& f)
     for (size_t p = 0; p < f.starts.size(); ++p) {
         header.hq_x[p] = uint16_t(f.starts[p].x);
         header.hq_y[p] = uint16_t(f.starts[p].y);
+        header.player_character[p] = plan.characters[p];
     }
     return header;
 }

@@ -22,6 +22,9 @@ struct WORLD_PLAN {
     int32_t seed;          ///< the file's own seed for every random choice
     uint8_t home_radius;   ///< largest radius of each player's home land
     bool harbour_sites;    ///< prepared maps carry them; editor worlds do not
+    /// The character of each player (header bytes 75 + i), which campaign
+    /// games give their players; 0 on the other maps.
+    uint8_t characters[7] = {};
 };
 
 extern const WORLD_PLAN WORLD_PLANS[];
