@@ -22,6 +22,7 @@
 #include "engine/gui/text_view.h"
 #include "platform/console.h"
 #include "session/game_loop_values.h"
+#include "session/mission_script.h"
 #include "ui/startmenu/credits_parade.h"
 #include "ui/startmenu/player_setup.h"
 #include "ui/startmenu/start_menu_tables.h"
@@ -34,7 +35,7 @@ START_MENU_HOOKS START_MENU_UI = {};
 
 namespace {
 
-constexpr uint8_t kMenuMouse = 1;
+constexpr uint8_t kMenuMouse = 0;  // the first mouse
 constexpr uint8_t kEscapeScanCode = 1;
 constexpr uint16_t kKeyRepeatFrames = 10;
 constexpr uint8_t kClosingColour = 25;
@@ -83,6 +84,7 @@ START_MENU::~START_MENU() { START_MENU::Done(); }
 
 void START_MENU::Init(int16_t first_page)
 {
+    GUI_UI.start_menu_remap = StartMenuRemapTable;
     for (int c = 0; c < CHARACTER_COUNT; ++c) portraits_[c] = GetGuiPicture(CHARACTER_TABLE[c].portrait);
     background_ = new MENU_BACKGROUND(rect_);
     page_ = first_page;
@@ -167,7 +169,6 @@ void START_MENU::SetPage(int16_t page)
 void START_MENU::LoadBackground(const char* path)
 {
     ILBM_FILE picture(path);
-    picture.Decode();
     CopyPictureAt(picture.GetClip(), *background_->Picture(), 0, 0);
     CopyPictureAt(picture.GetClip(), *background_copy_, 0, 0);
     if (picture.GetPalette() != nullptr) {
@@ -457,8 +458,7 @@ bool START_MENU::HandleTableCommand(uint16_t command, intptr_t argument)
         StartFreeGame();
         return true;
     case 11610:
-        if (START_MENU_UI.run_mission_script != nullptr)
-            START_MENU_UI.run_mission_script(control.mission_number, kGlobalSettings);
+        RunMissionScript(control.mission_number, kGlobalSettings);
         SetPage(page_world_chooser);
         return true;
     case 11611:

@@ -50,8 +50,6 @@ enum START_MENU_PAGE : int16_t {
 /// What the menu needs from the playing program above it; a null entry is
 /// skipped (tests, and a program without that part).
 struct START_MENU_HOOKS {
-    /// Runs the section of the numbered mission's script.
-    void (*run_mission_script)(uint16_t mission, const char* section);
     /// The newest save number, -1 for none.
     int16_t (*newest_save_number)();
     /// A load window that sends 11639 with the chosen save number.

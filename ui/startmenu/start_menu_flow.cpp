@@ -20,6 +20,7 @@
 #include "engine/gui/text_view.h"
 #include "platform/console.h"
 #include "session/campaign_progress.h"
+#include "session/mission_script.h"
 #include "session/screen_utilities.h"
 #include "ui/startmenu/credits_parade.h"
 #include "ui/startmenu/player_setup.h"
@@ -144,16 +145,13 @@ CLIP* START_MENU::WorldMask() const { return world_mask_ != nullptr ? world_mask
 void START_MENU::LoadWorldPictures()
 {
     world_picture_ = new ILBM_FILE("gfx\\pics\\world.lbm");
-    world_picture_->Decode();
     world_mask_ = new ILBM_FILE("gfx\\pics\\worldmsk.lbm");
-    world_mask_->Decode();
     GreyOutRegions();
 }
 
 void START_MENU::GreyOutRegions()
 {
     ILBM_FILE palette_file(kGreyPalette);
-    palette_file.Decode();
     if (palette_file.GetPalette() == nullptr) return;
     REMAP_TABLE grey(*palette_file.GetPalette(), kGreyFlags, kGreyValue, kGreyValue, kGreyValue);
     KeepRemapFile(grey);
@@ -203,8 +201,7 @@ void START_MENU::StartFreeGame()
 void START_MENU::StartMission()
 {
     PrepareMissionMap();
-    if (START_MENU_UI.run_mission_script != nullptr)
-        START_MENU_UI.run_mission_script(GAME_CONTROL.mission_number, kMissionSettings);
+    RunMissionScript(GAME_CONTROL.mission_number, kMissionSettings);
     PrepareMissionPlayers();
     Leave(menu_result_play);
 }
