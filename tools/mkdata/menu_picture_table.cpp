@@ -25,7 +25,7 @@ constexpr CALM_AREA kTextPanel = {12, 12, 616, 456};
 const MENU_PICTURE_LOOK MENU_PICTURE_LOOKS[] = {
     // Main page and the mission pages: the button column, the status line
     // and the mission pages' centre.
-    {10, kBlue, kGrass, 250, 11, nullptr, nullptr, {{40, 30, 250, 346}, {160, 116, 320, 364}, {0, 452, 280, 28}}},
+    {10, kBlue, kGrass, 250, 11, nullptr, nullptr, {{8, 28, 476, 420}, {0, 448, 484, 32}, {}}},
     // Options and resolution.
     {13, kBlue, kLush, 230, 23, nullptr, nullptr, {{56, 12, 528, 456}, {}, {}}},
     // Free game: nearly the whole page.
