@@ -1,5 +1,6 @@
-// The start menu's pictures in the GUI archive: the twelve characters'
-// portraits, the player rows' two icons and the two language pictures.
+// The start menu's own pictures in the GUI archive: the two language
+// pictures (the portraits and the player rows' icons come with the game
+// windows' art).
 #pragma once
 
 class RESOURCE_ARCHIVE;

@@ -298,8 +298,8 @@ int START_MENU::HandleEvent(GUI_ELEMENT* sender, uint16_t type, OBJECT* data, in
             NextEndTextPage();
             return 1;
         case page_campaign_map:
-            PickRegion(data);
-            return 1;
+            if (PickRegion(data)) return 1;
+            break;
         default:
             break;
         }

@@ -110,7 +110,8 @@ private:
     void ReadMissionUnlocks();
     void LoadWorldPictures();
     void GreyOutRegions();
-    void PickRegion(OBJECT* data);
+    /// A press on the world picture; false when it lies outside it.
+    bool PickRegion(OBJECT* data);
     void Leave(uint16_t result);
     void StartFreeGame();
     void StartMission();

@@ -174,22 +174,23 @@ void START_MENU::GreyOutRegions()
     }
 }
 
-void START_MENU::PickRegion(OBJECT* data)
+bool START_MENU::PickRegion(OBJECT* data)
 {
     CLIP* picture = WorldPicture();
     CLIP* mask = WorldMask();
-    if (picture == nullptr || mask == nullptr || !mask->HasPixels()) return;
+    if (picture == nullptr || mask == nullptr || !mask->HasPixels()) return false;
     const RECT& at = Pointer(data).Position();
     const int left = (rect_.w - picture->Width()) / 2;
     const int x = at.x - left;
     const int y = at.y - kWorldTop;
-    if (x <= 0 || y <= 0 || x > picture->Width() - 2 || y > picture->Height() - 2) return;
-    if (x >= mask->Width() || y >= mask->Height()) return;
+    if (x <= 0 || y <= 0 || x > picture->Width() - 2 || y > picture->Height() - 2) return false;
+    if (x >= mask->Width() || y >= mask->Height()) return true;
     const uint8_t value = mask->Pixels()[y * mask->Pitch() + x];
     // Values past the nine regions are no region.
-    if (value == 0 || value > CAMPAIGN_REGIONS || !RegionAvailable(uint8_t(value - 1))) return;
+    if (value == 0 || value > CAMPAIGN_REGIONS || !RegionAvailable(uint8_t(value - 1))) return true;
     CAMPAIGN_PROGRESS.last_chosen_region = uint8_t(value - 1);
     SetPage(page_campaign_map);
+    return true;
 }
 
 void START_MENU::StartFreeGame()

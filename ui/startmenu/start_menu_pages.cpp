@@ -117,6 +117,9 @@ void START_MENU::BuildPage()
     case page_closing:
         BuildClosingPage();
         break;
+    case page_campaign_map:
+        for (const MENU_BUTTON& b : CAMPAIGN_MAP_BUTTONS) Add(Button(b.x, b.y, b.w, b.h, b.text, b.command, b.style));
+        break;
     default:
         break;
     }
@@ -127,6 +130,7 @@ void START_MENU::BuildMainPage()
     Add(Label(10, 40, 300, 20, 340, kHeadingStyle));
     Add(Label(0, 460, 270, 20, 355));
     for (const MENU_BUTTON& b : MAIN_PAGE_BUTTONS) Add(Button(b.x, b.y, b.w, b.h, b.text, b.command, b.style));
+    for (const MENU_BUTTON& b : MAIN_PAGE_MORE_BUTTONS) Add(Button(b.x, b.y, b.w, b.h, b.text, b.command, b.style));
 }
 
 void START_MENU::BuildFreeGamePage()

@@ -19,6 +19,18 @@ const MENU_BUTTON MAIN_PAGE_BUTTONS[MAIN_PAGE_BUTTON_COUNT] = {
     {347, 1, 60, 350, 200, 20, 11607},
 };
 
+const MENU_BUTTON MAIN_PAGE_MORE_BUTTONS[MAIN_PAGE_MORE_BUTTON_COUNT] = {
+    {413, 3, 280, 100, 200, 20, 11603},
+    {414, 3, 280, 140, 200, 20, 12808},
+    {415, 3, 280, 180, 200, 20, 11600},
+    {416, 3, 280, 210, 200, 20, 11606},
+};
+
+const MENU_BUTTON CAMPAIGN_MAP_BUTTONS[CAMPAIGN_MAP_BUTTON_COUNT] = {
+    {417, 3, 220, 440, 200, 20, 12809},
+    {393, 1, 440, 440, 180, 20, 11608},
+};
+
 int16_t PageBackground(int16_t page, int16_t demo_index)
 {
     switch (page) {

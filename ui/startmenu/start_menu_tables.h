@@ -30,3 +30,10 @@ struct MENU_BUTTON {
 };
 inline constexpr int MAIN_PAGE_BUTTON_COUNT = 7;
 extern const MENU_BUTTON MAIN_PAGE_BUTTONS[MAIN_PAGE_BUTTON_COUNT];
+/// The main page's second column: the free game, the campaign map, the
+/// numbered missions and the credits, which no other page offers.
+inline constexpr int MAIN_PAGE_MORE_BUTTON_COUNT = 4;
+extern const MENU_BUTTON MAIN_PAGE_MORE_BUTTONS[MAIN_PAGE_MORE_BUTTON_COUNT];
+/// The campaign map's buttons: start the chosen region, back.
+inline constexpr int CAMPAIGN_MAP_BUTTON_COUNT = 2;
+extern const MENU_BUTTON CAMPAIGN_MAP_BUTTONS[CAMPAIGN_MAP_BUTTON_COUNT];
