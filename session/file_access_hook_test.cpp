@@ -45,8 +45,7 @@ protected:
     {
         RemoveFileAccessHook();
         engine::FILE::RemoveSearchDir("T:\\CD\\");
-        MUSIC_STOP_CD_SEAM = nullptr;
-        MUSIC_PLAY_SONG_SEAM = nullptr;
+        ResetMusicSeams();
         GAME_CONTROL.music_mode = 0;
         SOUND_TEST::TearDown();
     }

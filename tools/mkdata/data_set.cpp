@@ -14,6 +14,7 @@
 #include "tools/mkdata/gui_archive.h"
 #include "tools/mkdata/installer_cd.h"
 #include "tools/mkdata/landscape/landscape_lists.h"
+#include "tools/mkdata/loading_pictures.h"
 #include "tools/mkdata/manifest.h"
 #include "tools/mkdata/nation/mission_list.h"
 #include "tools/mkdata/nation/nation_lists.h"
@@ -88,6 +89,7 @@ void MakeDataSet(const DATA_SET_ROOTS& roots, GROUP_TIMINGS& timings, GROUP_RUN 
              MakeMissionList();
          }},
         {"boat lists", 1, [] { MakeBoatLists(); }},
+        {"loading pictures", 2, [] { MakeLoadingPictures(); }},
         {"carrier walkers", 16, [] { MakeWalkerFile(CarrierWalkerPlan()); }},
         {"job walkers", 50, [] { MakeWalkerFile(JobsWalkerPlan()); }},
         {"animation programs", 1, [] { MakeAnimPrograms(); }},

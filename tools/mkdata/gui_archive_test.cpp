@@ -37,6 +37,11 @@ const ICON_LIMIT kIconLimits[] = {
     {17, 26, 26},
     {20, 16, 16},  // 20 x 20 buttons and spin arrows
     {21, 16, 16},
+    {32, 33, 30},  // the game desktop's 37 x 34 button bar
+    {41, 33, 30},
+    {44, 33, 30},
+    {65, 33, 30},
+    {174, 33, 30},
 };
 
 const ICON_LIMIT* LimitOf(uint16_t number)

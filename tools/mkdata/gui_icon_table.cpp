@@ -93,6 +93,97 @@ const char* const kStepUp[] = {
     "..kk......",
 };
 
+
+// 032: the minimap (a framed map of land and water).
+const char* const kMinimap[] = {
+    "kkkkkkkkkkkkkkkk",
+    "kbbbbbggggggbbbk",
+    "kbbbgggGGgggbbbk",
+    "kbbggGGGGGggggbk",
+    "kbgggGGggggggbbk",
+    "kbggggggmmggggbk",
+    "kbgggggmmmmgggbk",
+    "kbbgggggmmgggbbk",
+    "kbbgggggggggbbbk",
+    "kbbbggggGGggbbbk",
+    "kbbbbgggGGgbbbbk",
+    "kbbbbbbgggbbbbbk",
+    "kbbbbbbbbbbbbbbk",
+    "kkkkkkkkkkkkkkkk",
+};
+
+// 041: a letter with news (the envelope with a red seal).
+const char* const kLetterNews[] = {
+    "kkkkkkkkkkkkkkkk",
+    "kWkWWWWWWWWWWkWk",
+    "kWWkWWWWWWWWkWWk",
+    "kWWWkWWWWWWkWWWk",
+    "kWWWWkWWWWkWWWWk",
+    "kWWWWWkRRkWWWWWk",
+    "kWWWWWRrrRWWWWWk",
+    "kWWWWWRrrRWWWWWk",
+    "kWWWWkWRRWkWWWWk",
+    "kWWWkWWWWWWkWWWk",
+    "kWWkWWWWWWWWkWWk",
+    "kWkWWWWWWWWWWkWk",
+    "kkWWWWWWWWWWWWkk",
+    "kkkkkkkkkkkkkkkk",
+};
+
+// 044: a letter (the messages).
+const char* const kLetter[] = {
+    "kkkkkkkkkkkkkkkk",
+    "kWkWWWWWWWWWWkWk",
+    "kWWkWWWWWWWWkWWk",
+    "kWWWkWWWWWWkWWWk",
+    "kWWWWkWWWWkWWWWk",
+    "kWWWWWkWWkWWWWWk",
+    "kWWWWWWkkWWWWWWk",
+    "kWWWWWWWWWWWWWWk",
+    "kWWWWWkWWkWWWWWk",
+    "kWWWkkWWWWkkWWWk",
+    "kWWkWWWWWWWWkWWk",
+    "kWkWWWWWWWWWWkWk",
+    "kkWWWWWWWWWWWWkk",
+    "kkkkkkkkkkkkkkkk",
+};
+
+// 065: the build-quality markers (a small house and a flag over ground).
+const char* const kBuildMarkers[] = {
+    "...k............",
+    "...kRR.....kk...",
+    "...kRRR...kyyk..",
+    "...kRR...kyyyyk.",
+    "...k....kyyyyyyk",
+    "...k.....kyyyyk.",
+    "...k.....kyYYyk.",
+    "...k.....kyYYyk.",
+    "...k.....kkkkkk.",
+    "..kkk...........",
+    "gggggggggggggggg",
+    "gGgggGgggGgggGgg",
+    "gggggggggggggggg",
+    "GGGGGGGGGGGGGGGG",
+};
+
+// 174: the main menu (a page of lines).
+const char* const kMenu[] = {
+    "..kkkkkkkkkkkk..",
+    "..kWWWWWWWWWWk..",
+    "..kWkkkkkkkkWk..",
+    "..kWWWWWWWWWWk..",
+    "..kWkkkkkkWWWk..",
+    "..kWWWWWWWWWWk..",
+    "..kWkkkkkkkkWk..",
+    "..kWWWWWWWWWWk..",
+    "..kWkkkkkWWWWk..",
+    "..kWWWWWWWWWWk..",
+    "..kWkkkkkkkkWk..",
+    "..kWWWWWWWWWWk..",
+    "..kkkkkkkkkkkk..",
+    "................",
+};
+
 }  // namespace
 
 const GUI_ICON GUI_ICONS[] = {
@@ -101,6 +192,11 @@ const GUI_ICON GUI_ICONS[] = {
     {17, {16, 16, kClear}},
     {20, {10, 12, kStepDown}},
     {21, {10, 12, kStepUp}},
+    {32, {16, 14, kMinimap}},
+    {41, {16, 14, kLetterNews}},
+    {44, {16, 14, kLetter}},
+    {65, {16, 14, kBuildMarkers}},
+    {174, {16, 14, kMenu}},
 };
 
 const size_t GUI_ICONS_COUNT = sizeof GUI_ICONS / sizeof GUI_ICONS[0];

@@ -14,6 +14,7 @@
 #include "ui/landscape/landscape_painter.h"
 #include "ui/landscape/object_drawing.h"
 #include "ui/landscape/object_painters.h"
+#include "ui/landscape/road_building_marks.h"
 #include "ui/landscape/terrain_tables.h"
 #include "world/data_layout.h"
 #include "world/economy/building_types.h"
@@ -270,4 +271,5 @@ void PaintObjects(LANDSCAPE_PAINTER& painter)
     PaintObjectRows(painter, target->Width() / g.description.node_spacing + extra_columns,
                     target->Height() / g.row_height + extra_rows, first_column, first_row, *target, x0, y0);
     PaintProjectiles(painter, *target);
+    PaintRoadBuilding(painter, *target);
 }
