@@ -57,7 +57,7 @@ public:
                 DrawSprite(context, x, y, GuiSprite(first_ware_sprite + WARE_TABLE[n].window_picture));
                 count = GetPlayerWareCount(player_, static_cast<uint8_t>(n));
             } else {
-                const uint8_t job = INVENTORY_JOB_ORDER[n];
+                const uint8_t job = PEOPLE_DISPLAY_ORDER[n];
                 DrawSprite(context, x, y, GuiSprite(first_job_sprite + JOB_TABLE[0][job].picture));
                 count = GetPlayerFigureCount(player_, job);
             }
@@ -104,7 +104,7 @@ void INVENTORY_WINDOW::AddHotAreas()
     const int items = mode_ == 0 ? ware_items : job_items;
     for (int n = 0; n < items; ++n) {
         const WARE_CELL cell = WareCellPosition(n);
-        const int32_t tooltip = mode_ == 0 ? first_ware_name + n : first_job_name + INVENTORY_JOB_ORDER[n];
+        const int32_t tooltip = mode_ == 0 ? first_ware_name + n : first_job_name + PEOPLE_DISPLAY_ORDER[n];
         auto* area = new HOT_AREA(BoxAt(cell.x + 15, cell.y + 21, 28, 40), tooltip);
         AddChild(area);
         hot_areas_.AddTail(area);

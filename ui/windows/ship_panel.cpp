@@ -10,7 +10,7 @@
 #include "ui/landscape/object_drawing.h"
 #include "ui/landscape/ship_name.h"
 #include "ui/windows/ship_window.h"
-#include "ui/windows/statistics_windows.h"
+#include "ui/windows/ware_cell_position.h"
 #include "world/players/player_stats.h"
 #include "world/pools/ship_pool.h"
 #include "world/pools/ware_table.h"
@@ -59,7 +59,7 @@ void SHIP_PANEL::DrawCargo(DRAWCONTEXT& context, const SHIP& ship) const
             DrawPicture(ware, *context.Clip(), left + 40 + 10 * (k % grid_columns), top + 108 + 14 * (k / grid_columns));
     }
     const uint8_t nation = NationOfPlayer(player_);
-    for (uint8_t job : INVENTORY_JOB_ORDER) {
+    for (uint8_t job : PEOPLE_DISPLAY_ORDER) {
         for (int n = 0; n < ship.job_counts[job] && k < grid_items; ++n, ++k) {
             const int x = left + 50 + 10 * (k % grid_columns);
             const int y = top + 115 + 14 * (k / grid_columns);

@@ -9,6 +9,7 @@
 #include "engine/core/list.h"
 #include "ui/windows/game_dialog.h"
 #include "ui/windows/statistics_chart.h"
+#include "ui/windows/ware_cell_position.h"
 
 class BUTTON;
 class PERCENT_BAR;
@@ -122,7 +123,7 @@ extern const uint8_t PRODUCTIVITY_TYPES[PRODUCTIVITY_WINDOW::entries];
 class INVENTORY_WINDOW : public GAME_DIALOG {
 public:
     static constexpr int ware_items = 31;
-    static constexpr int job_items = 30;
+    static constexpr int job_items = PEOPLE_CELLS;
 
     explicit INVENTORY_WINDOW(GAME_DESKTOP& desktop);
     ~INVENTORY_WINDOW() override;
@@ -143,7 +144,5 @@ private:
     TEXT_LABEL* tooltip_line_ = nullptr;
     LIST hot_areas_;
 };
-/// The jobs of the inventory in the order it shows them.
-extern const uint8_t INVENTORY_JOB_ORDER[INVENTORY_WINDOW::job_items];
 /// The colour of a count in the inventory: 136 for none, else 1.
 uint8_t InventoryCountColour(uint16_t count);

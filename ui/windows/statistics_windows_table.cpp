@@ -7,7 +7,3 @@ const uint8_t BUILDING_COUNT_TYPES[BUILDING_COUNT_WINDOW::positions] = {
 const uint8_t PRODUCTIVITY_TYPES[PRODUCTIVITY_WINDOW::entries] = {
     0, 2, 3, 4, 5, 10, 11, 30, 6, 7, 9, 13, 14, 15, 17, 16, 18, 19, 20, 21,
 };
-
-const uint8_t INVENTORY_JOB_ORDER[INVENTORY_WINDOW::job_items] = {
-    0, 19, 20, 1, 3, 5, 2, 6, 4, 7, 13, 14, 8, 9, 10, 12, 11, 15, 18, 16, 17, 28, 21, 27, 29, 22, 23, 24, 25, 26,
-};
