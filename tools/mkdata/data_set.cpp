@@ -12,6 +12,7 @@
 #include "tools/mkdata/game_folders.h"
 #include "tools/mkdata/game_texts.h"
 #include "tools/mkdata/gui_archive.h"
+#include "tools/mkdata/help_texts.h"
 #include "tools/mkdata/installer_cd.h"
 #include "tools/mkdata/landscape/landscape_lists.h"
 #include "tools/mkdata/loading_pictures.h"
@@ -90,6 +91,7 @@ void MakeDataSet(const DATA_SET_ROOTS& roots, GROUP_TIMINGS& timings, GROUP_RUN 
          }},
         {"boat lists", 1, [] { MakeBoatLists(); }},
         {"loading pictures", 2, [] { MakeLoadingPictures(); }},
+        {"help texts", 1, [] { MakeHelpTexts(); }},
         {"carrier walkers", 16, [] { MakeWalkerFile(CarrierWalkerPlan()); }},
         {"job walkers", 50, [] { MakeWalkerFile(JobsWalkerPlan()); }},
         {"animation programs", 1, [] { MakeAnimPrograms(); }},

@@ -6,6 +6,7 @@
 // handler first makes the desktop and its player the current ones.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/list.h"
@@ -67,10 +68,20 @@ inline constexpr uint16_t main_menu = 10802;
 inline constexpr uint16_t messages = 10803;
 }  // namespace desktop_command
 
-/// What the desktop needs of the game session above it; the session fills
-/// it (F6 restarts the second mouse).
+/// What the desktop and its windows need of the game session above them;
+/// the session fills it, and every member may be null.
 struct DESKTOP_SESSION_HOOKS {
+    /// F6: restarts the second mouse's handler.
     void (*reset_second_mouse)();
+    /// Asks for a restart at another resolution index (0-3) or with another
+    /// number of human players; false when refused.
+    bool (*request_resolution)(uint16_t index);
+    bool (*request_human_count)(uint16_t count);
+    void (*cancel_restart)();
+    uint16_t (*restart_requested)();
+    void (*clear_restart)();
+    uint16_t (*resolution)();
+    uint16_t (*human_count)();
 };
 extern DESKTOP_SESSION_HOOKS DESKTOP_SESSION;
 
@@ -240,6 +251,10 @@ private:
 GAME_DESKTOP* CurrentGameDesktop();
 void SetCurrentGameDesktop(GAME_DESKTOP* desktop);
 uint8_t CurrentPlayer();
+/// The desktop whose window factory is building a window (null otherwise):
+/// window constructors find their desktop through it before they have a
+/// parent.
+GAME_DESKTOP* CreatingDesktop();
 /// The game desktops that exist, oldest first (at most two).
 int GameDesktopCount();
 GAME_DESKTOP* GameDesktopAt(int index);
@@ -248,6 +263,15 @@ bool DesktopsExist();
 
 /// The cheat-mode word (the key sequence toggles it).
 extern uint16_t CHEAT_MODE;
+
+/// The bytes of one desktop's block in the desktop file.
+inline constexpr size_t DESKTOP_BLOCK_SIZE = 916;
+/// Writes every game desktop's block, first desktop first.
+void WriteDesktopBlocks(engine::FILE& file);
+/// Reads the first desktop's block (a short file throws the file error),
+/// then the second's only when the file holds one: a file written with one
+/// desktop leaves the second desktop's records as they are.
+void ReadDesktopBlocks(engine::FILE& file);
 
 /// Pause label on every game desktop and the pause word 1 (when not paused).
 void PauseGame();

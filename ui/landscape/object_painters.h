@@ -10,19 +10,14 @@
 
 #include <cstdint>
 
+#include "session/sound_effects.h"
+
 class ANIMPROGRAM;
 class BOB;
 struct BUILDING;
 struct BUILDING_TYPE;
 class CLIP;
 class LANDSCAPE_PAINTER;
-
-inline constexpr int visible_kind_count = 7;
-/// Per frame: nodes of terrain class 7 or 8 in view (0), of class 4 (1),
-/// trees (2), animals of species 6 (4) and 8 (5), working pictures of a
-/// type-7 building (6). The game clears them each frame and plays its
-/// ambient sounds from them.
-extern uint16_t VISIBLE_KIND_COUNTS[visible_kind_count];
 
 /// What the painters take from the game: PaintObjects takes the clocks
 /// from the world's step count and the tick count and the memory mode from

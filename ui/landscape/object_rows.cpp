@@ -30,7 +30,6 @@
 #include "world/world_ptrs.h"
 #include "world/world_values.h"
 
-uint16_t VISIBLE_KIND_COUNTS[visible_kind_count] = {};
 OBJECT_PAINT_CLOCK OBJECT_PAINT;
 
 namespace {
