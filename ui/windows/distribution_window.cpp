@@ -41,7 +41,7 @@ DISTRIBUTION_WINDOW::~DISTRIBUTION_WINDOW()
 
 GUI_ELEMENT* DISTRIBUTION_WINDOW::AddTabControl(GUI_ELEMENT* control)
 {
-    AddChild(control);
+    if (!HasChild(control)) AddChild(control);
     tab_controls_.AddTail(control);
     return control;
 }

@@ -10,6 +10,7 @@
 #include "ui/windows/game_dialog.h"
 #include "ui/windows/statistics_chart.h"
 #include "ui/windows/ware_cell_position.h"
+#include "world/players/player_stats_table.h"
 
 class BUTTON;
 class PERCENT_BAR;
@@ -98,7 +99,7 @@ extern const uint8_t BUILDING_COUNT_TYPES[BUILDING_COUNT_WINDOW::positions];
 
 class PRODUCTIVITY_WINDOW : public GAME_DIALOG {
 public:
-    static constexpr int entries = 20;
+    static constexpr int entries = PRODUCTIVITY_TYPE_COUNT;
 
     explicit PRODUCTIVITY_WINDOW(GAME_DESKTOP& desktop);
     ~PRODUCTIVITY_WINDOW() override;
@@ -117,8 +118,6 @@ private:
     uint32_t refreshes_ = 0;
     TEXT_LABEL* tooltip_line_ = nullptr;
 };
-/// The building types of the productivity window.
-extern const uint8_t PRODUCTIVITY_TYPES[PRODUCTIVITY_WINDOW::entries];
 
 class INVENTORY_WINDOW : public GAME_DIALOG {
 public:
