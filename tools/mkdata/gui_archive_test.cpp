@@ -18,6 +18,7 @@
 #include "engine/gfx/simple_bob.h"
 #include "tools/mkdata/button_face_art.h"
 #include "tools/mkdata/climate_palette.h"
+#include "tools/mkdata/economy_window_art.h"
 #include "tools/mkdata/gui_icons.h"
 #include "tools/mkdata/owned_object.h"
 #include "tools/mkdata/palette_layout.h"
@@ -42,6 +43,47 @@ const ICON_LIMIT kIconLimits[] = {
     {44, 33, 30},
     {65, 33, 30},
     {174, 33, 30},
+    // The action popup's 36 x 36 buttons, the view window's and the
+    // minimap's; the map view draws 018, 057 and 146 36 pixels apart.
+    {0, 32, 32},
+    {1, 32, 32},
+    {2, 32, 32},
+    {5, 32, 32},
+    {7, 32, 28},  // also the attack panel's 62 x 32 button
+    {14, 32, 32},
+    {18, 32, 32},
+    {25, 32, 32},
+    {27, 32, 32},
+    {47, 32, 32},
+    {49, 32, 32},
+    {50, 32, 32},
+    {51, 32, 32},
+    {52, 32, 32},
+    {57, 32, 32},
+    {58, 32, 32},
+    {67, 32, 32},
+    {68, 32, 32},
+    {69, 32, 32},
+    {76, 32, 32},
+    {77, 32, 32},
+    {78, 32, 32},
+    {89, 32, 32},
+    {90, 32, 32},
+    {91, 32, 32},
+    {92, 32, 32},
+    {100, 32, 32},
+    {146, 32, 32},
+    {162, 32, 32},
+    {206, 32, 32},
+    // The attack panel's 30 x 32 buttons and its presets, 110 / 4 wide.
+    {12, 26, 28},
+    {13, 26, 28},
+    {120, 26, 28},
+    {121, 26, 28},
+    {186, 23, 28},
+    {187, 23, 28},
+    {188, 23, 28},
+    {189, 23, 28},
 };
 
 const ICON_LIMIT* LimitOf(uint16_t number)
@@ -80,7 +122,7 @@ TEST_F(GuiArchiveTest, EveryPictureIsFetchedWithItsClassAndSize)
 {
     MakeGuiArchive();
     const OWNED<RESOURCE_ARCHIVE> archive(new RESOURCE_ARCHIVE("data\\io\\io", false));
-    EXPECT_EQ(archive->Count(), int32_t(8 + 4 + GUI_ICONS_COUNT));
+    EXPECT_EQ(archive->Count(), int32_t(8 + 4 + GUI_ICONS_COUNT + EconomyWindowArtNames().size()));
 
     const char* const faces[] = {"back_00", "back_01", "back_02", "back_03", "back_04", "back_05", "back_06", "back_07"};
     for (const char* name : faces) {

@@ -35,6 +35,7 @@ protected:
         TRANSPORT_TEST::SetUp();
         static TEMP_FOLDER data;
         static bool made = false;
+        game_folder_ = data.path() / "game";
         if (!made) {
             const COMMAND_RESULT run = CopyDataSet(data);
             ASSERT_EQ(run.exit_code, 0) << run.output;
@@ -113,6 +114,8 @@ protected:
     /// Puts mouse 0 or 1 at a screen position, no button held.
     static void SystemMouseAt(int mouse, int16_t x, int16_t y) { SystemMouse(mouse)->Update(false, false, x, y); }
 
+    /// The host folder of drive T: (the data set's game tree).
+    std::filesystem::path game_folder_;
     std::unique_ptr<TEST_TEXTURE_STORE> store_;
     std::unique_ptr<RECORDING_SCREEN> screen_;
     std::unique_ptr<GAME_DESKTOP> first_;

@@ -294,7 +294,9 @@ void GAME_DESKTOP::GoTo(int16_t x, int16_t y)
             previous_y_ = cy;
         }
     }
-    Command(this, MAP_VIEW_CENTRE_ON_NODE, static_cast<intptr_t>(static_cast<uint16_t>(y)) * 65536 + static_cast<uint16_t>(x), 0);
+    // The node goes in both arguments: the map view reads it from the second.
+    const intptr_t node = static_cast<intptr_t>(static_cast<uint16_t>(y)) * 65536 + static_cast<uint16_t>(x);
+    Command(this, MAP_VIEW_CENTRE_ON_NODE, node, node);
 }
 
 void GAME_DESKTOP::CancelRoadBuilding()

@@ -201,6 +201,9 @@ public:
     int16_t PreviousViewX() const { return previous_x_; }
     int16_t PreviousViewY() const { return previous_y_; }
     uint32_t OpenWindowCount() const { return open_windows_.Count(); }
+    uint32_t TooltipLineCount() const { return tooltip_lines_.Count(); }
+    uint32_t UpdateWindowCount() const { return tick_windows_.Count(); }
+    uint32_t RefreshElementCount() const { return refresh_elements_.Count(); }
 
 private:
     struct OPEN_WINDOW {

@@ -195,10 +195,13 @@ void MAP_VIEW::CentreOnNode(int16_t x, int16_t y)
 {
     if (painter_ == nullptr || MAP_LAYERS.width == 0 || MAP_LAYERS.height == 0)
         return;
-    const GFX_REGION& g = *painter_->geometry;
-    SetScrollPosition(x * painter_->WorldWidth() / MAP_LAYERS.width - rect_.w / 2,
-                      y * painter_->WorldHeight() / MAP_LAYERS.height - (GetNodeHeight(x, y) & 0x7F) * g.description.height_scale -
-                          rect_.h / 2);
+    // The node's own drawing position (odd rows half a node to the right,
+    // raised by its height) goes to the centre, so that the centre node read
+    // back afterwards is this node: jumping back and forth does not drift.
+    int32_t sx = 0;
+    int32_t sy = 0;
+    LandscapeNodeToScreen(*painter_->geometry, x, y, sx, sy);
+    SetScrollPosition(sx - rect_.w / 2, sy - rect_.h / 2);
     RequestRedraw();
 }
 

@@ -109,8 +109,16 @@ TEST_F(MapViewTest, CentringOnANodePutsItsRaisedVertexInTheMiddle)
     MAP_VIEW& view = AddView(300, 200, true);
     SetNodeHeight(2, 3, 10);
     view.Command(nullptr, MAP_VIEW_CENTRE_ON_NODE, 0, 2 | (3 << 16));
-    EXPECT_EQ(view.ScrollX(), 2 * 56 - 150 + 896);
+    // Node (2, 3) is drawn at (2 * 56 + 28 + 28 for its odd row, 3 * 28 - 10 * 5).
+    EXPECT_EQ(view.ScrollX(), 2 * 56 + 28 + 28 - 150);
     EXPECT_EQ(view.ScrollY(), 3 * 28 - 50 - 100 + 448);
+    MapViewsUpdate();
+    view.Painter()->SetPosition(view.ScrollX(), view.ScrollY());
+    int16_t x = 0;
+    int16_t y = 0;
+    view.Painter()->CentreNode(x, y);
+    EXPECT_EQ(x, 2) << "the centre node read back is the node";
+    EXPECT_EQ(y, 3);
     EXPECT_TRUE(view.RedrawRequested());
 }
 

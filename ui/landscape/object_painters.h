@@ -19,12 +19,6 @@ struct BUILDING_TYPE;
 class CLIP;
 class LANDSCAPE_PAINTER;
 
-// The painters count what the frame's views show into VISIBLE_KIND_COUNTS
-// (session/sound_effects.h): nodes of terrain class 7 or 8 in view (0), of
-// class 4 (1), trees (2), animals of species 6 (4) and 8 (5), working
-// pictures of a type-7 building (6). The game clears them each frame and
-// plays its ambient sounds from them.
-
 /// What the painters take from the game: PaintObjects takes the clocks
 /// from the world's step count and the tick count and the memory mode from
 /// the program's; the game sets the cheat mode.

@@ -1,0 +1,264 @@
+// The game desktop: hot keys, the cheat sequence, split-screen routing of
+// keys and clicks, the classification of a clicked node, the save
+// reminders and the message button.
+#include "ui/desktop/game_desktop.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "engine/gfx/clip.h"
+#include "ui/desktop/action_popup.h"
+#include "ui/desktop/counter_button.h"
+#include "ui/desktop/desktop_test_support.h"
+#include "world/economy/building_types.h"
+#include "world/map/node_queries.h"
+#include "world/messages/message_system.h"
+#include "world/world_values.h"
+
+namespace {
+
+constexpr int16_t kNoShift = 0;
+constexpr int16_t kAlt = 0x10;
+
+class GAME_DESKTOP_TEST : public DESKTOP_TEST {
+protected:
+    uint16_t Flags(GAME_DESKTOP& desktop) { return desktop.MainView()->Painter()->view_flags; }
+    uint16_t Zoom(GAME_DESKTOP& desktop) { return desktop.MainView()->Painter()->zoom; }
+    static void Type(const char* letters_as_scan_codes, size_t n)
+    {
+        for (size_t i = 0; i < n; ++i) PressKey(static_cast<uint8_t>(letters_as_scan_codes[i]));
+    }
+};
+
+TEST_F(GAME_DESKTOP_TEST, HotKeysChangeWhatTheTableSays)
+{
+    MakeGame();
+    GAME_DESKTOP& desktop = OneDesktop();
+    struct CASE {
+        const char* what;
+        uint8_t scan;
+        int16_t shift;
+        std::function<bool(GAME_DESKTOP&)> before_after;  // true when the key did its work
+    };
+    uint16_t flags = 0;
+    uint16_t zoom = 0;
+    auto flag_toggled = [&](uint16_t bit) {
+        return [&, bit](GAME_DESKTOP& d) { return (Flags(d) ^ flags) == bit; };
+    };
+    const CASE cases[] = {
+        {"V: speed 2", 0x2F, kNoShift, [](GAME_DESKTOP&) { return GAME_SPEED == 2; }},
+        {"V again: speed 1", 0x2F, kNoShift, [](GAME_DESKTOP&) { return GAME_SPEED == 1; }},
+        {"P: pause", 0x19, kNoShift, [](GAME_DESKTOP& d) { return GAME_PAUSED == 1 && d.PauseLabel() != nullptr; }},
+        {"P again: resume", 0x19, kNoShift, [](GAME_DESKTOP& d) { return GAME_PAUSED == 0 && d.PauseLabel() == nullptr; }},
+        {"Space: build markers", 0x39, kNoShift, flag_toggled(0x0001)},
+        {"C: names", 0x2E, kNoShift, flag_toggled(0x0400)},
+        {"S: status", 0x1F, kNoShift, flag_toggled(0x0800)},
+        {"F7 outside cheat mode: nothing", 0x41, kNoShift, flag_toggled(0)},
+        {"Y: zoom", 0x15, kNoShift, [&](GAME_DESKTOP& d) { return Zoom(d) != zoom; }},
+        {"Z: zoom back", 0x2C, kNoShift, [&](GAME_DESKTOP& d) { return Zoom(d) != zoom; }},
+        {"Alt+3 outside cheat mode: nothing", 0x04, kAlt, [](GAME_DESKTOP&) { return GAME_SPEED == 1; }},
+        {"3 without Alt: nothing", 0x04, kNoShift, [](GAME_DESKTOP&) { return GAME_SPEED == 1; }},
+        {"L: the minimap opens", 0x26, kNoShift, [](GAME_DESKTOP& d) { return d.MinimapWindow() != nullptr; }},
+        {"L again: it closes", 0x26, kNoShift, [](GAME_DESKTOP& d) { return d.MinimapWindow() == nullptr; }},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        flags = Flags(desktop);
+        zoom = Zoom(desktop);
+        PressKey(c.scan, c.shift);
+        EXPECT_TRUE(c.before_after(desktop));
+    }
+}
+
+TEST_F(GAME_DESKTOP_TEST, TheCheatSequenceTogglesCheatModeAndUnlocksSpeedsAndTheFogKey)
+{
+    MakeGame();
+    GAME_DESKTOP& desktop = OneDesktop();
+    const char sequence[] = {0x22, 0x13, 0x18, 0x16, 0x14, 0x12};  // G R O U T E
+    const char interrupted[] = {0x22, 0x13, 0x2D, 0x18, 0x16, 0x14, 0x12};
+    Type(interrupted, sizeof interrupted);
+    EXPECT_EQ(CHEAT_MODE, 0) << "a key inside the sequence breaks it";
+    const char late_start[] = {0x2D, 0x22, 0x13, 0x18, 0x16, 0x14, 0x12};
+    Type(late_start, sizeof late_start);
+    EXPECT_EQ(CHEAT_MODE, 1) << "a key before the sequence does not";
+    PressKey(0x04, kAlt);
+    EXPECT_EQ(GAME_SPEED, 5);
+    PressKey(0x07, kAlt);
+    EXPECT_EQ(GAME_SPEED, 100);
+    PressKey(0x2F);
+    EXPECT_EQ(GAME_SPEED, 1) << "V turns any other speed into 1";
+    const uint16_t flags = Flags(desktop);
+    PressKey(0x41);
+    EXPECT_EQ(Flags(desktop) ^ flags, 0x0080);
+    Type(sequence, sizeof sequence);
+    EXPECT_EQ(CHEAT_MODE, 0);
+    Type(sequence + 5, 1);
+    EXPECT_EQ(CHEAT_MODE, 0) << "the last key alone does not count again";
+}
+
+TEST_F(GAME_DESKTOP_TEST, BJumpsBackAndForthBetweenTheLastTwoPlaces)
+{
+    MakeGame(640, 480, 64);
+    GAME_DESKTOP& desktop = OneDesktop();
+    // The centre node as the view shows it after the frame.
+    auto centre = [&] {
+        MapViewsUpdate();
+        desktop.Update();
+        int16_t x = 0;
+        int16_t y = 0;
+        desktop.MainView()->Painter()->CentreNode(x, y);
+        return std::pair<int16_t, int16_t>(x, y);
+    };
+    const auto start = centre();
+    PressKey(0x30);
+    EXPECT_EQ(desktop.PreviousViewX(), -1) << "B before any jump does nothing";
+    EXPECT_EQ(centre(), start);
+    desktop.GoTo(20, 20);
+    const auto first = centre();
+    EXPECT_NE(first, start);
+    desktop.GoTo(40, 30);
+    const auto second = centre();
+    EXPECT_NE(second, first);
+    PressKey(0x30);
+    EXPECT_EQ(centre(), first);
+    PressKey(0x30);
+    EXPECT_EQ(centre(), second);
+}
+
+TEST_F(GAME_DESKTOP_TEST, SplitScreenKeysGoLeftClicksToTheirOwnHalfAndTheKeypadWorksTheRightHalf)
+{
+    MakeGame(1280, 1024);
+    TwoDesktops();
+    ASSERT_EQ(GameDesktopCount(), 2);
+    EXPECT_EQ(GameDesktopAt(1), second_.get());
+    const uint16_t left_flags = Flags(*first_);
+    const uint16_t right_flags = Flags(*second_);
+    PressKey(0x39);  // Space
+    EXPECT_EQ(Flags(*first_) ^ left_flags, 0x0001);
+    EXPECT_EQ(Flags(*second_), right_flags) << "the right half takes no keys";
+    PressKey(0x4F);  // keypad 1
+    EXPECT_EQ(Flags(*second_) ^ right_flags, 0x0001);
+    PressKey(0x50);  // keypad 2
+    EXPECT_EQ(Flags(*second_) ^ right_flags, 0x0401);
+    // A click of mouse 2 lands on the right half's map, one of mouse 1 on
+    // the left's: each moves only its own desktop's clicked node.
+    const MAPPOS left_before = first_->RoadBuilder()->Position();
+    const MAPPOS right_before = second_->RoadBuilder()->Position();
+    Pointer(1, event_left_pressed, 640 + 300, 300, true);
+    const MAPPOS right_after = second_->RoadBuilder()->Position();
+    EXPECT_TRUE(right_after.x != right_before.x || right_after.y != right_before.y);
+    EXPECT_EQ(first_->RoadBuilder()->Position().x, left_before.x);
+    EXPECT_EQ(first_->RoadBuilder()->Position().y, left_before.y);
+    EXPECT_EQ(CurrentPlayer(), 1) << "the right half acts for its player";
+    Pointer(0, event_left_pressed, 300, 300, true);
+    EXPECT_EQ(CurrentPlayer(), 0);
+    EXPECT_EQ(first_->RoadBuilder()->Position().x, right_after.x) << "the same place on the other half";
+    EXPECT_EQ(first_->RoadBuilder()->Position().y, right_after.y);
+
+    PressKey(0x4D);  // keypad 6
+    EXPECT_EQ(Zoom(*second_), 1);
+    EXPECT_EQ(Zoom(*first_), 0);
+}
+
+TEST_F(GAME_DESKTOP_TEST, AClickedNodeOpensTheWindowOfItsOwnBuildingElseThePopup)
+{
+    MakeGame();
+    GAME_DESKTOP& desktop = OneDesktop();
+    uint8_t large = 0;
+    for (uint8_t type = 0; type < building_type::count; ++type)
+        if (BUILDING_TYPES[type].size_class == 4 && type != building_type::headquarters) large = type;
+    ASSERT_NE(large, 0);
+    const uint16_t own = world->PlaceBuilding(10, 10, large, 0);
+    ASSERT_NE(own, 0xFFFF);
+    // Player 1's land on the right: a large building of theirs whose left
+    // neighbour (direction 3) is still player 0's.
+    for (int y = 8; y <= 18; ++y)
+        for (int x = 20; x <= 28; ++x) SetNodeOwner(x, y, 1);
+    UpdateBuildQualityAll();
+    const uint16_t foreign = world->PlaceBuilding(24, 12, large, 1);
+    ASSERT_NE(foreign, 0xFFFF);
+    SetNodeOwner(23, 12, 0);
+
+    struct CASE {
+        const char* what;
+        int16_t x, y;
+        uint16_t expected;
+        uint16_t object;
+    };
+    MAPPOS beside_own(10, 10, MAP_SIZE.width, MAP_SIZE.height);
+    beside_own.Step(3);
+    const CASE cases[] = {
+        {"an own free node", 5, 5, object_class::popup, 0xFFFF},
+        {"an own building", 10, 10, object_class::building, own},
+        {"beside an own large building", static_cast<int16_t>(beside_own.x), static_cast<int16_t>(beside_own.y),
+         object_class::building, own},
+        {"a foreign building", 24, 12, object_class::popup, 0xFFFF},
+        {"an own node beside a foreign large building", 23, 12, object_class::popup, 0xFFFF},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        desktop.RoadBuilder()->Click(c.x, c.y);
+        uint16_t object = 0;
+        EXPECT_EQ(desktop.ObjectUnderCursor(object), c.expected);
+        EXPECT_EQ(object, c.object);
+    }
+}
+
+TEST_F(GAME_DESKTOP_TEST, AClickOpensThePopupAndASecondClickOnTheSameNodeClosesIt)
+{
+    MakeGame();
+    GAME_CONTROL.view_option = 0;  // no fog
+    GAME_DESKTOP& desktop = OneDesktop();
+    MAP_VIEW& view = *desktop.MainView();
+    desktop.MapClick(view, 6, 6);
+    EXPECT_EQ(desktop.PopupState(), object_class::popup);
+    ASSERT_NE(desktop.Popup(), nullptr);
+    EXPECT_NE(desktop.FocusedWindow(), static_cast<GUI_WINDOW*>(&desktop));
+    desktop.MapClick(view, 7, 6);
+    EXPECT_EQ(desktop.PopupState(), object_class::popup) << "another free node keeps the popup, moved";
+    ASSERT_NE(desktop.Popup(), nullptr);
+    desktop.MapClick(view, 7, 6);
+    EXPECT_EQ(desktop.PopupState(), object_class::none);
+    EXPECT_EQ(desktop.Popup(), nullptr);
+    desktop.DeleteClosedWindows();
+}
+
+TEST_F(GAME_DESKTOP_TEST, RemindersComeOnceEachPerPlayPeriod)
+{
+    MakeGame();
+    GAME_CONTROL.slots[0].active = 1;
+    GAME_CONTROL.slots[0].control_type = control_human_mouse_1;
+    MESSAGE_SYSTEM messages;
+    GAME_DESKTOP& desktop = OneDesktop();
+    LAST_SAVE_TIME = 0;
+    SAVE_REMINDER_1 = 0;
+    SAVE_REMINDER_2 = 0;
+    MESSAGE_LIST* list = GetMessageList(0);
+    ASSERT_NE(list, nullptr);
+    GAME_TIME = 14399;
+    desktop.Update();
+    EXPECT_EQ(list->all.Count(), 0u);
+    GAME_TIME = 14400;
+    desktop.Update();
+    desktop.Update();
+    EXPECT_EQ(list->all.Count(), 1u);
+    EXPECT_EQ(desktop.MessageButton()->Number(), 1);
+    GAME_TIME = 28800;
+    desktop.Update();
+    EXPECT_EQ(list->all.Count(), 2u);
+    EXPECT_EQ(desktop.MessageButton()->Number(), 2);
+    EXPECT_EQ(SAVE_REMINDER_1, 1);
+    EXPECT_EQ(SAVE_REMINDER_2, 1);
+    EXPECT_EQ(list->new_message, 0) << "the desktop takes the news";
+    desktop.Update();
+    EXPECT_EQ(list->all.Count(), 2u);
+    LAST_SAVE_TIME = 0;
+    SAVE_REMINDER_1 = 0;
+    SAVE_REMINDER_2 = 0;
+    GAME_TIME = 0;
+}
+
+}  // namespace
