@@ -5,4 +5,7 @@
 
 class RESOURCE_ARCHIVE;
 
+/// How many pictures AddStartMenuPictures adds.
+inline constexpr int START_MENU_PICTURE_COUNT = 2;
+
 void AddStartMenuPictures(RESOURCE_ARCHIVE& archive);
