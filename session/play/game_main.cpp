@@ -31,6 +31,7 @@
 #include "session/startup_options.h"
 #include "ui/desktop/desktop_gui_hooks.h"
 #include "ui/startmenu/start_menu.h"
+#include "ui/windows/register_game_windows.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ int RunGame(int argc, char** argv)
         InstallCampaignProgressHook();
         InstallGameSessionHooks();
         InstallDesktopGuiHooks();
+        RegisterGameWindows();
         ReadMissionProgress();
         ReadSavedResolution();
         CreateViewPatternClip();

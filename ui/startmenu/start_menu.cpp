@@ -27,11 +27,12 @@
 #include "ui/startmenu/player_setup.h"
 #include "ui/startmenu/start_menu_tables.h"
 #include "ui/startmenu/world_chooser.h"
+#include "ui/windows/load_save_window.h"
+#include "ui/windows/save_directory.h"
 #include "world/control/game_control_block.h"
 #include "world/missions/mission_unlocks.h"
 
 uint16_t START_MENU_RESULT = menu_result_none;
-START_MENU_HOOKS START_MENU_UI = {};
 
 namespace {
 
@@ -43,7 +44,6 @@ constexpr int16_t kNoDataBackground = 899;
 constexpr int16_t kWorldTop = 30;
 constexpr int32_t kMenuRemapValue = 224;
 constexpr uint16_t kRemapScaleGrey = 3;
-constexpr uint16_t kLoadSaveNumber = 11639;
 constexpr int16_t kIntroductionSave = 800;
 constexpr const char* kDefaultMap = "data\\maps3\\omap00.wld";
 constexpr const char* kGlobalSettings = "GLOBAL_MAP_SETTINGS";
@@ -277,9 +277,9 @@ void START_MENU::OpenWorldChooser()
 
 void START_MENU::OpenLoadWindow()
 {
-    if (modal_ != nullptr || START_MENU_UI.create_load_window == nullptr) return;
-    modal_ = START_MENU_UI.create_load_window();
-    if (modal_ != nullptr) AddWindow(modal_);
+    if (modal_ != nullptr) return;
+    modal_ = new LOAD_SAVE_WINDOW(*this, load_save_mode::load);
+    AddWindow(modal_);
 }
 
 int START_MENU::HandleEvent(GUI_ELEMENT* sender, uint16_t type, OBJECT* data, intptr_t arg)
@@ -381,7 +381,7 @@ EVENT* START_MENU::KeyEvent(EVENT* event)
 
 intptr_t START_MENU::Command(GUI_ELEMENT* sender, uint16_t command, intptr_t a, intptr_t b)
 {
-    if (command == kLoadSaveNumber) {
+    if (command == load_save_command::load_from_menu) {
         pending_save_ = int16_t(a);
         return 1;
     }
@@ -421,7 +421,7 @@ bool START_MENU::HandleTableCommand(uint16_t command, intptr_t argument)
         SetPage(page_mission);
         return true;
     case 11601: {
-        const int16_t newest = START_MENU_UI.newest_save_number != nullptr ? START_MENU_UI.newest_save_number() : -1;
+        const int16_t newest = int16_t(NewestSaveNumber());
         if (newest == -1) return true;
         pending_save_ = newest;
         LOAD_SAVE_NUMBER = newest;

@@ -47,16 +47,6 @@ enum START_MENU_PAGE : int16_t {
     page_closing = 12,
 };
 
-/// What the menu needs from the playing program above it; a null entry is
-/// skipped (tests, and a program without that part).
-struct START_MENU_HOOKS {
-    /// The newest save number, -1 for none.
-    int16_t (*newest_save_number)();
-    /// A load window that sends 11639 with the chosen save number.
-    GUI_WINDOW* (*create_load_window)();
-};
-extern START_MENU_HOOKS START_MENU_UI;
-
 /// The element under every page that shows its background picture.
 class MENU_BACKGROUND : public GUI_ELEMENT {
 public:
