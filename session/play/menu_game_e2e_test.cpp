@@ -21,9 +21,15 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-/// 2,000 world steps of 7.5 ticks each, from the start of the game.
+/// 2,000 world steps of 7.5 ticks each from the start of the game; 200 in
+/// the sanitizer tree, whose game runs many times slower.
+#ifdef FLAGSTONE_SANITIZED_TREE
+constexpr int kGameSteps = 200;
+#else
+constexpr int kGameSteps = 2000;
+#endif
 constexpr int kGameStart = 400;
-constexpr int kGameEnd = kGameStart + 15000;
+constexpr int kGameEnd = kGameStart + kGameSteps * 15 / 2;
 
 struct KEPT_SHOT {
     const char* file;

@@ -6,11 +6,13 @@
 #include <fstream>
 #include <string>
 
+#include "engine/gfx/ilbm_file.h"
 #include "engine/gui/button.h"
 #include "engine/gui/panel.h"
 #include "engine/gui/text_view.h"
 #include "ui/startmenu/start_menu_test_support.h"
 #include "ui/startmenu/world_chooser.h"
+#include "ui/windows/load_save_window.h"
 
 namespace {
 
@@ -218,6 +220,84 @@ TEST_F(StartMenuTest, TheRemapFileIsWrittenOnlyWhenItDiffers)
     std::ofstream(remap, std::ios::binary) << "stale";
     Open(page_main);
     EXPECT_EQ(ReadHost(remap), written);
+}
+
+}  // namespace
+
+namespace {
+
+int CountWhere(const CLIP& mask, uint8_t value)
+{
+    int count = 0;
+    for (int y = 0; y < mask.Height(); ++y)
+        for (int x = 0; x < mask.Width(); ++x) count += mask.Pixels()[y * mask.Pitch() + x] == value ? 1 : 0;
+    return count;
+}
+
+/// Pixels of `value` in the mask whose picture pixel differs between the two.
+int ChangedWhere(const CLIP& mask, const CLIP& a, const CLIP& b, uint8_t value)
+{
+    int changed = 0;
+    for (int y = 0; y < mask.Height(); ++y) {
+        for (int x = 0; x < mask.Width(); ++x) {
+            if (mask.Pixels()[y * mask.Pitch() + x] != value) continue;
+            changed += a.Pixels()[y * a.Pitch() + x] != b.Pixels()[y * b.Pitch() + x] ? 1 : 0;
+        }
+    }
+    return changed;
+}
+
+TEST_F(StartMenuTest, RegionsNotYetOpenAreGreyedOnTheWorldPicture)
+{
+    START_MENU& opened = Open(page_main);
+    const ILBM_FILE original("gfx\\pics\\world.lbm");
+    const CLIP& mask = *opened.WorldMask();
+    ASSERT_GT(CountWhere(mask, 1), 0);
+    ASSERT_GT(CountWhere(mask, 6), 0);
+    EXPECT_EQ(ChangedWhere(mask, *opened.WorldPicture(), *original.GetClip(), 1), 0) << "the first region is open";
+    EXPECT_GT(ChangedWhere(mask, *opened.WorldPicture(), *original.GetClip(), 6), 0) << "region 5 is not";
+}
+
+TEST_F(StartMenuTest, APressOnTheMapChoosesOnlyOpenRegionsAndStartsTheChosenOne)
+{
+    START_MENU& opened = Open(page_main);
+    opened.Command(nullptr, 12808, 0, 0);
+    ASSERT_EQ(opened.Page(), page_campaign_map);
+    CLIP& mask = *opened.WorldMask();
+    const int left = (640 - opened.WorldPicture()->Width()) / 2;
+    const CAMPAIGN_REGION& australia = CAMPAIGN_TABLE[5];
+    CAMPAIGN_PROGRESS.last_chosen_region = 0;
+    Click(left + australia.marker_x, 30 + australia.marker_y);
+    EXPECT_EQ(CAMPAIGN_PROGRESS.last_chosen_region, 0) << "region 5 is not open yet";
+    CAMPAIGN_PROGRESS.won[7] = 1;  // its predecessor
+    Click(left + australia.marker_x, 30 + australia.marker_y);
+    EXPECT_EQ(CAMPAIGN_PROGRESS.last_chosen_region, 5);
+    // A mask value past the nine regions is no region.
+    mask.Pixels()[(australia.marker_y) * mask.Pitch() + australia.marker_x] = 12;
+    CAMPAIGN_PROGRESS.last_chosen_region = 0;
+    Click(left + australia.marker_x, 30 + australia.marker_y);
+    EXPECT_EQ(CAMPAIGN_PROGRESS.last_chosen_region, 0);
+    CAMPAIGN_PROGRESS.last_chosen_region = 5;
+    ASSERT_NE(opened.GadgetFor(12809), nullptr);
+    opened.Command(nullptr, 12809, 0, 0);
+    EXPECT_EQ(START_MENU_RESULT, menu_result_play);
+    EXPECT_EQ(GAME_CONTROL.game_mode, game_mode_campaign);
+    EXPECT_EQ(GAME_CONTROL.campaign_region, 5);
+    EXPECT_EQ(GAME_CONTROL.slots[0].control_type, control_human_mouse_1);
+    EXPECT_EQ(GAME_CONTROL.alliances[2][3], 1);
+    EXPECT_EQ(GAME_CONTROL.alliances[0][2], 0);
+}
+
+TEST_F(StartMenuTest, TheLoadPageOpensTheLoadWindowAndContinuingNeedsASave)
+{
+    START_MENU& opened = Open(page_main);
+    opened.Command(nullptr, 11601, 0, 0);
+    EXPECT_TRUE(opened.Update()) << "no save to continue";
+    opened.Command(nullptr, 11602, 0, 0);
+    ASSERT_NE(dynamic_cast<LOAD_SAVE_WINDOW*>(opened.ModalWindow()), nullptr);
+    opened.Command(opened.ModalWindow(), 11639, 903, 0);
+    EXPECT_FALSE(opened.Update());
+    EXPECT_EQ(LOAD_SAVE_NUMBER, 903);
 }
 
 }  // namespace
