@@ -305,6 +305,8 @@ int START_MENU::HandleEvent(GUI_ELEMENT* sender, uint16_t type, OBJECT* data, in
         }
         break;
     case gui_event_key:
+        // Only presses turn pages; the release of the same key does not.
+        if ((Key(data).Type() & event_key_pressed) == 0) return 1;
         if (page_ == page_text) {
             if (Key(data).ScanCode() == kEscapeScanCode) {
                 SetPage(page_main);

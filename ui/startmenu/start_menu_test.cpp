@@ -152,6 +152,16 @@ TEST_F(StartMenuTest, TheNinthIntroductionPageReturnsToTheMainPage)
     EXPECT_EQ(opened.Page(), page_main);
 }
 
+TEST_F(StartMenuTest, AKeyTurnsOneIntroductionPageAndEscLeavesThem)
+{
+    START_MENU& opened = Open(page_main);
+    opened.Command(nullptr, 11723, 0, 0);
+    Key(kSpace);
+    EXPECT_EQ(START_MENU::DemoIndex(), 1) << "the release turns no page";
+    Key(kEscape);
+    EXPECT_EQ(opened.Page(), page_main);
+}
+
 TEST_F(StartMenuTest, AMissingIntroductionPageIsSkipped)
 {
     const std::filesystem::path page = HostPath("DATA/ONLINE/DEMO0001.ENG");

@@ -53,9 +53,11 @@ protected:
         menu->Update();
         return *menu;
     }
+    /// A key pressed and released.
     void Key(uint8_t scan_code)
     {
         EventManager()->Broadcast(new KEY_EVENT(event_key_pressed, scan_code, 0));
+        EventManager()->Broadcast(new KEY_EVENT(event_key_released, scan_code, 0));
     }
     void Click(int x, int y)
     {
