@@ -23,6 +23,7 @@
 #include "session/mission_script.h"
 #include "session/screen_utilities.h"
 #include "ui/startmenu/credits_parade.h"
+#include "ui/startmenu/menu_rect.h"
 #include "ui/startmenu/player_setup.h"
 #include "ui/startmenu/start_menu.h"
 #include "ui/startmenu/start_menu_tables.h"
@@ -85,9 +86,7 @@ void START_MENU::StartCredits()
 void START_MENU::BuildCreditsPage()
 {
     if (parade_ == nullptr) {
-        RECT strip;
-        strip.Set(0, kParadeTop, rect_.w, kParadeHeight);
-        parade_ = new CREDITS_PARADE(strip, int32_t(TickCount()));
+        parade_ = new CREDITS_PARADE(MenuRect(0, kParadeTop, rect_.w, kParadeHeight), int32_t(TickCount()));
         AddChild(parade_);
     }
     ShowCreditsStep();
@@ -105,9 +104,7 @@ void START_MENU::ShowCreditsStep()
     if (sprite != -1 && credits_sprites_ != nullptr && uint32_t(sprite) < credits_sprites_->Count()) {
         BOB* picture = dynamic_cast<BOB*>(credits_sprites_->GetPtr(uint32_t(sprite)));
         if (picture != nullptr) {
-            RECT panel;
-            panel.Set(380, 60, 200, 260);
-            credits_sprite_panel_ = new SPRITE_LABEL(panel, picture, 0, 0);
+            credits_sprite_panel_ = new SPRITE_LABEL(MenuRect(380, 60, 200, 260), picture, 0, 0);
             AddChild(credits_sprite_panel_);
         }
     }

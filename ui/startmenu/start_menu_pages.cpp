@@ -13,6 +13,7 @@
 #include "engine/gui/text_view.h"
 #include "session/campaign_progress.h"
 #include "session/saved_resolution.h"
+#include "ui/startmenu/menu_rect.h"
 #include "ui/startmenu/player_setup.h"
 #include "ui/startmenu/start_menu.h"
 #include "ui/startmenu/start_menu_tables.h"
@@ -34,27 +35,20 @@ constexpr uint16_t kPlayerControlCommand = 11690;
 constexpr uint8_t kPs2MouseType = 4;
 constexpr uint8_t kPs2Port = 100;
 
-RECT At(int x, int y, int w, int h)
-{
-    RECT rect;
-    rect.Set(int16_t(x), int16_t(y), int16_t(w), int16_t(h));
-    return rect;
-}
-
 GUI_ELEMENT* Label(int x, int y, int w, int h, int32_t text, uint16_t style = kPlainStyle)
 {
-    return new TEXT_LABEL(At(x, y, w, h), text, style, 0);
+    return new TEXT_LABEL(MenuRect(x, y, w, h), text, style, 0);
 }
 
 GUI_ELEMENT* FormattedLabel(int x, int y, int w, int h, const char* text, uint16_t style = kPlainStyle)
 {
-    return new STRING_LABEL(At(x, y, w, h), text, style, 0);
+    return new STRING_LABEL(MenuRect(x, y, w, h), text, style, 0);
 }
 
 BUTTON* Button(int x, int y, int w, int h, int32_t text, uint16_t command, uint16_t style = kMenuStyle,
                int32_t tooltip = -1)
 {
-    return new TEXT_BUTTON(At(x, y, w, h), text, style, command, tooltip);
+    return new TEXT_BUTTON(MenuRect(x, y, w, h), text, style, command, tooltip);
 }
 
 /// The next control type a player row offers: first mouse, second mouse,
@@ -160,7 +154,7 @@ void START_MENU::BuildFreeGamePage()
 
     Add(Label(40, 320, 170, 20, 357));
     std::snprintf(line, sizeof line, "'%s'", control.map_title);
-    Add(new STRING_BUTTON(At(40, 340, 170, 20), line, kPlainStyle, 11610, 357));
+    Add(new STRING_BUTTON(MenuRect(40, 340, 170, 20), line, kPlainStyle, 11610, 357));
     Add(Label(40, 360, 170, 20, 429));
     Add(Button(40, 380, 170, 20, 430 + control.team_mode, 11726, kPlainStyle, 357));
     Add(Label(230, 320, 170, 20, 384));
@@ -182,15 +176,15 @@ void START_MENU::BuildPlayerRow(int n)
     char line[64];
     std::snprintf(line, sizeof line, GetText(349), n + 1);
     Add(FormattedLabel(50, y, 100, 20, line));
-    Add(new COLOUR_BOX(At(30, y, 20, 20), uint8_t(129 + 4 * n)));
+    Add(new COLOUR_BOX(MenuRect(30, y, 20, 20), uint8_t(129 + 4 * n)));
     const bool active = slot.active != 0;
-    Add(new PICTURE_BUTTON(At(155, y, 40, 20), active ? "io014" : "io022", kPlainStyle,
+    Add(new PICTURE_BUTTON(MenuRect(155, y, 40, 20), active ? "io014" : "io022", kPlainStyle,
                            uint16_t(kPlayerActiveCommand + n), -1));
     if (!active) return;
     Add(Button(230, y, 130, 20, kCharacterNames + slot.character, uint16_t(kPlayerCharacterCommand + n),
                kPlainStyle));
     BOB* portrait = static_cast<BOB*>(portraits_[slot.character % CHARACTER_COUNT]);
-    Add(new SPRITE_LABEL(At(n % 2 == 0 ? 375 : 385, y - 14, 36, 47), portrait, 0, 0));
+    Add(new SPRITE_LABEL(MenuRect(n % 2 == 0 ? 375 : 385, y - 14, 36, 47), portrait, 0, 0));
     if (n < kSecondMouseRows) {
         Add(Button(440, y, 100, 20, kControlTypeNames + slot.control_type, uint16_t(kPlayerControlCommand + n),
                    kPlainStyle));

@@ -13,6 +13,7 @@
 #include "engine/gui/panel.h"
 #include "engine/gui/scroll_bar.h"
 #include "platform/dos/dos_services.h"
+#include "ui/startmenu/menu_rect.h"
 #include "world/map/world_file.h"
 
 namespace {
@@ -31,13 +32,6 @@ constexpr uint16_t kNormalStyle = 0;
 constexpr uint16_t kCancelStyle = 1;
 constexpr uint16_t kInfoStyle = 1;
 constexpr uint8_t kOrdinaryFiles = 0;
-
-RECT At(int x, int y, int w, int h)
-{
-    RECT rect;
-    rect.Set(int16_t(x), int16_t(y), int16_t(w), int16_t(h));
-    return rect;
-}
 
 /// A header text as a string: at most its field, even when not ended in it.
 std::string HeaderText(const char (&field)[MAP_HEADER_TEXT_BYTES])
@@ -113,13 +107,13 @@ void FillFileList(FILE_LIST_BOX& list, const char* pattern, const char* folder)
 
 WORLD_CHOOSER::WORLD_CHOOSER(const RECT& screen)
 {
-    const RECT rect = At(screen.x + (screen.w - kWidth) / 2, screen.y + (screen.h - kHeight) / 2, kWidth, kHeight);
+    const RECT rect = MenuRect(screen.x + (screen.w - kWidth) / 2, screen.y + (screen.h - kHeight) / 2, kWidth, kHeight);
     DIALOG_WINDOW::Init(rect, kTitleText, 0, nullptr);
     SetSource(1);
-    AddChild(new TEXT_BUTTON(At(114, 133, 83, 30), kOkText, kNormalStyle, chooser_ok, -1));
-    AddChild(new TEXT_BUTTON(At(114, 165, 83, 30), kCancelText, kCancelStyle, chooser_cancel, -1));
+    AddChild(new TEXT_BUTTON(MenuRect(114, 133, 83, 30), kOkText, kNormalStyle, chooser_ok, -1));
+    AddChild(new TEXT_BUTTON(MenuRect(114, 165, 83, 30), kCancelText, kCancelStyle, chooser_cancel, -1));
     for (int n = 0; n < 3; ++n) {
-        info_[n] = new STRING_LABEL(At(16, 197 + 15 * n, 190, 20), "---", kInfoStyle, 0);
+        info_[n] = new STRING_LABEL(MenuRect(16, 197 + 15 * n, 190, 20), "---", kInfoStyle, 0);
         AddChild(info_[n]);
     }
     const std::string path = SelectedPath();
@@ -132,10 +126,10 @@ void WORLD_CHOOSER::SetSource(int source)
     if (list_ != nullptr) DeleteChild(list_);
     if (scroll_bar_ != nullptr) DeleteChild(scroll_bar_);
     list_ = new FILE_LIST_BOX();
-    list_->Init(At(16, 25, 74, 172));
+    list_->Init(MenuRect(16, 25, 74, 172));
     FillFileList(*list_, from.pattern, from.folder);
     AddChild(list_);
-    scroll_bar_ = new SCROLL_BAR(At(94, 25, 16, 172), 0, list_->Count(), kVisibleLines,
+    scroll_bar_ = new SCROLL_BAR(MenuRect(94, 25, 16, 172), 0, list_->Count(), kVisibleLines,
                                  list_->GetFirstVisibleAddress());
     AddChild(scroll_bar_);
     InvalidateAll();
