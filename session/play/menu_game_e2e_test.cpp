@@ -21,10 +21,10 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-/// 2,000 world steps of 7.5 ticks each from the start of the game; 200 in
+/// 2,000 world steps of 7.5 ticks each from the start of the game; 100 in
 /// the sanitizer tree, whose game runs many times slower.
 #ifdef FLAGSTONE_SANITIZED_TREE
-constexpr int kGameSteps = 200;
+constexpr int kGameSteps = 100;
 #else
 constexpr int kGameSteps = 2000;
 #endif
@@ -99,6 +99,7 @@ TEST(MenuGameEndToEnd, AFreeGameFromTheMenuPlaysAndReturnsToTheMenu)
 
     EXPECT_EQ(run.exit_code, 1) << run.output;
     EXPECT_EQ(run.output.find("ERROR"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("runtime error"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Mouse port: PS2 mouse detected.\n"), std::string::npos) << run.output;
 
     const std::filesystem::path kept_folder = std::filesystem::path(FLAGSTONE_SOURCE_DIR) / "session/play";

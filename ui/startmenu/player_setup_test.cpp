@@ -37,7 +37,7 @@ TEST_F(PlayerSetupTest, AFreshHeadersCharactersBecomeDistinct)
     SetSlots({{true, 0, 0}, {true, 2, 1}, {true, 2, 2}, {true, 2, 3}, {true, 2, 4}, {true, 2, 5}, {true, 2, 6}});
     AssignCharacters();
     const uint8_t expected[7] = {0, 7, 8, 9, 10, 11, 1};
-    for (int n = 0; n < 7; ++n) EXPECT_EQ(GAME_CONTROL.slots[n].character, expected[n]) << "slot " << n;
+    for (int n = 0; n < 7; ++n) EXPECT_EQ(+GAME_CONTROL.slots[n].character, expected[n]) << "slot " << n;
 }
 
 TEST_F(PlayerSetupTest, NextFreeCharacterWrapsAndIgnoresInactiveSlots)
@@ -68,7 +68,7 @@ TEST_F(PlayerSetupTest, ValidatePlayersByTheHumansPresent)
         SetSlots(c.slots);
         EXPECT_EQ(ValidatePlayers(false), c.valid);
         EXPECT_EQ(ValidatePlayers(true), c.valid);
-        EXPECT_EQ(GAME_CONTROL.slots[1].control_type, c.slot_1_type_after_convert);
+        EXPECT_EQ(+GAME_CONTROL.slots[1].control_type, c.slot_1_type_after_convert);
     }
 }
 
@@ -76,14 +76,14 @@ TEST_F(PlayerSetupTest, HumansMoveToTheFirstTwoSlots)
 {
     SetSlots({{true, 2, 4}, {true, 2, 5}, {false, 0, 6}, {true, 1, 7}, {true, 0, 8}});
     OrderHumanSlots();
-    EXPECT_EQ(GAME_CONTROL.slots[0].control_type, control_human_mouse_1);
-    EXPECT_EQ(GAME_CONTROL.slots[0].character, 8);
-    EXPECT_EQ(GAME_CONTROL.slots[1].control_type, control_human_mouse_2);
-    EXPECT_EQ(GAME_CONTROL.slots[1].character, 7);
+    EXPECT_EQ(+GAME_CONTROL.slots[0].control_type, control_human_mouse_1);
+    EXPECT_EQ(+GAME_CONTROL.slots[0].character, 8);
+    EXPECT_EQ(+GAME_CONTROL.slots[1].control_type, control_human_mouse_2);
+    EXPECT_EQ(+GAME_CONTROL.slots[1].character, 7);
     // The computers that stood there took the humans' places.
-    EXPECT_EQ(GAME_CONTROL.slots[3].character, 5);
-    EXPECT_EQ(GAME_CONTROL.slots[4].character, 4);
-    EXPECT_EQ(GAME_CONTROL.slots[2].active, 0);
+    EXPECT_EQ(+GAME_CONTROL.slots[3].character, 5);
+    EXPECT_EQ(+GAME_CONTROL.slots[4].character, 4);
+    EXPECT_EQ(+GAME_CONTROL.slots[2].active, 0);
 }
 
 TEST_F(PlayerSetupTest, TheMemoryEstimateCountsNationsOnceAndCanGoNegative)
@@ -130,25 +130,25 @@ TEST_F(PlayerSetupTest, PreparingAFreeGameSetsTheStartWordsAndAlliances)
     GAME_CONTROL.map_width = 96;
     GAME_CONTROL.map_height = 64;
     ASSERT_TRUE(PrepareFreeGame());
-    EXPECT_EQ(GAME_CONTROL.game_mode, game_mode_free);
-    EXPECT_EQ(GAME_CONTROL.mission_sprite_list, 1);
-    EXPECT_EQ(GAME_CONTROL.mission_text_number, -1);
-    EXPECT_EQ(GAME_CONTROL.result_pending, 0);
-    EXPECT_EQ(GAME_CONTROL.computer_barriers[3].radius, 0);
-    EXPECT_EQ(GAME_CONTROL.autosave_slot, 10u);
+    EXPECT_EQ(+GAME_CONTROL.game_mode, game_mode_free);
+    EXPECT_EQ(+GAME_CONTROL.mission_sprite_list, 1);
+    EXPECT_EQ(+GAME_CONTROL.mission_text_number, -1);
+    EXPECT_EQ(+GAME_CONTROL.result_pending, 0);
+    EXPECT_EQ(+GAME_CONTROL.computer_barriers[3].radius, 0);
+    EXPECT_EQ(+GAME_CONTROL.autosave_slot, 10u);
     // The second-mouse human became the first-mouse one in slot 0.
-    EXPECT_EQ(GAME_CONTROL.slots[0].control_type, control_human_mouse_1);
-    EXPECT_EQ(GAME_CONTROL.slots[0].character, 7);
+    EXPECT_EQ(+GAME_CONTROL.slots[0].control_type, control_human_mouse_1);
+    EXPECT_EQ(+GAME_CONTROL.slots[0].character, 7);
     // Humans against computers.
-    EXPECT_EQ(GAME_CONTROL.alliances[1][2], 1);
-    EXPECT_EQ(GAME_CONTROL.alliances[0][1], 0);
+    EXPECT_EQ(+GAME_CONTROL.alliances[1][2], 1);
+    EXPECT_EQ(+GAME_CONTROL.alliances[0][1], 0);
     EXPECT_EQ(MAP_CURSOR.width, 96);
     EXPECT_EQ(MAP_CURSOR.height, 64);
 
     SetSlots({{true, 2, 0}});
     GAME_CONTROL.game_mode = game_mode_mission;
     EXPECT_FALSE(PrepareFreeGame());
-    EXPECT_EQ(GAME_CONTROL.game_mode, game_mode_mission);
+    EXPECT_EQ(+GAME_CONTROL.game_mode, game_mode_mission);
 }
 
 }  // namespace

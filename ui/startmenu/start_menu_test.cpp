@@ -180,7 +180,7 @@ TEST_F(StartMenuTest, AChosenWorldIsReadAndAFreeGameStartsOnIt)
     START_MENU& opened = Open(page_main);
     opened.Command(nullptr, 11603, 0, 0);
     ASSERT_EQ(opened.Page(), page_free_game);
-    EXPECT_EQ(GAME_CONTROL.map_width, 64);
+    EXPECT_EQ(+GAME_CONTROL.map_width, 64);
     opened.Command(nullptr, 11610, 0, 0);
     ASSERT_EQ(opened.Page(), page_world_chooser);
     WORLD_CHOOSER* chooser = dynamic_cast<WORLD_CHOOSER*>(opened.ModalWindow());
@@ -194,11 +194,11 @@ TEST_F(StartMenuTest, AChosenWorldIsReadAndAFreeGameStartsOnIt)
     opened.Command(chooser, gui_command_remove_window, 0, 0);
     EXPECT_EQ(opened.ModalWindow(), nullptr);
     EXPECT_EQ(opened.Page(), page_free_game);
-    EXPECT_EQ(GAME_CONTROL.map_width, 96);
+    EXPECT_EQ(+GAME_CONTROL.map_width, 96);
     ASSERT_NE(opened.GadgetFor(11609), nullptr);
     opened.Command(nullptr, 11609, 0, 0);
     EXPECT_EQ(START_MENU_RESULT, menu_result_play);
-    EXPECT_EQ(GAME_CONTROL.game_mode, game_mode_free);
+    EXPECT_EQ(+GAME_CONTROL.game_mode, game_mode_free);
     EXPECT_FALSE(opened.Update());
 }
 
@@ -291,11 +291,11 @@ TEST_F(StartMenuTest, APressOnTheMapChoosesOnlyOpenRegionsAndStartsTheChosenOne)
     ASSERT_NE(opened.GadgetFor(12809), nullptr);
     opened.Command(nullptr, 12809, 0, 0);
     EXPECT_EQ(START_MENU_RESULT, menu_result_play);
-    EXPECT_EQ(GAME_CONTROL.game_mode, game_mode_campaign);
-    EXPECT_EQ(GAME_CONTROL.campaign_region, 5);
-    EXPECT_EQ(GAME_CONTROL.slots[0].control_type, control_human_mouse_1);
-    EXPECT_EQ(GAME_CONTROL.alliances[2][3], 1);
-    EXPECT_EQ(GAME_CONTROL.alliances[0][2], 0);
+    EXPECT_EQ(+GAME_CONTROL.game_mode, game_mode_campaign);
+    EXPECT_EQ(+GAME_CONTROL.campaign_region, 5);
+    EXPECT_EQ(+GAME_CONTROL.slots[0].control_type, control_human_mouse_1);
+    EXPECT_EQ(+GAME_CONTROL.alliances[2][3], 1);
+    EXPECT_EQ(+GAME_CONTROL.alliances[0][2], 0);
 }
 
 TEST_F(StartMenuTest, TheLoadPageOpensTheLoadWindowAndContinuingNeedsASave)

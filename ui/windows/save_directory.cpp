@@ -104,12 +104,12 @@ int NewestSaveNumber()
 
 int AutosaveSlot()
 {
-    return static_cast<int>(std::min<uint32_t>(GAME_CONTROL.autosave_slot, AUTOSAVE_SLOT));
+    return static_cast<int>(std::min<uint32_t>(uint32_t(GAME_CONTROL.autosave_slot), AUTOSAVE_SLOT));
 }
 
 int AutosaveIntervalIndex()
 {
-    return static_cast<int>(std::min<uint32_t>(GAME_CONTROL.autosave_interval, AUTOSAVE_INTERVAL_COUNT - 1));
+    return static_cast<int>(std::min<uint32_t>(uint32_t(GAME_CONTROL.autosave_interval), AUTOSAVE_INTERVAL_COUNT - 1));
 }
 
 uint8_t RunningHumanPlayers()
