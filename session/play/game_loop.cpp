@@ -2,6 +2,7 @@
 #include "session/play/game_loop.h"
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "engine/core/random.h"
