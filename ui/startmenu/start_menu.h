@@ -83,6 +83,7 @@ public:
     GUI_ELEMENT* GadgetFor(uint16_t command);
     uint16_t CreditsStep() const { return credits_step_; }
     TEXT_VIEW* TextPage() const { return text_page_; }
+    CREDITS_PARADE* Parade() const { return parade_; }
     CLIP* WorldPicture() const;
     CLIP* WorldMask() const;
     const uint8_t* MissionUnlocks() const { return unlocks_; }

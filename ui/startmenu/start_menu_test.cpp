@@ -10,6 +10,7 @@
 #include "engine/gui/button.h"
 #include "engine/gui/panel.h"
 #include "engine/gui/text_view.h"
+#include "ui/startmenu/credits_parade.h"
 #include "ui/startmenu/start_menu_test_support.h"
 #include "ui/startmenu/world_chooser.h"
 #include "ui/windows/load_save_window.h"
@@ -308,6 +309,33 @@ TEST_F(StartMenuTest, TheLoadPageOpensTheLoadWindowAndContinuingNeedsASave)
     opened.Command(opened.ModalWindow(), 11639, 903, 0);
     EXPECT_FALSE(opened.Update());
     EXPECT_EQ(LOAD_SAVE_NUMBER, 903);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartMenuTest, TheCreditsShowTheirFirstPageOverTheParadeAndAKeyEndsThem)
+{
+    START_MENU& opened = Open(page_main);
+    opened.Command(nullptr, 11606, 0, 0);
+    ASSERT_EQ(opened.Page(), page_credits);
+    EXPECT_EQ(opened.CreditsStep(), 0);
+    ASSERT_NE(opened.TextPage(), nullptr);
+    EXPECT_NE(std::string(opened.TextPage()->Line(0)).find("FLAGSTONE"), std::string::npos);
+    EXPECT_EQ(opened.Parade()->Walker(0).y, 30);
+    EXPECT_EQ(opened.Parade()->Walker(399).y, 30 + 399 * 130 / 400);
+    for (int n = 0; n < CREDITS_PARADE::walker_count; ++n) {
+        const PARADE_WALKER& walker = opened.Parade()->Walker(n);
+        ASSERT_LE(walker.delay, 8000);
+        ASSERT_GE(walker.speed, 192);
+        ASSERT_LE(walker.speed, 320);
+        ASSERT_EQ(walker.colour % 4, 0);
+    }
+    Key(kSpace);
+    EXPECT_EQ(opened.Page(), page_main);
+    EXPECT_EQ(opened.Parade(), nullptr);
+    EXPECT_EQ(opened.TextPage(), nullptr);
 }
 
 }  // namespace
