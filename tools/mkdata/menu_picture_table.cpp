@@ -9,13 +9,11 @@ namespace {
 constexpr uint8_t kBlue = uint8_t(ART_RAMP::blue);
 constexpr uint8_t kRed = uint8_t(ART_RAMP::roof);
 constexpr uint8_t kViolet = uint8_t(ART_RAMP::cloth_violet);
-constexpr uint8_t kGrey = uint8_t(ART_RAMP::grey);
 constexpr uint8_t kGrass = uint8_t(ART_RAMP::grass);
 constexpr uint8_t kLush = uint8_t(ART_RAMP::lush);
 constexpr uint8_t kSteppe = uint8_t(ART_RAMP::steppe);
 constexpr uint8_t kSnow = uint8_t(ART_RAMP::snow);
 constexpr uint8_t kSand = uint8_t(ART_RAMP::sand);
-constexpr uint8_t kEarth = uint8_t(ART_RAMP::earth);
 
 /// The text pages' panel: the view is the screen less 20 pixels a side.
 constexpr CALM_AREA kTextPanel = {12, 12, 616, 456};
@@ -41,8 +39,6 @@ const MENU_PICTURE_LOOK MENU_PICTURE_LOOKS[] = {
     // Mission results: the last mission, or another.
     {895, kRed, kLush, 300, 61, nullptr, nullptr, {{32, 412, 576, 56}, {}, {}}},
     {896, kBlue, kGrass, 300, 67, nullptr, nullptr, {{32, 412, 576, 56}, {}, {}}},
-    // The plain picture of text pages and of "NODAT".
-    {899, kGrey, kEarth, 240, 71, nullptr, nullptr, {kTextPanel, {}, {}}},
     // The campaign map: the world picture covers (40, 30, 560, 320).
     {990, kViolet, kGrass, 330, 73, nullptr, nullptr, {{36, 26, 568, 328}, {}, {}}},
     // The title pages, English and German.

@@ -1,6 +1,7 @@
 // The start menu's backgrounds: landscapes in the temperate palette, each
 // with calm, darker panels where its page puts labels and buttons, the
-// title pictures with the game's name, and the credits background.
+// title pictures with the game's name, and the credits background. Picture
+// 899, shared with the loading pictures, is made with those.
 #pragma once
 
 #include <cstdint>
