@@ -48,7 +48,7 @@ data: play-programs
 
 # The game plays the data set's CD tracks from its virtual CD drive.
 play: data
-	cd $(DATA)/game && PLATFORM_CDAUDIO="$(CURDIR)/$(DATA)/cdaudio" ../../../$(RELEASE)/session/game $(GAME_ARGS)
+	cd $(DATA)/game && PLATFORM_CDAUDIO="$(CURDIR)/$(DATA)/cdaudio" ../../../$(RELEASE)/session/play/game $(GAME_ARGS)
 
 # Every effect, every song as the game plays it and the CD tracks as WAV files
 # in build/release/sounds, with a line each of what was measured.

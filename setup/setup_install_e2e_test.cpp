@@ -66,10 +66,17 @@ class SetupInstall : public ::testing::Test {
                       "/setup/setup' 'C:\\BACK.TXT' 2>&1");
   }
 
+  // The game from its title page to the main page, out with Esc and
+  // through the closing texts.
   COMMAND_RESULT Game(const fs::path& folder, const std::string& environment) {
+    const fs::path script = data_.path() / "leave_game.txt";
+    std::ofstream(script) << "at 20 key down SPACE\nat 22 key up SPACE\nat 40 key down ESC\nat 42 key up ESC\n"
+                             "at 60 mouse 300 300\nat 62 button left down\nat 64 button left up\n"
+                             "at 70 button left down\nat 72 button left up\nat 80 button left down\n"
+                             "at 82 button left up\nat 2000 quit\nat 2040 quit\n";
     return RunCommand("cd '" + folder.string() + "' && env PLATFORM_FRONTEND=null PLATFORM_MEMORY=64M " +
-                      environment + " '" FLAGSTONE_BINARY_DIR "/session/game' heap_max_size=2000000 " +
-                      "HEAP_MIN_SIZE=0 2>&1");
+                      "PLATFORM_SCRIPT='" + script.string() + "' " + environment + " '" FLAGSTONE_BINARY_DIR
+                      "/session/play/game' heap_max_size=4000000 HEAP_MIN_SIZE=0 2>&1");
   }
 
   std::string HandBack() const { return ReadFile(c_ / "BACK.TXT"); }

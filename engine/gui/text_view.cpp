@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr uint8_t text_colour = 1;
 constexpr int16_t wide_line_gap = 3;
 constexpr uint16_t viewer_frame_flags = 11;
 constexpr int16_t button_size = 30;
@@ -164,7 +163,7 @@ void TEXT_VIEW::Draw(CLIP& surface, const RECT& clip)
     TEXT_WRITER writer(&area, font);
     writer.SetFixedWidth(cell_width);
     if ((flags_ & text_view_wide_lines) != 0) writer.SetLineGap(wide_line_gap);
-    font->SetColour(text_colour);
+    font->SetColour(text_colour_);
     writer.SetLeftMargin(r.x);
     writer.SetPos(r.x, r.y);
     for (int i = top_; i < count_; ++i) {

@@ -42,6 +42,9 @@ public:
     void SetTop(int top);
     /// Frees all lines and redraws.
     void Clear();
+    /// The colour the lines are written in (1 unless set).
+    void SetTextColour(uint8_t colour) { text_colour_ = colour; }
+    uint8_t TextColour() const { return text_colour_; }
 
     int16_t Count() const { return count_; }
     int16_t Top() const { return top_; }
@@ -60,6 +63,7 @@ private:
     char* lines_[max_lines] = {};
     uint8_t iconified_ = 0;
     int16_t flags_ = 0;
+    uint8_t text_colour_ = 1;
 };
 
 /// The commands of the viewer's buttons.

@@ -17,6 +17,8 @@
 #include "tools/mkdata/landscape/landscape_lists.h"
 #include "tools/mkdata/loading_pictures.h"
 #include "tools/mkdata/manifest.h"
+#include "tools/mkdata/menu_pictures.h"
+#include "tools/mkdata/menu_text_pages.h"
 #include "tools/mkdata/nation/mission_list.h"
 #include "tools/mkdata/nation/nation_lists.h"
 #include "tools/mkdata/missions/campaign_pictures.h"
@@ -104,6 +106,11 @@ void MakeDataSet(const DATA_SET_ROOTS& roots, GROUP_TIMINGS& timings, GROUP_RUN 
              MakeGameTextTables();
          }},
         {"sounds", 1, [&] { WriteSoundFiles(roots.game); }},
+        {"start menu", 2,
+         [&] {
+             WriteMenuPictures(roots.game);
+             WriteMenuTextPages(roots.game);
+         }},
         {"missions", 1, [] { MakeMissionFiles(); }},
         {"campaign pictures", 2, [] { MakeCampaignPictures(); }},
     };

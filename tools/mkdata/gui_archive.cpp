@@ -8,8 +8,10 @@
 #include "engine/gfx/resource_archive.h"
 #include "engine/gfx/simple_bob.h"
 #include "tools/mkdata/button_face_art.h"
+#include "tools/mkdata/economy_window_art.h"
 #include "tools/mkdata/gui_icons.h"
 #include "tools/mkdata/owned_object.h"
+#include "tools/mkdata/start_menu_art.h"
 
 namespace {
 
@@ -52,6 +54,8 @@ void MakeGuiArchiveAt(const char* base_name)
     }
     for (size_t i = 0; i < GUI_ICONS_COUNT; ++i) AddIcon(*archive, GUI_ICONS[i]);
     for (size_t i = 0; i < GAME_WINDOW_ICONS_COUNT; ++i) AddIcon(*archive, GAME_WINDOW_ICONS[i]);
+    AddEconomyWindowArt(*archive);
+    AddStartMenuPictures(*archive);
     archive->Close();
 }
 

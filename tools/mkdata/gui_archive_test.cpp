@@ -18,7 +18,9 @@
 #include "engine/gfx/simple_bob.h"
 #include "tools/mkdata/button_face_art.h"
 #include "tools/mkdata/climate_palette.h"
+#include "tools/mkdata/economy_window_art.h"
 #include "tools/mkdata/gui_icons.h"
+#include "tools/mkdata/start_menu_art.h"
 #include "tools/mkdata/owned_object.h"
 #include "tools/mkdata/palette_layout.h"
 
@@ -121,7 +123,8 @@ TEST_F(GuiArchiveTest, EveryPictureIsFetchedWithItsClassAndSize)
 {
     MakeGuiArchive();
     const OWNED<RESOURCE_ARCHIVE> archive(new RESOURCE_ARCHIVE("data\\io\\io", false));
-    EXPECT_EQ(archive->Count(), int32_t(8 + 4 + GUI_ICONS_COUNT + GAME_WINDOW_ICONS_COUNT));
+    EXPECT_EQ(archive->Count(), int32_t(8 + 4 + GUI_ICONS_COUNT + GAME_WINDOW_ICONS_COUNT +
+                                        EconomyWindowArtNames().size() + START_MENU_PICTURE_COUNT));
 
     const char* const faces[] = {"back_00", "back_01", "back_02", "back_03", "back_04", "back_05", "back_06", "back_07"};
     for (const char* name : faces) {

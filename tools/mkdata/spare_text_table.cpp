@@ -283,11 +283,6 @@ const TEXT_ROW SPARE_TEXT_ROWS[] = {
     {381, "Menu item 381", "Men\x81punkt 381", kLabel, kFont0, kTooltipLine, ""},
     {388, "Menu item 388", "Men\x81punkt 388", kLabel, kFont0, kTooltipLine, ""},
     // Beside the free-game settings.
-    {413, "Game setting 413", "Spielwert 413", kLabel, kFont0, kTooltipLine, ""},
-    {414, "Game setting 414", "Spielwert 414", kLabel, kFont0, kTooltipLine, ""},
-    {415, "Game setting 415", "Spielwert 415", kLabel, kFont0, kTooltipLine, ""},
-    {416, "Game setting 416", "Spielwert 416", kLabel, kFont0, kTooltipLine, ""},
-    {417, "Game setting 417", "Spielwert 417", kLabel, kFont0, kTooltipLine, ""},
     {433, "Game setting 433", "Spielwert 433", kLabel, kFont0, kTooltipLine, ""},
     {434, "Game setting 434", "Spielwert 434", kLabel, kFont0, kTooltipLine, ""},
     {435, "Game setting 435", "Spielwert 435", kLabel, kFont0, kTooltipLine, ""},

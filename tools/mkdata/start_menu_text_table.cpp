@@ -41,6 +41,12 @@ const TEXT_ROW START_MENU_TEXT_ROWS[] = {
     {410, "Practice game", "\x9A" "bungsspiel", kLabel, kFont0, kMenuButton, ""},
     {411, "Start the campaign", "Feldzug beginnen", kLabel, kFont0, kMenuButton, ""},
     {412, "Introduction", "Einf\x81hrung", kLabel, kFont0, kMenuButton, ""},
+    // The main page's second column and the campaign map's start button.
+    {413, "Free game", "Freies Spiel", kLabel, kFont0, kMenuButton, ""},
+    {414, "Campaign map", "Feldzugskarte", kLabel, kFont0, kMenuButton, ""},
+    {415, "Single missions", "Einzelne Eins\x84tze", kLabel, kFont0, kMenuButton, ""},
+    {416, "Credits", "Mitwirkende", kLabel, kFont0, kMenuButton, ""},
+    {417, "Start the region", "Gebiet beginnen", kLabel, kFont0, kMenuButton, ""},
     // Free-game page.
     {348, "Free game", "Freies Spiel", kLabel, kFont1, kHeading, ""},
     {349, "Player %d", "Spieler %d", kLabel, kFont0, 100, "%d"},

@@ -1,15 +1,13 @@
 // Figures: ships, animals and the players' people, drawn between the node
 // they stand on and the one they come from while they walk.
-#include <cstdio>
-
 #include "engine/core/random.h"
 #include "engine/gfx/bob.h"
 #include "engine/gfx/map_layers.h"
-#include "engine/gui/gui_texts.h"
 #include "session/resources/resource_set.h"
 #include "ui/landscape/figure_tables.h"
 #include "ui/landscape/object_drawing.h"
 #include "ui/landscape/object_painters.h"
+#include "ui/landscape/ship_name.h"
 #include "world/data_layout.h"
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
@@ -38,9 +36,6 @@ constexpr uint16_t ship_sound = 27;
 constexpr uint16_t paddle_sound = 34;
 constexpr uint8_t expedition_flag_colour = 156;
 constexpr uint8_t ship_name_colour = 132;
-constexpr int32_t ship_name_text = 65736;
-constexpr uint16_t named_ships = 39;
-constexpr uint16_t ship_number_offset = 37;
 constexpr int height_pixels = 5;
 
 RANDOM figure_random(0xB0A7);
@@ -86,10 +81,7 @@ void PaintShip(uint16_t index, const FIGURE& figure, uint8_t d, CLIP& target, in
                     y + mast.y + 4, expedition_flag_colour);
     if ((OBJECT_PAINT.view_flags & OBJECT_PAINT.ship_name_flag) != 0) {
         char name[80];
-        if (ship.number < named_ships)
-            std::snprintf(name, sizeof name, "%s", GetText(ship_name_text + ship.number));
-        else
-            std::snprintf(name, sizeof name, "%s %d", GetText(ship_name_text), ship.number - ship_number_offset);
+        ShipName(ship.number, name, sizeof name);
         PaintLabel(target, x, y, ship_name_colour, name);
     }
 }

@@ -12,3 +12,7 @@ struct WARE_CELL {
 
 /// The top-left corner of cell n, relative to the grid's origin.
 WARE_CELL WareCellPosition(int n);
+
+/// The jobs in the order the people cells show them.
+inline constexpr int PEOPLE_CELLS = 30;
+extern const uint8_t PEOPLE_DISPLAY_ORDER[PEOPLE_CELLS];

@@ -1,9 +1,10 @@
 // Runs the game program itself and checks what its start-up prints and how
-// it ends, in a game directory made by the data tool and in one without
-// data.
+// it ends, in a game directory made by the data tool (leaving through the
+// start menu's closing texts) and in one without data.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "test_support/mkdata_run_test_support.h"
@@ -20,6 +21,19 @@ COMMAND_RESULT RunGame(const std::filesystem::path& directory, const std::string
                       game.string() + "' " + arguments + " 2>&1");
 }
 
+/// An input script that goes from the title page to the main page, leaves it
+/// with Esc and clicks through the three closing texts.
+std::filesystem::path LeavingScript(const std::filesystem::path& folder)
+{
+    const std::filesystem::path script = folder / "leave.txt";
+    std::ofstream(script) << "at 20 key down SPACE\nat 22 key up SPACE\nat 40 key down ESC\nat 42 key up ESC\n"
+                             "at 60 mouse 300 300\n"
+                             "at 62 button left down\nat 64 button left up\nat 70 button left down\n"
+                             "at 72 button left up\nat 80 button left down\nat 82 button left up\n"
+                             "at 2000 quit\nat 2040 quit\n";
+    return script;
+}
+
 const std::string kMouseLines =
     "Mouse driver: Version  8.20.\n"
     "Mouse type: PS2.\n"
@@ -34,17 +48,18 @@ std::string HeapLines(const std::string& heap_lines)
     return lines;
 }
 
-TEST(GameStartup, OpensTheGeneratedDataSetsResourcesAndStopsHonestly)
+TEST(GameStartup, OpensTheGeneratedDataSetsResourcesAndLeavesThroughTheClosingTexts)
 {
     TEMP_FOLDER out;
     const COMMAND_RESULT made = CopyDataSet(out);
     ASSERT_EQ(made.exit_code, 0) << made.output;
 
-    const COMMAND_RESULT run = RunGame(out.path() / "game", "PLATFORM_MEMORY=64M", "heap_max_size=2000000 HEAP_MIN_SIZE=0");
+    const COMMAND_RESULT run =
+        RunGame(out.path() / "game", "PLATFORM_MEMORY=64M PLATFORM_SCRIPT='" + LeavingScript(out.path()).string() + "'",
+                "heap_max_size=4000000 HEAP_MIN_SIZE=0");
     EXPECT_EQ(run.exit_code, 1) << run.output;
-    std::string expected = HeapLines("2000000 bytes for game heap allocated.\nStarting 8MB-mode!\n");
+    std::string expected = HeapLines("4000000 bytes for game heap allocated.\nStarting 8MB-mode!\n");
     expected.append(kMouseLines);
-    expected.append("Flagstone: the rest of the game is not built yet.\n");
     EXPECT_EQ(run.output, expected);
 }
 
@@ -53,12 +68,14 @@ TEST(GameStartup, ACdFolderOrAMissingOneChangesNothingThatThePlayerSees)
     TEMP_FOLDER out;
     const COMMAND_RESULT made = CopyDataSet(out);
     ASSERT_EQ(made.exit_code, 0) << made.output;
-    std::string expected = HeapLines("2000000 bytes for game heap allocated.\nStarting 8MB-mode!\n");
+    std::string expected = HeapLines("4000000 bytes for game heap allocated.\nStarting 8MB-mode!\n");
     expected.append(kMouseLines);
-    expected.append("Flagstone: the rest of the game is not built yet.\n");
+    const std::string script = LeavingScript(out.path()).string();
     for (const std::string& folder : {(out.path() / "cdaudio").string(), std::string("/nonexistent/cdaudio")}) {
-        const COMMAND_RESULT run = RunGame(out.path() / "game", "PLATFORM_MEMORY=64M PLATFORM_CDAUDIO='" + folder + "'",
-                                           "heap_max_size=2000000 HEAP_MIN_SIZE=0");
+        const COMMAND_RESULT run =
+            RunGame(out.path() / "game",
+                    "PLATFORM_MEMORY=64M PLATFORM_SCRIPT='" + script + "' PLATFORM_CDAUDIO='" + folder + "'",
+                    "heap_max_size=4000000 HEAP_MIN_SIZE=0");
         EXPECT_EQ(run.exit_code, 1) << folder << run.output;
         EXPECT_EQ(run.output, expected) << folder;
     }
@@ -73,7 +90,6 @@ TEST(GameStartup, WithoutTheEngineArchiveTheStartUpEndsThroughTheOuterHandler)
     expected_start.append(kMouseLines);
     EXPECT_EQ(run.output.rfind(expected_start, 0), 0u) << run.output;
     EXPECT_NE(run.output.find("OUTER MAIN LOOP ERROR: "), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("not built yet"), std::string::npos) << run.output;
 }
 
 TEST(GameStartup, TooLittleMemoryEndsThroughTheSystemError)

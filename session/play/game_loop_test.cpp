@@ -1,0 +1,130 @@
+#include "session/play/game_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+#include "engine/core/random.h"
+#include "session/map_game_test_fixture.h"
+#include "session/world_container.h"
+#include "ui/startmenu/start_menu.h"
+#include "world/map/build_quality.h"
+#include "world/territory/node_territory.h"
+
+namespace {
+
+TEST(FrameSteps, OneStepPerSevenAndAHalfTicksAtMostEight)
+{
+    struct CASE {
+        uint32_t now;
+        uint32_t last;
+        uint16_t steps;
+    };
+    const CASE cases[] = {
+        {500, 0, 1},        // the very first frame
+        {1007, 1000, 0},    // 7 ticks: 56 / 60
+        {1008, 1000, 1},    // 8 ticks
+        {1015, 1000, 2},    // 15 ticks: 120 / 60
+        {1059, 1000, 7},    // 59 ticks: 472 / 60
+        {1060, 1000, 8},    // 60 ticks
+        {5000, 1000, 8},    // a long pause in drawing
+        {990, 1000, 0},     // a clock that went back
+    };
+    for (const CASE& c : cases) EXPECT_EQ(StepsForFrame(c.now, c.last), c.steps) << c.now << " after " << c.last;
+}
+
+TEST(FrameSteps, AboveSpeedFiveOneStepIsAskedForWhateverIsDue)
+{
+    EXPECT_EQ(StepsToRun(5, 5), 5);
+    EXPECT_EQ(StepsToRun(3, 6), 1);
+    EXPECT_EQ(StepsToRun(8, 10), 1);
+}
+
+TEST(ExitCodes, LeavingFromTheMenuGivesTwoEveryOtherEndOne)
+{
+    EXPECT_EQ(ExitCodeOf(menu_result_leave), 2);
+    EXPECT_EQ(ExitCodeOf(menu_result_closing_done), 1);
+    EXPECT_EQ(ExitCodeOf(menu_result_play), 1);
+    EXPECT_EQ(ExitCodeOf(menu_result_none), 1);
+}
+
+class GameLoopTest : public MAP_GAME_TEST {
+protected:
+    void SetUp() override
+    {
+        MAP_GAME_TEST::SetUp();
+        LAST_STEP_TICK = 0;
+    }
+    void TearDown() override
+    {
+        container_.reset();
+        LAST_STEP_TICK = 0;
+        MAP_GAME_TEST::TearDown();
+    }
+    void StartWorld()
+    {
+        WriteMeadowMap("isle.wld", 48, 48, [] {});
+        container_ = std::make_unique<WORLD_CONTAINER>();
+        UpdateBuildQualityAll();
+    }
+    std::unique_ptr<WORLD_CONTAINER> container_;
+};
+
+TEST_F(GameLoopTest, TheWorldCatchesUpWithTheClockAndFollowsItWhilePaused)
+{
+    StartWorld();
+    GAME_SPEED = 2;
+    EXPECT_EQ(AdvanceWorld(100, nullptr, *container_), 1) << "the first frame takes one step";
+    EXPECT_EQ(GAME_TIME, 2u);
+    EXPECT_EQ(AdvanceWorld(107, nullptr, *container_), 0);
+    EXPECT_EQ(LAST_STEP_TICK, 100u) << "the time keeps accumulating";
+    EXPECT_EQ(AdvanceWorld(115, nullptr, *container_), 2);
+    EXPECT_EQ(GAME_TIME, 6u);
+    EXPECT_EQ(LAST_STEP_TICK, 115u);
+    GAME_PAUSED = 1;
+    EXPECT_EQ(AdvanceWorld(400, nullptr, *container_), 0);
+    EXPECT_EQ(LAST_STEP_TICK, 400u);
+    GAME_PAUSED = 0;
+    EXPECT_EQ(AdvanceWorld(404, nullptr, *container_), 0) << "no burst after a pause";
+    EXPECT_EQ(GAME_TIME, 6u);
+    GAME_SPEED = 6;
+    EXPECT_EQ(AdvanceWorld(464, nullptr, *container_), 1);
+    EXPECT_EQ(GAME_TIME, 12u);
+}
+
+TEST_F(GameLoopTest, FixedPositionsGoToTheActiveSlotsInOrderAndExtraSlotsGetNone)
+{
+    StartWorld();
+    for (HQ_POSITION& position : GAME_CONTROL.hq_positions) position = {CONTROL_NO_POSITION, CONTROL_NO_POSITION};
+    GAME_CONTROL.hq_positions[1] = {10, 10};
+    GAME_CONTROL.hq_positions[3] = {34, 12};
+    GAME_CONTROL.hq_positions[6] = {20, 34};
+    GAME_CONTROL.hq_positions[7] = {38, 38};  // nobody's, never dealt
+    for (int n = 0; n < CONTROL_PLAYERS; ++n) GAME_CONTROL.slots[n].active = 0;
+    for (int n : {0, 2, 4, 5}) GAME_CONTROL.slots[n].active = 1;
+    GAME_CONTROL.fixed_positions = 1;
+    RANDOM random(99);
+    EXPECT_EQ(PlaceFreeGameHeadquarters(random), 3);
+    EXPECT_EQ(GetNodeOwner(10, 10), 0);
+    EXPECT_EQ(GetNodeOwner(34, 12), 2);
+    EXPECT_EQ(GetNodeOwner(20, 34), 4);
+    EXPECT_NE(GetNodeOwner(38, 38), 5) << "the fourth active slot has no position";
+}
+
+TEST_F(GameLoopTest, ShuffledPositionsAreEachDealtOnce)
+{
+    StartWorld();
+    for (HQ_POSITION& position : GAME_CONTROL.hq_positions) position = {CONTROL_NO_POSITION, CONTROL_NO_POSITION};
+    const HQ_POSITION defined[3] = {{10, 10}, {34, 12}, {20, 34}};
+    for (int n = 0; n < 3; ++n) GAME_CONTROL.hq_positions[n] = defined[n];
+    for (int n = 0; n < CONTROL_PLAYERS; ++n) GAME_CONTROL.slots[n].active = n < 3 ? 1 : 0;
+    GAME_CONTROL.fixed_positions = 0;
+    RANDOM random(7);
+    EXPECT_EQ(PlaceFreeGameHeadquarters(random), 3);
+    std::set<int> owners;
+    for (const HQ_POSITION& at : defined) owners.insert(GetNodeOwner(at.x, at.y));
+    EXPECT_EQ(owners, (std::set<int>{0, 1, 2}));
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include "tools/mkdata/economy_window_art.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "tools/mkdata/art_colours.h"
+#include "tools/mkdata/gui_icons.h"
+#include "world/control/game_control_block.h"
+
+namespace {
+
+int CountColour(const PIXEL_ART& art, uint8_t colour)
+{
+    int n = 0;
+    for (uint8_t pixel : art.Pixels()) n += pixel == colour ? 1 : 0;
+    return n;
+}
+
+TEST(EconomyWindowArtTest, EveryIconIsANewNumberWhoseLabelIsDrawnOutlinedInItsColour)
+{
+    std::set<uint16_t> taken;
+    for (size_t i = 0; i < GUI_ICONS_COUNT; ++i) taken.insert(GUI_ICONS[i].number);
+    for (size_t i = 0; i < ECONOMY_WINDOW_ICONS_COUNT; ++i) {
+        const LABEL_ICON& icon = ECONOMY_WINDOW_ICONS[i];
+        SCOPED_TRACE(icon.number);
+        EXPECT_TRUE(taken.insert(icon.number).second) << "drawn twice";
+        const PIXEL_ART art = DrawLabelIcon(icon);
+        EXPECT_EQ(art.Width(), LABEL_ICON_WIDTH);
+        EXPECT_EQ(art.Height(), LABEL_ICON_HEIGHT);
+        EXPECT_GE(CountColour(art, DesignColour(icon.colour)), 8);
+        EXPECT_GT(CountColour(art, art_colour::black), 0);
+        // The label keeps off the edge, so its black outline closes round it.
+        const uint8_t colour = DesignColour(icon.colour);
+        for (int y = 0; y < art.Height(); ++y) {
+            EXPECT_NE(art.At(0, y), colour);
+            EXPECT_NE(art.At(LABEL_ICON_WIDTH - 1, y), colour);
+        }
+        for (int x = 0; x < art.Width(); ++x) {
+            EXPECT_NE(art.At(x, 0), colour);
+            EXPECT_NE(art.At(x, LABEL_ICON_HEIGHT - 1), colour);
+        }
+    }
+}
+
+TEST(EconomyWindowArtTest, LowerAndRaiseAndTheArrowsDiffer)
+{
+    const PIXEL_ART minus = DrawLabelIcon(LABEL_ICON{0, "-", 'W'});
+    const PIXEL_ART plus = DrawLabelIcon(LABEL_ICON{0, "+", 'W'});
+    const PIXEL_ART up = DrawLabelIcon(LABEL_ICON{0, "^", 'W'});
+    const PIXEL_ART down = DrawLabelIcon(LABEL_ICON{0, "v", 'W'});
+    EXPECT_NE(minus.Pixels(), plus.Pixels());
+    EXPECT_NE(up.Pixels(), down.Pixels());
+    EXPECT_EQ(up.MirroredY().Pixels(), down.Pixels());
+}
+
+TEST(EconomyWindowArtTest, ALabelOfALetterTheFontLacksOrOfThreeLettersIsRefused)
+{
+    EXPECT_ANY_THROW(DrawLabelIcon(LABEL_ICON{0, "Q", 'W'}));
+    EXPECT_ANY_THROW(DrawLabelIcon(LABEL_ICON{0, "ABC", 'W'}));
+    EXPECT_ANY_THROW(DrawLabelIcon(LABEL_ICON{0, "", 'W'}));
+}
+
+TEST(EconomyWindowArtTest, EveryCharacterHasAPortraitOfThePanelSize)
+{
+    const std::vector<std::string> names = EconomyWindowArtNames();
+    const std::set<std::string> present(names.begin(), names.end());
+    EXPECT_EQ(present.size(), names.size());
+    for (const CHARACTER_RECORD& character : CHARACTER_TABLE) {
+        char name[11] = {};
+        std::memcpy(name, character.portrait, sizeof character.portrait);
+        EXPECT_EQ(present.count(name), 1u) << name;
+    }
+    for (const char* name : {"cast_01", "cast_14", "iobob_00"}) EXPECT_EQ(present.count(name), 1u) << name;
+    const PIXEL_ART first = DrawPortrait(18);
+    EXPECT_EQ(first.Width(), PORTRAIT_WIDTH);
+    EXPECT_EQ(first.Height(), PORTRAIT_HEIGHT);
+    EXPECT_NE(first.Pixels(), DrawPortrait(19).Pixels());
+}
+
+}  // namespace

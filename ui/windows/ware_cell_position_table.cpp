@@ -1,0 +1,5 @@
+#include "ui/windows/ware_cell_position.h"
+
+const uint8_t PEOPLE_DISPLAY_ORDER[PEOPLE_CELLS] = {
+    0, 19, 20, 1, 3, 5, 2, 6, 4, 7, 13, 14, 8, 9, 10, 12, 11, 15, 18, 16, 17, 28, 21, 27, 29, 22, 23, 24, 25, 26,
+};
