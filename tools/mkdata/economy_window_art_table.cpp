@@ -1,9 +1,9 @@
 #include "tools/mkdata/economy_window_art.h"
 
 const LABEL_ICON ECONOMY_WINDOW_ICONS[] = {
-    // Message categories: all, economy, geology, military, general; the
-    // mission text again.
-    {2, "E", 'y'}, {10, "G", 'o'}, {12, "M", 'r'}, {61, "T", 'y'}, {171, "?", 'c'}, {172, "*", 'W'},
+    // Message categories (002 and 012 are the action popup's): geology,
+    // general, all; the mission text again.
+    {10, "G", 'o'}, {61, "T", 'y'}, {171, "?", 'c'}, {172, "*", 'W'},
     // Distribution tabs.
     {62, "F", 'g'}, {63, "C", 'd'}, {64, "I", 'c'}, {72, "W", 'o'}, {73, "B", 'y'}, {74, "S", 'W'},
     // Inventory mode, list navigation, delete, the tools' ware group.
@@ -13,8 +13,9 @@ const LABEL_ICON ECONOMY_WINDOW_ICONS[] = {
     {101, "-", 'r'}, {102, "+", 'g'}, {103, "-", 'r'}, {104, "+", 'g'}, {105, "-", 'r'}, {106, "+", 'g'},
     {107, "-", 'r'}, {108, "+", 'g'}, {109, "-", 'r'}, {110, "+", 'g'}, {111, "-", 'r'}, {112, "+", 'g'},
     {191, "-", 'r'}, {192, "+", 'g'},
-    // Distribution rows and the twelve tools: raise even, lower odd.
-    {120, "+", 'g'}, {121, "-", 'r'}, {122, "+", 'g'}, {123, "-", 'r'}, {124, "+", 'g'}, {125, "-", 'r'},
+    // The twelve tools (the distribution rows' 120 and 121 are the
+    // popup's): raise even, lower odd.
+    {122, "+", 'g'}, {123, "-", 'r'}, {124, "+", 'g'}, {125, "-", 'r'},
     {126, "+", 'g'}, {127, "-", 'r'}, {128, "+", 'g'}, {129, "-", 'r'}, {130, "+", 'g'}, {131, "-", 'r'},
     {132, "+", 'g'}, {133, "-", 'r'}, {134, "+", 'g'}, {135, "-", 'r'}, {136, "+", 'g'}, {137, "-", 'r'},
     {138, "+", 'g'}, {139, "-", 'r'}, {140, "+", 'g'}, {141, "-", 'r'}, {142, "+", 'g'}, {143, "-", 'r'},
