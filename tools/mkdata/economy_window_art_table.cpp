@@ -2,12 +2,13 @@
 
 const LABEL_ICON ECONOMY_WINDOW_ICONS[] = {
     // Message categories (002 and 012 are the action popup's): geology,
-    // general, all; the mission text again.
-    {10, "G", 'o'}, {61, "T", 'y'}, {171, "?", 'c'}, {172, "*", 'W'},
+    // general, all. The mission text again (061), the inventory's mode
+    // (066) and help (207) are the other game windows' icons.
+    {10, "G", 'o'}, {171, "?", 'c'}, {172, "*", 'W'},
     // Distribution tabs.
     {62, "F", 'g'}, {63, "C", 'd'}, {64, "I", 'c'}, {72, "W", 'o'}, {73, "B", 'y'}, {74, "S", 'W'},
-    // Inventory mode, list navigation, delete, the tools' ware group.
-    {66, "WP", 'y'}, {84, "|<", 'W'}, {85, "<", 'W'}, {86, ">", 'W'}, {87, ">|", 'W'}, {88, "X", 'r'},
+    // List navigation, delete, the tools' ware group.
+    {84, "|<", 'W'}, {85, "<", 'W'}, {86, ">", 'W'}, {87, ">|", 'W'}, {88, "X", 'r'},
     {93, "T", 'c'},
     // Player parameters: lower and raise per row.
     {101, "-", 'r'}, {102, "+", 'g'}, {103, "-", 'r'}, {104, "+", 'g'}, {105, "-", 'r'}, {106, "+", 'g'},
@@ -24,11 +25,10 @@ const LABEL_ICON ECONOMY_WINDOW_ICONS[] = {
     {149, "L", 'g'}, {150, "B", 'y'}, {151, "P", 'o'}, {152, "W", 'c'}, {153, "S", 'r'}, {154, "G", 'y'},
     {155, "%", 'W'}, {199, "D", 'r'},
     // Save, the ship's harbour, the expedition's six directions, found a
-    // harbour, a type not yet allowed, reset, stop, to the top and bottom,
-    // help.
+    // harbour, a type not yet allowed, reset, stop, to the top and bottom.
     {156, "S", 'c'}, {160, "H", 'y'}, {167, "^", 'W'}, {168, "/", 'W'}, {163, "\\", 'W'}, {164, "v", 'W'},
     {165, ",", 'W'}, {166, "`", 'W'}, {169, "F", 'g'}, {170, "?", 'd'}, {173, "R", 'o'}, {195, "X", 'y'},
-    {197, "^^", 'W'}, {198, "vv", 'W'}, {207, "?", 'y'},
+    {197, "^^", 'W'}, {198, "vv", 'W'},
 };
 const size_t ECONOMY_WINDOW_ICONS_COUNT = sizeof ECONOMY_WINDOW_ICONS / sizeof ECONOMY_WINDOW_ICONS[0];
 
