@@ -63,6 +63,9 @@ public:
     void GetAbstractFile(char* text_38);
     void GetBibliographyFile(char* text_38);
     uint16_t TrackCount() const;
+    /// The first and last track of the disc's table (TrackCount() tracks).
+    uint16_t FirstTrack() const { return first_track_; }
+    uint16_t LastTrack() const { return last_track_; }
     bool IsAudioTrack(uint16_t track);
     /// Seconds of an audio track, rounded up; 0 for any other.
     uint32_t TrackSeconds(uint16_t track);

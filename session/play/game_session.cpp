@@ -142,10 +142,14 @@ void GAME_SESSION::BuildDesktops()
         desktop_1_ = new GAME_DESKTOP(area_left, 0);
         desktop_2_ = new GAME_DESKTOP(area_right, second_mouse);
         ResetSecondMouse();
-        SoundStop();
-        SoundStart();
-        SoundMusicOn();
-        MusicRestore();
+        // The sound restarts after the serial port's reset, but only when it
+        // was running: a game without sound stays quiet.
+        if ((SoundFlags() & sound_installed) != 0) {
+            SoundStop();
+            SoundStart();
+            SoundMusicOn();
+            MusicRestore();
+        }
         desktop_2_->SetEventMask(right_desktop_event_mask);
     }
 

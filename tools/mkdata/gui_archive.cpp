@@ -52,6 +52,7 @@ void MakeGuiArchiveAt(const char* base_name)
         AddClip(*archive, DrawBevelSource(style), name);
     }
     for (size_t i = 0; i < GUI_ICONS_COUNT; ++i) AddIcon(*archive, GUI_ICONS[i]);
+    for (size_t i = 0; i < GAME_WINDOW_ICONS_COUNT; ++i) AddIcon(*archive, GAME_WINDOW_ICONS[i]);
     AddEconomyWindowArt(*archive);
     archive->Close();
 }

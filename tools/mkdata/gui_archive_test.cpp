@@ -122,7 +122,8 @@ TEST_F(GuiArchiveTest, EveryPictureIsFetchedWithItsClassAndSize)
 {
     MakeGuiArchive();
     const OWNED<RESOURCE_ARCHIVE> archive(new RESOURCE_ARCHIVE("data\\io\\io", false));
-    EXPECT_EQ(archive->Count(), int32_t(8 + 4 + GUI_ICONS_COUNT + EconomyWindowArtNames().size()));
+    EXPECT_EQ(archive->Count(),
+              int32_t(8 + 4 + GUI_ICONS_COUNT + GAME_WINDOW_ICONS_COUNT + EconomyWindowArtNames().size()));
 
     const char* const faces[] = {"back_00", "back_01", "back_02", "back_03", "back_04", "back_05", "back_06", "back_07"};
     for (const char* name : faces) {
@@ -200,6 +201,33 @@ TEST_F(GuiArchiveTest, IconNumbersAreDistinctAndRising)
     }
     EXPECT_EQ(GuiIconName(7), "iocon_007");
     EXPECT_EQ(GuiIconName(201), "iocon_201");
+}
+
+TEST_F(GuiArchiveTest, TheGameWindowIconsAreDistinctFromTheOthersAndFitTheirButtons)
+{
+    MakeGuiArchive();
+    const OWNED<RESOURCE_ARCHIVE> archive(new RESOURCE_ARCHIVE("data\\io\\io", false));
+    std::set<uint16_t> seen;
+    for (size_t i = 0; i < GUI_ICONS_COUNT; ++i) seen.insert(GUI_ICONS[i].number);
+    for (size_t i = 0; i < GAME_WINDOW_ICONS_COUNT; ++i) {
+        const GUI_ICON& icon = GAME_WINDOW_ICONS[i];
+        SCOPED_TRACE(icon.number);
+        EXPECT_TRUE(seen.insert(icon.number).second) << "drawn twice";
+        if (i > 0) {
+            EXPECT_LT(GAME_WINDOW_ICONS[i - 1].number, icon.number);
+        }
+        // The store cell's flag markers share a 28-pixel cell with a ware;
+        // the banner spans the options window; every other icon sits on a
+        // button of at least 30 x 32 (the building window's help button).
+        const ICON_LIMIT limit = icon.number == 203 || icon.number == 204 ? ICON_LIMIT{icon.number, 8, 8}
+                                 : icon.number == 12                      ? ICON_LIMIT{icon.number, 222, 16}
+                                                                          : ICON_LIMIT{icon.number, 26, 28};
+        auto* sprite = static_cast<SIMPLE_BOB*>(archive->GetOfClass(GuiIconName(icon.number).c_str(), class_id_simple_bob));
+        EXPECT_LE(sprite->Width(), limit.width);
+        EXPECT_LE(sprite->Height(), limit.height);
+        EXPECT_EQ(sprite->HotX(), sprite->Width() / 2);
+        archive->Release(sprite);
+    }
 }
 
 TEST_F(GuiArchiveTest, FacesKeepTheButtonTextLegible)

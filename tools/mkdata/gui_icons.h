@@ -18,3 +18,8 @@ struct GUI_ICON {
 extern const GUI_ICON GUI_ICONS[];
 extern const size_t GUI_ICONS_COUNT;
 
+/// The icons of the game's building, menu, options, load and save and quit
+/// windows (a table of their own, numbers apart from GUI_ICONS).
+extern const GUI_ICON GAME_WINDOW_ICONS[];
+extern const size_t GAME_WINDOW_ICONS_COUNT;
+

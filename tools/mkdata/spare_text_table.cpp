@@ -316,7 +316,6 @@ const TEXT_ROW SPARE_TEXT_ROWS[] = {
     {508, "Military value 508", "Milit\x84rwert 508", kLabel, kFont0, kTooltipLine, ""},
     {509, "Military value 509", "Milit\x84rwert 509", kLabel, kFont0, kTooltipLine, ""},
     // Beside the autosave intervals.
-    {561, "Save option 561", "Speicheroption 561", kLabel, kFont0, kTooltipLine, ""},
     {562, "Save option 562", "Speicheroption 562", kLabel, kFont0, kTooltipLine, ""},
     {563, "Save option 563", "Speicheroption 563", kLabel, kFont0, kTooltipLine, ""},
     {564, "Save option 564", "Speicheroption 564", kLabel, kFont0, kTooltipLine, ""},

@@ -67,6 +67,7 @@ const TEXT_ROW WINDOW_TEXT_ROWS[] = {
     {558, "30'", "30'", kLabel, kFont0, 40, ""},
     {559, "60'", "60'", kLabel, kFont0, 40, ""},
     {560, "120'", "120'", kLabel, kFont0, 40, ""},
+    {561, "The game was not saved", "Nicht gespeichert", kLabel, kFont0, 200, ""},
     // Audio tracks and quitting.
     {190, "Quit the game?", "Spiel beenden?", kTitle, kFont0, 200, ""},
     {198, "Give up this mission?", "Einsatz aufgeben?", kTitle, kFont0, 200, ""},

@@ -504,9 +504,11 @@ void ACTION_POPUP::Run(uint16_t command)
         break;
     case geologist:
     case scout:
-        if (WORLD_PTRS.requests != nullptr)
-            WORLD_PTRS.requests->CreateWorkerRequest(GetFlagAt(x_, y_), command == geologist ? GEOLOGIST_JOB : SCOUT_JOB,
-                                                     REQUEST_POOL::purpose_worker, REQUEST_POOL::origin_player);
+        if (WORLD_PTRS.requests != nullptr) {
+            const uint8_t job = command == geologist ? GEOLOGIST_JOB : SCOUT_JOB;
+            WORLD_PTRS.requests->CreateWorkerRequest(GetFlagAt(x_, y_), job, REQUEST_POOL::purpose_worker,
+                                                     REQUEST_POOL::origin_player);
+        }
         break;
     case labels:
         if (MAP_VIEW* view = desktop_.MainView(); view != nullptr && view->Painter() != nullptr) {

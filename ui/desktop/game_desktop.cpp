@@ -249,10 +249,11 @@ intptr_t GAME_DESKTOP::Command(GUI_ELEMENT* sender, uint16_t command, intptr_t a
 EVENT* GAME_DESKTOP::MouseEvent(EVENT* event)
 {
     MakeCurrent();
-    if ((event->Type() & event_pointer_moved) != 0 && main_view_ != nullptr) {
-        // The view follows the pointer even under windows; it wants the
-        // position in desktop coordinates, as the desktop's own routing
-        // hands it on.
+    // The view follows the pointer even under windows. While the desktop
+    // itself has the focus its own routing hands the move to the view, which
+    // must not get it twice (a drag would scroll double).
+    if ((event->Type() & event_pointer_moved) != 0 && main_view_ != nullptr && focused_ != this) {
+        // In desktop coordinates, as the desktop's routing gives it.
         POINTER_EVENT* pointer = static_cast<POINTER_EVENT*>(event);
         pointer->MovePosition(static_cast<int16_t>(-screen_offset_), 0);
         main_view_->HandleEvent(this, gui_event_moved, event, 0);

@@ -226,6 +226,28 @@ TEST_F(GAME_DESKTOP_TEST, AClickOpensThePopupAndASecondClickOnTheSameNodeClosesI
     desktop.DeleteClosedWindows();
 }
 
+TEST_F(GAME_DESKTOP_TEST, ADragOnTheMapReachesTheViewOnlyThroughTheDesktopsRouting)
+{
+    MakeGame(640, 480, 64);
+    GAME_DESKTOP& desktop = OneDesktop();
+    MAP_VIEW& view = *desktop.MainView();
+    const int32_t x = view.ScrollX();
+    const int32_t y = view.ScrollY();
+    SystemMouseAt(0, 300, 200);
+    EventManager()->Broadcast(new POINTER_EVENT(0));
+    SystemMouse(0)->Feed(false, true, 0, 0);
+    EventManager()->Broadcast(new POINTER_EVENT(0));
+    SystemMouse(0)->Feed(false, true, 12, 7);
+    POINTER_EVENT* drag = new POINTER_EVENT(0);
+    ASSERT_EQ(drag->Dx(), 12);
+    ASSERT_NE(drag->Type() & event_pointer_moved, 0);
+    EventManager()->Broadcast(drag);
+    // The toolkit's routing hands a move to a child that is both captured
+    // and under the pointer twice; the desktop adds no third delivery.
+    EXPECT_EQ(view.ScrollX(), x + 2 * 12);
+    EXPECT_EQ(view.ScrollY(), y + 2 * 7);
+}
+
 TEST_F(GAME_DESKTOP_TEST, RemindersComeOnceEachPerPlayPeriod)
 {
     MakeGame();

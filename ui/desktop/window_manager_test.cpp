@@ -70,6 +70,30 @@ GUI_WINDOW* MakeMissionBox(GAME_DESKTOP& desktop, int32_t, int32_t, int32_t)
     return new MISSION_BOX(desktop);
 }
 
+class DEMOLISH_BOX : public DIALOG_WINDOW, public DESKTOP_WINDOW_ROLE {
+public:
+    explicit DEMOLISH_BOX(GAME_DESKTOP& desktop)
+    {
+        RECT rect{0, 0, kWindowW, kWindowH};
+        Init(desktop.CentreRect(rect), 102, 0, nullptr);
+    }
+    bool Busy() const override { return busy; }
+    static inline bool busy = false;
+};
+
+GUI_WINDOW* MakeDemolishBox(GAME_DESKTOP& desktop, int32_t, int32_t, int32_t)
+{
+    return new DEMOLISH_BOX(desktop);
+}
+
+int building_windows_made = 0;
+
+GUI_WINDOW* MakeBuildingWindow(GAME_DESKTOP& desktop, uint16_t)
+{
+    ++building_windows_made;
+    return PlainWindow(desktop);
+}
+
 class WINDOW_MANAGER_TEST : public DESKTOP_TEST {
 protected:
     void SetUp() override
@@ -182,6 +206,36 @@ TEST_F(WINDOW_MANAGER_TEST, AMissionTextClosesEverythingPausesAndKeepsOtherWindo
     ResumeGame();
     EXPECT_EQ(GAME_PAUSED, 0);
     EXPECT_EQ(desktop.PauseLabel(), nullptr);
+}
+
+TEST_F(WINDOW_MANAGER_TEST, ABuildingHasOneWindowWhichClosesWithItAndTakesAnIdleDemolishWindowAlong)
+{
+    MakeGame();
+    GAME_DESKTOP& desktop = OneDesktop();
+    RegisterBuildingWindowMaker(&MakeBuildingWindow);
+    RegisterWindowMaker(window_kind::demolish, &MakeDemolishBox);
+    building_windows_made = 0;
+    desktop.OpenBuildingWindow(5);
+    desktop.OpenBuildingWindow(6);
+    ASSERT_EQ(desktop.Windows().Count(), 2u);
+    GUI_WINDOW* fifth = static_cast<GUI_WINDOW*>(desktop.Windows().Last());
+    fifth->Command(&desktop, gui_command_iconify, 0, 0);
+    desktop.OpenBuildingWindow(5);
+    EXPECT_EQ(building_windows_made, 2) << "an open building window is restored, not made again";
+    EXPECT_FALSE(fifth->IsIconified());
+
+    DEMOLISH_BOX::busy = true;
+    ASSERT_EQ(desktop.CreateWindow(window_kind::demolish, 6, 0, 0), 1);
+    desktop.CloseWindowsOfObject(5);
+    desktop.DeleteClosedWindows();
+    EXPECT_EQ(desktop.Windows().Count(), 2u) << "building 5's window went; the busy demolish window stays";
+    EXPECT_NE(desktop.FindWindow(window_kind::demolish), nullptr);
+    DEMOLISH_BOX::busy = false;
+    desktop.CloseWindowsOfObject(6);
+    desktop.DeleteClosedWindows();
+    EXPECT_EQ(desktop.Windows().Count(), 0u);
+    desktop.OpenBuildingWindow(5);
+    EXPECT_EQ(building_windows_made, 3) << "a closed building window is made anew";
 }
 
 TEST_F(WINDOW_MANAGER_TEST, F1AndF2SwapTheLoadAndSaveWindows)

@@ -18,6 +18,7 @@
 #include "session/resources/resource_set.h"
 #include "session/resources/resource_test_support.h"
 #include "ui/landscape/landscape_painter.h"
+#include "ui/landscape/painter_suite_test_support.h"
 #include "world/data_layout.h"
 #include "world/economy/anim_program.h"
 #include "world/economy/building_types.h"
@@ -28,7 +29,6 @@
 #include "world/shipping/shipping.h"
 #include "world/territory/node_territory.h"
 #include "world/transport/node_figures.h"
-#include "world/transport/transport_test_fixture.h"
 
 namespace {
 
@@ -38,24 +38,14 @@ constexpr uint8_t background = 250;
 constexpr int view_width = 640;
 constexpr int view_height = 480;
 
-class OBJECT_PAINTER_TEST : public TRANSPORT_TEST {
+class OBJECT_PAINTER_TEST : public PAINTER_SUITE_TEST {
 protected:
-    /// Loading the data set's lists is the slow part: one set serves the
-    /// suite.
     static void SetUpTestSuite()
     {
-        UseTestDataSet();
         UsePlayers();
-        palette_ = GreyRampPalette().release();
-        resources_ = new RESOURCE_SET(*palette_);
+        LoadResources();
     }
-    static void TearDownTestSuite()
-    {
-        delete resources_;
-        resources_ = nullptr;
-        delete palette_;
-        palette_ = nullptr;
-    }
+    static void TearDownTestSuite() { FreeResources(); }
     /// Player 0 a human and player 3 a computer, both of nation 0.
     static void UsePlayers()
     {
@@ -65,10 +55,8 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_NE(resources_, nullptr);
-        UseTestDataSet();
+        UseResources();
         if (HasFatalFailure()) return;
-        TRANSPORT_TEST::SetUp();
         UsePlayers();
         MakeWorld(16);
         OBJECT_PAINT = OBJECT_PAINT_CLOCK{};
@@ -123,8 +111,6 @@ protected:
         return index;
     }
 
-    static inline PALETTE* palette_ = nullptr;
-    static inline RESOURCE_SET* resources_ = nullptr;
     std::unique_ptr<CLIP> target_owner_;
     CLIP* target_ = nullptr;
     std::unique_ptr<LANDSCAPE_PAINTER> painter_;

@@ -11,15 +11,13 @@
 
 #include "engine/gfx/clip.h"
 #include "engine/gfx/map_layers.h"
-#include "session/resources/resource_set.h"
-#include "session/resources/resource_test_support.h"
 #include "ui/landscape/landscape_painter.h"
 #include "ui/landscape/object_drawing.h"
 #include "ui/landscape/object_painters.h"
+#include "ui/landscape/painter_suite_test_support.h"
 #include "world/map/build_predicates.h"
 #include "world/map/build_quality.h"
 #include "world/territory/node_territory.h"
-#include "world/transport/transport_test_fixture.h"
 
 namespace {
 
@@ -27,28 +25,18 @@ constexpr uint8_t BACKGROUND = 250;
 constexpr int VIEW_W = 640;
 constexpr int VIEW_H = 480;
 
-class ROAD_BUILDING_PAINTER_TEST : public TRANSPORT_TEST {
+class ROAD_BUILDING_PAINTER_TEST : public PAINTER_SUITE_TEST {
 protected:
     static void SetUpTestSuite()
     {
-        UseTestDataSet();
         UseOnePlayerControlBlock();
-        palette_ = GreyRampPalette().release();
-        resources_ = new RESOURCE_SET(*palette_);
+        LoadResources();
     }
-    static void TearDownTestSuite()
-    {
-        delete resources_;
-        resources_ = nullptr;
-        delete palette_;
-        palette_ = nullptr;
-    }
+    static void TearDownTestSuite() { FreeResources(); }
     void SetUp() override
     {
-        ASSERT_NE(resources_, nullptr);
-        UseTestDataSet();
+        UseResources();
         if (HasFatalFailure()) return;
-        TRANSPORT_TEST::SetUp();
         UseOnePlayerControlBlock();
         MakeWorld(16);
         OBJECT_PAINT = OBJECT_PAINT_CLOCK{};
@@ -96,8 +84,6 @@ protected:
         EXPECT_EQ(differing, 0);
     }
 
-    static inline PALETTE* palette_ = nullptr;
-    static inline RESOURCE_SET* resources_ = nullptr;
     std::unique_ptr<CLIP> painted_;
     std::unique_ptr<CLIP> expected_;
     std::unique_ptr<LANDSCAPE_PAINTER> painter_;

@@ -21,7 +21,6 @@
 #include "world/territory/territory.h"
 #include "world/transport/flag_pool.h"
 #include "world/transport/store_searches.h"
-#include "world/hooks/ui_hooks.h"
 #include "world/world.h"
 #include "world/world_ptrs.h"
 
@@ -218,7 +217,8 @@ void BUILDING_POOL::ConstructionStep(uint16_t index)
         SendBuilderHome(building, owner);
     SubPlayerSite(owner, building.type, 1);
     AddPlayerBuilding(owner, building.type, 1);
-    WORLD_UI.close_windows_of_object(index);
+    // The building stays, so its windows stay open: a building window
+    // follows its record and takes the finished building's layout.
     Complete(index);
 }
 
