@@ -46,8 +46,30 @@ inline std::string Wav(uint32_t samples)
     out.append(samples, '\xC0');
     return out;
 }
+/// The transfer block of an IOCTL-input request of the CD extensions
+/// (INT 2Fh, AX 1510h) that a test's own disc answers, with the request
+/// marked done; null for any other call.
+inline uint8_t* IoctlInputBlock(Registers& regs)
+{
+    uint8_t* request = Machine().conventional_memory() + uint32_t{regs.es} * 16;
+    request[3] = 0;
+    request[4] = 0x01;
+    if (request[2] != 3) return nullptr;
+    const uint32_t transfer = uint32_t(request[16] | (request[17] << 8)) * 16;
+    return Machine().conventional_memory() + transfer;
+}
+
+/// A disc address (frames, seconds, minutes) of a frame count.
+inline void PutDiscAddress(uint8_t* p, uint32_t frames)
+{
+    p[0] = static_cast<uint8_t>(frames % 75);
+    p[1] = static_cast<uint8_t>(frames / 75 % 60);
+    p[2] = static_cast<uint8_t>(frames / 4500);
+}
 }  // namespace cd_test
 
+using cd_test::IoctlInputBlock;
+using cd_test::PutDiscAddress;
 using cd_test::ms;
 using cd_test::Wav;
 

@@ -15,8 +15,10 @@ constexpr int16_t no_music_number = -1;
 /// list whose last track lies before its first holds the first track only.
 uint32_t NextPlaylistTrack(uint32_t track)
 {
+    // Copies: the control block is packed, its fields are not aligned.
     const uint32_t first = GAME_CONTROL.first_playlist_track;
-    const uint32_t last = GAME_CONTROL.last_playlist_track < first ? first : GAME_CONTROL.last_playlist_track;
+    const uint32_t listed_last = GAME_CONTROL.last_playlist_track;
+    const uint32_t last = listed_last < first ? first : listed_last;
     switch (GAME_CONTROL.cd_playlist_mode) {
     case playlist_random: {
         // 64-bit, so that a list of all 2^32 numbers cannot wrap to 0.

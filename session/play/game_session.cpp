@@ -99,9 +99,11 @@ void GAME_SESSION::SetResolution()
     if (resolution_ == current_resolution_)
         return;
     if (resolution_ >= RESOLUTION_COUNT) {
-        // No screen goes with such an index: keep the one there is.
-        resolution_ = current_resolution_;
-        return;
+        // No screen goes with such an index: keep the one there is, or
+        // take the smallest, which every card has.
+        resolution_ = current_resolution_ != NO_RESOLUTION ? current_resolution_ : 0;
+        if (resolution_ == current_resolution_)
+            return;
     }
     delete screen_;
     screen_ = nullptr;

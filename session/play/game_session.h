@@ -35,7 +35,8 @@ public:
     GAME_SESSION& operator=(const GAME_SESSION&) = delete;
 
     /// Makes the screen of the wanted resolution unless it is the current
-    /// one; an index above 3 is refused and leaves the screen as it was.
+    /// one; an index above 3 is refused and leaves the screen as it was
+    /// (without a screen yet, resolution 0 is taken).
     void SetResolution();
     /// "gfx\palette\pal%d.bbm" of CURRENT_CLIMATE + 5 into the palette.
     void LoadPalette();

@@ -82,6 +82,16 @@ TEST_F(GameSessionTest, EachResolutionMakesItsScreenAndAHigherIndexIsRefused)
     EXPECT_EQ(CURRENT_SESSION, nullptr);
 }
 
+TEST_F(GameSessionTest, ASavedIndexWithoutAScreenStartsAt640x480)
+{
+    SCREEN_RESOLUTION = 7;
+    session_ = std::make_unique<GAME_SESSION>();
+    ASSERT_NE(CurrentScreen(), nullptr);
+    EXPECT_EQ(ScreenArea().w, 640);
+    EXPECT_EQ(session_->Resolution(), 0);
+    EXPECT_EQ(session_->CurrentResolution(), 0);
+}
+
 TEST_F(GameSessionTest, CancellingARestartKeepsWhatIsBuilt)
 {
     Slot(0, control_human_mouse_1);

@@ -1,5 +1,5 @@
-// End to end: a free game on "OMAP00" as the player plays it. One human
-// clicks a free node, places a flag from the popup, lays a road from it to
+// End to end: a free game on "OMAP00" as the player plays it, after its
+// loading picture with the map's title. One human clicks a free node, places a flag from the popup, lays a road from it to
 // the headquarters' flag with the road builder and places a woodcutter at
 // the new flag; the world runs until the woodcutter stands and a carrier
 // lives on the road. Then two humans share a 1280 x 1024 screen, each with
@@ -123,7 +123,7 @@ protected:
 
 TEST_F(PlayEndToEnd, OneHumanBuildsAWoodcutterOnANewRoadThatACarrierServes)
 {
-    StartGame(0, {{0, control_human_mouse_1}});
+    StartGame(0, {{0, control_human_mouse_1}}, "one_loading.png");
     GAME_DESKTOP& desktop = *session_->Desktop1();
     ASSERT_EQ(session_->Desktop2(), nullptr);
     Shot("one_start.png");
@@ -136,7 +136,7 @@ TEST_F(PlayEndToEnd, OneHumanBuildsAWoodcutterOnANewRoadThatACarrierServes)
 
 TEST_F(PlayEndToEnd, TwoHumansOnASplitScreenEachBuildOnTheirOwnHalfWithTheirOwnMouse)
 {
-    StartGame(3, {{0, control_human_mouse_1}, {1, control_human_mouse_2}});
+    StartGame(3, {{0, control_human_mouse_1}, {1, control_human_mouse_2}}, "split_loading.png");
     GAME_DESKTOP& left = *session_->Desktop1();
     ASSERT_NE(session_->Desktop2(), nullptr);
     GAME_DESKTOP& right = *session_->Desktop2();

@@ -26,6 +26,7 @@
 #include "platform/host/png_writer.h"
 #include "session/game_loop_values.h"
 #include "session/play/game_session.h"
+#include "session/play/loading_picture.h"
 #include "session/play/session_hooks.h"
 #include "session/resources/game_texts.h"
 #include "session/resources/resource_set.h"
@@ -83,8 +84,10 @@ protected:
     }
 
     /// The free game on OMAP00 at the resolution with the given players
-    /// human (control types 0 and 1) and no other player.
-    void StartGame(uint16_t resolution, const std::vector<std::pair<uint8_t, uint8_t>>& humans)
+    /// human (control types 0 and 1) and no other player; the loading
+    /// picture is shot as `loading_shot`.
+    void StartGame(uint16_t resolution, const std::vector<std::pair<uint8_t, uint8_t>>& humans,
+                   const std::string& loading_shot)
     {
         GAME_CONTROL = InitialGameControlBlock();
         ASSERT_TRUE(ReadMapHeader(map_file));
@@ -106,6 +109,9 @@ protected:
         SCREEN_RESOLUTION = resolution;
 
         session_ = std::make_unique<GAME_SESSION>();
+        ShowLoadingPicture();
+        Shot(loading_shot);
+        session_->ApplyPalette();
         resources_ = std::make_unique<RESOURCE_SET>(*session_->Palette());
         texts_ = std::make_unique<GAME_TEXTS>();
         container_ = std::make_unique<WORLD_CONTAINER>();

@@ -1,60 +1,9 @@
 // The icons of the building, demolish, menu, options, load and save and quit
 // windows, as pixel designs. Each fits the face of the smallest button that
-// shows it; 203 and 204 mark a storehouse cell's flags, 012 is the options
-// window's banner.
+// shows it; 203 and 204 mark a storehouse cell's flags.
 #include "tools/mkdata/gui_icons.h"
 
 namespace {
-// 005: demolish: a house under a red cross.
-const char* const kGameWindow005[] = {
-    ".......k........",
-    "......kRk.......",
-    "..rr.kRRRk...rr.",
-    "..rrrRRRRRk.rrr.",
-    "...rrrRRRRRrrr..",
-    "..kRrrrRRRrrr...",
-    ".kRRRrrrRrrrRk..",
-    "..kkoorrrrrook..",
-    "...koorrrrrook..",
-    "...korrrkrrrok..",
-    "...krrrkkkrrrk..",
-    "...rrrokkkorrr..",
-    "..rrrookkkoorrr.",
-    "..rrkkk...kkkrr.",
-};
-
-// 012: the options window's banner: a row of flagstones.
-const char* const kGameWindow012[] = {
-    "................................................................",
-    "kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk",
-    "kwwwwwwkkwwwwwwkkwwwwwwkkwwwwwwkkwwwwwwkkwwwwwwkkwwwwwwkkwwwwwwk",
-    "kmmmmmmkkxxxxxxkkmmmmmmkkxxxxxxkkmmmmmmkkxxxxxxkkmmmmmmkkxxxxxxk",
-    "kmmmmmmkkxxxxxxkkmmmmmmkkxxxxxxkkmmmmmmkkxxxxxxkkmmmmmmkkxxxxxxk",
-    "kmmmmmmkkxxxxxxkkmmmmmmkkxxxxxxkkmmmmmmkkxxxxxxkkmmmmmmkkxxxxxxk",
-    "kmmmmmmkkxxxxxxkkmmmmmmkkxxxxxxkkmmmmmmkkxxxxxxkkmmmmmmkkxxxxxxk",
-    "kmmmmmmkkxxxxxxkkmmmmmmkkxxxxxxkkmmmmmmkkxxxxxxkkmmmmmmkkxxxxxxk",
-    "kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk",
-    "................................................................",
-};
-
-// 014: yes: a green tick.
-const char* const kGameWindow014[] = {
-    "................",
-    ".............kk.",
-    "............kggk",
-    "...........kgggk",
-    "..........kgggk.",
-    "..........kggk..",
-    "..kk.....kgggk..",
-    ".kggk...kgggk...",
-    ".kgggk.kgggk....",
-    "..kgggkkggk.....",
-    "...kggggggk.....",
-    "....kggggk......",
-    ".....kggk.......",
-    "......kk........",
-};
-
 // 019: options: a cogwheel.
 const char* const kGameWindow019[] = {
     "..kk..kmmk..kk..",
@@ -640,9 +589,6 @@ const char* const kGameWindow301[] = {
 }  // namespace
 
 const GUI_ICON GAME_WINDOW_ICONS[] = {
-    {5, {16, 14, kGameWindow005}},
-    {12, {64, 10, kGameWindow012}},
-    {14, {16, 14, kGameWindow014}},
     {19, {16, 14, kGameWindow019}},
     {22, {16, 14, kGameWindow022}},
     {29, {16, 14, kGameWindow029}},

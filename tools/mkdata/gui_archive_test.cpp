@@ -217,10 +217,9 @@ TEST_F(GuiArchiveTest, TheGameWindowIconsAreDistinctFromTheOthersAndFitTheirButt
             EXPECT_LT(GAME_WINDOW_ICONS[i - 1].number, icon.number);
         }
         // The store cell's flag markers share a 28-pixel cell with a ware;
-        // the banner spans the options window; every other icon sits on a
-        // button of at least 30 x 32 (the building window's help button).
+        // every other icon sits on a button of at least 30 x 32 (the
+        // building window's help button).
         const ICON_LIMIT limit = icon.number == 203 || icon.number == 204 ? ICON_LIMIT{icon.number, 8, 8}
-                                 : icon.number == 12                      ? ICON_LIMIT{icon.number, 222, 16}
                                                                           : ICON_LIMIT{icon.number, 26, 28};
         auto* sprite = static_cast<SIMPLE_BOB*>(archive->GetOfClass(GuiIconName(icon.number).c_str(), class_id_simple_bob));
         EXPECT_LE(sprite->Width(), limit.width);

@@ -121,16 +121,17 @@ COLOUR Sky(const LOADING_PICTURE_LOOK& look, int x, int y)
 }
 
 /// Flagstones in courses, each stone a little lighter or darker than the
-/// next, in a dark shade of the ground.
+/// next, in a pale sandstone tinted by the ground, so that the dark caption
+/// reads on it.
 COLOUR Flagstone(const LOADING_PICTURE_LOOK& look, int x, int y)
 {
     const int row = y - LOADING_PICTURE_BAND_TOP;
     const int course = row / kCourse;
     const int shifted = x + (course % 2) * (kStone / 2);
-    const COLOUR stone = Scale(Mix(Of(look.ground), {120, 116, 108}, 0.5), 0.42);
+    const COLOUR stone = Mix(Of(look.ground), {216, 204, 176}, 0.8);
     if (row % kCourse == 0 || shifted % kStone == 0)
-        return Scale(stone, 0.45);
-    const double variation = 0.85 + 0.3 * (Hash(uint32_t(course * 131 + shifted / kStone + look.seed * 977)) % 100) / 100.0;
+        return Scale(stone, 0.6);
+    const double variation = 0.92 + 0.12 * (Hash(uint32_t(course * 131 + shifted / kStone + look.seed * 977)) % 100) / 100.0;
     return Scale(stone, variation);
 }
 

@@ -1,7 +1,7 @@
 // The loading pictures "GFX\PICS\SETUP<n>.LBM" that the game shows while a
 // game is built: 640 x 480 landscapes of the climates, each with the
-// climate's palette as its colour map, and a calm band of flagstones along
-// the bottom where the map's title is written.
+// climate's palette as its colour map, and a calm, pale band of flagstones
+// along the bottom where the map's title is written in dark letters.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The loading pictures read back through the game's picture reader at the
 // size the game's scaler and caption expect, in their climate's colours,
-// with a band under the caption darker than the sky above.
+// with a pale band under the dark caption.
 #include "tools/mkdata/loading_pictures.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +57,7 @@ TEST_F(LoadingPicturesTest, EveryPictureTheGameChoosesIsA640x480LandscapeInItsCl
                     << int(c) << " at " << x << "," << y;
             }
         EXPECT_GT(colours.size(), 12u) << "a landscape, not a flat fill";
-        EXPECT_LT(MeanBrightness(*picture, 420, 470), MeanBrightness(*picture, 0, 200));
+        EXPECT_GT(MeanBrightness(*picture, 420, 470), 130.0) << "pale enough for the dark caption";
     }
     EXPECT_EQ(made, chosen);
 }

@@ -48,7 +48,6 @@ constexpr int32_t NO_SOLDIERS_TEXT = 265;
 constexpr uint16_t FIRST_PRESET_ICON = 186;
 constexpr uint8_t GEOLOGIST_JOB = 21;
 constexpr uint8_t SCOUT_JOB = 27;
-constexpr uint16_t DEMOLISH_WINDOW = 25;
 constexpr uint16_t LABEL_FLAGS = 0x0400 | 0x0800;
 constexpr int16_t TAB_EDGE = 12;
 constexpr int16_t TAB_OPEN = 10;
@@ -474,7 +473,7 @@ void ACTION_POPUP::Run(uint16_t command)
         const uint16_t building = world->GetFlagBuilding(flag);
         if (WORLD_PTRS.buildings != nullptr && WORLD_PTRS.buildings->IsInUse(building)) {
             desktop_.ClosePopup();
-            desktop_.CreateWindow(DEMOLISH_WINDOW, building, 0, 0);
+            desktop_.CreateWindow(window_kind::demolish, building, 0, 0);
         } else {
             world->RemoveFlag(flag, 1, 1);
         }

@@ -173,6 +173,25 @@ TEST_F(ACTION_POPUP_TEST, RetargetRebuildsForTheNewNode)
     EXPECT_EQ(desktop.RoadBuilder()->Position().x, 20);
 }
 
+TEST_F(ACTION_POPUP_TEST, AForeignGuardHouseOutOfReachShowsThatNoSoldierCanAttack)
+{
+    MakeGame();
+    GAME_DESKTOP& desktop = OneDesktop();
+    LandChangesHands(20, 20);
+    const uint16_t tower = world->PlaceBuilding(20, 20, 25, 1);
+    ASSERT_NE(tower, 0xFFFF);
+    world->buildings->GetRecord(tower)->state = building_state::complete | building_state::occupied;
+    ACTION_POPUP& popup = PopupAt(desktop, 20, 20);
+    EXPECT_EQ(Entries(popup.MainRow()), (std::vector<int16_t>{8, 9}));
+    EXPECT_EQ(popup.SelectedSub(), ACTION_POPUP::own_panel);
+    EXPECT_TRUE(popup.SecondRow().empty());
+    ASSERT_EQ(popup.Panel().size(), 1u);
+    EXPECT_EQ(popup.SoldiersAvailable(), 0);
+    EXPECT_EQ(popup.Rect().h, 78 + 30 + 20);
+    popup.Command(nullptr, action_command::attack, 0, 8);
+    EXPECT_EQ(desktop.Popup(), nullptr);
+}
+
 TEST_F(ACTION_POPUP_TEST, TheLabelCommandSwitchesNamesAndStatesTogether)
 {
     MakeGame();

@@ -222,7 +222,6 @@ private:
     void UpdateMessages();
     void TickWindows();
     void ForgetBuildingWindow(GUI_WINDOW* window);
-    GUI_WINDOW* MakeWindow(uint16_t kind, int32_t a1, int32_t a2, int32_t a3);
     OPEN_WINDOW* OpenRecordOf(GUI_WINDOW* window) const;
     void SetTooltipText(int32_t text_id);
 

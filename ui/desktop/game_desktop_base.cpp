@@ -32,8 +32,6 @@ constexpr int sound_key = 3;
 
 CLIP* shared_back_buffer = nullptr;
 GAME_DESKTOP_BASE* right_hand_desktop = nullptr;
-// Game desktops alive; the last one to close gives the decorations back.
-int desktops_alive = 0;
 
 SIMPLE_BOB* FetchSprite(const char* name)
 {
@@ -47,14 +45,20 @@ void DrawSpriteClipped(CLIP& surface, const RECT& clip, BOB& sprite, int16_t x, 
     sprite.DrawAt(area, static_cast<int16_t>(x - clip.x + sprite.HotX()), static_cast<int16_t>(y - clip.y + sprite.HotY()));
 }
 
-// A decoration picture that the desktop draws above its windows.
+// A decoration picture that the desktop draws above its windows. It holds
+// its own reference to the picture, so the decoration records may be
+// reloaded (a new screen size) while the desktop lives.
 class DECORATION_ELEMENT : public GUI_ELEMENT {
 public:
-    DECORATION_ELEMENT(const DESKTOP_DECORATION& record) : picture_(record.picture)
+    DECORATION_ELEMENT(const DESKTOP_DECORATION& record, const char* name) : picture_(FetchSprite(name))
     {
         RECT rect;
-        rect.Set(record.x, record.y, record.picture->Width(), record.picture->Height());
+        rect.Set(record.x, record.y, picture_->Width(), picture_->Height());
         Init(rect);
+    }
+    ~DECORATION_ELEMENT() override
+    {
+        if (ENGINE_ARCHIVE != nullptr) ENGINE_ARCHIVE->Release(picture_);
     }
     void Draw(CLIP& surface, const RECT& clip) override
     {
@@ -94,8 +98,9 @@ void GAME_DESKTOP_BASE::Build(uint8_t area, uint8_t mouse)
 {
     GetSystemFonts(fonts_);
     area_ = area;
+    // The session loads the decoration for its screen; without one (a
+    // desktop made alone) it is loaded here.
     if (DESKTOP_DECORATIONS[decoration_top_left].picture == nullptr) LoadDesktopDecoration();
-    ++desktops_alive;
 
     const RECT screen = CurrentScreenArea();
     RECT rect = screen;
@@ -127,12 +132,15 @@ void GAME_DESKTOP_BASE::Build(uint8_t area, uint8_t mouse)
         for (int record : {4, 0, 2, 5}) AddDecoration(record);
         break;
     default: {
+        // The right half draws in its own coordinates: the pieces placed in
+        // screen coordinates move left by half the screen while its elements
+        // are made. The centre plate moves too, so that the two halves show
+        // it whole across the middle of the screen.
         const int16_t half = static_cast<int16_t>(screen.w / 2);
-        records[decoration_top_right].x = static_cast<int16_t>(records[decoration_top_right].x - half);
-        records[decoration_bottom_right].x = static_cast<int16_t>(records[decoration_bottom_right].x - half);
+        const int shifted[] = {decoration_top_right, decoration_bottom_right, decoration_bottom_centre};
+        for (int record : shifted) records[record].x = static_cast<int16_t>(records[record].x - half);
         for (int record : {4, 1, 3, 6}) AddDecoration(record);
-        records[decoration_top_right].x = static_cast<int16_t>(records[decoration_top_right].x + half);
-        records[decoration_bottom_right].x = static_cast<int16_t>(records[decoration_bottom_right].x + half);
+        for (int record : shifted) records[record].x = static_cast<int16_t>(records[record].x + half);
         break;
     }
     }
@@ -140,7 +148,14 @@ void GAME_DESKTOP_BASE::Build(uint8_t area, uint8_t mouse)
 
 void GAME_DESKTOP_BASE::AddDecoration(int record)
 {
-    DECORATION_ELEMENT* element = new DECORATION_ELEMENT(DESKTOP_DECORATIONS[record]);
+    // The overlays' records name no picture: theirs is the one of the
+    // screen's resolution.
+    const char* name = DESKTOP_DECORATIONS[record].name;
+    if (record == decoration_left_overlay)
+        name = DESKTOP_DECORATIONS[decoration_left_overlay_names + DESKTOP_RESOLUTION_INDEX].name;
+    if (record == decoration_right_overlay)
+        name = DESKTOP_DECORATIONS[decoration_right_overlay_names + DESKTOP_RESOLUTION_INDEX].name;
+    DECORATION_ELEMENT* element = new DECORATION_ELEMENT(DESKTOP_DECORATIONS[record], name);
     element->SetParent(this);
     decorations_.AddHead(element);
 }
@@ -160,7 +175,6 @@ void GAME_DESKTOP_BASE::Done()
     } else if (shared_back_buffer == back_buffer_) {
         shared_back_buffer = nullptr;
     }
-    if (--desktops_alive == 0) ReleaseDesktopDecoration();
 }
 
 MOUSE_POINTER* GAME_DESKTOP_BASE::Pointer() const

@@ -46,12 +46,37 @@ TEST_F(DESKTOP_BASE_TEST, OnlyAWholeScreenOf1280TakesTheSecondFrameHalf)
         EXPECT_EQ(whole.Decorations().Count(), 5u);
         first_.reset();
     }
+    int16_t before[decoration_count];
+    for (int i = 0; i < decoration_count; ++i) before[i] = DESKTOP_DECORATIONS[i].x;
     TwoDesktops();
+    for (int i = 0; i < decoration_count; ++i)
+        EXPECT_EQ(DESKTOP_DECORATIONS[i].x, before[i]) << "the right half puts record " << i << " back";
     EXPECT_EQ(first_->FramePicture(), Engine("msk12_2l"));
     EXPECT_EQ(first_->SecondFramePicture(), Engine("msk12_1r")) << "a 1280 screen always has the second half";
     EXPECT_EQ(second_->FramePicture(), Engine("msk12_2r"));
     EXPECT_EQ(first_->Decorations().Count(), 4u);
     EXPECT_EQ(second_->Decorations().Count(), 4u);
+    // The centre plate straddles the middle of the screen: each half holds
+    // it at its own coordinates, the right one half a screen further left.
+    auto centre_of = [](GAME_DESKTOP& desktop) {
+        RECT found{};
+        for (void* item = desktop.Decorations().First(); item != nullptr; item = desktop.Decorations().Next()) {
+            const RECT& r = static_cast<GUI_ELEMENT*>(item)->Rect();
+            if (r.w == Engine("dskbobic")->Width() && r.h == Engine("dskbobic")->Height()) found = r;
+        }
+        return found;
+    };
+    const RECT left = centre_of(*first_);
+    const RECT right = centre_of(*second_);
+    EXPECT_EQ(left.x, (1280 - left.w) / 2);
+    EXPECT_EQ(right.x, left.x - 640);
+    EXPECT_EQ(right.y, left.y);
+    // The elements keep their pictures when the records are given back
+    // and fetched again (a new screen size while the desktops live).
+    ReleaseDesktopDecoration();
+    LoadDesktopDecoration();
+    first_->Update();
+    second_->Update();
 }
 
 TEST_F(DESKTOP_BASE_TEST, SplitScreenHalvesShareOneBufferAndTheLeftCopiesBoth)

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/gfx/clip.h"
+#include "engine/gui/framed_window.h"
 #include "ui/desktop/action_popup.h"
 #include "ui/desktop/counter_button.h"
 #include "ui/desktop/desktop_test_support.h"
@@ -71,6 +72,37 @@ TEST_F(GAME_DESKTOP_TEST, HotKeysChangeWhatTheTableSays)
         PressKey(c.scan, c.shift);
         EXPECT_TRUE(c.before_after(desktop));
     }
+}
+
+GUI_WINDOW* MakeSmallWindow(GAME_DESKTOP& desktop, int32_t, int32_t, int32_t)
+{
+    RECT rect{0, 0, 150, 100};
+    return new DIALOG_WINDOW(desktop.CentreRect(rect), 100, 0, nullptr);
+}
+
+TEST_F(GAME_DESKTOP_TEST, TheButtonBarsCommandsToggleTheirWindowsAndTheMarkers)
+{
+    MakeGame();
+    GAME_DESKTOP& desktop = OneDesktop();
+    RegisterWindowMaker(window_kind::main_menu, &MakeSmallWindow);
+    RegisterWindowMaker(window_kind::messages, &MakeSmallWindow);
+    const uint16_t flags = Flags(desktop);
+    desktop.Command(nullptr, desktop_command::build_markers, 0, 0);
+    EXPECT_EQ(Flags(desktop) ^ flags, 0x0001);
+    desktop.Command(nullptr, desktop_command::minimap, 0, 0);
+    EXPECT_NE(desktop.MinimapWindow(), nullptr);
+    desktop.Command(nullptr, desktop_command::main_menu, 0, 0);
+    EXPECT_NE(desktop.FindWindow(window_kind::main_menu), nullptr);
+    desktop.Command(nullptr, desktop_command::messages, 0, 0);
+    EXPECT_NE(desktop.MessageWindow(), nullptr);
+    for (uint16_t command : {desktop_command::minimap, desktop_command::main_menu, desktop_command::messages})
+        desktop.Command(nullptr, command, 0, 0);
+    desktop.DeleteClosedWindows();
+    EXPECT_EQ(desktop.MinimapWindow(), nullptr);
+    EXPECT_EQ(desktop.MessageWindow(), nullptr);
+    EXPECT_EQ(desktop.FindWindow(window_kind::main_menu), nullptr);
+    EXPECT_EQ(desktop.OpenWindowCount(), 0u);
+    ClearWindowMakers();
 }
 
 TEST_F(GAME_DESKTOP_TEST, TheCheatSequenceTogglesCheatModeAndUnlocksSpeedsAndTheFogKey)

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/core/base_error.h"
+#include "engine/core/game_values.h"
 #include "engine/gui/framed_window.h"
 #include "engine/gui/panel.h"
 #include "engine/gui/text_view.h"
@@ -236,6 +237,24 @@ TEST_F(WINDOW_MANAGER_TEST, ABuildingHasOneWindowWhichClosesWithItAndTakesAnIdle
     EXPECT_EQ(desktop.Windows().Count(), 0u);
     desktop.OpenBuildingWindow(5);
     EXPECT_EQ(building_windows_made, 3) << "a closed building window is made anew";
+}
+
+TEST_F(WINDOW_MANAGER_TEST, ViewWindowsOpenUpToTwoAndOnlyOneWhenMemoryIsShort)
+{
+    MakeGame();
+    GAME_DESKTOP& desktop = OneDesktop();
+    for (uint16_t low_memory : {0, 1}) {
+        SCOPED_TRACE(low_memory);
+        LOW_MEMORY_MODE = low_memory;
+        for (int i = 0; i < 3; ++i) desktop.OpenViewWindow(8, 6);
+        EXPECT_NE(desktop.FindWindow(window_kind::first_view), nullptr);
+        EXPECT_EQ(desktop.FindWindow(window_kind::second_view) != nullptr, low_memory == 0);
+        desktop.CloseWindow(window_kind::first_view);
+        desktop.CloseWindow(window_kind::second_view);
+        desktop.DeleteClosedWindows();
+        EXPECT_EQ(desktop.UpdateWindowCount(), 0u) << "closed view windows leave the update list";
+    }
+    LOW_MEMORY_MODE = 0;
 }
 
 TEST_F(WINDOW_MANAGER_TEST, F1AndF2SwapTheLoadAndSaveWindows)

@@ -41,26 +41,6 @@ constexpr uint8_t ANIMAL_YARD_TYPE = 8;
 constexpr uint8_t MILITARY_LEFT_WARE = 28;
 constexpr uint8_t MILITARY_RIGHT_WARE = 29;
 
-const BUILDING* UsedBuilding(uint16_t building)
-{
-    const BUILDING_POOL* buildings = WORLD_PTRS.buildings;
-    if (buildings == nullptr || !buildings->IsInUse(building)) return nullptr;
-    return buildings->GetRecord(building);
-}
-
-const STORE* StoreOf(const BUILDING& record)
-{
-    const STORE_POOL* stores = WORLD_PTRS.stores;
-    return stores != nullptr && stores->IsInUse(record.GetStore()) ? stores->GetRecord(record.GetStore()) : nullptr;
-}
-
-const HARBOUR* HarbourOf(const BUILDING& record)
-{
-    const HARBOUR_POOL* harbours = WORLD_PTRS.harbours;
-    return harbours != nullptr && harbours->IsInUse(record.GetHarbour()) ? harbours->GetRecord(record.GetHarbour())
-                                                                          : nullptr;
-}
-
 BOB* GuiSprite(uint32_t n)
 {
     return CURRENT_RESOURCES != nullptr ? CURRENT_RESOURCES->ClimateSprite(n) : nullptr;
@@ -118,23 +98,23 @@ BUILDING_INFO::BUILDING_INFO(const RECT& rect, BUILDING_WINDOW& window, uint16_t
 
 uint32_t BUILDING_INFO::CurrentHash() const
 {
-    const BUILDING* record = UsedBuilding(building_);
+    const BUILDING* record = BuildingInUse(building_);
     if (record == nullptr) return 0;
     uint32_t hash = HashBytes(reinterpret_cast<const uint8_t*>(record), sizeof *record) + building_;
     if (record->TestState(building_state::complete) == 0) return hash;
     if (record->GetCategory() == building_window_class::storehouse) {
-        if (const STORE* store = StoreOf(*record))
+        if (const STORE* store = StoreOfBuilding(*record))
             hash ^= HashBytes(reinterpret_cast<const uint8_t*>(store), sizeof *store);
     }
     if (record->type == building_type::harbour) {
-        if (const HARBOUR* harbour = HarbourOf(*record)) hash ^= harbour->expedition;
+        if (const HARBOUR* harbour = HarbourOfBuilding(*record)) hash ^= harbour->expedition;
     }
     return hash;
 }
 
 void BUILDING_INFO::Refresh()
 {
-    if (UsedBuilding(building_) == nullptr) return;
+    if (BuildingInUse(building_) == nullptr) return;
     const uint32_t hash = CurrentHash();
     if (hash == last_hash_) return;
     last_hash_ = hash;
@@ -146,7 +126,7 @@ void BUILDING_INFO::Draw(CLIP& surface, const RECT& clip)
     if (WindowIconified()) return;
     PANEL::Draw(surface, clip);
     CLIP area(&surface, PixelRect(surface, clip));
-    const BUILDING* record = UsedBuilding(building_);
+    const BUILDING* record = BuildingInUse(building_);
     if (!area.HasPixels() || record == nullptr) return;
     const RECT r = RelativeTo(rect_, clip);
     const uint16_t window_class = window_.WindowClass();
@@ -179,7 +159,7 @@ void BUILDING_INFO::DrawSite(CLIP& area, const RECT& r) const
 
 void BUILDING_INFO::DrawInputRows(CLIP& area, const RECT& r, int spacing, int centre_offset) const
 {
-    const BUILDING& record = *UsedBuilding(building_);
+    const BUILDING& record = *BuildingInUse(building_);
     const BUILDING_TYPE& type = BUILDING_TYPES[record.type];
     int inputs = 0;
     while (inputs < 4 && type.inputs[inputs] != BUILDING_TYPE::none) ++inputs;
@@ -200,7 +180,7 @@ void BUILDING_INFO::DrawInputRows(CLIP& area, const RECT& r, int spacing, int ce
 
 void BUILDING_INFO::DrawProduction(CLIP& area, const RECT& r) const
 {
-    const BUILDING& record = *UsedBuilding(building_);
+    const BUILDING& record = *BuildingInUse(building_);
     const BUILDING_TYPE& type = BUILDING_TYPES[record.type];
     PaintBuildingPicture(building_, area, r.x + r.w / 2, r.y + r.h - 105);
     DrawInputRows(area, r, ICON_STEP, 0);
@@ -219,7 +199,7 @@ void BUILDING_INFO::DrawProduction(CLIP& area, const RECT& r) const
 
 void BUILDING_INFO::DrawMilitary(CLIP& area, const RECT& r) const
 {
-    const BUILDING& record = *UsedBuilding(building_);
+    const BUILDING& record = *BuildingInUse(building_);
     const BUILDING_TYPE& type = BUILDING_TYPES[record.type];
     PaintBuildingPicture(building_, area, r.x + r.w / 2, r.y + r.h - 90);
     DrawFramed(area, WareIcon(MILITARY_LEFT_WARE), r.x + 17, r.y + 17);
@@ -242,8 +222,8 @@ void BUILDING_INFO::DrawMilitary(CLIP& area, const RECT& r) const
 
 void BUILDING_INFO::DrawStorehouse(CLIP& area, const RECT& r) const
 {
-    const BUILDING& record = *UsedBuilding(building_);
-    const STORE* store = StoreOf(record);
+    const BUILDING& record = *BuildingInUse(building_);
+    const STORE* store = StoreOfBuilding(record);
     if (store == nullptr) return;
     char text[24];
     if (page_ == building_page::reserve) {

@@ -33,32 +33,32 @@ constexpr int16_t CELL_Y = 21;
 constexpr int16_t CELL_W = 28;
 constexpr int16_t CELL_H = 40;
 
-BUILDING* UsedBuilding(uint16_t building)
+}  // namespace
+
+BUILDING* BuildingInUse(uint16_t building)
 {
     BUILDING_POOL* buildings = WORLD_PTRS.buildings;
     if (buildings == nullptr || !buildings->IsInUse(building)) return nullptr;
     return buildings->GetRecord(building);
 }
 
-STORE* StoreOf(const BUILDING& record)
+STORE* StoreOfBuilding(const BUILDING& record)
 {
     STORE_POOL* stores = WORLD_PTRS.stores;
     const uint16_t store = record.GetStore();
     return stores != nullptr && stores->IsInUse(store) ? stores->GetRecord(store) : nullptr;
 }
 
-HARBOUR* HarbourOf(const BUILDING& record)
+HARBOUR* HarbourOfBuilding(const BUILDING& record)
 {
     HARBOUR_POOL* harbours = WORLD_PTRS.harbours;
     const uint16_t harbour = record.GetHarbour();
     return harbours != nullptr && harbours->IsInUse(harbour) ? harbours->GetRecord(harbour) : nullptr;
 }
 
-}  // namespace
-
 uint16_t BuildingWindowClass(uint16_t building)
 {
-    const BUILDING* record = UsedBuilding(building);
+    const BUILDING* record = BuildingInUse(building);
     if (record == nullptr || record->TestState(building_state::complete) == 0) return building_window_class::site;
     const uint8_t category = record->GetCategory();
     return category <= building_window_class::military ? category : building_window_class::site;
@@ -78,7 +78,7 @@ RECT BUILDING_WINDOW::SizeOf(uint16_t window_class)
 BUILDING_WINDOW::BUILDING_WINDOW(GAME_DESKTOP& desktop, uint16_t building) : desktop_(&desktop), building_(building)
 {
     window_class_ = BuildingWindowClass(building);
-    const BUILDING* record = UsedBuilding(building);
+    const BUILDING* record = BuildingInUse(building);
     RECT rect = SizeOf(window_class_);
     desktop.PlaceNearPointer(rect);
     DIALOG_WINDOW::Init(rect, record != nullptr ? BUILDING_NAMES + record->type : -1, DIALOG_STYLE, nullptr);
@@ -117,7 +117,7 @@ PICTURE_BUTTON* BUILDING_WINDOW::AddButton(int16_t x, int16_t y, int16_t w, int1
 
 void BUILDING_WINDOW::BuildControls()
 {
-    const BUILDING* record = UsedBuilding(building_);
+    const BUILDING* record = BuildingInUse(building_);
     const int16_t width = rect_.w;
     const int16_t height = rect_.h;
     const int16_t row_y = static_cast<int16_t>(height - 47);
@@ -161,7 +161,7 @@ void BUILDING_WINDOW::BuildControls()
         if (is_harbour_) {
             expedition_button_ = AddButton(static_cast<int16_t>(16 + 3 * (u + 2)), flags_y, bw, 32, "io158",
                                            building_command::expedition, 535);
-            const HARBOUR* harbour = HarbourOf(*record);
+            const HARBOUR* harbour = HarbourOfBuilding(*record);
             expedition_button_->SetDisabled(harbour != nullptr && harbour->expedition != 0, false);
         }
         flag_set_buttons_[flag_set_]->SetSelected(true, false);
@@ -233,7 +233,7 @@ void BUILDING_WINDOW::DeletePage()
 
 void BUILDING_WINDOW::OnBuildingChanged()
 {
-    const BUILDING* record = UsedBuilding(building_);
+    const BUILDING* record = BuildingInUse(building_);
     if (record == nullptr) return;
     const uint16_t now = BuildingWindowClass(building_);
     if (now != window_class_) {
@@ -248,7 +248,7 @@ void BUILDING_WINDOW::OnBuildingChanged()
     }
     if (production_bar_ != nullptr) production_bar_->SetValue(record->level, true);
     if (expedition_button_ != nullptr) {
-        const HARBOUR* harbour = HarbourOf(*record);
+        const HARBOUR* harbour = HarbourOfBuilding(*record);
         expedition_button_->SetDisabled(harbour != nullptr && harbour->expedition != 0, true);
     }
     InvalidateAll();
@@ -256,7 +256,7 @@ void BUILDING_WINDOW::OnBuildingChanged()
 
 void BUILDING_WINDOW::ToggleStop()
 {
-    BUILDING* record = UsedBuilding(building_);
+    BUILDING* record = BuildingInUse(building_);
     if (record == nullptr || stop_button_ == nullptr) return;
     const bool military = window_class_ == building_window_class::military;
     if (record->TestState(building_state::stopped) != 0) {
@@ -273,8 +273,8 @@ void BUILDING_WINDOW::ToggleStop()
 void BUILDING_WINDOW::SetAllFlags()
 {
     all_flags_ = all_flags_ != 0 ? 0 : 1;
-    const BUILDING* record = UsedBuilding(building_);
-    STORE* store = record != nullptr ? StoreOf(*record) : nullptr;
+    const BUILDING* record = BuildingInUse(building_);
+    STORE* store = record != nullptr ? StoreOfBuilding(*record) : nullptr;
     if (store == nullptr) return;
     const bool on = all_flags_ != 0;
     if (info_->Page() == building_page::wares) {
@@ -292,8 +292,8 @@ void BUILDING_WINDOW::SetAllFlags()
 
 void BUILDING_WINDOW::ToggleCellFlag(int cell)
 {
-    const BUILDING* record = UsedBuilding(building_);
-    STORE* store = record != nullptr ? StoreOf(*record) : nullptr;
+    const BUILDING* record = BuildingInUse(building_);
+    STORE* store = record != nullptr ? StoreOfBuilding(*record) : nullptr;
     if (store == nullptr) return;
     if (info_->Page() == building_page::wares) {
         const auto ware = static_cast<uint8_t>(cell);
@@ -315,7 +315,7 @@ int BUILDING_WINDOW::HandleEvent(GUI_ELEMENT* sender, uint16_t type, OBJECT* dat
     if (type == gui_event_left_pressed && data != nullptr && window_class_ == building_window_class::storehouse &&
         info_->Page() != building_page::reserve) {
         MakeWindowDesktopCurrent(*this);
-        const BUILDING* record = UsedBuilding(building_);
+        const BUILDING* record = BuildingInUse(building_);
         RECT point = Pointer(data).Position();
         point.x = static_cast<int16_t>(point.x - rect_.x);
         point.y = static_cast<int16_t>(point.y - rect_.y);
@@ -336,7 +336,7 @@ int BUILDING_WINDOW::HandleEvent(GUI_ELEMENT* sender, uint16_t type, OBJECT* dat
 intptr_t BUILDING_WINDOW::Command(GUI_ELEMENT* sender, uint16_t command, intptr_t a, intptr_t b)
 {
     GAME_DESKTOP* desktop = MakeWindowDesktopCurrent(*this);
-    BUILDING* record = UsedBuilding(building_);
+    BUILDING* record = BuildingInUse(building_);
     const bool own = command >= building_command::go_to && command <= building_command::first_reserve_up + 4;
     if (own && (record == nullptr || desktop == nullptr)) {
         CloseWindow(*this);
@@ -373,7 +373,7 @@ intptr_t BUILDING_WINDOW::Command(GUI_ELEMENT* sender, uint16_t command, intptr_
         return 1;
     case building_command::expedition:
         if (is_harbour_ && expedition_button_ != nullptr && WORLD_PTRS.harbours != nullptr) {
-            const HARBOUR* harbour = HarbourOf(*record);
+            const HARBOUR* harbour = HarbourOfBuilding(*record);
             if (harbour != nullptr && harbour->expedition == 0) {
                 WORLD_PTRS.harbours->PrepareExpedition(record->GetHarbour());
                 expedition_button_->SetDisabled(true, true);

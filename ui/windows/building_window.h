@@ -13,7 +13,10 @@
 #include "engine/gui/framed_window.h"
 #include "engine/gui/panel.h"
 
+struct BUILDING;
 class BUTTON;
+struct HARBOUR;
+struct STORE;
 class GAME_DESKTOP;
 class HOT_AREA;
 class PERCENT_BAR;
@@ -56,6 +59,13 @@ inline constexpr int STOREHOUSE_JOB_CELLS = 30;
 inline constexpr int SOLDIER_RANKS = 5;
 /// The jobs in the order the people page shows them.
 extern const uint8_t BUILDING_PEOPLE_ORDER[STOREHOUSE_JOB_CELLS];
+
+/// The building's record while it is in use, else null.
+BUILDING* BuildingInUse(uint16_t building);
+/// The store of a storehouse kind, the harbour record of a harbour; null
+/// when the building has none in use.
+STORE* StoreOfBuilding(const BUILDING& record);
+HARBOUR* HarbourOfBuilding(const BUILDING& record);
 
 /// The window class of a building as it stands now.
 uint16_t BuildingWindowClass(uint16_t building);

@@ -6,6 +6,7 @@
 #include "session/resources/resource_set.h"
 #include "ui/desktop/game_desktop.h"
 #include "ui/landscape/object_drawing.h"
+#include "ui/windows/building_window.h"
 #include "ui/windows/window_desktop.h"
 #include "world/control/game_control_block.h"
 #include "world/data_layout.h"
@@ -34,18 +35,11 @@ const BUTTON_RECORD DEMOLISH_BUTTONS[] = {
     {150, 140, 36, 40, -1, "io089", 0, demolish_command::go_to, 219},
 };
 
-const BUILDING* UsedBuilding(uint16_t building)
-{
-    const BUILDING_POOL* buildings = WORLD_PTRS.buildings;
-    if (buildings == nullptr || !buildings->IsInUse(building)) return nullptr;
-    return buildings->GetRecord(building);
-}
-
 }  // namespace
 
 void PaintBuildingPicture(uint16_t building, CLIP& target, int x, int y)
 {
-    const BUILDING* record = UsedBuilding(building);
+    const BUILDING* record = BuildingInUse(building);
     const RESOURCE_SET* resources = CURRENT_RESOURCES;
     if (record == nullptr || resources == nullptr || record->type >= building_type::count) return;
     uint8_t look = record->creation_owner;
@@ -57,7 +51,7 @@ void PaintBuildingPicture(uint16_t building, CLIP& target, int x, int y)
 
 bool GoToBuildingFlag(GAME_DESKTOP& desktop, uint16_t building)
 {
-    const BUILDING* record = UsedBuilding(building);
+    const BUILDING* record = BuildingInUse(building);
     const FLAG_POOL* flags = WORLD_PTRS.flags;
     if (record == nullptr || flags == nullptr || !flags->IsUsed(record->flag)) return false;
     uint16_t x = 0, y = 0;
@@ -83,7 +77,7 @@ DEMOLISH_WINDOW::DEMOLISH_WINDOW(GAME_DESKTOP& desktop, uint16_t building, uint1
     desktop.PlaceNearPointer(rect);
     DIALOG_WINDOW::Init(rect, DEMOLISH_TITLE, DIALOG_STYLE, nullptr);
     AddChild(new DEMOLISH_PICTURE(RECT{12, 22, 176, 120}, building));
-    const BUILDING* record = UsedBuilding(building);
+    const BUILDING* record = BuildingInUse(building);
     const int32_t name = record != nullptr ? BUILDING_NAMES + record->type : -1;
     AddChild(new TEXT_LABEL(RECT{12, 120, 176, 20}, name, 0, 0));
     AddPictureButtons(this, 3, DEMOLISH_BUTTONS);
@@ -92,7 +86,7 @@ DEMOLISH_WINDOW::DEMOLISH_WINDOW(GAME_DESKTOP& desktop, uint16_t building, uint1
 void DEMOLISH_WINDOW::Demolish()
 {
     WORLD* world = WORLD_PTRS.world;
-    const BUILDING* record = UsedBuilding(building_);
+    const BUILDING* record = BuildingInUse(building_);
     // A building that went meanwhile, or another player's, is not touched.
     if (world == nullptr || record == nullptr || record->GetOwner() != CurrentPlayer()) return;
     DEMOLISH_BUSY = 1;

@@ -117,6 +117,8 @@ intptr_t OPTIONS_WINDOW::Command(GUI_ELEMENT* sender, uint16_t command, intptr_t
     GAME_DESKTOP* desktop = MakeWindowDesktopCurrent(*this);
     switch (command) {
     case options_command::quit:
+        // Leaving now ends the game rather than restarting it.
+        if (DESKTOP_SESSION.clear_restart != nullptr) DESKTOP_SESSION.clear_restart();
         if (desktop != nullptr) desktop->ShowWindow(QUIT_KIND);
         CloseSilenced();
         return 1;

@@ -14,6 +14,7 @@
 #include "engine/gui/value_controls.h"
 #include "platform/interrupts.h"
 #include "session/cd_audio.h"
+#include "session/cd_audio_test_support.h"
 #include "session/sound_manager.h"
 #include "ui/windows/audio_track_windows.h"
 #include "ui/windows/load_save_window.h"
@@ -228,17 +229,9 @@ void NumberedDisc(Registers& regs)
         return;
     }
     if (regs.ax() != 0x1510) return;
-    uint8_t* request = Machine().conventional_memory() + uint32_t{regs.es} * 16;
-    request[3] = 0;
-    request[4] = 0x01;
-    if (request[2] != 3) return;
-    const uint32_t transfer = uint32_t(request[16] | (request[17] << 8)) * 16;
-    uint8_t* block = Machine().conventional_memory() + transfer;
-    auto address = [](uint8_t* p, uint32_t frames) {
-        p[0] = static_cast<uint8_t>(frames % 75);
-        p[1] = static_cast<uint8_t>(frames / 75 % 60);
-        p[2] = static_cast<uint8_t>(frames / 4500);
-    };
+    uint8_t* block = IoctlInputBlock(regs);
+    if (block == nullptr) return;
+    const auto address = PutDiscAddress;
     switch (block[0]) {
     case 6:
         std::memset(block + 1, 0, 4);
