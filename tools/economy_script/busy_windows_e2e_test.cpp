@@ -36,13 +36,9 @@
 #include "world/world.h"
 #include "world/world_ptrs.h"
 
-#ifndef BUSY_WINDOWS_STEPS
-#define BUSY_WINDOWS_STEPS 30000
-#endif
-
 namespace {
 
-constexpr uint32_t saved_at = BUSY_WINDOWS_STEPS;
+constexpr uint32_t saved_at = 30000;
 constexpr uint16_t save_number = 7;
 constexpr uint8_t lake_player = busy_map::lake_players[0];
 
@@ -154,9 +150,10 @@ TEST_F(BusyWindowsTest, ALakePlayersWindowsOverTheBusyGameLoadedFromItsSave)
         messages->Command(nullptr, message_command::next, 0, 0);
     const MESSAGE* shown = messages->Current();
     ASSERT_NE(shown, nullptr);
-    ASSERT_NE(shown->x, -1) << "no message of the lake player has a place";
+    // Packed fields are copied out before they are compared.
     const int16_t place_x = shown->x;
     const int16_t place_y = shown->y;
+    ASSERT_NE(place_x, -1) << "no message of the lake player has a place";
     EXPECT_TRUE(desktop.Update());
     messages->Command(nullptr, message_command::go_to, 0, 0);
     EXPECT_TRUE(desktop.Update());
@@ -170,7 +167,6 @@ TEST_F(BusyWindowsTest, ALakePlayersWindowsOverTheBusyGameLoadedFromItsSave)
 
     // A ship window on the lake player's first ship, and the view sent to it.
     const uint16_t ship = WORLD_PTRS.ships->FirstOfPlayer(lake_player);
-    if (saved_at < 30000 && ship == 0xFFFF) GTEST_SKIP() << "a short run has no ship yet";
     ASSERT_NE(ship, 0xFFFF) << "the lake player has no ship";
     ASSERT_EQ(desktop.CreateWindow(23, -1, 0, 0), 1);
     auto* ships = dynamic_cast<SHIP_WINDOW*>(desktop.FindWindow(23));

@@ -116,7 +116,8 @@ TEST_F(MessageWindowTest, DeletingTheNewestOrTheOldestShowsTheNewestThatIsLeft)
     EXPECT_EQ(window->Count(), 2u);
     EXPECT_EQ(window->Index(), 2u);
     const MESSAGE* oldest = static_cast<MESSAGE*>(messages_->GetMessageList(0)->all.First());
-    EXPECT_EQ(oldest->sequence, 2u);
+    const uint32_t oldest_sequence = oldest->sequence;  // a packed field: copied out
+    EXPECT_EQ(oldest_sequence, 2u);
     EXPECT_TRUE(desktop.Update());
 }
 
