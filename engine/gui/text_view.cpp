@@ -138,8 +138,9 @@ void TEXT_VIEW::SetTop(int top)
 
 void TEXT_VIEW::Clear()
 {
+    // Only the lines go: the view keeps its place, parent and pattern.
     Done();
-    Init();
+    top_ = 0;
     InvalidateAll();
 }
 

@@ -52,6 +52,25 @@ TEST_F(TextViewTest, AddingTextLeavesTheCallersTextAsItWas)
     EXPECT_STREQ(text, "a@@b");
 }
 
+TEST_F(TextViewTest, ClearingDropsTheLinesButKeepsThePlaceAndTheWidth)
+{
+    GUI_WINDOW window;
+    window.Init(Rect(0, 0, 300, 200), nullptr);
+    auto* view = new TEXT_VIEW(Rect(10, 20, 200, 121), text_view_plain);
+    window.AddChild(view);
+    for (int i = 0; i < 30; ++i) view->AddText("line");
+    view->ScrollDown(5);
+    view->Clear();
+    EXPECT_EQ(view->Count(), 0);
+    EXPECT_EQ(view->Top(), 0);
+    EXPECT_EQ(view->Rect().x, 10);
+    EXPECT_EQ(view->Rect().w, 200);
+    EXPECT_EQ(view->GetParent(), &window);
+    view->AddText("two words");
+    EXPECT_EQ(view->Count(), 1);
+    EXPECT_STREQ(view->Line(0), "two words");
+}
+
 TEST_F(TextViewTest, The601stLineDropsTheOldestAndPlainViewsKeepTheirPlace)
 {
     TEXT_VIEW view(Rect(0, 0, 400, 121));

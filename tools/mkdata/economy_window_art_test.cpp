@@ -23,6 +23,7 @@ TEST(EconomyWindowArtTest, EveryIconIsANewNumberWhoseLabelIsDrawnOutlinedInItsCo
 {
     std::set<uint16_t> taken;
     for (size_t i = 0; i < GUI_ICONS_COUNT; ++i) taken.insert(GUI_ICONS[i].number);
+    for (size_t i = 0; i < GAME_WINDOW_ICONS_COUNT; ++i) taken.insert(GAME_WINDOW_ICONS[i].number);
     for (size_t i = 0; i < ECONOMY_WINDOW_ICONS_COUNT; ++i) {
         const LABEL_ICON& icon = ECONOMY_WINDOW_ICONS[i];
         SCOPED_TRACE(icon.number);

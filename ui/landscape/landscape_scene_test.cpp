@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/gfx/shot_test_support.h"
-#include "platform/host/png_writer.h"
 #include "ui/landscape/landscape_test_support.h"
 #include "ui/landscape/terrain_tables.h"
 
@@ -47,21 +46,11 @@ TEST_F(LandscapeSceneTest, EachTerrainTypeOnMeadowLooksAsKept)
     LANDSCAPE_PAINTER& painter = MakePainter(MAP_SIDE * 56, MAP_SIDE * 28);
     painter.SetPosition(0, 0);
 
-    const HostPicture drawn = PictureOf(*target_);
-    const std::filesystem::path kept =
-        std::filesystem::path(FLAGSTONE_SOURCE_DIR) / "ui/landscape/landscape_scene_expected.png";
-    const std::vector<uint8_t> expected = ReadShot(kept, drawn.width, drawn.height);
-    std::vector<uint8_t> rgb;
-    for (uint8_t index : drawn.pixels) {
-        rgb.push_back(drawn.palette[index].red);
-        rgb.push_back(drawn.palette[index].green);
-        rgb.push_back(drawn.palette[index].blue);
-    }
-    if (rgb != expected) {
-        const std::string actual = std::string(FLAGSTONE_BINARY_DIR) + "/landscape_scene_actual.png";
-        WritePng(drawn, actual);
-        FAIL() << "the scene differs from " << kept << "; drawn: " << actual;
-    }
+    const std::string difference =
+        DifferenceFromKept(PictureOf(*target_),
+                           std::filesystem::path(FLAGSTONE_SOURCE_DIR) / "ui/landscape/landscape_scene_expected.png",
+                           std::filesystem::path(FLAGSTONE_BINARY_DIR) / "landscape_scene_actual.png");
+    EXPECT_EQ(difference, "");
 }
 
 }  // namespace

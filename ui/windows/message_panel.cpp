@@ -5,7 +5,6 @@
 
 #include "engine/gfx/bob.h"
 #include "engine/gui/draw_context.h"
-#include "engine/gui/gui_pictures.h"
 #include "engine/gui/gui_texts.h"
 #include "session/resources/resource_set.h"
 #include "ui/landscape/object_drawing.h"
@@ -34,16 +33,6 @@ void WriteFormatted(DRAWCONTEXT& context, int line, const char* text)
 }
 
 }  // namespace
-
-MESSAGE_PANEL::MESSAGE_PANEL(const RECT& rect) : PANEL(rect, 0, panel_background)
-{
-    picture_ = dynamic_cast<BOB*>(GetGuiPicture("iobob_00"));
-}
-
-MESSAGE_PANEL::~MESSAGE_PANEL()
-{
-    ReleaseGuiPicture(picture_);
-}
 
 void MESSAGE_PANEL::SetMessage(const MESSAGE* message, uint32_t index, uint32_t count)
 {
@@ -108,12 +97,8 @@ void MESSAGE_PANEL::DrawKind(DRAWCONTEXT& context) const
 
 void MESSAGE_PANEL::Draw(CLIP& surface, const RECT& clip)
 {
-    if (WindowIconified()) return;
-    DrawPanel(surface, clip);
     DRAWCONTEXT context;
-    context.Open(surface, clip, rect_, 0);
-    if (!context.Valid()) return;
-    if (picture_ != nullptr) context.DrawBob(rect_.w / 2, rect_.h / 2, *picture_);
+    if (!OpenOnEmblem(context, surface, clip, 0, rect_.w / 2, rect_.h / 2)) return;
     context.SetTextColour(text_colour);
     if (!has_message_) {
         context.TextCentred(GetText(no_messages_text));

@@ -7,12 +7,11 @@
 
 #include <cstdint>
 
-#include "engine/gui/panel.h"
+#include "ui/windows/emblem_panel.h"
 #include "ui/desktop/window_registry.h"
 #include "ui/windows/game_dialog.h"
 #include "world/messages/message_system.h"
 
-class BOB;
 class DLIST;
 class PICTURE_BUTTON;
 
@@ -43,10 +42,9 @@ extern const MESSAGE_LOOK MESSAGE_LOOKS[MESSAGE_KINDS];
 
 /// The shown message, its place in the list and the time line; it keeps a
 /// copy of the message, so it never reads a freed one.
-class MESSAGE_PANEL : public PANEL {
+class MESSAGE_PANEL : public EMBLEM_PANEL {
 public:
-    explicit MESSAGE_PANEL(const RECT& rect);
-    ~MESSAGE_PANEL() override;
+    explicit MESSAGE_PANEL(const RECT& rect) : EMBLEM_PANEL(rect) {}
     /// Redraws only when something changed.
     void SetMessage(const MESSAGE* message, uint32_t index, uint32_t count);
     void Draw(CLIP& surface, const RECT& clip) override;
@@ -63,7 +61,6 @@ private:
     bool has_message_ = false;
     uint32_t index_ = 0;
     uint32_t count_ = 0;
-    BOB* picture_ = nullptr;
 };
 
 class MESSAGE_WINDOW : public GAME_DIALOG, public DESKTOP_WINDOW_ROLE {

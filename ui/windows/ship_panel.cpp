@@ -4,7 +4,6 @@
 
 #include "engine/gfx/bob.h"
 #include "engine/gui/draw_context.h"
-#include "engine/gui/gui_pictures.h"
 #include "engine/gui/gui_texts.h"
 #include "session/resources/resource_set.h"
 #include "ui/landscape/object_drawing.h"
@@ -28,16 +27,6 @@ constexpr int grid_columns = 16;
 constexpr int grid_items = 4 * grid_columns;
 
 }  // namespace
-
-SHIP_PANEL::SHIP_PANEL(const RECT& rect, uint8_t player) : PANEL(rect, 0, panel_background), player_(player)
-{
-    picture_ = dynamic_cast<BOB*>(GetGuiPicture("iobob_00"));
-}
-
-SHIP_PANEL::~SHIP_PANEL()
-{
-    ReleaseGuiPicture(picture_);
-}
 
 void SHIP_PANEL::SetShip(uint16_t ship)
 {
@@ -73,12 +62,8 @@ void SHIP_PANEL::DrawCargo(DRAWCONTEXT& context, const SHIP& ship) const
 
 void SHIP_PANEL::Draw(CLIP& surface, const RECT& clip)
 {
-    if (WindowIconified()) return;
-    DrawPanel(surface, clip);
     DRAWCONTEXT context;
-    context.Open(surface, clip, rect_, 0);
-    if (!context.Valid()) return;
-    if (picture_ != nullptr) context.DrawBob(rect_.w / 2, rect_.h / 2, *picture_);
+    if (!OpenOnEmblem(context, surface, clip, 0, rect_.w / 2, rect_.h / 2)) return;
     context.SetTextColour(text_colour);
     const SHIP* ship = ShipRecord(ship_);
     if (ship == nullptr) {

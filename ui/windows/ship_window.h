@@ -5,10 +5,9 @@
 
 #include <cstdint>
 
-#include "engine/gui/panel.h"
+#include "ui/windows/emblem_panel.h"
 #include "ui/windows/game_dialog.h"
 
-class BOB;
 class PICTURE_BUTTON;
 struct SHIP;
 
@@ -42,10 +41,9 @@ const SHIP* ShipRecord(uint16_t ship);
 /// The checksum of a ship's content, state and mode.
 uint32_t ShipChecksum(const SHIP& ship);
 
-class SHIP_PANEL : public PANEL {
+class SHIP_PANEL : public EMBLEM_PANEL {
 public:
-    SHIP_PANEL(const RECT& rect, uint8_t player);
-    ~SHIP_PANEL() override;
+    SHIP_PANEL(const RECT& rect, uint8_t player) : EMBLEM_PANEL(rect), player_(player) {}
     /// Redraws only when the ship changed.
     void SetShip(uint16_t ship);
     uint16_t Ship() const { return ship_; }
@@ -56,7 +54,6 @@ private:
 
     uint16_t ship_ = NO_SHIP;
     uint8_t player_;
-    BOB* picture_ = nullptr;
 };
 
 class SHIP_WINDOW : public GAME_DIALOG {

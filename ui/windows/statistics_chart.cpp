@@ -2,9 +2,7 @@
 
 #include <cstring>
 
-#include "engine/gfx/bob.h"
 #include "engine/gui/draw_context.h"
-#include "engine/gui/gui_pictures.h"
 #include "engine/gui/gui_texts.h"
 #include "ui/desktop/game_desktop.h"
 #include "world/control/game_control_block.h"
@@ -63,25 +61,15 @@ int64_t PlayerStatistic(uint8_t player, int16_t scale, int sample, int16_t stati
     return values[ClampedStatistic(statistic)];
 }
 
-STATISTICS_CHART::STATISTICS_CHART(const RECT& rect, int16_t scale) : PANEL(rect, 0, panel_background), scale_(scale)
-{
-    picture_ = dynamic_cast<BOB*>(GetGuiPicture("iobob_00"));
-}
-
-STATISTICS_CHART::~STATISTICS_CHART()
-{
-    ReleaseGuiPicture(picture_);
-}
-
 void STATISTICS_CHART::SetScale(int16_t scale)
 {
     scale_ = ClampedScale(scale);
     InvalidateAll();
 }
 
-void STATISTICS_CHART::DrawFrame(DRAWCONTEXT& context, int64_t maximum) const
+bool STATISTICS_CHART::DrawFrame(DRAWCONTEXT& context, CLIP& surface, const RECT& clip, int64_t maximum)
 {
-    if (picture_ != nullptr) context.DrawBob(rect_.w / 2, picture_y, *picture_);
+    if (!OpenOnEmblem(context, surface, clip, label_font, rect_.w / 2, picture_y)) return false;
     context.Line(chart_geometry::left, axis_line_y, axis_right, axis_line_y, axis_colour);
     context.Line(axis_right, 123, axis_right, axis_top, axis_colour);
     context.Line(200, picture_y, 206, picture_y, axis_colour);
@@ -98,6 +86,7 @@ void STATISTICS_CHART::DrawFrame(DRAWCONTEXT& context, int64_t maximum) const
     }
     std::snprintf(text, sizeof text, "%lld", static_cast<long long>(maximum));
     context.Text(maximum_right - context.TextWidth(text), maximum_line, text);
+    return true;
 }
 
 void STATISTICS_CHART::DrawSeries(DRAWCONTEXT& context, const int64_t* samples, int32_t factor, uint8_t colour)
@@ -131,14 +120,10 @@ void WARE_CHART::SetMask(uint32_t mask)
 
 void WARE_CHART::Draw(CLIP& surface, const RECT& clip)
 {
-    if (WindowIconified()) return;
-    DrawPanel(surface, clip);
     const uint8_t player = CurrentPlayer();
     DRAWCONTEXT context;
-    context.Open(surface, clip, rect_, label_font);
-    if (!context.Valid()) return;
     const int64_t maximum = Maximum(player, mask_, scale_);
-    DrawFrame(context, maximum);
+    if (!DrawFrame(context, surface, clip, maximum)) return;
     const int32_t factor = chart_geometry::ScaleFactor(maximum);
     for (int g = 0; g < CHART_GROUPS; ++g) {
         if ((mask_ & (1u << g)) == 0) continue;
@@ -171,13 +156,9 @@ void PLAYER_CHART::SetStatistic(int16_t statistic)
 
 void PLAYER_CHART::Draw(CLIP& surface, const RECT& clip)
 {
-    if (WindowIconified()) return;
-    DrawPanel(surface, clip);
     DRAWCONTEXT context;
-    context.Open(surface, clip, rect_, label_font);
-    if (!context.Valid()) return;
     const int64_t maximum = Maximum(statistic_, scale_);
-    DrawFrame(context, maximum);
+    if (!DrawFrame(context, surface, clip, maximum)) return;
     context.SetFont(0);
     context.SetTextColour(26);
     context.TextCentredAt(20, GetText(520 + ClampedStatistic(statistic_)));

@@ -5,9 +5,8 @@
 
 #include <cstdint>
 
-#include "engine/gui/panel.h"
+#include "ui/windows/emblem_panel.h"
 
-class BOB;
 class DRAWCONTEXT;
 
 inline constexpr int CHART_SCALES = 4;
@@ -45,10 +44,9 @@ int PointX(int p);
 int ValueY(int64_t value, int32_t factor);
 }  // namespace chart_geometry
 
-class STATISTICS_CHART : public PANEL {
+class STATISTICS_CHART : public EMBLEM_PANEL {
 public:
-    STATISTICS_CHART(const RECT& rect, int16_t scale);
-    ~STATISTICS_CHART() override;
+    STATISTICS_CHART(const RECT& rect, int16_t scale) : EMBLEM_PANEL(rect), scale_(scale) {}
 
     /// Redraws every frame: the history moves on.
     void Refresh() override { InvalidateAll(); }
@@ -56,16 +54,13 @@ public:
     int16_t Scale() const { return scale_; }
 
 protected:
-    /// The background, the picture, both axes, the time labels and the
-    /// maximum.
-    void DrawFrame(DRAWCONTEXT& context, int64_t maximum) const;
+    /// The background, the emblem, both axes, the time labels and the
+    /// maximum; false when there is nothing to draw on.
+    bool DrawFrame(DRAWCONTEXT& context, CLIP& surface, const RECT& clip, int64_t maximum);
     /// One history, newest sample first, as 39 two-pixel segments.
     static void DrawSeries(DRAWCONTEXT& context, const int64_t* samples, int32_t factor, uint8_t colour);
 
     int16_t scale_;
-
-private:
-    BOB* picture_ = nullptr;
 };
 
 /// The produced wares of the ware groups in a mask, for the player of the

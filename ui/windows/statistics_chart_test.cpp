@@ -5,7 +5,6 @@
 
 #include "engine/gfx/clip.h"
 #include "engine/gfx/shot_test_support.h"
-#include "platform/host/png_writer.h"
 #include "ui/windows/window_test_support.h"
 #include "world/control/game_control_block.h"
 
@@ -70,20 +69,10 @@ protected:
         CLIP surface(whole.w, whole.h);
         surface.Clear(0);
         chart.Draw(surface, whole);
-        const HostPicture drawn = PictureOf(surface);
         const std::filesystem::path kept = std::filesystem::path(FLAGSTONE_SOURCE_DIR) / "ui/windows" / (name + "_expected.png");
-        const std::vector<uint8_t> expected = ReadShot(kept, drawn.width, drawn.height);
-        std::vector<uint8_t> rgb;
-        for (uint8_t index : drawn.pixels) {
-            rgb.push_back(drawn.palette[index].red);
-            rgb.push_back(drawn.palette[index].green);
-            rgb.push_back(drawn.palette[index].blue);
-        }
-        if (rgb != expected) {
-            const std::string actual = std::string(FLAGSTONE_BINARY_DIR) + "/" + name + "_actual.png";
-            WritePng(drawn, actual);
-            ADD_FAILURE() << "the chart differs from " << kept << "; drawn: " << actual;
-        }
+        const std::string difference =
+            DifferenceFromKept(PictureOf(surface), kept, std::filesystem::path(FLAGSTONE_BINARY_DIR) / (name + "_actual.png"));
+        EXPECT_EQ(difference, "");
     }
 
     static void Players()
