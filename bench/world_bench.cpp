@@ -483,12 +483,16 @@ void BM_AnimalTick(benchmark::State& state)
         if (FindWalkableTriangle(x, y, &triangle) && CreateAnimalAt(x, y, LAND_TYPES[made % 8]) != FIGURE_POOL::none)
             ++made;
     }
+    const uint32_t game_time = GAME_TIME;
     uint32_t step = 0;
     for (auto _ : state) {
         figures.Tick(1);
-        if (++step % 8 == 0)
+        if (++step % WILDLIFE_PERIOD == 0) {
+            GAME_TIME = step;
             SpawnWildlife();
+        }
     }
+    GAME_TIME = game_time;
     state.SetItemsProcessed(state.iterations() * figures.GetCount());
     state.counters["animals"] = static_cast<double>(figures.GetCount());
 }

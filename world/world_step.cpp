@@ -3,6 +3,8 @@
 #include "world/world_step.h"
 
 #include "world/control/game_control_block.h"
+#include "world/nature/animals.h"
+#include "world/pools/garrison_pool.h"
 #include "world/world_step_passes.h"
 #include "world/world_values.h"
 
@@ -18,13 +20,11 @@ constexpr uint32_t SEARCH_TOKEN_PERIOD = 24;
 constexpr uint32_t END_TEST_PERIOD = 160;
 constexpr uint32_t TRIGGER_PERIOD = 20;
 constexpr uint32_t PRODUCTIVITY_PERIOD = 400;
-constexpr uint32_t GARRISON_PERIOD = 32;
 constexpr uint32_t WARE_PERIOD = 80;
 constexpr uint32_t ROAD_PERIOD = 500;
 constexpr uint32_t STATISTICS_PERIOD[3] = {180, 720, 2880};  // scale 3: once per schedule period
 constexpr uint32_t PLAYER_PASS_PERIOD = 240;
 constexpr uint32_t TOOL_SHARE_PERIOD = 480;
-constexpr uint32_t WILDLIFE_PERIOD = 8;
 constexpr uint32_t AI_PLAYER_CYCLE = 10;
 
 // True when (t + offset) is a multiple of the period.
@@ -89,7 +89,7 @@ void RunWorldStep()
     RunEndTestOrTriggers(t);
     if (Due(t, 1, PRODUCTIVITY_PERIOD))
         WORLD_STEP.productivity();
-    if (Due(t, 4, GARRISON_PERIOD))
+    if (Due(t, 4, GARRISON_PASS_PERIOD))
         WORLD_STEP.garrisons();
     if (Due(t, 3, WARE_PERIOD))
         WORLD_STEP.wares();

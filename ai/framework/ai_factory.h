@@ -14,8 +14,9 @@ using AI_TASK_MAKER = AI_TASK* (*)(uint16_t kind);
 
 /** Installs the makers of the modules and the task kinds (null: none). */
 void SetAiMakers(AI_MODULE_MAKER modules, AI_TASK_MAKER tasks);
-/** The module of type 0-21 with its initial data; null for any other type
- *  or one that no maker builds. */
+/** The module of type 0-21 with its initial data, drawing nothing by
+ *  chance (a new player's module is then started, a loaded one read); null
+ *  for any other type or one that no maker builds. */
 AI_MODULE* CreateAiModule(uint16_t type);
 /** An empty task of kind 0-10 (kinds 9 and 10 the reserved one); null for
  *  any other kind or one that no maker builds. */

@@ -6,6 +6,7 @@
 
 #include "ai/framework/ai_context.h"
 #include "ai/framework/ai_factory.h"
+#include "ai/framework/ai_module.h"
 #include "ai/framework/ai_player.h"
 #include "ai/sectors/ai_sector_map.h"
 #include "engine/core/stream_io.h"
@@ -26,8 +27,12 @@ AI_MANAGER::AI_MANAGER()
             continue;
         players_[slot] = new AI_PLAYER();
         players_[slot]->Init(slot);
-        for (const uint16_t type : AI_MODULE_CREATION_ORDER)
-            players_[slot]->AddModule(CreateAiModule(type));
+        for (const uint16_t type : AI_MODULE_CREATION_ORDER) {
+            AI_MODULE* module = CreateAiModule(type);
+            if (module != nullptr)
+                module->Start();
+            players_[slot]->AddModule(module);
+        }
     }
     CURRENT_AI_MANAGER = this;
 }

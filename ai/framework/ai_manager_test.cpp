@@ -5,14 +5,17 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ai/framework/ai_test_support.h"
+#include "ai/modules/module_factory.h"
 #include "ai/sectors/ai_sector_map.h"
 #include "engine/core/file_error.h"
 #include "engine/core/memory_stream.h"
 #include "world/hooks/ai_hooks.h"
 #include "world/transport/transport_test_fixture.h"
 #include "world/world_step.h"
+#include "world/world_values.h"
 
 namespace {
 
@@ -178,6 +181,28 @@ TEST_F(AI_MANAGER_TEST, TheFileOfPlayersWithTasksOfEveryKindLoadsAndSavesByteFor
     ASSERT_NE(reserved, nullptr);
     EXPECT_EQ(static_cast<const AI_RESERVED_TASK*>(reserved)->data[39], 0xA5);
     EXPECT_EQ(static_cast<FAKE_MODULE*>(loaded->Player(2)->GetModule(12))->counter, 0xBEEF);
+}
+
+// The next draws of a copy of the generator, leaving it as it is.
+std::vector<uint16_t> NextDraws(RANDOM generator)
+{
+    std::vector<uint16_t> draws;
+    for (int i = 0; i < 8; ++i)
+        draws.push_back(generator.Next());
+    return draws;
+}
+
+TEST_F(AI_MANAGER_TEST, NewPlayersDrawFromTheWorldsGeneratorButLoadingTheirFileDrawsNothing)
+{
+    SetAiMakers(CreateWorkerModule, CreateWorkerTask);
+    const std::vector<uint16_t> before_new = NextDraws(WORLD_RANDOM);
+    manager = std::make_unique<AI_MANAGER>();
+    EXPECT_NE(NextDraws(WORLD_RANDOM), before_new) << "a new player's first burst is drawn";
+    const BYTES saved = Saved(*manager);
+    const std::vector<uint16_t> before_load = NextDraws(WORLD_RANDOM);
+    std::unique_ptr<AI_MANAGER> loaded(Loaded(saved));
+    EXPECT_EQ(NextDraws(WORLD_RANDOM), before_load) << "a loaded game goes on with the sequence it had";
+    EXPECT_EQ(Saved(*loaded), saved);
 }
 
 // A file of one computer player (slot 2) on the 32 x 32 map: 16 sectors,

@@ -18,6 +18,10 @@ public:
     AI_MODULE(const AI_MODULE&) = delete;
     AI_MODULE& operator=(const AI_MODULE&) = delete;
 
+    /// Called once when a new player gets the module, never when a save
+    /// brings it back: what a new module draws by chance is drawn here, so
+    /// that loading a game leaves the world's random sequence as it was.
+    virtual void Start() {}
     /// Writes the task kinds it handles into `kinds` (room for max_claims)
     /// and returns their number.
     virtual int ClaimTaskKinds(uint16_t* kinds) { return (void)kinds, 0; }

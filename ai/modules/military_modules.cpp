@@ -312,7 +312,12 @@ int32_t NewBurstInterval()
     return p.BurstIntervalMin + (p.BurstIntervalMax - p.BurstIntervalMin) * WORLD_RANDOM.Get(100) / 100;
 }
 
-AI_PARAMETER_MODULE::AI_PARAMETER_MODULE() : AI_MODULE(17), countdown(NewBurstInterval()) {}
+AI_PARAMETER_MODULE::AI_PARAMETER_MODULE() : AI_MODULE(17) {}
+
+void AI_PARAMETER_MODULE::Start()
+{
+    countdown = NewBurstInterval();
+}
 
 void AI_PARAMETER_MODULE::Think()
 {

@@ -53,8 +53,10 @@ public:
     static constexpr int32_t thinks_per_pattern = 120;
     static constexpr int32_t burst_thinks = 30;
 
-    /// Normal phase, pattern 0, the first burst a new interval away.
+    /// Normal phase, pattern 0; Start puts the first burst a new interval
+    /// away.
     AI_PARAMETER_MODULE();
+    void Start() override;
     bool WantsThink() const override { return true; }
     void Think() override;
     void Load(engine::FILE& stream) override;

@@ -154,7 +154,8 @@ TEST_F(PARAMETER_TEST, ANewCyclerWaitsBetweenTheIntervalBoundsForItsFirstBurst)
 {
     const AI_PERSONALITY& p = PersonalityBlock(1);
     for (int i = 0; i < 20; ++i) {
-        const AI_PARAMETER_MODULE cycler;
+        AI_PARAMETER_MODULE cycler;
+        cycler.Start();
         EXPECT_GE(cycler.countdown, p.BurstIntervalMin);
         EXPECT_LE(cycler.countdown, p.BurstIntervalMax);
         EXPECT_EQ(cycler.phase, 0);

@@ -206,6 +206,7 @@ TEST_F(MODULE_STREAM_TEST, EveryModuleTypeKeepsItsBytesAndRefusesWhatItCannotUse
     for (uint16_t type = 0; type < 22; ++type) {
         std::unique_ptr<AI_MODULE> module(CreateWorkerModule(type));
         ASSERT_NE(module, nullptr) << type;
+        module->Start();
         EXPECT_EQ(module->type, type);
         const BYTES saved = SavedModule(*module);
         EXPECT_EQ(saved.size(), data_bytes[type]) << "type " << type;
@@ -236,6 +237,7 @@ TEST_F(MODULE_STREAM_TEST, EveryModuleTypeKeepsItsBytesAndRefusesWhatItCannotUse
     };
     for (const CASE& c : cases) {
         std::unique_ptr<AI_MODULE> module(CreateWorkerModule(c.type));
+        module->Start();
         BYTES bytes = SavedModule(*module);
         c.damage(bytes);
         std::unique_ptr<AI_MODULE> loaded(CreateWorkerModule(c.type));

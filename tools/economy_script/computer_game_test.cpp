@@ -3,7 +3,8 @@
 // military lines joined to a store by roads, its land grows, they attack
 // and take buildings from one another, the economy keeps its invariants,
 // a save made half way loads and saves alike and plays on, and a second
-// process comes to the same save at the end.
+// process, which loads that save only after it has played on past it,
+// comes to the same save at the end.
 #include "tools/economy_script/computer_game.h"
 
 #include <gtest/gtest.h>
@@ -184,11 +185,16 @@ void PrintTable(const GAME_RECORD& record)
 constexpr uint16_t half_way_save = 1;
 constexpr uint16_t reloaded_save = 2;
 constexpr uint16_t end_save = 3;
+// The steps the second process plays past the half-way save before it
+// loads it.
+constexpr uint32_t WANDER_STEPS = 1000;
 
-// Plays to the half-way step, saves, loads that save at once and saves it
-// again, plays on to the end and saves; the record keeps what the players
-// reached at each check. The first failure, or nothing.
-std::string PlayToTheEnd(COMPUTER_GAME& game, GAME_RECORD& record)
+// Plays to the half-way step and saves; plays on `wander` steps, loads that
+// save and saves it again; plays on to the end and saves. The world's
+// generator is not part of a save: the load starts it where it stood at
+// the save, as in a game loaded there and then. The record keeps what the
+// players reached at each check. The first failure, or nothing.
+std::string PlayToTheEnd(COMPUTER_GAME& game, GAME_RECORD& record, uint32_t wander = 0)
 {
     for (const uint32_t until : {MID_STEPS, END_STEPS}) {
         while (GAME_TIME < until) {
@@ -198,10 +204,14 @@ std::string PlayToTheEnd(COMPUTER_GAME& game, GAME_RECORD& record)
             record.Keep(*game.container->world);
         }
         if (until == MID_STEPS) {
+            if (!SaveGame(*game.container, half_way_save))
+                return "the half-way save failed";
+            const RANDOM at_the_save = WORLD_RANDOM;
+            game.Run(wander);
+            WORLD_RANDOM = at_the_save;
             std::string refusal;
-            if (!SaveGame(*game.container, half_way_save) ||
-                !LoadGame(*game.container, half_way_save, &refusal) || !SaveGame(*game.container, reloaded_save))
-                return "the half-way save did not save, load and save again: " + refusal;
+            if (!LoadGame(*game.container, half_way_save, &refusal) || !SaveGame(*game.container, reloaded_save))
+                return "the half-way save did not load and save again: " + refusal;
         }
     }
     return SaveGame(*game.container, end_save) ? std::string() : "the save at the end failed";
@@ -215,7 +225,7 @@ TEST_F(ComputerGameTest, SevenComputerPlayersBuildExpandAndFightAndTheirGameSave
     SECOND_PROCESS second(dir_->File("computers_second").string(), [] {
         COMPUTER_GAME game(COMPUTER_MAP::seven_realms);
         GAME_RECORD record;
-        return game.ok && PlayToTheEnd(game, record).empty() ? end_save : uint16_t{0};
+        return game.ok && PlayToTheEnd(game, record, WANDER_STEPS).empty() ? end_save : uint16_t{0};
     });
     ASSERT_TRUE(second.Started());
     COMPUTER_GAME game(COMPUTER_MAP::seven_realms);
@@ -250,6 +260,9 @@ TEST_F(ComputerGameTest, SevenComputerPlayersBuildExpandAndFightAndTheirGameSave
         EXPECT_GT(record.taken_buildings, 0) << "a building changed owner";
     }
 
+    // The second process loaded the half-way save after it had played on
+    // past it: the loaded game came to the same end as the one loaded at
+    // once.
     const SAVE_FILES other = second.Finish();
     ASSERT_EQ(other.size(), end.size()) << "the second process did not reach the end with the invariants holding";
     for (uint8_t file = 0; file < save_file_count; ++file)

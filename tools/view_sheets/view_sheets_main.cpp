@@ -1,7 +1,9 @@
 // view_sheets DATA OUT: pictures of the game view for a person to look at.
 // The busy game at step 30,000 through a 1280 x 1024 view at a
-// headquarters, at the densest roads and at a fight, its whole minimap, and
-// a 640 x 480 view of every shipped world, as PNG files in OUT.
+// headquarters, at the densest roads and at a fight, its whole minimap;
+// the seven computer players' game on the map of seven realms at steps 0,
+// 50,000 and 100,000, the whole map coloured by owner; and a 640 x 480 view
+// of every shipped world, as PNG files in OUT.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -12,8 +14,10 @@
 #include "engine/gfx/map_layers.h"
 #include "platform/host/png_writer.h"
 #include "tools/economy_script/busy_world.h"
+#include "tools/economy_script/computer_game.h"
 #include "world/map/node_shading.h"
 #include "tools/view_sheets/game_view.h"
+#include "tools/view_sheets/owner_map.h"
 #include "ui/landscape/landscape_painter.h"
 #include "ui/landscape/minimap.h"
 #include "world/control/game_control_block.h"
@@ -23,6 +27,8 @@
 namespace {
 
 constexpr uint32_t BUSY_STEPS = 30000;
+constexpr uint32_t COMPUTER_GAME_STEPS[] = {0, 50000, 100000};
+constexpr int OWNER_MAP_SCALE = 3;
 constexpr uint8_t FIGHT_MARK = 0x80;
 // The window the road count is taken over: about what a 1280 x 1024 view shows.
 constexpr int ROAD_WINDOW_W = 22;
@@ -110,6 +116,23 @@ bool BusyGameSheets(const std::filesystem::path& out)
     return ok;
 }
 
+bool ComputerGameSheets(const std::filesystem::path& out)
+{
+    COMPUTER_GAME game(COMPUTER_MAP::seven_realms);
+    if (!game.ok) {
+        std::printf("the computer players' headquarters could not be placed\n");
+        return false;
+    }
+    bool ok = true;
+    uint32_t played = 0;
+    for (const uint32_t steps : COMPUTER_GAME_STEPS) {
+        game.Run(steps - played);
+        played = steps;
+        ok = Save(OwnerMapPicture(OWNER_MAP_SCALE), out, "computers_owners_" + std::to_string(steps) + ".png") && ok;
+    }
+    return ok;
+}
+
 // The game clears the editor's headquarters marks and the figure words of
 // a world file before it plays it; the view does the same.
 void PrepareAsTheGameDoes()
@@ -180,7 +203,8 @@ int main(int argc, char** argv)
         return 1;
     }
     const bool busy = BusyGameSheets(out);
+    const bool computers = ComputerGameSheets(out);
     const bool worlds = WorldSheets(data_root, out);
     std::filesystem::remove_all(scratch);
-    return busy && worlds ? 0 : 1;
+    return busy && computers && worlds ? 0 : 1;
 }

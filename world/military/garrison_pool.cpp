@@ -15,6 +15,7 @@
 #include "world/pools/request_pool.h"
 #include "world/transport/store_searches.h"
 #include "world/world_ptrs.h"
+#include "world/world_values.h"
 
 namespace {
 
@@ -203,10 +204,16 @@ void PromoteSoldiers(GARRISON& garrison)
     SubPlayerWares(garrison.owner, coin, 1);
 }
 
+uint16_t GARRISON_POOL::PassStart(uint32_t game_time, uint16_t highest)
+{
+    const uint32_t passes_a_round = highest / garrisons_per_pass + 1u;
+    return static_cast<uint16_t>(game_time / GARRISON_PASS_PERIOD % passes_a_round * garrisons_per_pass);
+}
+
 void GARRISON_POOL::Tick32()
 {
     const uint32_t highest = GetHighest();
-    uint32_t index = cursor_;
+    uint32_t index = PassStart(GAME_TIME, static_cast<uint16_t>(highest));
     for (uint16_t n = 0; n < garrisons_per_pass && index <= highest && index < GetCapacity(); ++n, ++index) {
         const auto garrison = static_cast<uint16_t>(index);
         if (!IsInUse(garrison))
@@ -220,5 +227,4 @@ void GARRISON_POOL::Tick32()
         }
         Upkeep(garrison);
     }
-    cursor_ = index > highest ? 0 : static_cast<uint16_t>(index);
 }

@@ -9,6 +9,7 @@
 #include "world/pools/garrison_pool.h"
 #include "world/territory/node_territory.h"
 #include "world/transport/economy_test_fixture.h"
+#include "world/world_values.h"
 
 namespace {
 
@@ -150,24 +151,47 @@ TEST_F(GarrisonTest, PromotionMovesEachRankOneUpForOneCoin)
     EXPECT_EQ(GetPlayerFigureCount(0, 26), 1);
 }
 
-TEST_F(GarrisonTest, PassPromotesWhenTheCounterIsAboveTwentyAndMovesItsCursor)
+TEST_F(GarrisonTest, PassPromotesWhenTheCounterIsAboveTwentyFortyGarrisonsAPassInTurn)
 {
     const uint16_t due = PutGarrison(a, 28, 0, Ranks(1));
     const uint16_t early = PutGarrison(c, 28, 0, Ranks(1));
+    for (int i = 0; i < 38; ++i)
+        PutGarrison(b, 25, 0, Ranks(1));
+    const uint16_t next_pass = PutGarrison(b, 28, 0, Ranks(1));
+    ASSERT_EQ(next_pass, 40);
     Building(Garrison(due).building).level = 21;
     Building(Garrison(early).building).level = 20;
-    Building(Garrison(due).building).AddInput(0);
-    Building(Garrison(early).building).AddInput(0);
-    for (int i = 0; i < 40; ++i)
-        PutGarrison(b, 25, 0, Ranks(1));
+    Building(Garrison(next_pass).building).level = 21;
+    for (const uint16_t garrison : {due, early, next_pass})
+        Building(Garrison(garrison).building).AddInput(0);
+    // Indexes 0 to 40 take two passes: even passes look at 0-39, odd
+    // ones at 40.
+    GAME_TIME = 2 * GARRISON_PASS_PERIOD + 31;
     world->garrisons->Tick32();
     EXPECT_EQ(Garrison(due).ranks[1], 1);
     EXPECT_EQ(Building(Garrison(due).building).level, 0);
     EXPECT_EQ(Garrison(early).ranks[0], 1);
     EXPECT_EQ(Building(Garrison(early).building).level, 20);
-    EXPECT_EQ(world->garrisons->GetCursor(), 40);
+    EXPECT_EQ(Building(Garrison(next_pass).building).level, 21) << "beyond the pass's forty";
+    GAME_TIME = 3 * GARRISON_PASS_PERIOD;
     world->garrisons->Tick32();
-    EXPECT_EQ(world->garrisons->GetCursor(), 0) << "the end of the table was passed";
+    EXPECT_EQ(Garrison(next_pass).ranks[1], 1);
+    EXPECT_EQ(Building(Garrison(next_pass).building).level, 0);
+}
+
+TEST_F(GarrisonTest, ThePassStartFollowsTheGameTimeOverTheUsedPartOfTheTable)
+{
+    struct CASE {
+        uint32_t game_time;
+        uint16_t highest;
+        uint16_t start;
+    };
+    const CASE cases[] = {
+        {0, 0, 0},         {31, 39, 0},   {32, 39, 0},           {32, 40, 40},          {64, 40, 0},
+        {95, 79, 0},       {96, 79, 40},  {2 * 32, 80, 80},      {101 * 32, 3999, 40},  {0xFFFFFFFFu, 119, 40},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(GARRISON_POOL::PassStart(c.game_time, c.highest), c.start) << c.game_time << ", " << c.highest;
 }
 
 TEST_F(GarrisonTest, AttackersAreOfferedOnlyNearTheBorder)

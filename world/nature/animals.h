@@ -51,14 +51,22 @@ void ReleaseHuntedAnimal(const FIGURE& hunter);
 /// removed).
 void AnimalStep(uint16_t passes);
 
-/// The top-left corner of the 16 x 16 block the spawner looks at next.
+/// The spawner looks at one block every this many world steps.
+inline constexpr uint32_t WILDLIFE_PERIOD = 8;
+
+/// The top-left corner of a 16 x 16 block of the spawner's walk.
 struct WILDLIFE_WINDOW_VALUE {
     uint16_t x = 0;
     uint16_t y = 0;
 };
-extern WILDLIFE_WINDOW_VALUE WILDLIFE_WINDOW;
 
-/// Moves the window on by one block; in a block of the map with more than
-/// 64 grown trees and at most 3 huntable animals, a new animal appears on
-/// the first grown tree.
+/// The block the spawner looks at on the map's size at the game time: the
+/// blocks of a square at least 256 nodes a side, row by row, one more every
+/// WILDLIFE_PERIOD steps. The game time alone names it, so that a loaded
+/// game looks where the saved one would have looked.
+WILDLIFE_WINDOW_VALUE WildlifeWindowAt(uint32_t game_time, uint16_t width, uint16_t height);
+
+/// In the block of WildlifeWindowAt for GAME_TIME, when it lies on the map
+/// and holds more than 64 grown trees and at most 3 huntable animals, a new
+/// animal appears on the first grown tree.
 void SpawnWildlife();

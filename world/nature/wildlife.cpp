@@ -1,5 +1,5 @@
 // The spawner of wild animals: a 16 x 16 window that moves over the map one
-// block a call and lets an animal appear in a dense forest with little game.
+// block a visit and lets an animal appear in a dense forest with little game.
 #include "world/data_layout.h"
 #include "world/figures/figure_pool.h"
 #include "world/map/map_objects.h"
@@ -7,8 +7,6 @@
 #include "world/nature/animals.h"
 #include "world/world_ptrs.h"
 #include "world/world_values.h"
-
-WILDLIFE_WINDOW_VALUE WILDLIFE_WINDOW;
 
 namespace {
 
@@ -23,23 +21,24 @@ constexpr uint8_t SPAWN_TYPES[spawn_type_bits + 1] = {1, 1, 2, 2, 3, 4, 8, 8};
 
 }  // namespace
 
+WILDLIFE_WINDOW_VALUE WildlifeWindowAt(uint32_t game_time, uint16_t width, uint16_t height)
+{
+    const uint32_t across = width > least_window_area ? width : least_window_area;
+    const uint32_t down = height > least_window_area ? height : least_window_area;
+    const uint32_t columns = (across + block_side - 1) / block_side;
+    const uint32_t rows = (down + block_side - 1) / block_side;
+    const uint32_t block = game_time / WILDLIFE_PERIOD % (columns * rows);
+    return {static_cast<uint16_t>(block % columns * block_side), static_cast<uint16_t>(block / columns * block_side)};
+}
+
 void SpawnWildlife()
 {
     FIGURE_POOL* pool = WORLD_PTRS.figures;
     if (pool == nullptr || MAP_SIZE.width == 0 || MAP_SIZE.height == 0)
         return;
-    const uint16_t across = MAP_SIZE.width > least_window_area ? MAP_SIZE.width : least_window_area;
-    const uint16_t down = MAP_SIZE.height > least_window_area ? MAP_SIZE.height : least_window_area;
-    WILDLIFE_WINDOW.x = static_cast<uint16_t>(WILDLIFE_WINDOW.x % across + block_side);
-    WILDLIFE_WINDOW.y = static_cast<uint16_t>(WILDLIFE_WINDOW.y % down);
-    if (WILDLIFE_WINDOW.x >= across) {
-        WILDLIFE_WINDOW.x = 0;
-        WILDLIFE_WINDOW.y = static_cast<uint16_t>(WILDLIFE_WINDOW.y + block_side);
-        if (WILDLIFE_WINDOW.y >= down)
-            WILDLIFE_WINDOW.y = 0;
-    }
-    const uint16_t left = WILDLIFE_WINDOW.x;
-    const uint16_t top = WILDLIFE_WINDOW.y;
+    const WILDLIFE_WINDOW_VALUE window = WildlifeWindowAt(GAME_TIME, MAP_SIZE.width, MAP_SIZE.height);
+    const uint16_t left = window.x;
+    const uint16_t top = window.y;
     if (left >= MAP_SIZE.width || top >= MAP_SIZE.height)
         return;
     int trees = 0;

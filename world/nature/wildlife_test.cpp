@@ -6,6 +6,7 @@
 #include "world/map/map_objects.h"
 #include "world/nature/animals.h"
 #include "world/transport/transport_test_fixture.h"
+#include "world/world_values.h"
 
 namespace {
 
@@ -15,12 +16,12 @@ protected:
     {
         TRANSPORT_TEST::SetUp();
         MakeWorld();
-        // The next call looks at the block at (0, 0).
-        WILDLIFE_WINDOW = {240, 240};
+        // The spawner looks at the block at (0, 0).
+        GAME_TIME = 0;
     }
     void TearDown() override
     {
-        WILDLIFE_WINDOW = {};
+        GAME_TIME = 0;
         TRANSPORT_TEST::TearDown();
     }
 
@@ -63,13 +64,10 @@ TEST_F(WildlifeTest, ADenseForestWithLittleGameGetsAnAnimalOnItsFirstTree)
         delete world;
         world = nullptr;
         MakeWorld();
-        WILDLIFE_WINDOW = {240, 240};
         PlantTrees(c.trees);
         for (int i = 0; i < c.game; ++i)
             CreateAnimalAt(static_cast<int16_t>(2 + 3 * i), 12, c.game_type);
         SpawnWildlife();
-        EXPECT_EQ(WILDLIFE_WINDOW.x, 0);
-        EXPECT_EQ(WILDLIFE_WINDOW.y, 0);
         EXPECT_EQ(FiguresInBlock(), c.game + (c.spawns ? 1 : 0));
         if (c.spawns) {
             const uint16_t index = GetNodeFigure(3, 1);
@@ -82,29 +80,48 @@ TEST_F(WildlifeTest, ADenseForestWithLittleGameGetsAnAnimalOnItsFirstTree)
     }
 }
 
-TEST_F(WildlifeTest, TheWindowWalksA256SquareAndSkipsBlocksOffTheMap)
+TEST_F(WildlifeTest, TheWindowWalksA256SquareOrTheWholeMapRowByRowOneBlockEveryEighthStep)
 {
     struct CASE {
+        uint32_t game_time;
+        uint16_t width, height;
         uint16_t x, y;
-        uint16_t next_x, next_y;
     };
-    // The map is 32 x 32: blocks at 32 and beyond lie off it.
     const CASE cases[] = {
-        {0, 0, 16, 0}, {16, 0, 32, 0}, {240, 0, 0, 16}, {240, 240, 0, 0}, {300, 17, 60, 17}, {0, 256, 16, 0},
+        {0, 32, 32, 0, 0},
+        {7, 32, 32, 0, 0},
+        {8, 32, 32, 16, 0},
+        {15 * 8, 32, 32, 240, 0},
+        {16 * 8, 32, 32, 0, 16},
+        {255 * 8 + 7, 32, 32, 240, 240},
+        {256 * 8, 32, 32, 0, 0},
+        {(256 * 5 + 17) * 8, 64, 128, 16, 16},
+        // 20 columns of a 320-wide map, 19 rows of a 300-high one (the last
+        // block of each reaches past the edge).
+        {19 * 8, 320, 300, 304, 0},
+        {20 * 8, 320, 300, 0, 16},
+        {(20 * 19 - 1) * 8, 320, 300, 304, 288},
+        {20 * 19 * 8, 320, 300, 0, 0},
     };
     for (const CASE& c : cases) {
-        WILDLIFE_WINDOW = {c.x, c.y};
-        SpawnWildlife();
-        EXPECT_EQ(WILDLIFE_WINDOW.x, c.next_x) << c.x << ", " << c.y;
-        EXPECT_EQ(WILDLIFE_WINDOW.y, c.next_y) << c.x << ", " << c.y;
+        const WILDLIFE_WINDOW_VALUE window = WildlifeWindowAt(c.game_time, c.width, c.height);
+        EXPECT_EQ(window.x, c.x) << c.game_time << " on " << c.width << " x " << c.height;
+        EXPECT_EQ(window.y, c.y) << c.game_time << " on " << c.width << " x " << c.height;
     }
-    // A forest on the map's first block: the window at (32, 0) spawns
-    // nothing there, (0, 0) does.
+}
+
+TEST_F(WildlifeTest, OnlyTheBlockOfTheGameTimeIsLookedAtAndBlocksOffTheMapAreSkipped)
+{
+    // The map is 32 x 32: a forest on its first block. The window at
+    // (16, 0) and the one at (32, 0), off the map, spawn nothing; (0, 0)
+    // does, once a 256-block walk later too.
     PlantTrees(70);
-    WILDLIFE_WINDOW = {16, 0};
-    SpawnWildlife();
-    EXPECT_EQ(FiguresInBlock(), 0);
-    WILDLIFE_WINDOW = {240, 240};
+    for (const uint32_t game_time : {8u, 16u, 23u}) {
+        GAME_TIME = game_time;
+        SpawnWildlife();
+        EXPECT_EQ(FiguresInBlock(), 0) << game_time;
+    }
+    GAME_TIME = 256 * 8 + 3;
     SpawnWildlife();
     EXPECT_EQ(FiguresInBlock(), 1);
 }

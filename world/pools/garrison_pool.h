@@ -1,5 +1,5 @@
-// Garrisons: the soldiers of a military building by rank, with the cursor
-// that spreads the 32-step pass over the garrisons.
+// Garrisons: the soldiers of a military building by rank, and the 32-step
+// pass spread over them.
 #pragma once
 
 #include <cstdint>
@@ -56,6 +56,9 @@ static_assert(sizeof(GARRISON) == 13);
 
 class GARRISON_POOL;
 
+/// The world steps from one pass over garrisons to the next.
+inline constexpr uint32_t GARRISON_PASS_PERIOD = 32;
+
 /// With a coin in the building's input, every rank 3 down to 0 that has
 /// soldiers moves one of them up a rank, for one coin in all.
 void PromoteSoldiers(GARRISON& garrison);
@@ -87,21 +90,17 @@ public:
     /// surplus soldiers go to a store, missing ones are asked for. The last
     /// soldier always stays.
     void Upkeep(uint16_t index);
-    /// The 32-step pass over up to 40 garrisons from the cursor: promotion
-    /// when the building's counter is due, then the upkeep.
+    /// The 32-step pass over the up to 40 garrisons from PassStart of
+    /// GAME_TIME: promotion when the building's counter is due, then the
+    /// upkeep.
     void Tick32();
+    /// The first index the pass at the game time looks at: the table from
+    /// index 0 to its highest used index, 40 garrisons a pass, then from 0
+    /// again. The game time alone names it, so that a loaded game looks at
+    /// the garrisons the saved one would have looked at.
+    static uint16_t PassStart(uint32_t game_time, uint16_t highest);
     /// Sends up to `count` of the player's soldiers from the nearest
     /// garrisons against the target building and ends the alliance with
     /// its owner; the number sent.
     uint8_t LaunchAttack(uint16_t target, uint8_t count, uint8_t player, bool strongest_first);
-
-    /// Where the next 32-step pass goes on; 0 at the start and after a load.
-    uint16_t GetCursor() const { return cursor_; }
-    void SetCursor(uint16_t index) { cursor_ = index; }
-
-protected:
-    void Loaded() override { cursor_ = 0; }
-
-private:
-    uint16_t cursor_ = 0;
 };

@@ -254,10 +254,6 @@ TEST_F(PoolStreamTest, UnsavedExtrasStartAfreshOnLoad)
     requests.SetBest(3, 4, 90);
     LoadBytes(requests, SavedBytes(requests));
     EXPECT_EQ(requests.GetBest(3), 0xFFFF);
-    GARRISON_POOL garrisons;
-    garrisons.SetCursor(17);
-    LoadBytes(garrisons, SavedBytes(garrisons));
-    EXPECT_EQ(garrisons.GetCursor(), 0);
 }
 
 TEST_F(PoolStreamTest, FlagTableKeepsTheSavedCapacity)

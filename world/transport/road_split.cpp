@@ -2,6 +2,7 @@
 // carrier request are handed over to them.
 #include "world/transport/road_split.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -65,10 +66,18 @@ void SettleCarrier(WORLD& world, FIGURE& carrier, uint16_t half_road)
     carrier.SetByte(road_figure::carrier_state, static_cast<uint8_t>(state_byte & ~road_figure::state_bits));
 }
 
+// Each figure is handed over once. A flag without a building may have its
+// door node on the road's first or last step, so the walk can meet a node
+// twice; a half may also reuse the old road's number, so a figure already
+// handed over would match the old road again.
 void MoveFigures(WORLD& world, uint16_t old_road, uint16_t j, const std::vector<MAP_NODE>& nodes, HALVES& halves)
 {
+    std::vector<uint16_t> handed_over;
     for (size_t place = 0; place < nodes.size(); ++place) {
         for (const uint16_t index : FiguresOnNode(nodes[place].x, nodes[place].y)) {
+            if (std::find(handed_over.begin(), handed_over.end(), index) != handed_over.end())
+                continue;
+            handed_over.push_back(index);
             FIGURE& figure = *world.figures->GetRecord(index);
             if (!figure.IsOwned())
                 continue;

@@ -326,6 +326,38 @@ TEST_F(WorldFlagsTest, SplitGivesACarrierInTheDoorToTheHalfOfItsBuilding)
     }
 }
 
+TEST_F(WorldFlagsTest, ACarrierOnTheDoorNodeOfAFlagWithoutBuildingJoinsItsHalfOnce)
+{
+    // A road that leaves its start flag north-west, through the node where
+    // a building's door would be: the split meets a carrier there both as
+    // a door figure and as one on the road.
+    MAP_NODE nodes[5] = {{20, 20}};
+    for (int i = 1; i < 5; ++i)
+        nodes[i] = NeighbourNode(nodes[i - 1], DIR_NORTH_WEST);
+    const auto at = [&](int i) { return std::pair<uint16_t, uint16_t>(nodes[i].x, nodes[i].y); };
+    const uint16_t start = Flag(at(0).first, at(0).second);
+    const uint16_t end = Flag(at(4).first, at(4).second);
+    std::vector<ROAD_STEP> steps;
+    for (int i = 1; i < 4; ++i)
+        steps.push_back(ROAD_STEP{at(i).first, at(i).second});
+    const uint16_t climb = world->BuildRoad(1, start, end, 3, steps.data());
+    ASSERT_NE(climb, ROAD_TABLE::none);
+    const uint16_t carrier = PutFigure(FIGURE::road_carrier, at(1).first, at(1).second);
+    Figure(carrier).SetWord(road_figure::road, climb);
+    Figure(carrier).SetByte(road_figure::position, 1);
+
+    const uint16_t f = world->PlaceFlag(1, at(2).first, at(2).second, 0);
+    ASSERT_NE(f, FLAG::none);
+    const uint16_t lower = FlagRecord(f).road[DIR_SOUTH_EAST];
+    const uint16_t upper = FlagRecord(f).road[DIR_NORTH_WEST];
+    ASSERT_NE(lower, ROAD_TABLE::none);
+    ASSERT_NE(upper, ROAD_TABLE::none);
+    EXPECT_EQ(Figure(carrier).GetWord(road_figure::road), lower);
+    EXPECT_EQ(+Figure(carrier).GetByte(road_figure::position), 1);
+    EXPECT_EQ(+Road(lower).carriers, 1);
+    EXPECT_EQ(+Road(upper).carriers, 0);
+}
+
 TEST_F(WorldFlagsTest, RemovedRoadSendsItsFiguresAwayAndLetsItsDoorCarrierForgetIt)
 {
     const uint16_t old_request = Road(road).request;

@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/memory_stream.h"
@@ -21,6 +23,7 @@
 #include "test_support/mkdata_run_test_support.h"
 #include "tools/mkdata/palette_layout.h"
 #include "tools/mkdata/walkers/job_icons.h"
+#include "tools/mkdata/walkers/walker_looks.h"
 #include "world/data_layout.h"
 
 namespace {
@@ -210,6 +213,43 @@ TEST_F(WalkerSetsTest, LooksTellNationsJobsRanksAndLoadsApart)
     EXPECT_NE(Figure(carrier_walker, 2 * 2, d, s).pixels, Figure(jobs_walker, 0, d, s).pixels);
     // The two builds of one look differ in their bodies.
     EXPECT_NE(Figure(carrier_walker, 4, d, s).pixels, Figure(carrier_walker, 5, d, s).pixels);
+}
+
+/// The colour most pixels of an image show (0 when none is drawn).
+uint8_t CommonestColour(const IMAGE& image)
+{
+    int counts[256] = {};
+    for (uint8_t pixel : image.pixels)
+        if (pixel != 0) ++counts[pixel];
+    int commonest = 0;
+    for (int colour = 1; colour < 256; ++colour)
+        if (counts[colour] > counts[commonest]) commonest = colour;
+    return uint8_t(commonest);
+}
+
+// A worker's job is told by its shirt: standing before the viewer, most of
+// what is drawn over his body is the shirt, in no player colour, and no two
+// jobs of one build show the same colour there (jobs of one colour family
+// stand on the two builds).
+TEST_F(WalkerSetsTest, EachWorkersJobWearsAShirtColourOfItsOwn)
+{
+    constexpr int d = 1, s = 6;
+    for (int nation = 0; nation < nation_count; ++nation) {
+        std::map<std::pair<uint8_t, int>, int> worn;  // (colour, build) -> row
+        int shirts = 0;
+        for (int row = 0; row < job_look_rows; ++row) {
+            if (JobLook(nation, row).shirt == ART_MATERIAL::player) continue;
+            ++shirts;
+            const JOB_DRAWING& drawing = JOB_DRAWINGS[size_t(nation)][size_t(row)];
+            const int set = 2 * drawing.walker_row + drawing.variant;
+            const uint8_t colour = CommonestColour(Overlay(drawing.walker_set, set, d, s));
+            EXPECT_FALSE(palette_layout::IsPlayerColour(colour)) << "nation " << nation << " row " << row;
+            const auto [other, fresh] = worn.emplace(std::pair<uint8_t, int>(colour, set % 2), row);
+            EXPECT_TRUE(fresh) << "nation " << nation << ": rows " << other->second << " and " << row
+                               << " wear colour " << int(colour) << " on build " << set % 2;
+        }
+        EXPECT_GE(shirts, 20) << "nation " << nation;
+    }
 }
 
 /// The row of an image's highest drawn pixel (the image's height when none).
