@@ -1,6 +1,7 @@
 // The editor's world holder: new worlds, size changes, and the world file.
 #include "mapedit/world/world_holder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <utility>
