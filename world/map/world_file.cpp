@@ -85,8 +85,8 @@ std::vector<MAP_ANIMAL> ReadAnimals(engine::FILE& stream, uint16_t width, uint16
             break;
         const uint16_t x = ReadU16(stream);
         const uint16_t y = ReadU16(stream);
-        if (kind == 0 || kind > MAP_ANIMAL_KIND_COUNT)
-            ThrowDamagedMap(stream, "animal of unknown kind " + std::to_string(kind));
+        if (kind == 0)
+            ThrowDamagedMap(stream, "animal of kind 0");
         if (x >= width || y >= height)
             ThrowDamagedMap(stream, "animal outside the map at " + std::to_string(x) + ", " + std::to_string(y));
         const size_t node = static_cast<size_t>(y) * width + x;
@@ -144,10 +144,6 @@ void CheckWritable(const std::string& path, WORLD_FILE& content)
     }
     if (const char* fault = FindObjectCodeFault(*content.landscape))
         RefuseToWrite(fault);
-    for (const MAP_ANIMAL& animal : CollectMapAnimals(*content.landscape)) {
-        if (animal.kind > MAP_ANIMAL_KIND_COUNT)
-            RefuseToWrite("an animal of unknown kind " + std::to_string(animal.kind));
-    }
     if (!IsRegionTableValid(content.regions, header.width, header.height))
         RefuseToWrite("the region table holds an unknown kind or a seed outside the map");
     const uint8_t* ids = content.landscape->LayerBytes(MapLayer::Region);
