@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class RANDOM;
+
 namespace mapedit {
 
 /** Build-quality byte of the node under the editor's rules. */
@@ -23,8 +25,9 @@ void RecomputeBuildQualityAll();
 bool IsLargeBuildingSite(int x, int y);
 /** The largest height difference to one of the six neighbours. */
 int MaxHeightStepAround(int x, int y);
-/** The world's tree planting, then the build quality around it twice. */
-void PlantTree(int x, int y, int species, bool grown);
+/** The world's tree planting with the variant drawn from `random` (the
+ *  editor's), then the build quality around it twice. */
+void PlantTree(int x, int y, int species, bool grown, RANDOM& random);
 /** Shading of the whole map. */
 void UpdateShadingAll();
 

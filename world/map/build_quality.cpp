@@ -25,9 +25,11 @@ int HeightAt(MAP_NODE n)
     return NodeByte(MapLayer::Height, n) & HEIGHT_MASK;
 }
 
+BuildQualityRules RULES = BuildQualityRules::Game;
+
 bool IsFlagCode(uint16_t code)
 {
-    return (code & map_object::CLASS_MASK) == map_object::FLAG;
+    return RULES == BuildQualityRules::Game && (code & map_object::CLASS_MASK) == map_object::FLAG;
 }
 
 bool IsBuildingCode(uint16_t code)
@@ -112,6 +114,16 @@ uint8_t BuildingLandLevel(MAP_NODE node, MAP_NODE flag_place, const SURROUNDINGS
 }
 
 }  // namespace
+
+void SetBuildQualityRules(BuildQualityRules rules)
+{
+    RULES = rules;
+}
+
+BuildQualityRules GetBuildQualityRules()
+{
+    return RULES;
+}
 
 void ComputeBuildQuality(int x, int y)
 {

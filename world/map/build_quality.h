@@ -5,6 +5,16 @@
 
 #include <cstdint>
 
+/// Whose map the computation judges. A game's map holds flags whose codes
+/// shape the ground around them. The map editor's has no flags, roads or
+/// buildings of players: its flag codes are headquarters marks, which must
+/// leave the ground as it is so that the site under a mark still reads as
+/// one for a large building.
+enum class BuildQualityRules : uint8_t { Game, Editor };
+/** Switches the rules for every later computation; a game runs on Game. */
+void SetBuildQualityRules(BuildQualityRules rules);
+BuildQualityRules GetBuildQualityRules();
+
 /** Recomputes and stores the node's build-quality byte. */
 void ComputeBuildQuality(int x, int y);
 /** The node, then its neighbours north-west, north-east, east, south-east,

@@ -20,16 +20,16 @@ constexpr int BUILDING_LAND_POINTS = 1;
 constexpr int CLASS_5_POINTS = 10;
 
 // Building land counts 1 for each node of the three rings around that is
-// building land too and 10 for each that is all class 5.
-uint8_t BuildingGround(MAP_NODE node)
+// building land too and 10 for each that the rules count as enclosing.
+uint8_t BuildingGround(MAP_NODE node, uint32_t enclosing_props)
 {
     int count = 0;
     for (int ring = 1; ring <= LAND_RINGS; ++ring) {
-        WalkRingNodes(node, ring, [&count](MAP_NODE n) {
+        WalkRingNodes(node, ring, [&count, enclosing_props](MAP_NODE n) {
             const uint32_t props = GetNodeTerrainProps(n.x, n.y);
             if (props & tp::ALL_BUILDING_LAND)
                 count += BUILDING_LAND_POINTS;
-            else if (props & tp::ALL_CLASS_5)
+            else if (props & enclosing_props)
                 count += CLASS_5_POINTS;
             return true;
         });
@@ -49,27 +49,29 @@ uint8_t WaterGround(MAP_NODE node)
     return 0;
 }
 
-uint8_t GroundCategory(MAP_NODE node, uint8_t old)
+uint8_t GroundCategory(MAP_NODE node, uint8_t old, const GROUND_CATEGORY_RULES& rules)
 {
     const uint32_t props = GetNodeTerrainProps(node.x, node.y);
     if (props & tp::ALL_MOUNTAIN)
         return static_cast<uint8_t>((old & KEEP_DEPOSIT) | MOUNTAIN_GROUND);
     if (props & tp::ALL_BUILDING_LAND)
-        return BuildingGround(node);
-    if (props & tp::ALL_CLASS_6)
+        return BuildingGround(node, rules.enclosing_props);
+    if ((props & tp::ALL_CLASS_6) && rules.class_6_ground)
         return CLASS_6_GROUND;
     if (props & tp::ALL_WATER)
-        return WaterGround(node);
+        return rules.water_ground ? WaterGround(node) : old;
     return 0;
 }
 
 }  // namespace
 
-void SetGroundCategoriesRect(int x, int y, int width, int height)
+const GROUND_CATEGORY_RULES GAME_GROUND_RULES{tp::ALL_CLASS_5, true, true};
+
+void SetGroundCategoriesRect(int x, int y, int width, int height, const GROUND_CATEGORY_RULES& rules)
 {
     uint8_t* resources = MapLayerBase(MapLayer::Resources);
-    ForEachMapNode(x, y, width, height, [resources](int16_t node_x, int16_t node_y, uint32_t index) {
-        resources[index] = GroundCategory(MAP_NODE{node_x, node_y}, resources[index]);
+    ForEachMapNode(x, y, width, height, [resources, &rules](int16_t node_x, int16_t node_y, uint32_t index) {
+        resources[index] = GroundCategory(MAP_NODE{node_x, node_y}, resources[index], rules);
     });
 }
 

@@ -34,3 +34,5 @@ struct HEADQUARTERS_FINDING {
 /** Every breach of the rule on the published map, player by player; a pair
  *  too close is found from each side whose site takes a large building. */
 std::vector<HEADQUARTERS_FINDING> FindHeadquartersFaults(const MAP_HEADER& header);
+/** True when the map breaks the rule anywhere. */
+bool HeadquartersCheckFails(const MAP_HEADER& header);

@@ -31,7 +31,12 @@ constexpr int TREE_FALLEN_PHASE = 4;
 
 void PlantTree(int x, int y, int species, bool grown)
 {
-    const uint16_t variant = WORLD_RANDOM.Next() & 7;
+    PlantTree(x, y, species, grown, WORLD_RANDOM);
+}
+
+void PlantTree(int x, int y, int species, bool grown, RANDOM& random)
+{
+    const uint16_t variant = random.Next() & 7;
     const uint16_t code = static_cast<uint16_t>(map_object::TREE + ((species & 15) << map_object::TREE_SPECIES_SHIFT) +
                                                 (grown ? map_object::TREE_GROWN : 0) + variant);
     SetObject(x, y, code);

@@ -6,9 +6,13 @@
 
 #include "world/map/map_object_type.h"
 
+class RANDOM;
+
 /** Plants a tree of species s (0 .. 15), grown or a seedling, with a random
  *  picture variant. */
 void PlantTree(int x, int y, int species, bool grown);
+/** PlantTree with the variant drawn from `random` (the map editor's). */
+void PlantTree(int x, int y, int species, bool grown, RANDOM& random);
 bool IsTreeAt(int x, int y);
 /** Species of a fully grown tree that is not being felled; 0xFFFF otherwise. */
 uint16_t GetGrownTreeKind(int x, int y);

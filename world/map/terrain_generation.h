@@ -20,11 +20,23 @@ inline constexpr int COUNT = 4;
 void MarkHarbourSitesRect(int x, int y, int width, int height);
 void MarkHarbourSites();
 
+/// How the ground categories are judged. A game's world generator writes
+/// every category in one pass; the map editor writes them in two, with
+/// water and class 6 ground each in one pass, and counts any water around
+/// building land as enclosing it.
+struct GROUND_CATEGORY_RULES {
+    uint32_t enclosing_props;  // ring nodes with any of these count 10 against building land
+    bool class_6_ground;       // class 6 land gets its category, else nothing
+    bool water_ground;         // water gets shore or nothing, else keeps its byte
+};
+extern const GROUND_CATEGORY_RULES GAME_GROUND_RULES;
+
 /** Writes the ground category of each node of the rectangle into its
  *  resources byte: mountain (keeping its deposit), building land (with
  *  a mark where it is surrounded mostly by land), class 6 land, shore water
  *  (with fish) or nothing. */
-void SetGroundCategoriesRect(int x, int y, int width, int height);
+void SetGroundCategoriesRect(int x, int y, int width, int height,
+                             const GROUND_CATEGORY_RULES& rules = GAME_GROUND_RULES);
 void SetGroundCategories();
 
 /** Scatters decorative objects over the free nodes of the map, away from its

@@ -85,8 +85,8 @@ std::vector<MAP_ANIMAL> ReadAnimals(engine::FILE& stream, uint16_t width, uint16
             break;
         const uint16_t x = ReadU16(stream);
         const uint16_t y = ReadU16(stream);
-        if (kind == 0)
-            ThrowDamagedMap(stream, "animal of kind 0");
+        if (kind == 0 || kind > MAP_ANIMAL_KIND_COUNT)
+            ThrowDamagedMap(stream, "animal of unknown kind " + std::to_string(kind));
         if (x >= width || y >= height)
             ThrowDamagedMap(stream, "animal outside the map at " + std::to_string(x) + ", " + std::to_string(y));
         const size_t node = static_cast<size_t>(y) * width + x;
@@ -104,7 +104,9 @@ std::vector<MAP_ANIMAL> ReadAnimals(engine::FILE& stream, uint16_t width, uint16
 // A world file has no flag or building records: the only flag codes it may
 // hold are the editor's headquarters marks (flag code + player), which a
 // game clears when it starts, and it holds no building code. Any other such
-// code would name a record of the game's tables that does not exist.
+// code would name a record of the game's tables that does not exist, and so
+// would a landscape object of no known kind or a decoration beyond the
+// table.
 const char* FindObjectCodeFault(const LANDSCAPE& landscape)
 {
     const uint8_t* high = landscape.LayerBytes(MapLayer::ObjectHigh);
@@ -117,6 +119,11 @@ const char* FindObjectCodeFault(const LANDSCAPE& landscape)
             return "a building on the map";
         if (kind == map_object::FLAG && (code & map_object::INDEX_MASK) >= MAP_HEADER_PLAYERS)
             return "a flag on the map that is no headquarters mark";
+        if (IsLandscapeObject(code) && ObjectKind(code) > map_object::SHIP_HULL)
+            return "an object of unknown kind on the map";
+        if (IsLandscapeObject(code) && ObjectKind(code) == map_object::DECOR &&
+            (code & ~map_object::KIND_MASK) >= DECOR_OBJECT_COUNT)
+            return "a decoration beyond the table on the map";
     }
     return nullptr;
 }
@@ -137,6 +144,10 @@ void CheckWritable(const std::string& path, WORLD_FILE& content)
     }
     if (const char* fault = FindObjectCodeFault(*content.landscape))
         RefuseToWrite(fault);
+    for (const MAP_ANIMAL& animal : CollectMapAnimals(*content.landscape)) {
+        if (animal.kind > MAP_ANIMAL_KIND_COUNT)
+            RefuseToWrite("an animal of unknown kind " + std::to_string(animal.kind));
+    }
     if (!IsRegionTableValid(content.regions, header.width, header.height))
         RefuseToWrite("the region table holds an unknown kind or a seed outside the map");
     const uint8_t* ids = content.landscape->LayerBytes(MapLayer::Region);

@@ -15,10 +15,13 @@
 
 inline constexpr char WORLD_FILE_MAGIC[10] = {'W', 'O', 'R', 'L', 'D', '_', 'V', '1', '.', '0'};
 inline constexpr uint8_t MAP_ANIMAL_LIST_END = 255;
+// Map animal kinds are 1 .. this; the editor offers no other and the game
+// knows no other.
+inline constexpr uint8_t MAP_ANIMAL_KIND_COUNT = 6;
 
 // One animal of the map: its kind as the editor stores it and its node.
 struct MAP_ANIMAL {
-    uint8_t kind;  // 1 .. 254
+    uint8_t kind;  // 1 .. MAP_ANIMAL_KIND_COUNT
     uint16_t x;
     uint16_t y;
 

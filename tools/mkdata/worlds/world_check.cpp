@@ -1,4 +1,4 @@
-// The headquarters check and the count around a start.
+// The count around a start.
 #include "tools/mkdata/worlds/world_check.h"
 
 #include "engine/gfx/map_layers.h"
@@ -10,24 +10,6 @@
 #include "world/map/node_queries.h"
 #include "world/map/terrain_rules.h"
 #include "world/map/terrain_type.h"
-
-bool HeadquartersCheckFails(const MAP_HEADER& header)
-{
-    const int count = header.player_count < MAP_HEADER_PLAYERS ? header.player_count : MAP_HEADER_PLAYERS;
-    for (int p = 0; p < count; ++p) {
-        if (header.hq_x[p] == MAP_NO_POSITION)
-            return true;
-        if (GetBuildQualityLevel(header.hq_x[p], header.hq_y[p]) != build_quality::LEVEL_LARGE)
-            return true;
-        const MAPPOS at(header.hq_x[p], header.hq_y[p], MAP_LAYERS.width, MAP_LAYERS.height);
-        for (int other = 0; other < count; ++other) {
-            if (other != p && header.hq_x[other] != MAP_NO_POSITION &&
-                at.Distance(header.hq_x[other], header.hq_y[other]) < HEADQUARTERS_MIN_DISTANCE)
-                return true;
-        }
-    }
-    return false;
-}
 
 namespace {
 

@@ -1,24 +1,13 @@
-// What a finished world must offer its players: the check that every
-// headquarters stands on a large site away from the others, and what each
-// player finds around their start.
+// What a finished world must offer its players: what each player finds
+// around their start. Whether the headquarters may stand where they do is
+// the world's own rule (headquarters_rule.h), which the map editor applies
+// too.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "world/map/map_header.h"
-
-/// The object code that marks where player p's headquarters will stand:
-/// this plus p.
-inline constexpr uint16_t HEADQUARTERS_MARK = 0x8000;
-/// Headquarters closer than this (nodes, each axis the short way round)
-/// fail the check.
-inline constexpr int HEADQUARTERS_MIN_DISTANCE = 10;
-
-/** True when a player of the header's count has no headquarters, when one
- *  stands on a node of the published map that does not take a large
- *  building, or when two stand closer than HEADQUARTERS_MIN_DISTANCE. */
-bool HeadquartersCheckFails(const MAP_HEADER& header);
+#include "world/map/headquarters_rule.h"
 
 /// What lies within a radius of a start position on the published map.
 struct START_STATS {
