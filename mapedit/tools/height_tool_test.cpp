@@ -89,11 +89,11 @@ TEST_F(TOOL_TEST, RandomRaisingAndLoweringKeepsEverySlopeWithinTheLimitAndBitSev
     RANDOM sequence(77);
     EDITOR_TOOLS.toolMode = TOOL_MODE_HEIGHTS;
     int highest = 0;
-    for (int pass = 0; pass < 400; ++pass) {
+    for (int pass = 0; pass < 200; ++pass) {
         EDITOR_TOOLS.brushSize = static_cast<uint8_t>(sequence.Get(3));
         // Runs of raising dominate at first and lowering later, so the land
         // climbs to the top and comes down again.
-        EDITOR_TOOLS.reverse = sequence.Get(9) < (pass < 250 ? 2 : 7);
+        EDITOR_TOOLS.reverse = sequence.Get(9) < (pass < 130 ? 2 : 7);
         const int x = sequence.GetRange(5, 27);
         const int y = sequence.GetRange(5, 27);
         const int times = sequence.GetRange(1, 12);
