@@ -61,7 +61,7 @@ bool RaiseHeight(int x, int y, int d)
     return true;
 }
 
-void SetHeightSmoothed(int x, int y, uint8_t h)
+std::vector<MAP_NODE> PullHeightsToward(int x, int y, uint8_t h)
 {
     const MAP_NODE centre = FoldNode(x, y);
     const int height = h & HEIGHT_MASK;
@@ -89,7 +89,12 @@ void SetHeightSmoothed(int x, int y, uint8_t h)
         if (changed.size() == before)
             break;
     }
-    for (const MAP_NODE n : changed) {
+    return changed;
+}
+
+void SetHeightSmoothed(int x, int y, uint8_t h)
+{
+    for (const MAP_NODE n : PullHeightsToward(x, y, h)) {
         UpdateBuildQualityRect(n.x - EDIT_RADIUS, n.y - EDIT_RADIUS, EDIT_SIDE, EDIT_SIDE);
         ShadeRect(n.x - EDIT_RADIUS, n.y - EDIT_RADIUS, EDIT_SIDE, EDIT_SIDE);
     }

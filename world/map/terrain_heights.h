@@ -5,6 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
+
+#include "world/map/map_node.h"
 
 /** Stores h as the node's height (the fight mark kept), shades the 5 x 5
  *  nodes around anew and, unless redraws are suspended, asks the map views
@@ -20,6 +23,9 @@ bool RaiseHeight(int x, int y, int d);
  *  itself keeps h. Build quality and shading of the 5 x 5 nodes around each
  *  changed node are recomputed. */
 void SetHeightSmoothed(int x, int y, uint8_t h);
+/** The heights of SetHeightSmoothed alone, with nothing recomputed: the
+ *  nodes whose height byte was written, the node itself first. */
+std::vector<MAP_NODE> PullHeightsToward(int x, int y, uint8_t h);
 /** SetHeightSmoothed with the node's height plus d, clamped to 0 .. 127. */
 void RaiseHeightSmoothed(int x, int y, int d);
 /** Sets the six neighbours, with smoothing, to the node's height. */
