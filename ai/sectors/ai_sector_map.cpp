@@ -5,12 +5,13 @@
 #include <cstring>
 
 #include "engine/core/stream_io.h"
+#include "engine/gfx/map_layers.h"
 #include "world/data_layout.h"
-#include "world/map/build_predicates.h"
+#include "world/map/map_object_type.h"
 #include "world/map/map_objects.h"
 #include "world/map/map_pos.h"
-#include "world/map/node_queries.h"
 #include "world/map/terrain_rules.h"
+#include "world/map/terrain_type.h"
 #include "world/territory/node_territory.h"
 
 AI_SECTOR_MAP* CURRENT_SECTOR_MAP = nullptr;
@@ -23,6 +24,8 @@ constexpr uint16_t NO_ROCK = 0xFFFF;
 constexpr uint16_t NO_TREE = 0xFFFF;
 constexpr int RESOURCE_KINDS = 4;
 constexpr uint8_t RESOURCE_KIND_SHIFT = 3;
+constexpr uint8_t RESOURCE_KIND_MASK = 0x18;
+constexpr uint8_t RESOURCE_AMOUNT_MASK = 0x07;
 
 // Terrain property bits of a node.
 constexpr uint32_t PROP_WATER = 0x40;          // all triangles navigable water
@@ -101,50 +104,60 @@ void AI_SECTOR_MAP::RefreshSector(int32_t column, int32_t row)
     int32_t rocks = 0, trees = 0, ground_water = 0, fish = 0;
     int32_t meadow = 0, water = 0, mountain = 0;
     int32_t ore[RESOURCE_KINDS] = {};
-    for (int dy = 0; dy < sector_side; ++dy) {
-        for (int dx = 0; dx < sector_side; ++dx) {
-            const int x = column * sector_side + dx;
-            const int y = row * sector_side + dy;
-            const uint32_t props = GetNodeTerrainProps(x, y);
-            if ((props & PROP_WALKABLE_LAND) != 0)
-                flags = static_cast<uint16_t>((flags | sector_has_land) & ~sector_no_land);
-            switch (GetBuildQualityLevel(x, y)) {
-            case 4:
-                ++large;
-                [[fallthrough]];
-            case 3:
-                ++medium;
-                [[fallthrough]];
-            case 2:
-                ++small;
-                break;
-            case 5:
-                ++mine;
-                break;
-            default:
-                break;
-            }
-            if (IsNodeFlag08Clear(x, y))
-                ++plantable;
+    // Four sectors every world step: the node's own bytes are read once
+    // through its index; only the terrain and the object's kind need the
+    // map's queries.
+    const uint8_t* const quality_layer = MapLayerBase(MapLayer::BuildQuality);
+    const uint8_t* const resource_layer = MapLayerBase(MapLayer::Resources);
+    const uint8_t* const object_high_layer = MapLayerBase(MapLayer::ObjectHigh);
+    ForEachMapNode(column * sector_side, row * sector_side, sector_side, sector_side,
+                   [&](int16_t x, int16_t y, uint32_t node) {
+        const uint32_t props = GetNodeTerrainProps(x, y);
+        if ((props & PROP_WALKABLE_LAND) != 0)
+            flags = static_cast<uint16_t>((flags | sector_has_land) & ~sector_no_land);
+        const uint8_t quality = quality_layer[node];
+        switch (quality & build_quality::LEVEL_MASK) {
+        case 4:
+            ++large;
+            [[fallthrough]];
+        case 3:
+            ++medium;
+            [[fallthrough]];
+        case 2:
+            ++small;
+            break;
+        case 5:
+            ++mine;
+            break;
+        default:
+            break;
+        }
+        if ((quality & build_quality::NO_PLANTING) == 0)
+            ++plantable;
+        // Rocks and trees are landscape objects, whose codes all lie at the
+        // top of the range: the high byte tells when there is none.
+        if (IsLandscapeObject(static_cast<uint16_t>(object_high_layer[node] << 8))) {
             if (const uint16_t rock = GetRockAmount(x, y); rock != NO_ROCK)
                 rocks += rock;
-            if (const uint16_t tree = GetGrownTreeKind(x, y); tree != NO_TREE && data_layout::TREE_SPECIES[tree].may_fell != 0)
+            if (const uint16_t tree = GetGrownTreeKind(x, y);
+                tree != NO_TREE && data_layout::TREE_SPECIES[tree].may_fell != 0)
                 ++trees;
-            const int kind = GetResourceKind(x, y) >> RESOURCE_KIND_SHIFT;
-            const int amount = GetResourceAmount(x, y);
-            if ((props & PROP_MOUNTAIN) != 0)
-                ore[kind] += amount;
-            else if ((props & (PROP_MEADOW | PROP_STEPPE)) != 0)
-                ground_water += (kind == 0 && amount > 0) ? 1 : 0;
-            else if ((props & PROP_WATER) != 0 && kind == 0)
-                fish += amount;
-            meadow += (props & PROP_MEADOW) != 0 ? 1 : 0;
-            mountain += (props & PROP_MOUNTAIN) != 0 ? 1 : 0;
-            water += (props & PROP_WATER) != 0 ? 1 : 0;
-            if ((props & PROP_TOUCHES_WATER) != 0)
-                flags = static_cast<uint16_t>((flags | sector_wet) & ~sector_dry);
         }
-    }
+        const uint8_t resources = resource_layer[node];
+        const int kind = (resources & RESOURCE_KIND_MASK) >> RESOURCE_KIND_SHIFT;
+        const int amount = resources & RESOURCE_AMOUNT_MASK;
+        if ((props & PROP_MOUNTAIN) != 0)
+            ore[kind] += amount;
+        else if ((props & (PROP_MEADOW | PROP_STEPPE)) != 0)
+            ground_water += (kind == 0 && amount > 0) ? 1 : 0;
+        else if ((props & PROP_WATER) != 0 && kind == 0)
+            fish += amount;
+        meadow += (props & PROP_MEADOW) != 0 ? 1 : 0;
+        mountain += (props & PROP_MOUNTAIN) != 0 ? 1 : 0;
+        water += (props & PROP_WATER) != 0 ? 1 : 0;
+        if ((props & PROP_TOUCHES_WATER) != 0)
+            flags = static_cast<uint16_t>((flags | sector_wet) & ~sector_dry);
+    });
     AI_SECTOR_RECORD record{};
     record.flags = flags;
     record.rock_total = Capped(rocks);

@@ -1,6 +1,8 @@
 // Wrapping, walking and distances of MAPPOS, and the map size values.
 #include "world/map/map_pos.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -18,12 +20,20 @@ int WrapValue(int v, int n)
     return v;
 }
 
+// The largest root whose square does not exceed the value (0 for a value
+// below 1). Garrisons weigh every rival against each other on each pass, so
+// the root starts from the floating-point one and is only corrected by one
+// where rounding put it off, instead of counting up from 0.
 int IntegerSquareRoot(int value)
 {
-    int root = 0;
+    if (value <= 0)
+        return 0;
+    auto root = static_cast<int64_t>(std::sqrt(static_cast<double>(value)));
+    while (root * root > value)
+        --root;
     while ((root + 1) * (root + 1) <= value)
         ++root;
-    return root;
+    return static_cast<int>(root);
 }
 
 }  // namespace

@@ -60,6 +60,27 @@ TEST(MapPosTest, DistancesFoldOnlyBeyondHalfTheMap)
     EXPECT_EQ(MAPPOS(10, 10, 64, 64).EuclidDistance(7, 6), 5);
 }
 
+// The straight-line distance is the whole part of the root: a square, one
+// below and one above it, and every offset of the largest map's reach in
+// any direction (up and left as well as down and right).
+TEST(MapPosTest, EuclidDistanceIsTheWholePartOfTheRoot)
+{
+    const MAPPOS centre(300, 300, 1024, 1024);
+    EXPECT_EQ(centre.EuclidDistance(300 + 24, 300), 24);
+    EXPECT_EQ(centre.EuclidDistance(300 + 24, 300 + 7), 25);
+    EXPECT_EQ(centre.EuclidDistance(300 + 24, 300 + 6), 24);
+    EXPECT_EQ(centre.EuclidDistance(300 - 1, 300 - 1), 1);
+    EXPECT_EQ(centre.EuclidDistance(300, 300), 0);
+    for (int dy = -260; dy <= 260; ++dy) {
+        for (int dx = -260; dx <= 260; ++dx) {
+            const int squared = dx * dx + dy * dy;
+            const int root = centre.EuclidDistance(300 + dx, 300 + dy);
+            ASSERT_TRUE(root * root <= squared && (root + 1) * (root + 1) > squared)
+                << "offset " << dx << ", " << dy << " gave " << root;
+        }
+    }
+}
+
 TEST(MapPosTest, DirectionToFindsNeighboursOnly)
 {
     for (int y : {10, 11, 0, 63}) {

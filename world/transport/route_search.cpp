@@ -66,16 +66,19 @@ bool ROUTESEARCH::Search(uint16_t start, uint16_t limit, GOAL_TEST goal, void* c
     *GetRecord(first) = ROUTE_SEARCH_NODE{start, FLAG::none, 0, 0, 0};
     flags->SetMark(start, open_mark);
     flags->GetRecord(start)->search_node = first;
+    // The table never grows (its step is 0), so its records stay where they
+    // are for the whole search: the level scans, which run over every
+    // record once per cost level, read them straight from the array.
+    ROUTE_SEARCH_NODE* const nodes = GetRecord(0);
+    const uint32_t capacity = GetCapacity();
     uint32_t level = 0;
     while (level <= limit) {
         bool added = false;
-        for (uint32_t i = 0; i <= GetHighest() && i < GetCapacity(); ++i) {
+        for (uint32_t i = 0; i <= GetHighest() && i < capacity; ++i) {
+            if (!nodes[i].IsUsed() || nodes[i].held != 0 || nodes[i].cost != level)
+                continue;
             auto index = static_cast<uint16_t>(i);
-            if (!IsInUse(index))
-                continue;
-            const ROUTE_SEARCH_NODE node = *GetRecord(index);
-            if (node.held != 0 || node.cost != level)
-                continue;
+            const ROUTE_SEARCH_NODE node = nodes[i];
             const bool offered = (options & route_option::skip_start) == 0 || node.flag != start;
             if (offered && goal(node, context)) {
                 found_ = node;
@@ -88,11 +91,11 @@ bool ROUTESEARCH::Search(uint16_t start, uint16_t limit, GOAL_TEST goal, void* c
         // The next level that holds a node; levels in between hold none.
         uint32_t next_level = limit + 1u;
         bool any = false;
-        for (uint32_t i = 0; i <= GetHighest() && i < GetCapacity(); ++i) {
-            const auto index = static_cast<uint16_t>(i);
-            if (!IsInUse(index))
+        const uint32_t highest = GetHighest();
+        for (uint32_t i = 0; i <= highest && i < capacity; ++i) {
+            ROUTE_SEARCH_NODE& node = nodes[i];
+            if (!node.IsUsed())
                 continue;
-            ROUTE_SEARCH_NODE& node = *GetRecord(index);
             any = true;
             if (added)
                 node.held = 0;
