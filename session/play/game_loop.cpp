@@ -60,18 +60,6 @@ void RunFrameLoop(GAME_SESSION& session, WORLD_CONTAINER& container)
     }
 }
 
-/// The headquarters of a new game, by its mode.
-void PlaceStartingHeadquarters()
-{
-    if (GAME_CONTROL.game_mode != game_mode_free) {
-        PlaceMissionHeadquarters();
-        if (GAME_CONTROL.game_mode == game_mode_mission)
-            RunMissionScript(GAME_CONTROL.mission_number, "MAPCOMMANDS");
-        return;
-    }
-    PlaceFreeGameHeadquarters(WORLD_RANDOM);
-}
-
 }  // namespace
 
 uint16_t StepsForFrame(uint32_t now, uint32_t last)
@@ -125,6 +113,23 @@ int PlaceFreeGameHeadquarters(RANDOM& random)
     return placed;
 }
 
+NEW_GAME_START StartNewGame()
+{
+    GAME_TIME = 0;
+    LAST_SAVE_TIME = 0;
+    SAVE_REMINDER_1 = 0;
+    SAVE_REMINDER_2 = 0;
+    NEW_GAME_START started;
+    if (GAME_CONTROL.game_mode == game_mode_free) {
+        started.headquarters = PlaceFreeGameHeadquarters(WORLD_RANDOM);
+        return started;
+    }
+    started.headquarters = PlaceMissionHeadquarters();
+    if (GAME_CONTROL.game_mode == game_mode_mission)
+        started.commands = RunMissionScript(GAME_CONTROL.mission_number, MISSION_COMMANDS_GROUP);
+    return started;
+}
+
 uint16_t RunStartMenu(uint16_t page)
 {
     VESA_SCREEN screen(kMenuMode);
@@ -176,11 +181,7 @@ void PlayOneGame(GAME_TEXTS& texts)
         session.ReadDesktops(file);
         file.Close();
     } else {
-        GAME_TIME = 0;
-        LAST_SAVE_TIME = 0;
-        SAVE_REMINDER_1 = 0;
-        SAVE_REMINDER_2 = 0;
-        PlaceStartingHeadquarters();
+        StartNewGame();
     }
     session.GoToHeadquarters();
     for (;;) {

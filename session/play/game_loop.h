@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "session/mission_script.h"
+
 class COMMAND_LINE;
 class GAME_SESSION;
 class GAME_TEXTS;
@@ -37,6 +39,21 @@ uint16_t AdvanceWorld(uint32_t now, GAME_SESSION* session, WORLD_CONTAINER& cont
 /// the active slots in order; slots beyond the positions get none. The
 /// number placed.
 int PlaceFreeGameHeadquarters(RANDOM& random);
+
+/// What starting a new game in a freshly built world did.
+struct NEW_GAME_START {
+    /// The headquarters placed.
+    int headquarters = 0;
+    /// A mission's commands group; nothing run in the other modes.
+    MISSION_SCRIPT_RUN commands;
+};
+
+/// A new game's first moment, once its world is built from the map: the
+/// game clock and the save reminders at zero, the headquarters placed as
+/// the game mode places them (a free game's shuffled positions, a mission's
+/// or campaign region's fixed ones) and a mission's commands group run.
+/// A loaded game skips it.
+NEW_GAME_START StartNewGame();
 
 /// Opens the 640 x 480 screen and the start menu on its title page (page
 /// 0), its result page (2) or its main page (any other), runs it until it

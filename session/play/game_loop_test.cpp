@@ -11,6 +11,7 @@
 #include "ui/startmenu/start_menu.h"
 #include "world/map/build_quality.h"
 #include "world/territory/node_territory.h"
+#include "world/world_values.h"
 
 namespace {
 
@@ -125,6 +126,42 @@ TEST_F(GameLoopTest, ShuffledPositionsAreEachDealtOnce)
     std::set<int> owners;
     for (const HQ_POSITION& at : defined) owners.insert(GetNodeOwner(at.x, at.y));
     EXPECT_EQ(owners, (std::set<int>{0, 1, 2}));
+}
+
+// A new game starts its clocks at zero and places its headquarters as its
+// mode does: a free game for the active slots only, a campaign region for
+// every set position whether its slot plays or not; neither runs a script.
+TEST_F(GameLoopTest, ANewGameStartsItsClocksAndPlacesHeadquartersByItsMode)
+{
+    struct CASE {
+        uint8_t mode;
+        int placed;
+        bool second_owned;
+    };
+    for (const CASE& c : {CASE{game_mode_free, 1, false}, CASE{game_mode_campaign, 2, true}}) {
+        SCOPED_TRACE(int(c.mode));
+        StartWorld();
+        for (HQ_POSITION& position : GAME_CONTROL.hq_positions) position = {CONTROL_NO_POSITION, CONTROL_NO_POSITION};
+        GAME_CONTROL.hq_positions[0] = {10, 10};
+        GAME_CONTROL.hq_positions[3] = {34, 30};
+        for (int n = 0; n < CONTROL_PLAYERS; ++n) GAME_CONTROL.slots[n].active = n == 0 ? 1 : 0;
+        GAME_CONTROL.fixed_positions = 1;
+        GAME_CONTROL.game_mode = c.mode;
+        GAME_TIME = 5000;
+        LAST_SAVE_TIME = 4000;
+        SAVE_REMINDER_1 = 1;
+        SAVE_REMINDER_2 = 1;
+        const NEW_GAME_START started = StartNewGame();
+        EXPECT_EQ(started.headquarters, c.placed);
+        EXPECT_EQ(started.commands.commands, 0u);
+        EXPECT_EQ(GAME_TIME, 0u);
+        EXPECT_EQ(LAST_SAVE_TIME, 0u);
+        EXPECT_EQ(SAVE_REMINDER_1, 0);
+        EXPECT_EQ(SAVE_REMINDER_2, 0);
+        EXPECT_EQ(GetNodeOwner(10, 10), 0);
+        EXPECT_EQ(GetNodeOwner(34, 30) == 3, c.second_owned);
+        container_.reset();
+    }
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 
 #include "tools/economy_script/economy_script.h"
 #include "tools/mkdata/generated_tree_test_support.h"
-#include "tools/mkdata/missions/mission_start_test_support.h"
+#include "tools/mkdata/missions/menu_started_game_test_support.h"
 #include "session/campaign_progress.h"
 #include "world/control/game_control_block.h"
 #include "world/missions/mission_unlocks.h"
@@ -44,11 +44,14 @@ class MissionPlayerTest : public GeneratedTree, public ::testing::WithParamInter
 TEST_P(MissionPlayerTest, TheScriptedPlayerReachesTheFinalEvent)
 {
     const PLAYED_MISSION& played = GetParam();
-    MISSION_GAME game;
+    MENU_STARTED_GAME game;
     ASSERT_TRUE(game.HasPrograms());
-    std::ofstream(Game() / "SAVE" / "MISSION.DAT", std::ios::binary) << MISSION_UNLOCKS_INITIAL;
-    ASSERT_NO_FATAL_FAILURE(game.Start(played.mission));
-    ASSERT_EQ(game.commands.skipped, 0u);
+    // A player who has won the missions before this one.
+    std::string before(MISSION_UNLOCKS_INITIAL);
+    for (uint16_t n = 0; n <= played.mission; ++n) before[n] = MISSION_UNLOCKED;
+    std::ofstream(Game() / "SAVE" / "MISSION.DAT", std::ios::binary) << before;
+    ASSERT_NO_FATAL_FAILURE(game.StartMission(played.mission));
+    ASSERT_EQ(game.started.commands.skipped, 0u);
 
     ECONOMY_SCRIPT player(*game.container->world);
     const std::span<const PLAN_STEP> plan(played.plan);
@@ -64,7 +67,7 @@ TEST_P(MissionPlayerTest, TheScriptedPlayerReachesTheFinalEvent)
     ASSERT_EQ(int(GAME_CONTROL.result_pending), 1) << "the final event came within " << kMostSteps << " steps";
     // Every trigger's text once: the welcome first, the final event's
     // last, the buildings' in the order they were finished.
-    std::vector<int16_t> shown = MISSION_GAME::shown_texts;
+    std::vector<int16_t> shown = MENU_STARTED_GAME::shown_texts;
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.front(), 0);
     EXPECT_EQ(shown.back(), played.final_text);
@@ -77,7 +80,7 @@ TEST_P(MissionPlayerTest, TheScriptedPlayerReachesTheFinalEvent)
     const std::string unlocks((std::istreambuf_iterator<char>(in)), {});
     ASSERT_EQ(unlocks.size(), size_t(MISSION_UNLOCK_COUNT));
     for (int n = 0; n < MISSION_UNLOCK_COUNT; ++n)
-        EXPECT_EQ(unlocks[size_t(n)], n == 0 || n == played.mission + 1 ? '1' : '0') << "mission " << n;
+        EXPECT_EQ(unlocks[size_t(n)], n <= played.mission + 1 ? '1' : '0') << "mission " << n;
 }
 
 std::string Name(const ::testing::TestParamInfo<PLAYED_MISSION>& info)
@@ -118,19 +121,19 @@ protected:
     }
 };
 
-// Region 0 starts with its computers allied with each other and the human
-// alone; once the human is the last player with a headquarters (here the
+// Region 0, chosen on the start menu's world map, starts with its computers
+// allied with each other and the human alone; once the human is the last player with a headquarters (here the
 // rivals' headquarters are taken down through the world's demolition),
 // the world's end test marks the region won: "save\mission2.dat" holds it
 // and the regions that follow it on the world map become available.
 TEST_F(CampaignRegionTest, AWonRegionIsStoredAndOpensItsSuccessors)
 {
-    MISSION_GAME game;
+    MENU_STARTED_GAME game;
     ASSERT_TRUE(game.HasPrograms());
     ASSERT_NO_FATAL_FAILURE(game.StartRegion(0));
     const int players = GAME_CONTROL.map_player_count;
     ASSERT_EQ(players, 3);
-    EXPECT_EQ(game.placed, players);
+    EXPECT_EQ(game.started.headquarters, players);
     EXPECT_EQ(int(GAME_CONTROL.slots[1].character), int(MAP_HEADER_BUFFER.player_character[1]));
     EXPECT_TRUE(IsAllied(1, 2));
     EXPECT_TRUE(IsAllied(2, 1));

@@ -1,14 +1,15 @@
 // The shipped missions and the campaign's files, read back from the data
 // set: every script keeps the rules of mission scripts, every mission starts
-// headless as the start menu and the main program start it (both groups
-// run with no line skipped, headquarters where the map says, the first
-// text shown through the mission-text hook), the check catches each kind
-// of broken script, and the world map's mask holds each region around its
-// marker.
+// headless from the start menu's own buttons and the program's start of a
+// new game (both groups run with no line skipped, headquarters where the
+// map says, the first text shown through the mission-text hook), the check
+// catches each kind of broken script, and the world map's mask holds each
+// region around its marker.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,7 +27,7 @@
 #include "tools/mkdata/missions/campaign_pictures.h"
 #include "tools/mkdata/missions/mission_check.h"
 #include "tools/mkdata/missions/mission_plan.h"
-#include "tools/mkdata/missions/mission_start_test_support.h"
+#include "tools/mkdata/missions/menu_started_game_test_support.h"
 #include "world/data_layout.h"
 #include "world/economy/anim_program.h"
 #include "world/economy/building_types.h"
@@ -36,6 +37,7 @@
 #include "world/map/landscape.h"
 #include "world/map/node_queries.h"
 #include "world/map/region_table.h"
+#include "world/missions/mission_unlocks.h"
 #include "world/players/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/world.h"
@@ -44,6 +46,14 @@
 #include "world/world_values.h"
 
 namespace {
+
+/// "data\maps\miss%3.3d.wld" of the mission, numbered from 200.
+std::string MissionMapPath(uint16_t mission)
+{
+    char path[32];
+    std::snprintf(path, sizeof path, "data\\maps\\miss%3.3d.wld", mission + 200);
+    return path;
+}
 
 std::string ReadDosFile(const std::string& name)
 {
@@ -93,13 +103,16 @@ TEST_F(MissionFilesTest, EveryShippedScriptKeepsTheRulesOfMissionScripts)
         EXPECT_EQ(MissionScriptRuleBroken(ReadDosFile(MissionScriptPath(number)), MISSION_SCRIPT_FACTS{}), "") << number;
 }
 
-// One mission started as the start menu and the main program start it.
+// One mission started from the start menu by a player who has unlocked
+// all ten.
 class MissionStartTest : public MissionFilesTest, public ::testing::WithParamInterface<uint16_t> {
 protected:
     void SetUp() override
     {
         MissionFilesTest::SetUp();
-        game_ = std::make_unique<MISSION_GAME>();
+        std::ofstream(Game() / "SAVE" / "MISSION.DAT", std::ios::binary)
+            << "1111111111" << std::string(MISSION_UNLOCK_COUNT - 10, '0');
+        game_ = std::make_unique<MENU_STARTED_GAME>();
         ASSERT_TRUE(game_->HasPrograms());
     }
     void TearDown() override
@@ -108,22 +121,24 @@ protected:
         MissionFilesTest::TearDown();
     }
 
-    std::unique_ptr<MISSION_GAME> game_;
+    std::unique_ptr<MENU_STARTED_GAME> game_;
 };
 
 TEST_P(MissionStartTest, TheMissionStartsWithItsPlayersHeadquartersStockAndTriggers)
 {
     const uint16_t mission = GetParam();
-    ASSERT_NO_FATAL_FAILURE(game_->Start(mission));
-    EXPECT_GT(game_->settings.commands, 0u);
-    EXPECT_EQ(game_->settings.skipped, 0u);
-    EXPECT_GT(game_->commands.commands, 0u);
-    EXPECT_EQ(game_->commands.skipped, 0u);
-    EXPECT_EQ(game_->commands.refused, 0u);
-    EXPECT_EQ(int(GAME_CONTROL.mission_text_number), int(mission));
+    ASSERT_NO_FATAL_FAILURE(game_->StartMission(mission));
+    EXPECT_EQ(game_->menu_console.find("LINE SKIPPED"), std::string::npos) << game_->menu_console;
+    EXPECT_EQ(int(GAME_CONTROL.game_mode), int(game_mode_mission));
+    EXPECT_EQ(int(GAME_CONTROL.mission_number), int(mission));
+    const MISSION_SCRIPT_RUN& commands = game_->started.commands;
+    EXPECT_GT(commands.commands, 0u);
+    EXPECT_EQ(commands.skipped, 0u);
+    EXPECT_EQ(commands.refused, 0u);
+    EXPECT_EQ(int(GAME_CONTROL.mission_text_number), int(mission)) << "set by the settings group";
 
     const int players = GAME_CONTROL.map_player_count;
-    EXPECT_EQ(game_->placed, players);
+    EXPECT_EQ(game_->started.headquarters, players);
     for (int p = 0; p < players; ++p) {
         SCOPED_TRACE(p);
         EXPECT_EQ(int(GAME_CONTROL.slots[p].active), 1);
@@ -148,17 +163,17 @@ TEST_P(MissionStartTest, TheMissionStartsWithItsPlayersHeadquartersStockAndTrigg
 
     // The first watched texts are shown within the first trigger passes.
     for (int round = 0; round < 8; ++round) game_->container->RunSteps(8);
-    ASSERT_FALSE(MISSION_GAME::shown_texts.empty());
-    EXPECT_EQ(MISSION_GAME::shown_texts.front(), 0) << "the mission opens with its first text";
+    ASSERT_FALSE(MENU_STARTED_GAME::shown_texts.empty());
+    EXPECT_EQ(MENU_STARTED_GAME::shown_texts.front(), 0) << "the mission opens with its first text";
     std::unique_ptr<STRINGTABLE> texts(Texts(mission, false));
-    for (const int16_t id : MISSION_GAME::shown_texts) EXPECT_NE(texts->GetString(uint32_t(id)), nullptr) << id;
+    for (const int16_t id : MENU_STARTED_GAME::shown_texts) EXPECT_NE(texts->GetString(uint32_t(id)), nullptr) << id;
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedMissions, MissionStartTest, ::testing::Range<uint16_t>(0, MISSION_COUNT));
 
 TEST_F(MissionStartTest, TheSteppeMissionUsesItsOwnSpritesOnASteppeMap)
 {
-    ASSERT_NO_FATAL_FAILURE(game_->Start(6));
+    ASSERT_NO_FATAL_FAILURE(game_->StartMission(6));
     EXPECT_EQ(int(GAME_CONTROL.climate), 1);
     EXPECT_EQ(int(GAME_CONTROL.mission_sprite_list), 1);
     EXPECT_EQ(int(GAME_CONTROL.hq_sprites_set), 1);
