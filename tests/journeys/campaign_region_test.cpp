@@ -2,6 +2,7 @@
 // world map; a click on the first region picks it, its start button starts
 // the game, where the computer players are allies of each other. A save right after the start shows
 // what the game set up.
+#include "tests/journeys/free_game_script.h"
 #include "tests/journeys/journey_test_support.h"
 #include "tests/journeys/saved_game.h"
 
@@ -21,10 +22,7 @@ TEST_F(JOURNEY, TheFirstRegionOfTheWorldMapStartsWithAlliedComputers)
     script.Key(520, "F2");
     script.Click(560, 320, 102);  // the save window's first slot
     script.Shot(600, "campaign_saved_expected.png");
-    script.Quit(700);
-    script.Key(760, "ENTER");
-    script.Key(900, "ESC");
-    for (int text = 0; text < 3; ++text) script.Click(1000 + 20 * text, 300, 300);
+    LeaveTheGame(script, 700);
     const COMMAND_RESULT run = Run(kGame, GameFolder(), script);
     EXPECT_EQ(run.exit_code, 1) << run.output;
     EXPECT_EQ(run.output.find("ERROR"), std::string::npos) << run.output;

@@ -1,7 +1,6 @@
-// The steps of the free game that journeys 2 and 3 and the real-window run
-// share: from the title page to a game on "OMAP01" with one human and three
-// computer players, and out of a game through the quit window and the
-// closing texts.
+// Steps the journeys share: from the title page to a free game on "OMAP01"
+// with one human and three computer players, and out of any game through
+// the quit window and the closing texts.
 #pragma once
 
 #include "tests/journeys/journey_test_support.h"

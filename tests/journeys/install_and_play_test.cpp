@@ -2,6 +2,7 @@
 // game into an empty drive C: and hands back where it went; `game` started
 // in that folder, with the CD as drive D:, reaches the start menu, starts a
 // free game and leaves through the quit window and the closing texts.
+#include "tests/journeys/free_game_script.h"
 #include "tests/journeys/journey_test_support.h"
 
 namespace journey {
@@ -58,10 +59,7 @@ TEST_F(JOURNEY, InstallThenPlayFromTheInstalledFolder)
     play.Shot(70, "install_free_game_expected.png");
     play.Click(80, 125, 424);  // "Start the game"
     play.Shot(600, "install_game_expected.png");
-    play.Quit(700);            // the quit window
-    play.Key(760, "ENTER");
-    play.Key(900, "ESC");
-    for (int text = 0; text < 3; ++text) play.Click(1000 + 20 * text, 300, 300);
+    LeaveTheGame(play, 700);
     const COMMAND_RESULT game = Run(kGame, game_folder, play, "PLATFORM_DRIVE_D='" + cd.string() + "'");
     EXPECT_EQ(game.exit_code, 1) << game.output;
     EXPECT_NE(game.output.find("Additional path: D:\\.\n"), std::string::npos) << game.output;

@@ -1,6 +1,7 @@
 // Journey 4, a mission: mission 0 from the start menu's main page, its
 // first text in the portrait box as the game opens (the script's direct
 // trigger), read and closed with Enter, and the mission's game behind it.
+#include "tests/journeys/free_game_script.h"
 #include "tests/journeys/journey_test_support.h"
 
 namespace journey {
@@ -14,10 +15,7 @@ TEST_F(JOURNEY, MissionZeroFromTheMenuOpensWithItsFirstText)
     script.Shot(300, "mission_first_text_expected.png");
     script.Key(320, "ENTER");    // the text box is read
     script.Shot(400, "mission_game_expected.png");
-    script.Quit(500);
-    script.Key(560, "ENTER");
-    script.Key(700, "ESC");
-    for (int text = 0; text < 3; ++text) script.Click(800 + 20 * text, 300, 300);
+    LeaveTheGame(script, 500);
     const COMMAND_RESULT run = Run(kGame, GameFolder(), script);
     EXPECT_EQ(run.exit_code, 1) << run.output;
     EXPECT_EQ(run.output.find("ERROR"), std::string::npos) << run.output;

@@ -92,13 +92,16 @@ class ScriptedMachineTest : public TestMachine {
     std::filesystem::remove_all(root_);
   }
 
-  void Start(const std::string& script) {
+  /// With a window factory the script plays that window.
+  void Start(const std::string& script, HostFactory window = nullptr) {
     std::ofstream(root_ / "run.script") << script;
     PlatformSettings settings;
     settings.start_directory = root_;
     settings.clock = ClockKind::PollPaced;
     settings.console_to_stdout = false;
     settings.input_script = root_ / "run.script";
+    settings.window_host = window;
+    settings.use_window_host = window != nullptr;
     PlatformStart(settings);
   }
 
@@ -203,16 +206,8 @@ std::unique_ptr<Host> MakeQuietWindow() { return std::make_unique<QuietWindow>()
 class ScriptedWindowTest : public ScriptedMachineTest {
  protected:
   void StartWithWindow(const std::string& script) {
-    std::ofstream(root_ / "run.script") << script;
-    PlatformSettings settings;
-    settings.start_directory = root_;
-    settings.clock = ClockKind::PollPaced;
-    settings.console_to_stdout = false;
-    settings.input_script = root_ / "run.script";
-    settings.window_host = MakeQuietWindow;
-    settings.use_window_host = true;
     QuietWindow::presented = 0;
-    PlatformStart(settings);
+    Start(script, MakeQuietWindow);
   }
 };
 
