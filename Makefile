@@ -10,7 +10,7 @@ DATA    := build/data
 MKDATA  := $(RELEASE)/tools/mkdata/mkdata
 GAME_ARGS ?=
 
-.PHONY: play test soak bench fuzz deps play-programs release sanitize data sheets sounds clean
+.PHONY: play test journeys soak bench fuzz deps play-programs release sanitize data sheets sounds clean
 
 deps:
 	@scripts/deps.sh
@@ -57,6 +57,12 @@ sounds: release
 
 test: release sanitize data
 	@scripts/run-tests.sh $(JOBS) $(RELEASE) $(SANITIZE)
+
+# The journeys alone: install, free game, save and load, a mission, a
+# campaign region, split screen and the real window (release tree only).
+journeys: $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) --target journeys_tests -j $(JOBS)
+	cd $(RELEASE) && PLATFORM_FRONTEND=null ctest -L journeys -j $(JOBS) --output-on-failure --no-tests=error
 
 # The busy game's long soak: 200,000 world steps, the economy's invariants
 # every 1,000 and no memory growth over the second half (make test runs a

@@ -3,8 +3,10 @@
 #include "platform/pc.h"
 
 #include <cctype>
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/bios/bios_keyboard.h"
 #include "platform/cdrom/cd_drive.h"
@@ -191,9 +193,6 @@ void PC::InstallCdrom(const std::filesystem::path& folder) {
 }
 
 void PC::RunInputScript(std::unique_ptr<InputScript> script) {
-  if (dynamic_cast<NullHost*>(host_.get()) == nullptr) {
-    throw std::logic_error("input scripts drive the null front end only");
-  }
   script->set_origin_ns(clock_->NowNs());
   if (script->uses_com2() && script_com2_ == nullptr) {
     if (uarts_[kCom2]) throw std::runtime_error("COM2 is fed by PLATFORM_COM2 and by the input script's com2 lines");
@@ -206,17 +205,19 @@ void PC::RunInputScript(std::unique_ptr<InputScript> script) {
 }
 
 void PC::PlayScript(uint64_t now_ns) {
-  NullHost& host = static_cast<NullHost&>(*host_);
   ScriptTargets targets;
-  targets.host = &host;
+  targets.input = [this](const HostEvent& event) { script_events_.push_back(event); };
   targets.com2 = [this](const std::vector<uint8_t>& bytes) {
     if (script_com2_ != nullptr) script_com2_->Push(bytes.data(), bytes.size());
   };
   // A shot shows the picture as it stands, not as the last retrace left it.
-  targets.shot = [this, &host](const std::string& path) {
+  targets.shot = [this](const std::string& path) {
     display_->PresentNow();
-    return host.SaveShot(path);
+    if (auto* null_host = dynamic_cast<NullHost*>(host_.get())) return null_host->SaveShot(path);
+    HostPicture picture;
+    return display_->BuildPicture(&picture) && WritePng(picture, path);
   };
+  targets.hold = [](int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); };
   script_->Run(now_ns, targets);
 }
 
@@ -289,23 +290,31 @@ void PC::UpdateBiosTick(uint64_t now_ns) {
 }
 
 void PC::PumpHostEvents() {
+  // The script's events come first, as they were due before this pump.
+  while (!script_events_.empty()) {
+    HostEvent event = script_events_.front();
+    script_events_.pop_front();
+    HandleHostEvent(event);
+  }
   HostEvent event;
-  while (host_->PollEvent(&event)) {
-    switch (event.kind) {
-      case HostEventKind::KeyDown:
-      case HostEventKind::KeyUp:
-        kbc_->OnHostKey(event.key_position, event.kind == HostEventKind::KeyDown);
-        break;
-      case HostEventKind::Quit:
-        OnQuitRequest();
-        break;
-      case HostEventKind::MouseMotion:
-        mouse_driver_->OnHostMotion(event.dx, event.dy);
-        break;
-      case HostEventKind::MouseButton:
-        mouse_driver_->OnHostButton(event.button, event.down);
-        break;
-    }
+  while (host_->PollEvent(&event)) HandleHostEvent(event);
+}
+
+void PC::HandleHostEvent(const HostEvent& event) {
+  switch (event.kind) {
+    case HostEventKind::KeyDown:
+    case HostEventKind::KeyUp:
+      kbc_->OnHostKey(event.key_position, event.kind == HostEventKind::KeyDown);
+      break;
+    case HostEventKind::Quit:
+      OnQuitRequest();
+      break;
+    case HostEventKind::MouseMotion:
+      mouse_driver_->OnHostMotion(event.dx, event.dy);
+      break;
+    case HostEventKind::MouseButton:
+      mouse_driver_->OnHostButton(event.button, event.down);
+      break;
   }
 }
 

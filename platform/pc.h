@@ -5,11 +5,13 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 
 #include "platform/clock.h"
 #include "platform/dos/critical_error.h"
+#include "platform/host/host.h"
 #include "platform/interrupts.h"
 #include "platform/platform_settings.h"
 
@@ -150,9 +152,10 @@ class PC {
   void InstallCdrom(const std::filesystem::path& folder);
   void WriteSerialPortCount();
   void UpdateBiosTick(uint64_t now_ns);
-  /// Plays the input script's actions that are due (null front end).
+  /// Plays the input script's actions that are due.
   void PlayScript(uint64_t now_ns);
   void PumpHostEvents();
+  void HandleHostEvent(const HostEvent& event);
   void OnQuitRequest();
   /// Runs the handlers of the deliverable interrupts; returns how many ran.
   int DeliverInterrupts();
@@ -192,6 +195,7 @@ class PC {
   std::unique_ptr<ExtendedMemory> extended_memory_;
   std::unique_ptr<BiosKeyboard> bios_keyboard_;
   std::unique_ptr<InputScript> script_;
+  std::deque<HostEvent> script_events_;
   QueuedSerialSource* script_com2_ = nullptr;
   CriticalErrorHandler critical_error_handler_ = nullptr;
   bool interrupts_enabled_ = true;

@@ -76,7 +76,8 @@ PlatformSettings PlatformSettingsFrom(int argc, char** argv, HostFactory window_
   if (const char* script = environment("PLATFORM_SCRIPT"); script && *script) {
     settings.input_script = script;
     settings.clock = ClockKind::PollPaced;
-    settings.use_window_host = false;
+    // A script plays the window only when it is asked for by name.
+    settings.use_window_host = settings.use_window_host && frontend && std::string(frontend) == "sdl";
   }
   return settings;
 }

@@ -59,8 +59,8 @@ struct PlatformSettings {
 /// K/M/G suffix: the drive's own size), PLATFORM_WRITE_PROTECT=LETTERS,
 /// PLATFORM_FAILING_READS=LETTERS, PLATFORM_START_DRIVE=x, PLATFORM_MEMORY
 /// (bytes, or with a K/M/G suffix), PLATFORM_COM1 and PLATFORM_COM2 (the
-/// serial devices), PLATFORM_CDAUDIO (the CD's folder) and PLATFORM_SCRIPT (the null front end's input script;
-/// selects the null front end and the poll-paced clock).
+/// serial devices), PLATFORM_CDAUDIO (the CD's folder) and PLATFORM_SCRIPT (an input script; it
+/// selects the poll-paced clock, and the null front end unless PLATFORM_FRONTEND=sdl asks for the window).
 PlatformSettings PlatformSettingsFromEnvironment(int argc, char** argv, HostFactory window_host);
 
 /// One variable of the environment by name; null when it is not set.

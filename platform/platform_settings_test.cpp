@@ -82,6 +82,12 @@ TEST_F(EnvironmentTest, NullFrontEndAndScriptAndDefaults) {
   unsetenv("PLATFORM_FRONTEND");
   EXPECT_FALSE(PlatformSettingsFromEnvironment(1, argv, MakeWindowStandIn).use_window_host)
       << "a script runs on the null front end";
+  setenv("PLATFORM_FRONTEND", "sdl", 1);
+  settings = PlatformSettingsFromEnvironment(1, argv, MakeWindowStandIn);
+  EXPECT_TRUE(settings.use_window_host) << "a script plays the window asked for by name";
+  EXPECT_EQ(settings.clock, ClockKind::PollPaced);
+  EXPECT_FALSE(PlatformSettingsFromEnvironment(1, argv, nullptr).use_window_host);
+  unsetenv("PLATFORM_FRONTEND");
   unsetenv("PLATFORM_SCRIPT");
   EXPECT_TRUE(PlatformSettingsFromEnvironment(1, argv, MakeWindowStandIn).use_window_host);
   EXPECT_FALSE(PlatformSettingsFromEnvironment(1, argv, nullptr).use_window_host);

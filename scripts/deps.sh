@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the game need, but
-# only those that are missing, so that a set-up machine starts at once.
+# only those that are missing, so that a set-up machine starts at once. The
+# real-window journey runs the game in a virtual X server (xvfb) and reads
+# its screen through Xlib (libx11-dev, which SDL's own headers pull in too).
 set -euo pipefail
 
 packages=(
@@ -8,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libfluidsynth-dev timgm6mb-soundfont libpng-dev
   clang libclang-rt-dev
+  xvfb libx11-dev
 )
 
 missing=()

@@ -11,7 +11,7 @@
 #include "platform/bios/key_table.h"
 #include "platform/hardware/scan_code_table.h"
 #include "platform/host/null/key_name_table.h"
-#include "platform/host/null/null_host.h"
+#include "platform/host/host.h"
 
 namespace {
 
@@ -144,6 +144,14 @@ ScriptAction ParseLine(std::string_view line, int number) {
     action.kind = ScriptAction::Kind::Shot;
     action.text = RestAfterWords(line, 3);
     if (action.text.empty()) Fail(number, "shot needs a file name");
+  } else if (command == "hold") {
+    expect_words(4);
+    action.kind = ScriptAction::Kind::Hold;
+    long long milliseconds = 0;
+    if (!ParseNumber(words[3], &milliseconds) || milliseconds < 0 || milliseconds > 600000) {
+      Fail(number, "bad milliseconds");
+    }
+    action.x = static_cast<int>(milliseconds);
   } else if (command == "quit") {
     expect_words(3);
     action.kind = ScriptAction::Kind::Quit;
@@ -211,31 +219,33 @@ void InputScript::Run(uint64_t now_ns, ScriptTargets& targets) {
 }
 
 void InputScript::Play(const ScriptAction& action, ScriptTargets& targets) {
-  NullHost& host = *targets.host;
+  auto queue = [&targets](const HostEvent& event) {
+    if (targets.input) targets.input(event);
+  };
   switch (action.kind) {
     case ScriptAction::Kind::Key:
-      host.QueueEvent(KeyEvent(action.key_position, action.down));
+      queue(KeyEvent(action.key_position, action.down));
       return;
     case ScriptAction::Kind::Type:
       for (char c : action.text) {
         bool shifted = false;
         const BiosKey* key = FindKeyForCharacter(c, &shifted);
         uint16_t position = FindKeyPositionOf(key->scan_code, key->extended);
-        if (shifted) host.QueueEvent(KeyEvent(kKeyPositionLeftShift, true));
-        host.QueueEvent(KeyEvent(position, true));
-        host.QueueEvent(KeyEvent(position, false));
-        if (shifted) host.QueueEvent(KeyEvent(kKeyPositionLeftShift, false));
+        if (shifted) queue(KeyEvent(kKeyPositionLeftShift, true));
+        queue(KeyEvent(position, true));
+        queue(KeyEvent(position, false));
+        if (shifted) queue(KeyEvent(kKeyPositionLeftShift, false));
       }
       return;
     case ScriptAction::Kind::Mouse:
       if (!pointer_homed_) {
         // Two moves: a program whose first handler call only sets the
         // counters it counts from still sees the second.
-        host.QueueEvent(MotionEvent(-1, -1));
-        host.QueueEvent(MotionEvent(1 - kHomingMickeys, 1 - kHomingMickeys));
+        queue(MotionEvent(-1, -1));
+        queue(MotionEvent(1 - kHomingMickeys, 1 - kHomingMickeys));
         pointer_homed_ = true;
       }
-      host.QueueEvent(MotionEvent(action.x - pointer_x_, action.y - pointer_y_));
+      queue(MotionEvent(action.x - pointer_x_, action.y - pointer_y_));
       pointer_x_ = action.x;
       pointer_y_ = action.y;
       return;
@@ -244,7 +254,7 @@ void InputScript::Play(const ScriptAction& action, ScriptTargets& targets) {
       event.kind = HostEventKind::MouseButton;
       event.button = action.button;
       event.down = action.down;
-      host.QueueEvent(event);
+      queue(event);
       return;
     }
     case ScriptAction::Kind::Com2:
@@ -255,10 +265,13 @@ void InputScript::Play(const ScriptAction& action, ScriptTargets& targets) {
         std::fprintf(stderr, "input script line %d: no picture saved as %s\n", action.line, action.text.c_str());
       }
       return;
+    case ScriptAction::Kind::Hold:
+      if (targets.hold) targets.hold(action.x);
+      return;
     case ScriptAction::Kind::Quit: {
       HostEvent event;
       event.kind = HostEventKind::Quit;
-      host.QueueEvent(event);
+      queue(event);
       return;
     }
   }

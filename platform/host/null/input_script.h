@@ -9,6 +9,10 @@
 //                                   relative to the working directory)
 //   at TICK quit                    the close request of a window (Alt+Q;
 //                                   a second one ends the process)
+//   at TICK hold MS                 the program stands still for MS
+//                                   milliseconds of host time, while the
+//                                   clock does not move (a window's picture
+//                                   can be taken from outside meanwhile)
 // Blank lines and lines starting with '#' are skipped. The mouse driver
 // counts motion, not places: the first mouse line pushes the pointer into the
 // top left corner before it moves it, so X and Y are screen pixels of a
@@ -23,17 +27,17 @@
 #include <string_view>
 #include <vector>
 
-class NullHost;
+struct HostEvent;
 
 struct ScriptAction {
-  enum class Kind : uint8_t { Key, Type, Mouse, Button, Com2, Shot, Quit };
+  enum class Kind : uint8_t { Key, Type, Mouse, Button, Com2, Shot, Quit, Hold };
   Kind kind = Kind::Quit;
   uint32_t tick = 0;
   int line = 0;
   uint16_t key_position = 0;  // Key
   bool down = false;          // Key, Button
   uint8_t button = 0;         // Button: 0 left, 1 right
-  int x = 0;                  // Mouse
+  int x = 0;                  // Mouse; Hold: the milliseconds
   int y = 0;
   std::string text;               // Type: the text; Shot: the file
   std::vector<uint8_t> bytes;     // Com2
@@ -45,12 +49,15 @@ std::vector<ScriptAction> ParseInputScript(std::string_view text);
 
 /// Where the script's actions go.
 struct ScriptTargets {
-  NullHost* host = nullptr;
+  /// Input events, as if the user had made them.
+  std::function<void(const HostEvent&)> input;
   /// Bytes for COM2.
   std::function<void(const std::vector<uint8_t>&)> com2;
   /// Saves the picture shown now; false when there is none or the file
   /// cannot be written.
   std::function<bool(const std::string&)> shot;
+  /// Stands still for the given milliseconds of host time.
+  std::function<void(int)> hold;
 };
 
 class InputScript {

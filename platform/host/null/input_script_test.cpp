@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -47,6 +48,10 @@ TEST(InputScriptParseTest, LinesBecomeActionsInTickOrder) {
   EXPECT_EQ(actions[6].bytes, (std::vector<uint8_t>{0x4A, 0x0B, 0xFF}));
   EXPECT_EQ(actions[7].text, "out/a b.png");
   EXPECT_EQ(actions[7].line, 8);
+  std::vector<ScriptAction> hold = ParseInputScript("at 3 hold 250\n");
+  ASSERT_EQ(hold.size(), 1u);
+  EXPECT_EQ(hold[0].kind, ScriptAction::Kind::Hold);
+  EXPECT_EQ(hold[0].x, 250);
 }
 
 TEST(InputScriptParseTest, FaultsNameTheirLine) {
@@ -54,7 +59,8 @@ TEST(InputScriptParseTest, FaultsNameTheirLine) {
       "key down A",           "at x key down A",    "at 1 key sideways A", "at 1 key down NOPE",
       "at 1 type \xE4",       "at 1 com2 4",        "at 1 com2 zz",        "at 1 com2",
       "at 1 dance",           "at 1 mouse 5",       "at 1 mouse -1 5",     "at 1 button middle down",
-      "at 1 shot",            "at 1 quit now",      "at 99999999999 quit",
+      "at 1 shot",            "at 1 quit now",      "at 99999999999 quit", "at 1 hold",
+      "at 1 hold -5",         "at 1 hold soon",     "at 1 hold 700000",
   };
   for (const char* fault : faults) {
     std::string script = std::string("at 0 quit\n") + fault + "\n";
@@ -86,13 +92,16 @@ class ScriptedMachineTest : public TestMachine {
     std::filesystem::remove_all(root_);
   }
 
-  void Start(const std::string& script) {
+  /// With a window factory the script plays that window.
+  void Start(const std::string& script, HostFactory window = nullptr) {
     std::ofstream(root_ / "run.script") << script;
     PlatformSettings settings;
     settings.start_directory = root_;
     settings.clock = ClockKind::PollPaced;
     settings.console_to_stdout = false;
     settings.input_script = root_ / "run.script";
+    settings.window_host = window;
+    settings.use_window_host = window != nullptr;
     PlatformStart(settings);
   }
 
@@ -175,6 +184,53 @@ TEST_F(ScriptedMachineTest, QuitPressesAltQAndASecondQuitEndsTheProcess) {
         RunUntilTick(3);
       },
       ::testing::ExitedWithCode(1), "");
+}
+
+// A window stand-in: it shows nothing and has no input of its own, so what
+// reaches the machine comes from the script.
+class QuietWindow final : public Host {
+ public:
+  void ShowTextMode() override {}
+  void Present(const HostPicture&) override { ++presented; }
+  bool PollEvent(HostEvent*) override { return false; }
+  bool OpenAudio(uint32_t) override { return false; }
+  void QueueAudio(const int16_t*, size_t) override {}
+  void CloseAudio() override {}
+  uint64_t AudioLeadNs() const override { return 0; }
+  bool PlaysAudio() const override { return false; }
+  static inline int presented = 0;
+};
+
+std::unique_ptr<Host> MakeQuietWindow() { return std::make_unique<QuietWindow>(); }
+
+class ScriptedWindowTest : public ScriptedMachineTest {
+ protected:
+  void StartWithWindow(const std::string& script) {
+    QuietWindow::presented = 0;
+    Start(script, MakeQuietWindow);
+  }
+};
+
+TEST_F(ScriptedWindowTest, AScriptPlaysAWindowToo) {
+  std::filesystem::path shot = root_ / "shot.png";
+  StartWithWindow("at 1 key down B\nat 1 key up B\nat 2 shot " + shot.string() + "\n");
+  BiosSetVideoMode(0x13);
+  static_cast<uint8_t*>(LinearToHost(0xA0000))[0] = 1;
+  RunUntilTick(3);
+  EXPECT_EQ(BiosReadKey(), 0x3062);
+  EXPECT_TRUE(std::filesystem::exists(shot)) << "the shot comes from the machine's own picture";
+  EXPECT_GT(QuietWindow::presented, 0) << "the shot shows the picture in the window too";
+}
+
+TEST_F(ScriptedWindowTest, HoldStandsStillForHostTimeAndThenGoesOn) {
+  StartWithWindow("at 1 hold 300\nat 1 key down B\n");
+  const auto start = std::chrono::steady_clock::now();
+  RunUntilTick(2);
+  const auto held = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(held, std::chrono::milliseconds(300));
+  uint16_t key = 0;
+  ASSERT_TRUE(BiosPeekKey(&key)) << "the line after the hold plays";
+  EXPECT_EQ(key, 0x3062);
 }
 
 class AttachedScriptTest : public TestMachine {};
