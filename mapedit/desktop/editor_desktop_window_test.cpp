@@ -13,6 +13,7 @@
 #include "engine/gui/panel.h"
 #include "mapedit/desktop/editor_desktop_hooks.h"
 #include "mapedit/desktop/editor_window_kinds.h"
+#include "mapedit/tools/tool_hooks.h"
 #include "mapedit/tools/tool_settings.h"
 #include "platform/console.h"
 #include "ui/desktop/desktop_test_support.h"
@@ -39,12 +40,14 @@ protected:
         ClearEditorWindowMakers();
         ClearWindowMakers();
         MakeGame();
+        InstallEditorDesktopHooks();
         ConsoleClearRawOutput();
         window_ = std::make_unique<EDITOR_DESKTOP_WINDOW>();
     }
     void TearDown() override
     {
         window_.reset();
+        ResetEditorToolHooks();
         ClearEditorWindowMakers();
         EDITOR_TOOLS = TOOL_SETTINGS{};
         DESKTOP_TEST::TearDown();
@@ -63,11 +66,14 @@ TEST_F(EditorDesktopWindowTest, AtStartTheNewMapKindIsAskedForAndTheViewCentresT
     EXPECT_EQ(window_->OpenWindowCount(), 0u);
     ASSERT_NE(window_->MainView(), nullptr);
     ASSERT_NE(window_->MainView()->Painter(), nullptr);
-    int16_t x = 0;
-    int16_t y = 0;
-    window_->MainView()->Painter()->CentreNode(x, y);
-    EXPECT_EQ(x, 16);
-    EXPECT_EQ(y, 16);
+    MAP_VIEW& view = *window_->MainView();
+    const int32_t x = view.ScrollX();
+    const int32_t y = view.ScrollY();
+    view.CentreOnNode(16, 16);
+    EXPECT_EQ(view.ScrollX(), x);
+    EXPECT_EQ(view.ScrollY(), y);
+    view.CentreOnNode(0, 0);
+    EXPECT_NE(view.ScrollX(), x) << "a view that stayed at the origin";
     EXPECT_EQ(CurrentEditorDesktop(), window_.get());
 }
 
