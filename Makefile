@@ -10,7 +10,7 @@ DATA    := build/data
 MKDATA  := $(RELEASE)/tools/mkdata/mkdata
 GAME_ARGS ?=
 
-.PHONY: play test journeys soak bench fuzz deps play-programs release sanitize data sheets sounds clean
+.PHONY: play edit test journeys soak bench fuzz deps play-programs release sanitize data sheets sounds clean
 
 deps:
 	@scripts/deps.sh
@@ -49,6 +49,12 @@ data: play-programs
 # The game plays the data set's CD tracks from its virtual CD drive.
 play: data
 	cd $(DATA)/game && PLATFORM_CDAUDIO="$(CURDIR)/$(DATA)/cdaudio" ../../../$(RELEASE)/session/play/game $(GAME_ARGS)
+
+# The map editor on the same data set: it reads its own files beside the
+# game's and saves its worlds in the tree's "WORLDS" folder.
+edit: data
+	cmake --build $(RELEASE) --target mapedit -j $(JOBS)
+	cd $(DATA)/game && ../../../$(RELEASE)/mapedit/mapedit
 
 # Every effect, every song as the game plays it and the CD tracks as WAV files
 # in build/release/sounds, with a line each of what was measured.

@@ -24,12 +24,27 @@ bool EqualsIgnoringCase(const char* a, const char* b)
 
 }  // namespace
 
-COMMAND_LINE::COMMAND_LINE(int32_t count, const char* const* vector) : count_(count), vector_(vector)
+namespace {
+
+const char* const game_help_words[] = {"?", "/?", "-?", nullptr};
+
+}  // namespace
+
+COMMAND_LINE::COMMAND_LINE(int32_t count, const char* const* vector)
+    : COMMAND_LINE(count, vector, PROGRAM_HELP{game_help_words, PrintHelp, nullptr})
 {
-    if (HasOption("?") || HasOption("/?") || HasOption("-?")) {
-        PrintHelp();
-        PlatformExit(0);
+}
+
+COMMAND_LINE::COMMAND_LINE(int32_t count, const char* const* vector, const PROGRAM_HELP& help)
+    : count_(count), vector_(vector)
+{
+    for (const char* const* word = help.words; *word != nullptr; ++word) {
+        if (HasOption(*word)) {
+            help.print_help();
+            PlatformExit(0);
+        }
     }
+    if (help.print_banner != nullptr) help.print_banner();
     CURRENT_COMMAND_LINE = this;
 }
 

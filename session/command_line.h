@@ -11,6 +11,14 @@ public:
     /// compared). A help word prints the help text and ends the program
     /// with exit code 0; otherwise CURRENT_COMMAND_LINE points here.
     COMMAND_LINE(int32_t count, const char* const* vector);
+    /// The same for another program: its own help words (ended by null) and
+    /// help text; otherwise `banner` is printed when it is not null.
+    struct PROGRAM_HELP {
+        const char* const* words;
+        void (*print_help)();
+        void (*print_banner)();
+    };
+    COMMAND_LINE(int32_t count, const char* const* vector, const PROGRAM_HELP& help);
     ~COMMAND_LINE();
     COMMAND_LINE(const COMMAND_LINE&) = delete;
     COMMAND_LINE& operator=(const COMMAND_LINE&) = delete;

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr uint8_t MAP_ANIMAL_KINDS[] = {0, 1, 3, 4, 5, 6, 8};
 constexpr uint8_t DRAWN_MAP_KIND = 1;
 // Map kind 1 stands for either of two related kinds; the draw picks this one on 0.
 constexpr uint8_t DRAWN_ALTERNATIVE = 2;

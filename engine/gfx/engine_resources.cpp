@@ -16,7 +16,6 @@ RESOURCE_ARCHIVE* ENGINE_ARCHIVE = nullptr;
 
 namespace {
 
-constexpr const char* kEngineArchive = "data\\resource";
 constexpr const char* kSourceFolder = "gfx\\";
 constexpr uint8_t kSpriteKeyColour = 0;
 
@@ -69,11 +68,11 @@ void BuildEngineArchive(const char* archive_base, const char* source_folder)
     archive->Delete();
 }
 
-void OpenEngineResources(bool rebuild)
+void OpenEngineResources(bool rebuild, const char* archive_base)
 {
     if (rebuild)
-        BuildEngineArchive(kEngineArchive, kSourceFolder);
-    ENGINE_ARCHIVE = new RESOURCE_ARCHIVE(kEngineArchive, false);
+        BuildEngineArchive(archive_base, kSourceFolder);
+    ENGINE_ARCHIVE = new RESOURCE_ARCHIVE(archive_base, false);
     DeleteAndClear(ENGINE_FRAME_METRICS);
     ENGINE_FRAME_METRICS = new FRAME_METRICS();
     LoadDesktopDecoration();

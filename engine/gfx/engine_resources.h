@@ -12,10 +12,13 @@
 /// The engine archive; valid between OpenEngineResources and CloseEngineResources.
 extern RESOURCE_ARCHIVE* ENGINE_ARCHIVE;
 
-/// When `rebuild` is set, builds "data\resource" from "gfx\" first
+/// The game's engine archive; the map editor opens one of its own.
+inline constexpr const char* GAME_ENGINE_ARCHIVE = "data\\resource";
+
+/// When `rebuild` is set, builds the archive from "gfx\" first
 /// (BuildEngineArchive); then opens it, makes the frame metrics and loads the
 /// desktop decoration. A missing or bad archive throws the file error.
-void OpenEngineResources(bool rebuild);
+void OpenEngineResources(bool rebuild, const char* archive_base = GAME_ENGINE_ARCHIVE);
 
 /// Releases the desktop decoration and closes the engine archive.
 void CloseEngineResources();

@@ -8,6 +8,7 @@
 #include "tools/mkdata/boats/boat_lists.h"
 #include "tools/mkdata/climate_files.h"
 #include "tools/mkdata/dos_tree.h"
+#include "tools/mkdata/editor_files.h"
 #include "tools/mkdata/engine_archive_maker.h"
 #include "tools/mkdata/game_folders.h"
 #include "tools/mkdata/game_texts.h"
@@ -113,6 +114,7 @@ void MakeDataSet(const DATA_SET_ROOTS& roots, GROUP_TIMINGS& timings, GROUP_RUN 
          }},
         {"missions", 1, [] { MakeMissionFiles(); }},
         {"campaign pictures", 2, [] { MakeCampaignPictures(); }},
+        {"editor files", 2, [&] { MakeEditorFiles(roots.game, roots.staging); }},
     };
     // A world's work grows with its nodes.
     for (size_t plan = 0; plan < WORLD_PLAN_COUNT; ++plan) {
@@ -122,6 +124,7 @@ void MakeDataSet(const DATA_SET_ROOTS& roots, GROUP_TIMINGS& timings, GROUP_RUN 
     }
     groups.push_back({"cd audio tracks", 3, [&] { WriteCdAudioTracks(roots.cd_audio); }});
     MakeGroups(groups, timings, run);
+    CopyEditorFiles(roots.game);
 
     timings.Measure("cd tree, manifests", [&] {
         CopyDosTree(roots.game, roots.cd);

@@ -40,22 +40,27 @@ std::string GuiIconName(uint16_t number)
     return name;
 }
 
-void MakeGuiArchiveAt(const char* base_name)
+void AddGameGuiPictures(RESOURCE_ARCHIVE& archive)
 {
-    const OWNED<RESOURCE_ARCHIVE> archive(new RESOURCE_ARCHIVE(base_name, true));
     char name[24];
     for (int index = 0; index < 2 * kPictureStyleCount; ++index) {
         std::snprintf(name, sizeof name, "back_%02d", index);
-        AddClip(*archive, DrawButtonFace(index), name);
+        AddClip(archive, DrawButtonFace(index), name);
     }
     for (int style = 0; style < kPictureStyleCount; ++style) {
         std::snprintf(name, sizeof name, "rahm_%02d", style);
-        AddClip(*archive, DrawBevelSource(style), name);
+        AddClip(archive, DrawBevelSource(style), name);
     }
-    for (size_t i = 0; i < GUI_ICONS_COUNT; ++i) AddIcon(*archive, GUI_ICONS[i]);
-    for (size_t i = 0; i < GAME_WINDOW_ICONS_COUNT; ++i) AddIcon(*archive, GAME_WINDOW_ICONS[i]);
-    AddEconomyWindowArt(*archive);
-    AddStartMenuPictures(*archive);
+    for (size_t i = 0; i < GUI_ICONS_COUNT; ++i) AddIcon(archive, GUI_ICONS[i]);
+    for (size_t i = 0; i < GAME_WINDOW_ICONS_COUNT; ++i) AddIcon(archive, GAME_WINDOW_ICONS[i]);
+    AddEconomyWindowArt(archive);
+    AddStartMenuPictures(archive);
+}
+
+void MakeGuiArchiveAt(const char* base_name)
+{
+    const OWNED<RESOURCE_ARCHIVE> archive(new RESOURCE_ARCHIVE(base_name, true));
+    AddGameGuiPictures(*archive);
     archive->Close();
 }
 

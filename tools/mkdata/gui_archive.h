@@ -15,6 +15,10 @@ constexpr const char* kGuiArchiveName = "data\\io\\io";
 /// engine's file errors.
 void MakeGuiArchive();
 
+/// Adds the game's pictures, in the archive's order, to an open archive.
+class RESOURCE_ARCHIVE;
+void AddGameGuiPictures(RESOURCE_ARCHIVE& archive);
+
 /// Writes the same archive under another base name.
 void MakeGuiArchiveAt(const char* base_name);
 

@@ -118,7 +118,7 @@ bool DesktopsExist()
     return desktop_count > 0;
 }
 
-GAME_DESKTOP::GAME_DESKTOP(uint8_t area, uint8_t mouse) : GAME_DESKTOP_BASE(area, mouse)
+GAME_DESKTOP::GAME_DESKTOP(uint8_t area, uint8_t mouse, bool button_bar) : GAME_DESKTOP_BASE(area, mouse)
 {
     InstallDesktopGuiHooks();
     RegisterDesktopWindowMakers();
@@ -141,7 +141,12 @@ GAME_DESKTOP::GAME_DESKTOP(uint8_t area, uint8_t mouse) : GAME_DESKTOP_BASE(area
     view_rect.Inflate(-view_margin, -view_margin);
     main_view_ = new MAP_VIEW(view_rect, follow_mode::free, true);
     AddChild(main_view_);
+    if (button_bar) AddButtonBar();
+    SetFocus(main_view_);
+}
 
+void GAME_DESKTOP::AddButtonBar()
+{
     RECT button;
     button.Set(static_cast<int16_t>(rect_.x + rect_.w / 2 - 2 * button_w), static_cast<int16_t>(rect_.h - 36), button_w,
                button_h);
@@ -154,7 +159,6 @@ GAME_DESKTOP::GAME_DESKTOP(uint8_t area, uint8_t mouse) : GAME_DESKTOP_BASE(area
         }
         button.x = static_cast<int16_t>(button.x + button_w);
     }
-    SetFocus(main_view_);
 }
 
 GAME_DESKTOP::~GAME_DESKTOP()

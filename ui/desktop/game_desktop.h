@@ -88,7 +88,7 @@ extern DESKTOP_SESSION_HOOKS DESKTOP_SESSION;
 class GAME_DESKTOP : public GAME_DESKTOP_BASE, public MAP_VIEW_DESKTOP {
 public:
     /// Area 0 on mouse 0 for one player; (1, 0) and (2, 1) for two.
-    GAME_DESKTOP(uint8_t area, uint8_t mouse);
+    GAME_DESKTOP(uint8_t area, uint8_t mouse) : GAME_DESKTOP(area, mouse, true) {}
     ~GAME_DESKTOP() override;
 
     void Done() override;
@@ -158,7 +158,7 @@ public:
     GUI_WINDOW* FindWindow(uint16_t kind) const;
     void CloseWindow(uint16_t kind);
     void OpenWindow(uint16_t kind, int32_t a1 = 0, int32_t a2 = 0, int32_t a3 = 0);
-    void ShowWindow(uint16_t kind);
+    virtual void ShowWindow(uint16_t kind);
     void ToggleMinimap();
     void ToggleMessages();
     void RefreshMinimap();
@@ -205,6 +205,22 @@ public:
     uint32_t UpdateWindowCount() const { return tick_windows_.Count(); }
     uint32_t RefreshElementCount() const { return refresh_elements_.Count(); }
 
+protected:
+    /// `button_bar`: the game's four buttons along the bottom edge; a
+    /// desktop with other buttons builds its own.
+    GAME_DESKTOP(uint8_t area, uint8_t mouse, bool button_bar);
+    /// The window kinds this desktop knows (its records and its factory).
+    virtual uint16_t KindCount() const { return WINDOW_KIND_COUNT; }
+    /// The factory's maker of a kind. `known` tells a kind the factory has
+    /// a window for (a missing maker is then an error worth a message) from
+    /// one it has none for (refused without a word).
+    virtual WINDOW_MAKER MakerOfKind(uint16_t kind, bool& known) const;
+    /// The refresh elements and tick windows of a frame, unless iconified.
+    void TickWindows();
+    /// A view flag, resp. the zoom, of the main view's painter toggled.
+    void ToggleViewFlag(uint16_t flag);
+    void ToggleZoom();
+
 private:
     struct OPEN_WINDOW {
         uint32_t kind;
@@ -215,12 +231,10 @@ private:
         GUI_WINDOW* window;
     };
 
+    void AddButtonBar();
     bool HandleKey(uint8_t code, uint16_t shift);
     bool CheckCheatSequence(uint8_t code);
-    void ToggleViewFlag(uint16_t flag);
-    void ToggleZoom();
     void UpdateMessages();
-    void TickWindows();
     void ForgetBuildingWindow(GUI_WINDOW* window);
     OPEN_WINDOW* OpenRecordOf(GUI_WINDOW* window) const;
     void SetTooltipText(int32_t text_id);
@@ -234,7 +248,7 @@ private:
     MINIMAP_WINDOW* minimap_window_ = nullptr;
     GUI_WINDOW* message_window_ = nullptr;
     LIST open_windows_;  ///< OPEN_WINDOW records, owned
-    WINDOW_KIND_RECORD kinds_[WINDOW_KIND_COUNT] = {};
+    WINDOW_KIND_RECORD kinds_[MAX_WINDOW_KIND_COUNT] = {};
     COUNTER_BUTTON* message_button_ = nullptr;
     TEXT_LABEL* pause_label_ = nullptr;
     int32_t last_mission_text_ = 0;

@@ -67,13 +67,21 @@ GUI_WINDOW* GAME_DESKTOP::FindWindow(uint16_t kind) const
     return found;
 }
 
+WINDOW_MAKER GAME_DESKTOP::MakerOfKind(uint16_t kind, bool& known) const
+{
+    WINDOW_MAKER maker = WindowMakerOf(kind);
+    known = maker != nullptr || !KindWithoutWindow(kind);
+    return maker;
+}
+
 int GAME_DESKTOP::CreateWindow(uint16_t kind, int32_t a1, int32_t a2, int32_t a3)
 {
-    if (kind >= WINDOW_KIND_COUNT) return 0;
+    if (kind >= KindCount()) return 0;
     if (kinds_[kind].open_count != 0) return 0;
     if (FindWindow(window_kind::mission_text) != nullptr) return 0;
-    WINDOW_MAKER maker = WindowMakerOf(kind);
-    if (maker == nullptr && KindWithoutWindow(kind)) return 0;
+    bool known = false;
+    WINDOW_MAKER maker = MakerOfKind(kind, known);
+    if (!known) return 0;
 
     const uint32_t ticked = tick_windows_.Count();
     const uint32_t refreshed = refresh_elements_.Count();
@@ -141,7 +149,7 @@ void GAME_DESKTOP::OpenWindow(uint16_t kind, int32_t a1, int32_t a2, int32_t a3)
 
 void GAME_DESKTOP::ShowWindow(uint16_t kind)
 {
-    GUI_WINDOW* window = kind < WINDOW_KIND_COUNT && kinds_[kind].open_count != 0 ? FindWindow(kind) : nullptr;
+    GUI_WINDOW* window = kind < KindCount() && kinds_[kind].open_count != 0 ? FindWindow(kind) : nullptr;
     if (window != nullptr)
         Activate(window);
     else

@@ -12,6 +12,9 @@ class GUI_WINDOW;
 
 /// The number of window kinds (0 to 49).
 inline constexpr uint16_t WINDOW_KIND_COUNT = 50;
+/// The records a desktop keeps: the map editor's desktop has kinds 0 to 59
+/// (the desktop file holds the first WINDOW_KIND_COUNT).
+inline constexpr uint16_t MAX_WINDOW_KIND_COUNT = 60;
 
 /// Well-known window kinds.
 namespace window_kind {

@@ -80,7 +80,8 @@ void LANDSCAPE_PAINTER::PaintTerrainBlock(int columns, int rows, int first_colum
     setup.shading_tables = CURRENT_TEXTURE_STORE->ShadingTables();
     setup.border_climate = BorderClimate(CURRENT_CLIMATE);
     setup.roads = (layer_word & ROAD_LAYER) != 0 && (g.number & ROAD_LAYER) != 0;
-    setup.show_everything = (view_flags & view_flag::show_everything) != 0;
+    setup.show_everything = !fog || (view_flags & view_flag::show_everything) != 0;
+    setup.borders = borders;
     setup.viewer = viewer;
     setup.node_width = g.description.node_spacing;
     setup.half_width = g.half_spacing;

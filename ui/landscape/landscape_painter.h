@@ -81,6 +81,11 @@ public:
     uint16_t zoom = 0;            ///< the view is doubled this many times
     const REMAP_TABLE* dim_table = nullptr;
     OBJECT_PASS object_pass = nullptr;
+    /// Unseen land under fog and the territory borders: a view of the
+    /// landscape alone (the map editor's) shows every triangle and no
+    /// borders.
+    bool fog = true;
+    bool borders = true;
 
 private:
     void PaintTerrainBlock(int columns, int rows, int first_column, int first_row, CLIP& target, int32_t x0,

@@ -86,6 +86,8 @@ void MAP_VIEW::BuildPainter(uint16_t zoom)
     painter_->zoom = zoom;
     painter_->view_flags = flags;
     painter_->object_pass = PaintObjects;
+    if (const MAP_VIEW_DESKTOP* desktop = Desktop())
+        desktop->PreparePainter(*painter_);
 }
 
 MAP_VIEW_DESKTOP* MAP_VIEW::Desktop() const
@@ -307,6 +309,11 @@ int MAP_VIEW::HandleEvent(GUI_ELEMENT* sender, uint16_t type, OBJECT* data, intp
                 desktop->MapClick(*this, nx, ny);
         return 0;
     }
+    case gui_event_left_released:
+        if (status_icons_ != 0)
+            if (MAP_VIEW_DESKTOP* desktop = Desktop())
+                desktop->MapRelease(*this);
+        return VIEW::HandleEvent(sender, type, data, arg);
     case gui_event_right_pressed:
         StopFollowing();
         dragging_ = 1;

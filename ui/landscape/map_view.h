@@ -33,6 +33,11 @@ public:
     /// A left press or double click on a node of the desktop's main view:
     /// road building, or the window of the node.
     virtual void MapClick(MAP_VIEW& view, int16_t x, int16_t y) = 0;
+    /// The left button let go over the desktop's main view.
+    virtual void MapRelease(MAP_VIEW& /*view*/) {}
+    /// A painter the view has just built for this desktop: the desktop may
+    /// give it its own object pass and drawing rules.
+    virtual void PreparePainter(LANDSCAPE_PAINTER& /*painter*/) const {}
     /// The node a new view first shows (the last node clicked).
     virtual void LastNode(int16_t& x, int16_t& y) const = 0;
     /// Status the main view shows with icons.

@@ -369,5 +369,6 @@ void PaintNodeTriangles(const NODE_PAINT_SETUP& s, int x, int y, CLIP& target, i
 
     if (s.roads && road_marks[near.node] != 0)
         PaintRoads(n, road_marks[near.node], MapLayerBase(MapLayer::TerrainA)[near.node], vis);
-    PaintBorderMarkers(s, n, x, y, target, vis);
+    if (s.borders)
+        PaintBorderMarkers(s, n, x, y, target, vis);
 }

@@ -25,6 +25,7 @@ struct NODE_PAINT_SETUP {
     int border_climate;   ///< column of the border tables
     bool roads;           ///< the layer word and the geometry show roads
     bool show_everything;
+    bool borders;         ///< the territory border markers
     uint8_t viewer;
     int node_width;
     int half_width;

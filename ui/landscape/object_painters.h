@@ -39,6 +39,30 @@ void PaintObjects(LANDSCAPE_PAINTER& painter);
 /// first_row), whose cell lies at (x0, y0) of the target.
 void PaintObjectRows(const LANDSCAPE_PAINTER& painter, int columns, int rows, int first_column, int first_row,
                      CLIP& target, int32_t x0, int32_t y0);
+/// One node's objects, drawn with the node's raised vertex at (u, v) of
+/// the target.
+using NODE_PAINTER = void (*)(const LANDSCAPE_PAINTER& painter, CLIP& target, int16_t x, int16_t y, int u, int v);
+/// The node loop of PaintObjectRows with another painter of one node.
+void PaintNodeRows(const LANDSCAPE_PAINTER& painter, NODE_PAINTER paint, int columns, int rows, int first_column,
+                   int first_row, CLIP& target, int32_t x0, int32_t y0);
+
+/// The block of nodes a paint of the painter's whole target covers, with
+/// room for what stands above and beside the view.
+struct VISIBLE_NODES {
+    int columns = 0;
+    int rows = 0;
+    int16_t first_column = 0;
+    int16_t first_row = 0;
+    int32_t x0 = 0;
+    int32_t y0 = 0;
+};
+/// The painter must have a target and a geometry.
+VISIBLE_NODES VisibleNodes(const LANDSCAPE_PAINTER& painter);
+
+/// The climate sprite of a build-quality level 1-5 at the node (a harbour
+/// site has its own), or 0 for none.
+uint16_t QualityMarkerPicture(uint8_t level, int16_t x, int16_t y);
+
 /// The stones in the air of the projectile array.
 void PaintProjectiles(const LANDSCAPE_PAINTER& painter, CLIP& target);
 

@@ -211,9 +211,14 @@ void PaintNode(const LANDSCAPE_PAINTER& painter, CLIP& target, int16_t x, int16_
 void PaintObjectRows(const LANDSCAPE_PAINTER& painter, int columns, int rows, int first_column, int first_row,
                      CLIP& target, int32_t x0, int32_t y0)
 {
-    if (CURRENT_RESOURCES == nullptr || painter.geometry == nullptr || MAP_LAYERS.width == 0 ||
-        MAP_LAYERS.height == 0)
-        return;
+    if (CURRENT_RESOURCES == nullptr) return;
+    PaintNodeRows(painter, PaintNode, columns, rows, first_column, first_row, target, x0, y0);
+}
+
+void PaintNodeRows(const LANDSCAPE_PAINTER& painter, NODE_PAINTER paint, int columns, int rows, int first_column,
+                   int first_row, CLIP& target, int32_t x0, int32_t y0)
+{
+    if (painter.geometry == nullptr || MAP_LAYERS.width == 0 || MAP_LAYERS.height == 0) return;
     const GFX_REGION& g = *painter.geometry;
     int row = WrapCoordinate(first_row, MAP_LAYERS.height);
     for (int i = 0; i < rows; ++i) {
@@ -225,7 +230,7 @@ void PaintObjectRows(const LANDSCAPE_PAINTER& painter, int columns, int rows, in
             const int16_t y = int16_t(row);
             const int u = cell_x + g.half_spacing;
             const int v = cell_y - (GetNodeHeight(x, y) & HEIGHT_MASK) * g.description.height_scale;
-            PaintNode(painter, target, x, y, u, v);
+            paint(painter, target, x, y, u, v);
             if (++column == MAP_LAYERS.width) column = 0;
         }
         if (++row == MAP_LAYERS.height) row = 0;
@@ -253,6 +258,22 @@ void PaintProjectiles(const LANDSCAPE_PAINTER& painter, CLIP& target)
     }
 }
 
+uint16_t QualityMarkerPicture(uint8_t level, int16_t x, int16_t y)
+{
+    return QualityPicture(quality_marker_first, level, x, y);
+}
+
+VISIBLE_NODES VisibleNodes(const LANDSCAPE_PAINTER& painter)
+{
+    VISIBLE_NODES block;
+    painter.ViewOrigin(block.first_column, block.first_row, block.x0, block.y0);
+    const CLIP* target = painter.TargetClip();
+    const GFX_REGION& g = *painter.geometry;
+    block.columns = target->Width() / g.description.node_spacing + extra_columns;
+    block.rows = target->Height() / g.row_height + extra_rows;
+    return block;
+}
+
 void PaintObjects(LANDSCAPE_PAINTER& painter)
 {
     CLIP* target = painter.TargetClip();
@@ -261,14 +282,9 @@ void PaintObjects(LANDSCAPE_PAINTER& painter)
     OBJECT_PAINT.animation = GAME_TIME;
     OBJECT_PAINT.ticks = TickCount();
     OBJECT_PAINT.low_memory = LOW_MEMORY_MODE != 0;
-    int16_t first_column = 0;
-    int16_t first_row = 0;
-    int32_t x0 = 0;
-    int32_t y0 = 0;
-    painter.ViewOrigin(first_column, first_row, x0, y0);
-    const GFX_REGION& g = *painter.geometry;
-    PaintObjectRows(painter, target->Width() / g.description.node_spacing + extra_columns,
-                    target->Height() / g.row_height + extra_rows, first_column, first_row, *target, x0, y0);
+    const VISIBLE_NODES block = VisibleNodes(painter);
+    PaintObjectRows(painter, block.columns, block.rows, block.first_column, block.first_row, *target, block.x0,
+                    block.y0);
     PaintProjectiles(painter, *target);
     PaintRoadBuilding(painter, *target);
 }

@@ -1,0 +1,60 @@
+#include "mapedit/desktop/editor_resource_set.h"
+
+#include <cstdio>
+
+#include "world/control/game_control_block.h"
+#include "engine/core/storable_array.h"
+#include "mapedit/view/editor_object_painter.h"
+#include "session/resources/resource_set.h"
+#include "session/resources/typed_file.h"
+
+namespace {
+
+constexpr const char* kEditorSpriteList = "DATA\\editbob.LST";
+constexpr const char* kMapListPattern = "DATA\\MAP%2.2d.LST";
+
+void DeleteList(STORABLEARRAY*& list)
+{
+    if (list == nullptr) return;
+    list->DeleteAll();
+    list->Delete();
+    list = nullptr;
+}
+
+}  // namespace
+
+EDITOR_RESOURCE_SET::EDITOR_RESOURCE_SET(const PALETTE& palette) : game_(std::make_unique<RESOURCE_SET>(palette))
+{
+    try {
+        LoadMapLists();
+    } catch (...) {
+        ReleaseMapLists();
+        throw;
+    }
+}
+
+EDITOR_RESOURCE_SET::~EDITOR_RESOURCE_SET() { ReleaseMapLists(); }
+
+void EDITOR_RESOURCE_SET::LoadMapLists()
+{
+    ReleaseMapLists();
+    char name[32];
+    std::snprintf(name, sizeof name, kMapListPattern, int(CURRENT_CLIMATE));
+    game_->ReleaseClimateLists();
+    game_->climate_sprites = LoadFileAs<STORABLEARRAY>(name);
+    editor_sprites_ = LoadFileAs<STORABLEARRAY>(kEditorSpriteList);
+    EDITOR_SPRITE_LIST = editor_sprites_;
+}
+
+void EDITOR_RESOURCE_SET::Reload()
+{
+    game_->ReloadMapLists();
+    LoadMapLists();
+}
+
+void EDITOR_RESOURCE_SET::ReleaseMapLists()
+{
+    if (EDITOR_SPRITE_LIST == editor_sprites_) EDITOR_SPRITE_LIST = nullptr;
+    DeleteList(editor_sprites_);
+    game_->ReleaseClimateLists();
+}
