@@ -63,7 +63,7 @@ void PlantChosenTree(const TOOL_WORLD& world, int x, int y)
         species = world.random.Get(2);
     else if (species == TREE_SPECIES_MIX_HIGH)
         species = world.random.GetRange(3, 4);
-    mapedit::PlantTree(x, y, species, true);
+    mapedit::PlantTree(x, y, species, true, world.random);
 }
 
 void SetChosenDecoration(const TOOL_WORLD& world, int x, int y)

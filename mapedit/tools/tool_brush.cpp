@@ -8,6 +8,7 @@
 #include "mapedit/tools/tool_hooks.h"
 #include "mapedit/tools/tool_settings.h"
 #include "mapedit/world/editor_build_quality.h"
+#include "mapedit/world/editor_random.h"
 #include "mapedit/world/world_holder.h"
 #include "world/hooks/ui_hooks.h"
 #include "world/map/map_node.h"
@@ -72,12 +73,12 @@ void ApplyTerrainTool(const TOOL_WORLD& world, int x, int y)
         EDITOR_REFRESH_COUNTDOWN = 0;
 }
 
-void ToolDriver(RANDOM& random)
+void ToolDriver()
 {
     MAPPOS cursor;
     WORLDHOLDER* holder = CurrentWorldHolder();
     if (!EDITOR_TOOL_UI.node_under_pointer(&cursor) || holder == nullptr || EDITOR_TOOLS.toolActive == 0)
         return;
-    const TOOL_WORLD world{holder->header, holder->Climate(), random};
+    const TOOL_WORLD world{holder->header, holder->Climate(), EDITOR_RANDOM};
     ApplyTerrainTool(world, cursor.x, cursor.y);
 }

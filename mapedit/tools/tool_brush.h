@@ -16,5 +16,5 @@ void ApplyTerrainTool(const TOOL_WORLD& world, int x, int y);
 
 /** Once per pass of the editor's loop: while the tool is active, applies it
  *  at the node under the pointer in the current desktop's main view, on the
- *  current world. */
-void ToolDriver(RANDOM& random);
+ *  current world, with the editor's random generator. */
+void ToolDriver();

@@ -194,10 +194,10 @@ TEST_F(TOOL_TEST, DriverAppliesTheToolAtThePointerNodeOnlyWhileActive)
     WORLDHOLDER holder({}, TOOL_MAP_SIDE, TOOL_MAP_SIDE, 0);
     EDITOR_TOOLS.toolMode = TOOL_MODE_ANIMALS;
     EDITOR_TOOLS.brushSize = 0;
-    ToolDriver(random);
+    ToolDriver();
     EXPECT_EQ(GetNodeFigure(12, 14), 0);
     EDITOR_TOOLS.toolActive = 1;
-    ToolDriver(random);
+    ToolDriver();
     EXPECT_EQ(GetNodeFigure(12, 14), 1);
     EXPECT_EQ(GetNodeFigure(13, 14), 0);
 }

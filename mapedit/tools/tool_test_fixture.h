@@ -8,11 +8,11 @@
 #include "mapedit/tools/tool_hooks.h"
 #include "mapedit/tools/tool_settings.h"
 #include "mapedit/tools/tool_world.h"
+#include "mapedit/world/editor_random.h"
 #include "world/map/map_header.h"
 #include "world/map/map_test_fixture.h"
 
 inline constexpr uint16_t TOOL_MAP_SIDE = 32;
-inline constexpr int32_t EDITOR_RANDOM_SEED = 0x1234FEDC;
 
 class TOOL_TEST : public MAP_TEST {
 protected:
