@@ -176,6 +176,15 @@ WORLD_FILE_RESULT WORLDHOLDER::LoadWorld(const char* path)
         return Failure("Not enough memory to load the world.");
     }
 
+    // The editor draws an animal by its kind, so it takes no kind it does
+    // not offer (a game just leaves such an animal out).
+    for (const MAP_ANIMAL& animal : content.animals) {
+        if (animal.kind > MAP_ANIMAL_KIND_COUNT) {
+            landscape_->PublishLayers();
+            return Failure(std::string(path) + ": an animal of unknown kind " + std::to_string(animal.kind));
+        }
+    }
+
     // The file is sound and its landscape published: from here on nothing
     // can fail.
     header = content.header;
@@ -183,6 +192,10 @@ WORLD_FILE_RESULT WORLDHOLDER::LoadWorld(const char* path)
     std::memcpy(REGION_TABLE, content.regions, sizeof content.regions);
     DeleteAndClear(landscape_);
     landscape_ = content.TakeLandscape();
+    // The animals are the list's: whatever else the stored figure layers
+    // hold is no animal.
+    FillLayer(MapLayer::FigureLow, 0);
+    FillLayer(MapLayer::FigureHigh, 0);
     for (const MAP_ANIMAL& animal : content.animals)
         SetNodeFigure(static_cast<int16_t>(animal.x), static_cast<int16_t>(animal.y), animal.kind);
     SetClimate(header.climate);

@@ -230,6 +230,8 @@ TEST_F(WorldFileTest, DamagedFilesAreRefusedAndChangeNothing)
         {"flag code beyond the headquarters marks", [](auto& b) { PutObjectCode(b, 2, 3, 0x8007); }},
         {"flag code 1286", [](auto& b) { PutObjectCode(b, 2, 3, 0x8506); }},
         {"building code", [](auto& b) { PutObjectCode(b, 2, 3, 0x4000); }},
+        {"object of unknown kind", [](auto& b) { PutObjectCode(b, 2, 3, 0xE800); }},
+        {"decoration beyond the table", [](auto& b) { PutObjectCode(b, 2, 3, 0xC800 + 55); }},
         {"region id 251 on a node", [](auto& b) { b[ANIMALS_AT - 3] = 251; }},
         {"animal of kind 0", [](auto& b) { b[ANIMALS_AT] = 0; }},
         {"animal outside the map", [](auto& b) { PutU16(b, ANIMALS_AT + 5 + 1, 16); }},
