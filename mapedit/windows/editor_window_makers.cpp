@@ -7,6 +7,7 @@
 #include "mapedit/windows/editor_quit_window.h"
 #include "mapedit/windows/editor_text_viewer.h"
 #include "mapedit/windows/map_info_window.h"
+#include "mapedit/windows/new_map_window.h"
 #include "mapedit/windows/player_window.h"
 #include "mapedit/windows/tool_picker_window.h"
 #include "mapedit/windows/world_requester.h"
@@ -100,4 +101,11 @@ GUI_WINDOW* MakeWorldCheckWindow(GAME_DESKTOP&, int32_t, int32_t, int32_t)
     EDITOR_TEXT_VIEWER_WINDOW* report = CreateWorldCheckReportWindow();
     for (const std::string& line : CheckWorld(holder->header).lines) report->AddText(line.c_str());
     return report;
+}
+
+GUI_WINDOW* MakeNewMapWindow(GAME_DESKTOP& desktop, int32_t, int32_t, int32_t)
+{
+    WORLDHOLDER* holder = CurrentWorldHolder();
+    if (holder == nullptr) return nullptr;
+    return new NEW_MAP_WINDOW(desktop.Rect().w, desktop.Rect().h, *holder);
 }

@@ -18,6 +18,7 @@ enum EDITOR_WINDOW_KIND : uint16_t {
     kind_decorations = 46,
     kind_resources = 47,
     kind_players = 48,
+    kind_new_map = 49,
     kind_animals = 50,
     kind_world_check = 52,
 };
@@ -36,5 +37,6 @@ GUI_WINDOW* MakeDecorationWindow(GAME_DESKTOP& desktop, int32_t, int32_t, int32_
 GUI_WINDOW* MakeResourceWindow(GAME_DESKTOP& desktop, int32_t, int32_t, int32_t);
 GUI_WINDOW* MakeAnimalWindow(GAME_DESKTOP& desktop, int32_t, int32_t, int32_t);
 GUI_WINDOW* MakePlayerWindow(GAME_DESKTOP& desktop, int32_t, int32_t, int32_t);
+GUI_WINDOW* MakeNewMapWindow(GAME_DESKTOP& desktop, int32_t, int32_t, int32_t);
 /// The world check report, filled with the check of the current world.
 GUI_WINDOW* MakeWorldCheckWindow(GAME_DESKTOP& desktop, int32_t, int32_t, int32_t);
