@@ -5,6 +5,7 @@
 #include "engine/gui/input_field.h"
 #include "engine/gui/panel.h"
 #include "ui/desktop/game_desktop.h"
+#include "mapedit/windows/window_place.h"
 
 namespace {
 
@@ -14,13 +15,6 @@ constexpr int32_t kTitle = 61;
 constexpr uint16_t kFrameFlags = 11;
 constexpr uint16_t kLabelStyle = 6;
 constexpr uint16_t kButtonStyle = 3;
-
-RECT Place(int x, int y, int w, int h)
-{
-    RECT rect;
-    rect.Set(x, y, w, h);
-    return rect;
-}
 
 void StoreText(char (&field)[MAP_HEADER_TEXT_BYTES], const char* text, size_t limit)
 {

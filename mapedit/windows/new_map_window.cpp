@@ -10,6 +10,7 @@
 #include "mapedit/world/world_holder.h"
 #include "ui/desktop/game_desktop.h"
 #include "ui/landscape/map_view.h"
+#include "mapedit/windows/window_place.h"
 
 namespace {
 
@@ -21,13 +22,6 @@ constexpr uint16_t kLabelStyle = 6;
 constexpr uint16_t kStepStyle = 3;
 constexpr int32_t kMore = 6;
 constexpr int32_t kLess = 7;
-
-RECT Place(int x, int y, int w, int h)
-{
-    RECT rect;
-    rect.Set(x, y, w, h);
-    return rect;
-}
 
 void Run(const std::function<void()>& hook)
 {

@@ -4,6 +4,7 @@
 #include "engine/gui/gui_texts.h"
 #include "engine/gui/input_field.h"
 #include "engine/gui/panel.h"
+#include "mapedit/windows/window_place.h"
 
 namespace {
 
@@ -26,13 +27,6 @@ enum EXPORT_TEXT : int32_t {
     text_more = 6,
     text_less = 7,
 };
-
-RECT Place(int x, int y, int w, int h)
-{
-    RECT rect;
-    rect.Set(x, y, w, h);
-    return rect;
-}
 
 const RECT kLabelPlaces[4] = {Place(100, 50, 40, 20), Place(10, 80, 160, 20), Place(10, 100, 160, 20),
                               Place(10, 120, 160, 20)};

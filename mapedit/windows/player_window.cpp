@@ -12,6 +12,7 @@
 #include "mapedit/windows/player_count.h"
 #include "ui/desktop/game_desktop.h"
 #include "world/map/map_object_type.h"
+#include "mapedit/windows/window_place.h"
 
 namespace {
 
@@ -24,13 +25,6 @@ constexpr uint8_t kFirstPlayerColour = 128;
 constexpr uint16_t kActiveLabelStyle = 0;
 constexpr uint16_t kGreyedLabelStyle = 4;
 constexpr int32_t kPlayerText = 48;
-
-RECT Place(int x, int y, int w, int h)
-{
-    RECT rect;
-    rect.Set(x, y, w, h);
-    return rect;
-}
 
 int RowY(int player) { return kFirstRowY + kRowStep * player; }
 

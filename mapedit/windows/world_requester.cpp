@@ -10,6 +10,7 @@
 #include "engine/gui/input_field.h"
 #include "engine/gui/scroll_bar.h"
 #include "mapedit/windows/world_name_list.h"
+#include "mapedit/windows/window_place.h"
 
 namespace {
 
@@ -24,13 +25,6 @@ constexpr int32_t kVisibleLines = 12;
 constexpr int32_t kCancelText = 41;
 const int32_t kTitles[] = {45, 44};
 const int32_t kConfirmTexts[] = {47, 46};
-
-RECT Place(int x, int y, int w, int h)
-{
-    RECT rect;
-    rect.Set(x, y, w, h);
-    return rect;
-}
 
 RECT CentredRect()
 {
