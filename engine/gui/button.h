@@ -76,6 +76,9 @@ public:
     }
     explicit TEXT_BUTTON(const BUTTON_RECORD& record);
     void Draw(CLIP& surface, const RECT& clip) override;
+    /// Another text; the caller redraws.
+    void SetTextId(int32_t text_id) { text_id_ = text_id; }
+    int32_t TextId() const { return text_id_; }
 
 private:
     int32_t text_id_ = -1;

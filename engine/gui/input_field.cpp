@@ -35,6 +35,16 @@ void INPUT_FIELD::SetText(const char* text)
     line_->SetText(text);
 }
 
+void INPUT_FIELD::SetTypingLimit(uint8_t limit)
+{
+    line_->SetTypingLimit(limit);
+}
+
+void INPUT_FIELD::RefuseBlanks()
+{
+    line_->RefuseBlanks();
+}
+
 const char* INPUT_FIELD::GetText() const
 {
     return line_->GetBuffer();

@@ -32,6 +32,10 @@ public:
     int HandleEvent(GUI_ELEMENT* sender, uint16_t type, OBJECT* data, intptr_t arg) override;
 
     void SetText(const char* text);
+    /// Typing stops at `limit` characters; SetText takes up to the maximum.
+    void SetTypingLimit(uint8_t limit);
+    /// Blanks cannot be typed.
+    void RefuseBlanks();
     /// The line's buffer (with the cursor character while editing).
     const char* GetText() const;
 

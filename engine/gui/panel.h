@@ -43,6 +43,8 @@ public:
     virtual void Refresh() {}
 
     uint16_t Style() const { return style_; }
+    /// A new look; the caller redraws.
+    void SetStyle(uint16_t style) { style_ = style; }
     uint16_t Flags() const { return flags_; }
 
 protected:
@@ -113,6 +115,8 @@ class COLOUR_BOX : public GUI_ELEMENT {
 public:
     COLOUR_BOX(const RECT& rect, uint8_t colour) : GUI_ELEMENT(rect), colour_(colour) {}
     void Draw(CLIP& surface, const RECT& clip) override;
+    void SetColour(uint8_t colour) { colour_ = colour; }
+    uint8_t Colour() const { return colour_; }
 
 private:
     uint8_t colour_ = 0;

@@ -19,6 +19,7 @@ TEXT_INPUT_LINE::TEXT_INPUT_LINE(int16_t maximum, char cursor, const char* initi
     : initial_text_(initial_text), cursor_char_(cursor), maximum_(maximum > 0 ? maximum : 0),
       digits_only_(digits_only ? 1 : 0)
 {
+    typing_limit_ = maximum_;
     buffer_ = static_cast<char*>(Malloc(static_cast<size_t>(maximum_) + 2));
     Reset();
 }
@@ -150,9 +151,9 @@ bool TEXT_INPUT_LINE::HandleKey(uint8_t key, uint16_t shift_state)
     default:
         break;
     }
-    if (length_ >= maximum_) return false;
+    if (length_ >= typing_limit_) return false;
     const char ch = static_cast<char>(KEYBOARD::Translate(key, shift_state));
-    if (ch == 0 || (digits_only_ && (ch < '0' || ch > '9'))) return false;
+    if (ch == 0 || (digits_only_ && (ch < '0' || ch > '9')) || (refuse_blanks_ && ch == ' ')) return false;
     TypeChar(ch);
     return false;
 }

@@ -31,6 +31,11 @@ public:
     /// The text (cut to the maximum) without cursor character, cursor 0,
     /// finished.
     void SetText(const char* text);
+    /// Typing stops at `limit` characters (at most the maximum), while
+    /// SetText still takes texts up to the maximum.
+    void SetTypingLimit(int16_t limit) { typing_limit_ = limit < maximum_ ? limit : maximum_; }
+    /// Refuses blanks typed (names that must stay one word).
+    void RefuseBlanks() { refuse_blanks_ = 1; }
     /// The buffer; while editing it holds the cursor character.
     const char* GetBuffer() const { return buffer_; }
 
@@ -48,6 +53,8 @@ private:
     const char* initial_text_ = nullptr;
     char cursor_char_ = '_';
     int16_t maximum_ = 0;
+    int16_t typing_limit_ = 0;
+    uint8_t refuse_blanks_ = 0;
     int16_t length_ = 0;
     int16_t cursor_ = 0;
     uint8_t overwrite_ = 0;

@@ -86,3 +86,23 @@ TEST_F(TextInputLineTest, TextsLongerThanTheMaximumAreCut)
 }
 
 }  // namespace
+
+namespace {
+
+constexpr uint8_t key_space = 57;
+
+TEST_F(TextInputLineTest, ATypingLimitBelowTheMaximumStopsKeysButNotSetTextAndBlanksCanBeRefused)
+{
+    TEXT_INPUT_LINE line(20, '_', "", false);
+    line.SetTypingLimit(3);
+    line.RefuseBlanks();
+    for (uint8_t key : {key_a, key_space, key_b, key_c, key_a}) line.HandleKey(key, 0);
+    EXPECT_STREQ(line.GetBuffer(), "abc_") << "the blank is refused, the fourth letter too";
+    line.SetText("a name of twenty-five chs");
+    EXPECT_STREQ(line.GetBuffer(), "a name of twenty-fiv") << "SetText keeps up to the maximum";
+    TEXT_INPUT_LINE plain(20, '_', "", false);
+    plain.HandleKey(key_space, 0);
+    EXPECT_STREQ(plain.GetBuffer(), " _");
+}
+
+}  // namespace

@@ -107,10 +107,10 @@ void TEXT_VIEW::AddLine(const char* text, int length)
     char* line = static_cast<char*>(Malloc(static_cast<size_t>(length) + 1));
     std::memcpy(line, text, static_cast<size_t>(length));
     line[length] = 0;
-    if (count_ == max_lines) {
+    if (count_ == line_limit_) {
         Free(lines_[0]);
-        std::memmove(lines_, lines_ + 1, sizeof(char*) * (max_lines - 1));
-        lines_[max_lines - 1] = line;
+        std::memmove(lines_, lines_ + 1, sizeof(char*) * (line_limit_ - 1));
+        lines_[line_limit_ - 1] = line;
     } else {
         lines_[count_++] = line;
     }
@@ -168,7 +168,7 @@ void TEXT_VIEW::Draw(CLIP& surface, const RECT& clip)
     writer.SetLeftMargin(r.x);
     writer.SetPos(r.x, r.y);
     for (int i = top_; i < count_; ++i) {
-        if ((flags_ & text_view_plain) != 0) {
+        if ((flags_ & text_view_plain) != 0 || !line_numbers_) {
             writer.Write(lines_[i]);
         } else {
             char number[16];

@@ -54,10 +54,18 @@ public:
     /// Characters a line may hold before it is wrapped; at least 1.
     int WrapWidth() const;
 
+protected:
+    /// Builds that keep fewer lines set their limit (at most max_lines).
+    void SetLineLimit(int limit) { line_limit_ = static_cast<int16_t>(limit < max_lines ? limit : max_lines); }
+    /// Builds that write the lines as they are, whatever the flags.
+    void SetLineNumbers(bool shown) { line_numbers_ = shown; }
+
 private:
     void AddPiece(const char* text, int length);
     void AddLine(const char* text, int length);
 
+    int16_t line_limit_ = max_lines;
+    bool line_numbers_ = true;
     int16_t count_ = 0;
     int16_t top_ = 0;
     char* lines_[max_lines] = {};
@@ -88,6 +96,12 @@ public:
     /// The view as high as its lines, the window 33 pixels more.
     void FitHeight();
     TEXT_VIEW* View() const { return static_cast<TEXT_VIEW*>(background_); }
+
+protected:
+    /// For builds that place the window and add its buttons themselves; the
+    /// framed window is not set up yet.
+    explicit TEXT_VIEWER_WINDOW(int16_t flags) : flags_(flags) {}
+    int16_t Flags() const { return flags_; }
 
 private:
     void BecomeCurrent();

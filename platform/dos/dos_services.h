@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/dos/dos_error.h"
 #include "platform/interrupts.h"
@@ -131,6 +133,13 @@ uint16_t DosFindFirst(const char* pattern, uint8_t attributes, DosFindRecord* re
 
 /// INT 21h 4Fh: find the next match of the search in the record.
 uint16_t DosFindNext(DosFindRecord* record);
+
+/// The long-name listing (as INT 21h 714Eh/714Fh hand it out, all at once):
+/// the names of the ordinary files in the directory that match the pattern
+/// ('*' any run of characters, '?' any one) without regard to case, whole
+/// and as the disk spells them, sorted. kDosPathNotFound when the directory
+/// does not exist.
+uint16_t DosListLongNames(const char* directory, const char* pattern, std::vector<std::string>* names);
 
 /// INT 21h 35h: the protected-mode handler of a vector.
 InterruptHandler DosGetVector(uint8_t n);
