@@ -49,6 +49,22 @@ protected:
         return none;
     }
 
+    /// The pointer stands on the middle of the button the popup chose for
+    /// it, where the popup moved it when it opened.
+    static void ExpectPointerOnPopupTarget(GAME_DESKTOP& desktop)
+    {
+        const ACTION_POPUP* popup = desktop.Popup();
+        ASSERT_NE(popup, nullptr);
+        const GUI_ELEMENT* target = popup->PointerTarget();
+        ASSERT_NE(target, nullptr);
+        int32_t x = 0;
+        int32_t y = 0;
+        DesktopToElement(*target, x, y);
+        const MOUSE& mouse = *SystemMouse(desktop.Mouse());
+        EXPECT_EQ(mouse.Position().x - desktop.ScreenOffset(), -x + target->Rect().w / 2);
+        EXPECT_EQ(mouse.Position().y, -y + target->Rect().h / 2);
+    }
+
     /// Opens the popup at the site and presses the woodcutter's button.
     void PlaceWoodcutter(GAME_DESKTOP& desktop, const MAPPOS& site)
     {
@@ -68,12 +84,15 @@ protected:
 
         ClickNode(desktop, flag_node);
         ASSERT_NE(desktop.Popup(), nullptr) << "a free own node opens the popup";
+        ExpectPointerOnPopupTarget(desktop);
+        ExpectMarkerUnderPointer(desktop);
         if (!prefix.empty())
             Shot(prefix + "popup.png");
         ClickPopupButton(desktop, action_command::place_flag);
         flag = GetFlagAt(flag_node.x, flag_node.y);
         ASSERT_NE(flag, none);
         Frames(2, 0);
+        ExpectMarkerUnderPointer(desktop);
         if (!prefix.empty())
             Shot(prefix + "flag.png");
 
@@ -85,6 +104,7 @@ protected:
         const uint16_t road = RoadOf(flag);
         ASSERT_NE(road, none);
         Frames(2, 0);
+        ExpectMarkerUnderPointer(desktop);
         if (!prefix.empty())
             Shot(prefix + "road.png");
 
@@ -93,6 +113,7 @@ protected:
         ASSERT_NE(building, none);
         EXPECT_EQ(World().buildings->GetRecord(building)->type, woodcutter);
         Frames(2, 0);
+        ExpectMarkerUnderPointer(desktop);
         if (!prefix.empty())
             Shot(prefix + "site.png");
     }
@@ -131,6 +152,7 @@ TEST_F(PlayEndToEnd, OneHumanBuildsAWoodcutterOnANewRoadThatACarrierServes)
     uint16_t flag = none;
     FlagRoadAndWoodcutter(desktop, "one_", site, flag);
     RunUntilBuiltAndServed({{site, flag}});
+    ExpectMarkerUnderPointer(desktop);
     Shot("one_built.png");
 }
 
@@ -153,8 +175,12 @@ TEST_F(PlayEndToEnd, TwoHumansOnASplitScreenEachBuildOnTheirOwnHalfWithTheirOwnM
     FlagRoadAndWoodcutter(left, "", left_site, left_flag);
     EXPECT_EQ(World().flags->GetRecord(left_flag)->owner, 0);
     EXPECT_EQ(World().flags->GetRecord(right_flag)->owner, 1);
+    ExpectMarkerUnderPointer(left);
+    ExpectMarkerUnderPointer(right);
     Shot("split_sites.png");
     RunUntilBuiltAndServed({{left_site, left_flag}, {right_site, right_flag}});
+    ExpectMarkerUnderPointer(left);
+    ExpectMarkerUnderPointer(right);
     Shot("split_built.png");
 }
 

@@ -133,12 +133,15 @@ protected:
     WORLD& World() const { return *container_->world; }
 
     /// `count` frames as the game's loop runs them: the views scroll and ask
-    /// for their redraw, the desktops update, then `steps` world steps.
+    /// for their redraw, the desktops update, the event pump hands out what
+    /// the mice did (a pointer that a popup moved included), then `steps`
+    /// world steps.
     void Frames(int count, uint16_t steps)
     {
         for (int i = 0; i < count; ++i) {
             MapViewsUpdate();
             ASSERT_FALSE(session_->AllDesktopsClosed());
+            EventManager()->Pump();
             if (steps != 0)
                 container_->RunSteps(steps);
         }
@@ -195,19 +198,39 @@ protected:
     }
 
     /// The pointer of the desktop's mouse moves to the desktop pixel and the
-    /// left button goes down and up there, in screen pixels as the event
-    /// pump reports them.
+    /// left button goes down and up, each step handed out by the event pump
+    /// as the game's loop does. The button comes up where the pointer is
+    /// then: a popup that the press opened has moved it onto itself.
     static void Click(GAME_DESKTOP& desktop, int16_t desktop_x, int16_t y)
     {
-        const uint8_t mouse = desktop.Mouse();
+        MOUSE& mouse = *SystemMouse(desktop.Mouse());
         const auto x = static_cast<int16_t>(desktop_x + desktop.ScreenOffset());
-        const uint16_t device = mouse == 0 ? event_from_mouse_1 : event_from_mouse_2;
-        SystemMouse(mouse)->Update(false, false, x, y);
-        EventManager()->Broadcast(new POINTER_EVENT(static_cast<uint16_t>(event_pointer_moved | device), x, y, false, false));
-        SystemMouse(mouse)->Update(true, false, x, y);
-        EventManager()->Broadcast(new POINTER_EVENT(static_cast<uint16_t>(event_left_pressed | device), x, y, true, false));
-        SystemMouse(mouse)->Update(false, false, x, y);
-        EventManager()->Broadcast(new POINTER_EVENT(static_cast<uint16_t>(event_left_released | device), x, y, false, false));
+        mouse.Update(false, false, x, y);
+        EventManager()->Pump();
+        mouse.Update(true, false, x, y);
+        EventManager()->Pump();
+        mouse.Update(false, false, mouse.Position().x, mouse.Position().y);
+        EventManager()->Pump();
+    }
+
+    /// The main view's node under the desktop's pointer.
+    static void NodeUnderPointer(GAME_DESKTOP& desktop, int16_t& x, int16_t& y)
+    {
+        const MOUSE& mouse = *SystemMouse(desktop.Mouse());
+        int32_t wx = mouse.Position().x - desktop.ScreenOffset();
+        int32_t wy = mouse.Position().y;
+        desktop.MainView()->ScreenToWorld(wx, wy);
+        desktop.MainView()->Painter()->ScreenToNode(wx, wy, x, y);
+    }
+
+    /// The node marker of the desktop's view is where its pointer points.
+    static void ExpectMarkerUnderPointer(GAME_DESKTOP& desktop)
+    {
+        int16_t x = 0;
+        int16_t y = 0;
+        NodeUnderPointer(desktop, x, y);
+        EXPECT_EQ(desktop.RoadBuilder()->CursorX(), x) << "player " << int(desktop.Player());
+        EXPECT_EQ(desktop.RoadBuilder()->CursorY(), y) << "player " << int(desktop.Player());
     }
 
     /// Clicks the node on the desktop's main view.

@@ -46,7 +46,7 @@ constexpr int kCornerSide = 32;
 constexpr int kCornerBar = 6;
 constexpr int kPlateHeight = 20;
 constexpr int kBottomPlateWidth = 128;
-constexpr int kBottomPlateHeight = 24;
+constexpr int kBottomPlateHeight = kBottomPlateMaxHeight;
 
 const DESKTOP_MASK_SIZE* FindMask(const std::string& name)
 {
@@ -144,7 +144,8 @@ PIXEL_ART TitlePlate(int width, bool right_side)
     return right_side ? art.MirroredX() : art;
 }
 
-// The bottom-centre plate: three gems on stone.
+// The bottom-centre plate: three gems on stone, a sill in front of the
+// button bar's lower edge, below the buttons' pictures.
 PIXEL_ART BottomPlate()
 {
     PIXEL_ART art = Plate(kBottomPlateWidth, kBottomPlateHeight);

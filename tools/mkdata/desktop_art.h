@@ -13,7 +13,9 @@ constexpr int kCornerOrnamentMaxSide = 40;
 constexpr int kTitlePlateMaxWidth = 200;
 constexpr int kTitlePlateMaxHeight = 24;
 constexpr int kBottomPlateMaxWidth = 140;
-constexpr int kBottomPlateMaxHeight = 24;
+/// The bottom-centre plate lies over the lower part of the desktop's button
+/// bar: no taller than the border, it leaves the buttons' pictures free.
+constexpr int kBottomPlateMaxHeight = kDesktopBorder;
 
 /// True when `name` is a desktop picture ("msk…", "dskbob…", "dskov…").
 bool IsDesktopPicture(const char* name);

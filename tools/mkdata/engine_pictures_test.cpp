@@ -53,12 +53,14 @@ const EXPECTED_SIZE kExactSizes[] = {
     {"closicsl", 10, 10},    {"iconicsl", 10, 10},
 };
 
-// Largest sizes of the pictures whose size is ours to choose.
+// Largest sizes of the pictures whose size is ours to choose. The bottom
+// plate lies over the desktop's button bar: taller than the 12-pixel
+// border, it would hide the lower part of the buttons' pictures.
 const EXPECTED_SIZE kSizeLimits[] = {
     {"dskbobol", 40, 40}, {"dskbobor", 40, 40}, {"dskbobul", 40, 40}, {"dskbobur", 40, 40},
     {"dskov_6l", 200, 24}, {"dskov_6r", 200, 24}, {"dskov_8l", 200, 24}, {"dskov_8r", 200, 24},
     {"dskov10l", 200, 24}, {"dskov10r", 200, 24}, {"dskov12l", 200, 24}, {"dskov12r", 200, 24},
-    {"dskbobic", 140, 24}, {"handa", 24, 24},     {"handb", 24, 24},     {"handc", 24, 24},
+    {"dskbobic", 140, 12}, {"handa", 24, 24},     {"handb", 24, 24},     {"handc", 24, 24},
     {"handw", 24, 24},     {"handk", 24, 24},     {"handl", 24, 24},
 };
 

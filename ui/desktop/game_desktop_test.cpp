@@ -7,8 +7,10 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
+#include "engine/gfx/bob.h"
 #include "engine/gfx/clip.h"
 #include "engine/gui/framed_window.h"
 #include "ui/desktop/action_popup.h"
@@ -103,6 +105,78 @@ TEST_F(GAME_DESKTOP_TEST, TheButtonBarsCommandsToggleTheirWindowsAndTheMarkers)
     EXPECT_EQ(desktop.FindWindow(window_kind::main_menu), nullptr);
     EXPECT_EQ(desktop.OpenWindowCount(), 0u);
     ClearWindowMakers();
+}
+
+/// Whether the screen shows the whole picture of the bar button under the
+/// desktop point: every pixel the icon sets, where the button draws it.
+::testing::AssertionResult ShowsItsPictureWhole(const RECORDING_SCREEN& screen, GAME_DESKTOP& desktop, int16_t x,
+                                                int16_t y)
+{
+    const RECT point{x, y, 1, 1};
+    const auto* button = dynamic_cast<const PICTURE_BUTTON*>(desktop.ChildAt(point));
+    if (button == nullptr) return ::testing::AssertionFailure() << "no picture button at " << x << "," << y;
+    BOB* icon = GetIconPicture(button->Picture());
+    if (icon == nullptr) return ::testing::AssertionFailure() << "no icon for " << button->Picture();
+    // Drawn on two grounds, a pixel that comes out the same on both is the icon's.
+    const RECT& r = button->Rect();
+    CLIP on_light(r.w, r.h);
+    CLIP on_dark(r.w, r.h);
+    on_light.Clear(1);
+    on_dark.Clear(2);
+    icon->DrawAt(on_light, static_cast<int16_t>(r.w / 2), static_cast<int16_t>(r.h / 2));
+    icon->DrawAt(on_dark, static_cast<int16_t>(r.w / 2), static_cast<int16_t>(r.h / 2));
+    ReleaseGuiPicture(icon);
+    int icon_pixels = 0;
+    int hidden = 0;
+    for (int py = 0; py < r.h; ++py)
+        for (int px = 0; px < r.w; ++px) {
+            const uint8_t colour = on_light.Pixels()[py * on_light.Pitch() + px];
+            if (colour != on_dark.Pixels()[py * on_dark.Pitch() + px]) continue;
+            ++icon_pixels;
+            hidden += screen.Pixel(desktop.ScreenOffset() + r.x + px, r.y + py) != colour;
+        }
+    if (icon_pixels == 0) return ::testing::AssertionFailure() << button->Picture() << " has no pixels";
+    if (hidden != 0)
+        return ::testing::AssertionFailure() << hidden << " of " << icon_pixels << " pixels of " << button->Picture()
+                                             << " hidden";
+    return ::testing::AssertionSuccess();
+}
+
+// The four buttons of the bar at the bottom centre of each desktop show
+// their pictures whole: nothing the desktop draws above its windows (the
+// bottom plate and the corners) covers them, in every screen layout.
+TEST_F(GAME_DESKTOP_TEST, TheButtonBarShowsEveryButtonsPictureWhole)
+{
+    MakeGame();
+    struct CASE {
+        int16_t w;
+        int16_t h;
+        bool split;
+    };
+    for (const CASE& c : {CASE{640, 480, false}, CASE{1024, 768, false}, CASE{1280, 1024, false},
+                          CASE{1280, 1024, true}}) {
+        SCOPED_TRACE(std::to_string(c.w) + (c.split ? " split" : " whole"));
+        second_.reset();
+        first_.reset();
+        screen_ = std::make_unique<RECORDING_SCREEN>(c.w, c.h);
+        SetCurrentScreenTarget(screen_.get());
+        LoadDesktopDecoration();
+        if (c.split)
+            TwoDesktops();
+        else
+            OneDesktop();
+        if (second_ != nullptr) second_->Update();
+        first_->Update();
+        for (GAME_DESKTOP* desktop : {first_.get(), second_.get()}) {
+            if (desktop == nullptr) continue;
+            const RECT& area = desktop->Rect();
+            for (int i = 0; i < 4; ++i)
+                EXPECT_TRUE(ShowsItsPictureWhole(*screen_, *desktop,
+                                                 static_cast<int16_t>(area.x + area.w / 2 - 74 + 37 * i + 18),
+                                                 static_cast<int16_t>(area.h - 36 + 17)))
+                    << "button " << i << " of player " << int(desktop->Player());
+        }
+    }
 }
 
 TEST_F(GAME_DESKTOP_TEST, TheCheatSequenceTogglesCheatModeAndUnlocksSpeedsAndTheFogKey)
