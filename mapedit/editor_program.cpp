@@ -104,7 +104,7 @@ void RunFrameLoop(EDITOR_DESKTOP& desktop, WORLDHOLDER& world)
         world.AdvanceAnimationPhases(1);
         OBJECT_PAINT.animation = world.Phase8();
         if (EDITOR_REFRESH_COUNTDOWN != 0 && --EDITOR_REFRESH_COUNTDOWN == 0) RecentreMainView();
-        ToolDriver();
+        ToolDriver(EDITOR_RANDOM);
     }
 }
 
