@@ -32,6 +32,24 @@ constexpr KEPT_SHOT kKeptShots[] = {
     {"mapedit_e2e_wide_brush_expected.png", 480},
 };
 
+/// Reads each shot the script took and compares it with the picture kept
+/// beside this test; a differing one is copied to the build folder.
+template <size_t N>
+void CompareShots(const std::filesystem::path& folder, const KEPT_SHOT (&shots)[N],
+                  std::vector<std::vector<uint8_t>>& drawn)
+{
+    const std::filesystem::path kept_folder = std::filesystem::path(FLAGSTONE_SOURCE_DIR) / "mapedit";
+    for (const KEPT_SHOT& kept : shots) {
+        drawn.push_back(ReadShot(folder / kept.file, kWidth, kHeight));
+        ASSERT_FALSE(drawn.back().empty()) << kept.file << " was not taken";
+        if (drawn.back() != ReadShot(kept_folder / kept.file, kWidth, kHeight)) {
+            const std::filesystem::path actual = std::filesystem::path(FLAGSTONE_BINARY_DIR) / kept.file;
+            std::filesystem::copy_file(folder / kept.file, actual, std::filesystem::copy_options::overwrite_existing);
+            ADD_FAILURE() << kept.file << " differs from the kept picture; drawn: " << actual;
+        }
+    }
+}
+
 std::string At(int tick, const std::string& what) { return "at " + std::to_string(tick) + " " + what + "\n"; }
 
 std::string Key(int tick, const char* key)
@@ -80,18 +98,8 @@ TEST(MapEditorEndToEnd, StartsOnANewWorldAndShowsTheBrushUnderThePointer)
     EXPECT_NE(run.output.find("bytes for game heap allocated.\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Mouse port: PS2 mouse detected.\n"), std::string::npos) << run.output;
 
-    const std::filesystem::path kept_folder = std::filesystem::path(FLAGSTONE_SOURCE_DIR) / "mapedit";
     std::vector<std::vector<uint8_t>> drawn;
-    for (const KEPT_SHOT& kept : kKeptShots) {
-        drawn.push_back(ReadShot(shots.path() / kept.file, kWidth, kHeight));
-        ASSERT_FALSE(drawn.back().empty()) << kept.file << " was not taken";
-        if (drawn.back() != ReadShot(kept_folder / kept.file, kWidth, kHeight)) {
-            const std::filesystem::path actual = std::filesystem::path(FLAGSTONE_BINARY_DIR) / kept.file;
-            std::filesystem::copy_file(shots.path() / kept.file, actual,
-                                       std::filesystem::copy_options::overwrite_existing);
-            ADD_FAILURE() << kept.file << " differs from the kept picture; drawn: " << actual;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(CompareShots(shots.path(), kKeptShots, drawn));
     EXPECT_NE(drawn[0], drawn[1]) << "no brush under the pointer";
     EXPECT_NE(drawn[1], drawn[2]) << "the key did not widen the brush";
 }
@@ -200,18 +208,8 @@ TEST_F(MapEditorWorldEndToEnd, AWorldMadeInTheEditorIsSavedAndRunsInTheGame)
     EXPECT_EQ(run.output.find("runtime error"), std::string::npos) << run.output;
     EXPECT_FALSE(std::filesystem::exists(shots.path() / "after_quit.png")) << "the quit window did not end the editor";
 
-    const std::filesystem::path kept_folder = std::filesystem::path(FLAGSTONE_SOURCE_DIR) / "mapedit";
     std::vector<std::vector<uint8_t>> drawn;
-    for (const KEPT_SHOT& kept : kWorldShots) {
-        drawn.push_back(ReadShot(shots.path() / kept.file, kWidth, kHeight));
-        ASSERT_FALSE(drawn.back().empty()) << kept.file << " was not taken";
-        if (drawn.back() != ReadShot(kept_folder / kept.file, kWidth, kHeight)) {
-            const std::filesystem::path actual = std::filesystem::path(FLAGSTONE_BINARY_DIR) / kept.file;
-            std::filesystem::copy_file(shots.path() / kept.file, actual,
-                                       std::filesystem::copy_options::overwrite_existing);
-            ADD_FAILURE() << kept.file << " differs from the kept picture; drawn: " << actual;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(CompareShots(shots.path(), kWorldShots, drawn));
     EXPECT_NE(drawn[0], drawn[1]) << "the mountain does not show";
 
     ASSERT_GT(std::filesystem::file_size(worlds / "mymap.twd"), 1000u) << "the world was not saved";
