@@ -25,6 +25,7 @@
 #include "mapedit/desktop/editor_resource_set.h"
 #include "mapedit/desktop/editor_startup_data.h"
 #include "mapedit/editor_resolution.h"
+#include "mapedit/editor_window_registration.h"
 #include "mapedit/tools/refresh_countdown.h"
 #include "mapedit/tools/tool_brush.h"
 #include "mapedit/world/editor_random.h"
@@ -93,6 +94,15 @@ public:
     bool engine_archive = false;
 };
 
+/// The editor's window makers, registered for as long as the desktop lives.
+class EDITOR_WINDOWS {
+public:
+    explicit EDITOR_WINDOWS(EDITOR_DESKTOP& desktop) { RegisterEditorWindows(desktop); }
+    ~EDITOR_WINDOWS() { UnregisterEditorWindows(); }
+    EDITOR_WINDOWS(const EDITOR_WINDOWS&) = delete;
+    EDITOR_WINDOWS& operator=(const EDITOR_WINDOWS&) = delete;
+};
+
 void RunFrameLoop(EDITOR_DESKTOP& desktop, WORLDHOLDER& world)
 {
     bool close = false;
@@ -137,6 +147,7 @@ int RunEditor(int argc, char** argv)
         if (desktop.Screen() != nullptr) desktop.Screen()->Clear(0);
         desktop.ApplyPalette();
         InstallEditorDesktopHooks();
+        EDITOR_WINDOWS windows(desktop);
         desktop.BuildWindowTree();
         RunFrameLoop(desktop, world);
         desktop.DestroyWindowTree();

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "engine/gfx/shot_test_support.h"
+#include "session/map_game_test_fixture.h"
+#include "session/world_container.h"
+#include "world/map/map_pos.h"
 #include "test_support/mkdata_run_test_support.h"
 
 namespace {
@@ -28,6 +31,24 @@ constexpr KEPT_SHOT kKeptShots[] = {
     {"mapedit_e2e_brush_expected.png", 320},
     {"mapedit_e2e_wide_brush_expected.png", 480},
 };
+
+/// Reads each shot the script took and compares it with the picture kept
+/// beside this test; a differing one is copied to the build folder.
+template <size_t N>
+void CompareShots(const std::filesystem::path& folder, const KEPT_SHOT (&shots)[N],
+                  std::vector<std::vector<uint8_t>>& drawn)
+{
+    const std::filesystem::path kept_folder = std::filesystem::path(FLAGSTONE_SOURCE_DIR) / "mapedit";
+    for (const KEPT_SHOT& kept : shots) {
+        drawn.push_back(ReadShot(folder / kept.file, kWidth, kHeight));
+        ASSERT_FALSE(drawn.back().empty()) << kept.file << " was not taken";
+        if (drawn.back() != ReadShot(kept_folder / kept.file, kWidth, kHeight)) {
+            const std::filesystem::path actual = std::filesystem::path(FLAGSTONE_BINARY_DIR) / kept.file;
+            std::filesystem::copy_file(folder / kept.file, actual, std::filesystem::copy_options::overwrite_existing);
+            ADD_FAILURE() << kept.file << " differs from the kept picture; drawn: " << actual;
+        }
+    }
+}
 
 std::string At(int tick, const std::string& what) { return "at " + std::to_string(tick) + " " + what + "\n"; }
 
@@ -46,13 +67,14 @@ std::string Hold(int tick, int x, int y, int ticks)
 std::string Script(const std::filesystem::path& folder)
 {
     std::string script = At(kKeptShots[0].tick, "shot " + (folder / kKeptShots[0].file).string());
-    script += Hold(200, 320, 200, 40);
+    // Beside the new-map window, which the editor opens at start.
+    script += Hold(200, 150, 200, 40);
     script += At(kKeptShots[1].tick, "shot " + (folder / kKeptShots[1].file).string());
     script += Key(340, "4");  // brush size 3
     script += Hold(360, 200, 300, 40);
     script += At(kKeptShots[2].tick, "shot " + (folder / kKeptShots[2].file).string());
-    // The editor's quit window is its own; the second close request ends
-    // the program.
+    // The first close request opens the quit window; the second ends the
+    // program.
     script += At(600, "quit") + At(640, "quit");
     return script;
 }
@@ -76,18 +98,8 @@ TEST(MapEditorEndToEnd, StartsOnANewWorldAndShowsTheBrushUnderThePointer)
     EXPECT_NE(run.output.find("bytes for game heap allocated.\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Mouse port: PS2 mouse detected.\n"), std::string::npos) << run.output;
 
-    const std::filesystem::path kept_folder = std::filesystem::path(FLAGSTONE_SOURCE_DIR) / "mapedit";
     std::vector<std::vector<uint8_t>> drawn;
-    for (const KEPT_SHOT& kept : kKeptShots) {
-        drawn.push_back(ReadShot(shots.path() / kept.file, kWidth, kHeight));
-        ASSERT_FALSE(drawn.back().empty()) << kept.file << " was not taken";
-        if (drawn.back() != ReadShot(kept_folder / kept.file, kWidth, kHeight)) {
-            const std::filesystem::path actual = std::filesystem::path(FLAGSTONE_BINARY_DIR) / kept.file;
-            std::filesystem::copy_file(shots.path() / kept.file, actual,
-                                       std::filesystem::copy_options::overwrite_existing);
-            ADD_FAILURE() << kept.file << " differs from the kept picture; drawn: " << actual;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(CompareShots(shots.path(), kKeptShots, drawn));
     EXPECT_NE(drawn[0], drawn[1]) << "no brush under the pointer";
     EXPECT_NE(drawn[1], drawn[2]) << "the key did not widen the brush";
 }
@@ -118,6 +130,95 @@ TEST(MapEditorProgram, WithoutItsDataTheEditorEndsWithTheMainGuardsLine)
         RunCommand("cd '" + empty.path().string() + "' && env PLATFORM_FRONTEND=null '" + editor.string() + "' 2>&1");
     EXPECT_EQ(run.exit_code, 1) << run.output;
     EXPECT_NE(run.output.find("OUTER MAIN LOOP ERROR: "), std::string::npos) << run.output;
+}
+
+// The new-map window's controls on the 640 x 480 desktop.
+constexpr int kWidthLess[] = {273, 158};
+constexpr int kHeightLess[] = {273, 198};
+constexpr int kClimateButton[] = {318, 238};
+constexpr int kTerrainMore[] = {363, 283};
+constexpr int kCreateButton[] = {318, 323};
+constexpr int kNewMapClose[] = {254, 116};
+// The file requester's second listed name (after the data set's "SAMPLE") and its confirming button.
+constexpr int kSecondListedName[] = {242, 182};
+constexpr int kRequesterConfirm[] = {368, 287};
+
+constexpr KEPT_SHOT kWorldShots[] = {
+    {"mapedit_e2e_new_map_expected.png", 230},
+    {"mapedit_e2e_mountain_expected.png", 330},
+    {"mapedit_e2e_quit_window_expected.png", 730},
+};
+/// Taken only if the quit window did not end the editor.
+constexpr int kAfterQuitTick = 800;
+
+std::string Click(int tick, const int (&at)[2])
+{
+    return At(tick, "mouse " + std::to_string(at[0]) + " " + std::to_string(at[1])) + At(tick + 4, "button left down") +
+           At(tick + 6, "button left up");
+}
+
+/// A new 64 x 64 map of climate 1 on land, a mountain raised on it, a file
+/// that is no world opened by name, the world saved under that name (the
+/// requester offers the last name opened), and the quit window confirmed.
+std::string WorldScript(const std::filesystem::path& folder)
+{
+    std::string script;
+    script += Click(100, kWidthLess) + Click(110, kWidthLess);
+    script += Click(120, kHeightLess) + Click(130, kHeightLess);
+    script += Click(140, kClimateButton);
+    script += Click(150, kTerrainMore) + Click(160, kTerrainMore);
+    script += Click(170, kCreateButton);
+    script += At(kWorldShots[0].tick, "shot " + (folder / kWorldShots[0].file).string());
+    script += Click(240, kNewMapClose);
+    script += Hold(260, 320, 240, 4);
+    script += At(kWorldShots[1].tick, "shot " + (folder / kWorldShots[1].file).string());
+    script += Key(400, "F3");
+    script += Click(430, kSecondListedName) + Click(450, kRequesterConfirm);
+    script += Key(560, "F2");
+    script += Click(600, kRequesterConfirm);
+    script += At(700, "quit");
+    script += At(kWorldShots[2].tick, "shot " + (folder / kWorldShots[2].file).string());
+    script += Key(740, "RETURN");
+    script += At(kAfterQuitTick, "shot " + (folder / "after_quit.png").string());
+    script += At(900, "quit");
+    return script;
+}
+
+class MapEditorWorldEndToEnd : public MAP_GAME_TEST {};
+
+TEST_F(MapEditorWorldEndToEnd, AWorldMadeInTheEditorIsSavedAndRunsInTheGame)
+{
+    TEMP_FOLDER data;
+    const COMMAND_RESULT made = CopyDataSet(data);
+    ASSERT_EQ(made.exit_code, 0) << made.output;
+    const std::filesystem::path worlds = data.path() / "game" / "WORLDS";
+    // Not a world: opening it must leave the editor, its world and its
+    // pointer as they were.
+    std::ofstream(worlds / "mymap.twd") << "no world in here";
+    TEMP_FOLDER shots;
+    const std::filesystem::path script = shots.path() / "script.txt";
+    std::ofstream(script) << WorldScript(shots.path());
+    const auto editor = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "mapedit";
+    const COMMAND_RESULT run =
+        RunCommand("cd '" + (data.path() / "game").string() + "' && env PLATFORM_FRONTEND=null PLATFORM_SCRIPT='" +
+                   script.string() + "' '" + editor.string() + "' 2>&1");
+
+    EXPECT_EQ(run.output.find("OUTER MAIN LOOP ERROR"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("GUI WINDOW ERROR"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("runtime error"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(shots.path() / "after_quit.png")) << "the quit window did not end the editor";
+
+    std::vector<std::vector<uint8_t>> drawn;
+    ASSERT_NO_FATAL_FAILURE(CompareShots(shots.path(), kWorldShots, drawn));
+    EXPECT_NE(drawn[0], drawn[1]) << "the mountain does not show";
+
+    ASSERT_GT(std::filesystem::file_size(worlds / "mymap.twd"), 1000u) << "the world was not saved";
+    std::filesystem::copy_file(worlds / "mymap.twd", dir_->File("mymap.twd"));
+    std::strcpy(GAME_CONTROL.map_file_name, "mymap.twd");
+    WORLD_CONTAINER container;
+    EXPECT_EQ(MAP_SIZE.width, 64);
+    EXPECT_EQ(MAP_SIZE.height, 64);
+    container.RunSteps(100);
 }
 
 }  // namespace

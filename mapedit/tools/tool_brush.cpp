@@ -74,10 +74,12 @@ void ApplyTerrainTool(const TOOL_WORLD& world, int x, int y)
 
 void ToolDriver(RANDOM& editor_random)
 {
-    MAPPOS cursor;
     WORLDHOLDER* holder = CurrentWorldHolder();
-    if (!EDITOR_TOOL_UI.node_under_pointer(&cursor) || holder == nullptr || EDITOR_TOOLS.toolActive == 0)
-        return;
+    if (holder == nullptr) return;
+    // The hook only places the node; the position must already know the
+    // map's size, or every node folds onto (0, 0).
+    MAPPOS cursor(holder->MapWidth(), holder->MapHeight());
+    if (!EDITOR_TOOL_UI.node_under_pointer(&cursor) || EDITOR_TOOLS.toolActive == 0) return;
     const TOOL_WORLD world{holder->header, holder->Climate(), editor_random};
     ApplyTerrainTool(world, cursor.x, cursor.y);
 }

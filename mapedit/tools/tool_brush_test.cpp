@@ -202,4 +202,21 @@ TEST_F(TOOL_TEST, DriverAppliesTheToolAtThePointerNodeOnlyWhileActive)
     EXPECT_EQ(GetNodeFigure(13, 14), 0);
 }
 
+TEST_F(TOOL_TEST, DriverActsAtTheNodeAHookPlacesWithSetAlone)
+{
+    // The editor's desktop answers with the node's coordinates only; the
+    // driver's position must fold them on the whole map, not on one node.
+    EDITOR_TOOL_UI.node_under_pointer = [](MAPPOS* node) {
+        node->Set(12, 14);
+        return true;
+    };
+    WORLDHOLDER holder({}, TOOL_MAP_SIDE, TOOL_MAP_SIDE, 0);
+    EDITOR_TOOLS.toolMode = TOOL_MODE_ANIMALS;
+    EDITOR_TOOLS.brushSize = 0;
+    EDITOR_TOOLS.toolActive = 1;
+    ToolDriver(random);
+    EXPECT_EQ(GetNodeFigure(12, 14), 1);
+    EXPECT_EQ(GetNodeFigure(0, 0), 0);
+}
+
 }  // namespace
