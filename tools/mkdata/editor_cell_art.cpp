@@ -14,16 +14,6 @@ using namespace art_colour;
 constexpr int kInside = 3;  ///< the first pixel inside the cell's bevel
 constexpr int kInsideSide = kEditorCellSide - 2 * kInside;
 
-/// A repeatable pixel noise of 0-255, so that every run draws the same cell.
-int Noise(int x, int y, int seed)
-{
-    uint32_t h = uint32_t(x) * 73856093u ^ uint32_t(y) * 19349663u ^ uint32_t(seed) * 83492791u;
-    h ^= h >> 13;
-    h *= 0x5bd1e995u;
-    h ^= h >> 15;
-    return int(h & 0xFF);
-}
-
 PIXEL_ART EmptyCell()
 {
     PIXEL_ART art(kEditorCellSide, kEditorCellSide, face);
@@ -96,7 +86,7 @@ void DrawTerrain(PIXEL_ART& art, const TERRAIN_LOOK& look, int seed)
 {
     for (int y = 0; y < kInsideSide; ++y)
         for (int x = 0; x < kInsideSide; ++x) {
-            const int level = look.level + (Noise(x, y, seed) - 128) / 4;
+            const int level = look.level + (PixelNoise(x, y, seed) - 128) / 4;
             art.Put(kInside + x, kInside + y, ArtRampShade(look.ramp, level));
         }
     switch (look.mark) {
@@ -104,13 +94,13 @@ void DrawTerrain(PIXEL_ART& art, const TERRAIN_LOOK& look, int seed)
         break;
     case GROUND_MARK::patches:
         for (int i = 0; i < 5; ++i)
-            FillOval(art, 7 + Noise(i, 1, seed) % 18, 7 + Noise(i, 2, seed) % 18, 3, 2,
-                     ArtRampShade(look.mark_ramp, 100 + Noise(i, 3, seed) % 60));
+            FillOval(art, 7 + PixelNoise(i, 1, seed) % 18, 7 + PixelNoise(i, 2, seed) % 18, 3, 2,
+                     ArtRampShade(look.mark_ramp, 100 + PixelNoise(i, 3, seed) % 60));
         break;
     case GROUND_MARK::flowers:
         for (int i = 0; i < 14; ++i) {
             const uint8_t colour = i % 3 == 0 ? Red(1) : i % 3 == 1 ? white : ArtRampShade(look.mark_ramp, 220);
-            art.Put(kInside + 1 + Noise(i, 1, seed) % (kInsideSide - 2), kInside + 1 + Noise(i, 2, seed) % (kInsideSide - 2),
+            art.Put(kInside + 1 + PixelNoise(i, 1, seed) % (kInsideSide - 2), kInside + 1 + PixelNoise(i, 2, seed) % (kInsideSide - 2),
                     colour);
         }
         break;
@@ -122,7 +112,7 @@ void DrawTerrain(PIXEL_ART& art, const TERRAIN_LOOK& look, int seed)
         break;
     case GROUND_MARK::stones:
         for (int i = 0; i < 9; ++i) {
-            const int cx = 6 + Noise(i, 1, seed) % 20, cy = 6 + Noise(i, 2, seed) % 20;
+            const int cx = 6 + PixelNoise(i, 1, seed) % 20, cy = 6 + PixelNoise(i, 2, seed) % 20;
             FillOval(art, cx, cy, 2, 1, ArtRampShade(look.mark_ramp, 60));
             art.Put(cx - 1, cy - 1, ArtRampShade(look.mark_ramp, 230));
         }
@@ -207,7 +197,7 @@ void DrawTree(PIXEL_ART& art, const TREE_LOOK& look)
     case TREE_SHAPE::fruit:
         Trunk(art, 16, 17, kFoot, Wood(80));
         Crown(art, 16, 13, 8, look.leaf);
-        for (int i = 0; i < 6; ++i) art.Put(11 + Noise(i, 1, 7) % 10, 8 + Noise(i, 2, 7) % 10, Red(1));
+        for (int i = 0; i < 6; ++i) art.Put(11 + PixelNoise(i, 1, 7) % 10, 8 + PixelNoise(i, 2, 7) % 10, Red(1));
         break;
     case TREE_SHAPE::conifer:
         Conifer(art, 16, 4, kFoot, 9, look.leaf, look.snow);
@@ -257,7 +247,7 @@ void DrawSign(PIXEL_ART& art, int cell)
         art.Put(15, 9, white);
         // Granite shows its grain, so that it is not taken for iron.
         if (cell == 3)
-            for (int i = 0; i < 6; ++i) art.Put(13 + Noise(i, 1, 5) % 7, 8 + Noise(i, 2, 5) % 7, Stone(60));
+            for (int i = 0; i < 6; ++i) art.Put(13 + PixelNoise(i, 1, 5) % 7, 8 + PixelNoise(i, 2, 5) % 7, Stone(60));
         return;
     }
     if (cell == 6) {
@@ -325,7 +315,7 @@ void DrawDecoration(PIXEL_ART& art, DECORATION decoration)
         break;
     case DECORATION::flowers:
         for (int i = 0; i < 7; ++i) {
-            const int x = 7 + i * 3, top = 14 + Noise(i, 1, 3) % 6;
+            const int x = 7 + i * 3, top = 14 + PixelNoise(i, 1, 3) % 6;
             art.FillRect(x, top, 1, 26 - top, Leaf(90));
             FillDisc(art, x, top, 1, i % 2 ? Gold(220) : Red(1));
         }
@@ -368,7 +358,7 @@ void DrawDecoration(PIXEL_ART& art, DECORATION decoration)
         break;
     case DECORATION::frozen_bush:
         Bush(art, 80);
-        for (int i = 0; i < 8; ++i) art.Put(8 + Noise(i, 1, 9) % 17, 12 + Noise(i, 2, 9) % 12, white);
+        for (int i = 0; i < 8; ++i) art.Put(8 + PixelNoise(i, 1, 9) % 17, 12 + PixelNoise(i, 2, 9) % 12, white);
         FillOval(art, 17, 11, 4, 1, white);
         break;
     case DECORATION::snow_drift:
