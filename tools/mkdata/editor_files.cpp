@@ -134,7 +134,10 @@ void MakeEditorGuiArchive(const std::string& game_root, const std::string& stagi
     const std::string base = staging + "EDITIO";
     {
         const OWNED<RESOURCE_ARCHIVE> archive(new RESOURCE_ARCHIVE(base.c_str(), true));
-        AddGameGuiPictures(*archive);
+        // The editor's own pictures take the place of game icons of the same
+        // number: its winter terrain and tree cells share numbers with
+        // buttons only the game shows.
+        AddGameGuiPictures(*archive, EditorIconNumbers());
         AddEditorIcons(*archive);
         archive->Close();
     }

@@ -1,10 +1,12 @@
 // The editor's icons are drawn from a few shapes in the interface's fixed
 // colours, so that they read the same under every climate's palette.
+#include <algorithm>
 #include <memory>
 
 #include "engine/gfx/resource_archive.h"
 #include "engine/gfx/simple_bob.h"
 #include "tools/mkdata/art_colours.h"
+#include "tools/mkdata/editor_cell_art.h"
 #include "tools/mkdata/editor_icons.h"
 #include "tools/mkdata/gui_archive.h"
 #include "tools/mkdata/owned_object.h"
@@ -16,36 +18,9 @@ using namespace art_colour;
 
 constexpr int kToolIconWidth = 20;
 constexpr int kToolIconHeight = 18;
-constexpr int kCellSide = 32;
 constexpr int kMarkerWidth = 14;
 constexpr int kMarkerHeight = 13;
 constexpr int kSmallIconSide = 9;
-
-/// The cell ranges of the tool windows: terrain, trees, the object choices,
-/// the brush and option cells.
-struct CELL_RANGE {
-    uint16_t first;
-    uint16_t count;
-};
-constexpr CELL_RANGE kCellRanges[] = {{251, 16}, {271, 16}, {302, 7}, {320, 6}, {330, 8}};
-
-void FillDisc(PIXEL_ART& art, int cx, int cy, int r, uint8_t colour)
-{
-    for (int y = -r; y <= r; ++y)
-        for (int x = -r; x <= r; ++x)
-            if (x * x + y * y <= r * r) art.Put(cx + x, cy + y, colour);
-}
-
-/// A triangle standing on its base from (left, bottom) to (right, bottom).
-void FillPeak(PIXEL_ART& art, int left, int right, int top, int bottom, uint8_t colour)
-{
-    const int height = bottom - top;
-    for (int y = top; y <= bottom; ++y) {
-        const int half = (right - left) * (y - top) / (2 * (height > 0 ? height : 1));
-        const int mid = (left + right) / 2;
-        art.FillRect(mid - half, y, 2 * half + 1, 1, colour);
-    }
-}
 
 PIXEL_ART Heights()
 {
@@ -145,21 +120,6 @@ PIXEL_ART HiddenMarker()
     return art;
 }
 
-/// A cell of a tool window: a raised square with a swatch of its own
-/// colour, the ranges told apart by the swatch's shape.
-PIXEL_ART Cell(int range, int index)
-{
-    PIXEL_ART art(kCellSide, kCellSide, face);
-    art.Bevel(0, 0, kCellSide, kCellSide, 2, light, dark);
-    const uint8_t colour = PlayerShade(index % 8, (index / 8 + range) % 4);
-    if (range % 2 == 0)
-        art.FillRect(6, 6, kCellSide - 12, kCellSide - 12, colour);
-    else
-        FillDisc(art, kCellSide / 2, kCellSide / 2, 10, colour);
-    art.FrameRect(5, 5, kCellSide - 10, kCellSide - 10, black);
-    return art;
-}
-
 /// A nugget of a resource kind over the landscape.
 PIXEL_ART Nugget(uint8_t colour)
 {
@@ -215,19 +175,20 @@ void AddArt(RESOURCE_ARCHIVE& archive, uint16_t number, const PIXEL_ART& art)
 
 std::vector<uint16_t> EditorIconNumbers()
 {
-    std::vector<uint16_t> numbers;
-    for (const CELL_RANGE& range : kCellRanges)
-        for (uint16_t i = 0; i < range.count; ++i) numbers.push_back(uint16_t(range.first + i));
+    std::vector<uint16_t> numbers = EditorCellNumbers();
     for (const DRAWN_ICON& icon : kDrawnIcons) numbers.push_back(icon.number);
+    std::sort(numbers.begin(), numbers.end());
     return numbers;
+}
+
+PIXEL_ART EditorIcon(uint16_t number)
+{
+    for (const DRAWN_ICON& icon : kDrawnIcons)
+        if (icon.number == number) return icon.draw();
+    return EditorCell(number);
 }
 
 void AddEditorIcons(RESOURCE_ARCHIVE& archive)
 {
-    int range_index = 0;
-    for (const CELL_RANGE& range : kCellRanges) {
-        for (uint16_t i = 0; i < range.count; ++i) AddArt(archive, uint16_t(range.first + i), Cell(range_index, i));
-        ++range_index;
-    }
-    for (const DRAWN_ICON& icon : kDrawnIcons) AddArt(archive, icon.number, icon.draw());
+    for (uint16_t number : EditorIconNumbers()) AddArt(archive, number, EditorIcon(number));
 }

@@ -2,6 +2,7 @@
 // archive's index is written when it is closed.
 #include "tools/mkdata/gui_archive.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/gfx/clip.h"
@@ -40,8 +41,11 @@ std::string GuiIconName(uint16_t number)
     return name;
 }
 
-void AddGameGuiPictures(RESOURCE_ARCHIVE& archive)
+void AddGameGuiPictures(RESOURCE_ARCHIVE& archive, const std::vector<uint16_t>& replaced)
 {
+    const auto kept = [&replaced](const auto& icon) {
+        return std::find(replaced.begin(), replaced.end(), icon.number) == replaced.end();
+    };
     char name[24];
     for (int index = 0; index < 2 * kPictureStyleCount; ++index) {
         std::snprintf(name, sizeof name, "back_%02d", index);
@@ -51,8 +55,10 @@ void AddGameGuiPictures(RESOURCE_ARCHIVE& archive)
         std::snprintf(name, sizeof name, "rahm_%02d", style);
         AddClip(archive, DrawBevelSource(style), name);
     }
-    for (size_t i = 0; i < GUI_ICONS_COUNT; ++i) AddIcon(archive, GUI_ICONS[i]);
-    for (size_t i = 0; i < GAME_WINDOW_ICONS_COUNT; ++i) AddIcon(archive, GAME_WINDOW_ICONS[i]);
+    for (size_t i = 0; i < GUI_ICONS_COUNT; ++i)
+        if (kept(GUI_ICONS[i])) AddIcon(archive, GUI_ICONS[i]);
+    for (size_t i = 0; i < GAME_WINDOW_ICONS_COUNT; ++i)
+        if (kept(GAME_WINDOW_ICONS[i])) AddIcon(archive, GAME_WINDOW_ICONS[i]);
     AddEconomyWindowArt(archive);
     AddStartMenuPictures(archive);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 /// The archive's base name (".idx" and ".dat" are added).
 constexpr const char* kGuiArchiveName = "data\\io\\io";
@@ -15,9 +16,10 @@ constexpr const char* kGuiArchiveName = "data\\io\\io";
 /// engine's file errors.
 void MakeGuiArchive();
 
-/// Adds the game's pictures, in the archive's order, to an open archive.
+/// Adds the game's pictures, in the archive's order, to an open archive,
+/// leaving out the icons whose numbers are `replaced`.
 class RESOURCE_ARCHIVE;
-void AddGameGuiPictures(RESOURCE_ARCHIVE& archive);
+void AddGameGuiPictures(RESOURCE_ARCHIVE& archive, const std::vector<uint16_t>& replaced = {});
 
 /// Writes the same archive under another base name.
 void MakeGuiArchiveAt(const char* base_name);

@@ -16,6 +16,7 @@
 #include "tools/mkdata/iff_writer.h"
 #include "tools/mkdata/owned_object.h"
 #include "tools/mkdata/palette_layout.h"
+#include "tools/mkdata/pixel_art.h"
 
 namespace {
 
@@ -36,16 +37,6 @@ public:
 private:
     CLIP& clip_;
 };
-
-/// A small fixed noise in 0-255 from a position and a seed.
-int Noise(int x, int y, int seed)
-{
-    uint32_t h = uint32_t(x) * 73856093u ^ uint32_t(y) * 19349663u ^ uint32_t(seed) * 83492791u;
-    h ^= h >> 13;
-    h *= 0x5bd1e995u;
-    h ^= h >> 15;
-    return int(h & 0xFF);
-}
 
 /// The height of a hill row above the horizon at x.
 int HillHeight(int x, int seed, int amplitude)
@@ -80,13 +71,13 @@ void DrawLandscape(CANVAS& canvas, const MENU_PICTURE_LOOK& look)
             if (y < far_top) {
                 // Brighter towards the horizon, with a faint dither between steps.
                 ramp = sky;
-                level = 70 + 150 * y / look.horizon + (Noise(x, y, look.seed) & grain_mask) - grain_mask / 2;
+                level = 70 + 150 * y / look.horizon + (PixelNoise(x, y, look.seed) & grain_mask) - grain_mask / 2;
             } else if (y < near_top) {
                 ramp = ART_RAMP::rock;
-                level = 90 + (y - far_top) + (Noise(x, y, look.seed) & (2 * grain_mask + 1)) - grain_mask;
+                level = 90 + (y - far_top) + (PixelNoise(x, y, look.seed) & (2 * grain_mask + 1)) - grain_mask;
             } else {
                 const int depth = (y - near_top) * 120 / (kHeight - look.horizon + 1);
-                const int grain = ((Noise(x / 2, y / 2, look.seed) & (4 * grain_mask + 3)) - 2 * grain_mask);
+                const int grain = ((PixelNoise(x / 2, y / 2, look.seed) & (4 * grain_mask + 3)) - 2 * grain_mask);
                 ramp = ground;
                 level = 110 + depth + grain;
                 // A road that winds down to the front.

@@ -121,3 +121,12 @@ PIXEL_ART ArtFromDesign(const PIXEL_DESIGN& design)
     art.Paint(0, 0, design);
     return art;
 }
+
+int PixelNoise(int x, int y, int seed)
+{
+    uint32_t h = uint32_t(x) * 73856093u ^ uint32_t(y) * 19349663u ^ uint32_t(seed) * 83492791u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return int(h & 0xFF);
+}

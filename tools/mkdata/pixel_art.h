@@ -21,6 +21,10 @@ struct PIXEL_DESIGN {
 /// the data set.
 uint8_t DesignColour(char letter);
 
+/// A small fixed noise in 0-255 from a position and a seed, so that grain
+/// and scattered marks come out the same in every run.
+int PixelNoise(int x, int y, int seed);
+
 class PIXEL_ART {
 public:
     /// A picture of width x height pixels, all `fill`.

@@ -6,6 +6,7 @@
 
 #include "tools/mkdata/anim/anim_programs.h"
 #include "tools/mkdata/boats/boat_lists.h"
+#include "tools/mkdata/editor_icons.h"
 #include "tools/mkdata/landscape/landscape_lists.h"
 #include "tools/mkdata/nation/building_layout.h"
 #include "tools/mkdata/nation/building_recipes.h"
@@ -46,6 +47,26 @@ void PrintBuildingLayout()
         }
         std::printf("    },\n");
     }
+}
+
+/// The map editor's icons, each in its own slot: the tool windows' cells,
+/// the tool buttons and the view's marks.
+SPRITE_SET EditorIconSet()
+{
+    const std::vector<uint16_t> numbers = EditorIconNumbers();
+    SPRITE_SET set(uint32_t(numbers.back() + 1));
+    for (uint16_t number : numbers) {
+        const PIXEL_ART art = EditorIcon(number);
+        ART_PICTURE picture;
+        picture.width = art.Width();
+        picture.height = art.Height();
+        picture.hot_x = art.Width() / 2;
+        picture.hot_y = art.Height() / 2;
+        for (int y = 0; y < art.Height(); ++y)
+            for (int x = 0; x < art.Width(); ++x) picture.pixels.push_back(art.At(x, y));
+        set.AddPicture(number, picture);
+    }
+    return set;
 }
 
 /// The builder rounds of the models, as the shared header holds them.
@@ -206,6 +227,11 @@ int main(int argc, char** argv)
     for (int nation = 0; nation < 4; ++nation)
         failed += !SaveSheet(SpriteSheet(MakeIconSet(nation), 0, 39, 10, 0), 0, 3,
                              (out / ("icons_" + std::to_string(nation) + ".png")).string());
+    // The terrain cells take the ground colours of the climate the editor shows.
+    const SPRITE_SET editor = EditorIconSet();
+    for (int climate = 0; climate < 3; ++climate)
+        failed += !SaveSheet(SpriteSheet(editor, EditorIconNumbers().front(), EditorIconNumbers().back(), 16, climate),
+                             climate, 3, (out / ("editor_icons_" + std::to_string(climate) + ".png")).string());
     failed += !SaveSheet(SpriteSheet(MakeBoatSet(), 0, 45, 12, 0), 0, 2, (out / "boats.png").string());
     failed += !SaveSheet(SpriteSheet(MakeBoatWalkerSet(), 0, 47, 8, 0), 0, 3, (out / "boat_walkers.png").string());
     using data_layout::jobs_walker_looks_per_nation;
