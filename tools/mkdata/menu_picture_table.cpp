@@ -42,8 +42,8 @@ const MENU_PICTURE_LOOK MENU_PICTURE_LOOKS[] = {
     // The campaign map: the world picture covers (40, 30, 560, 320).
     {990, kViolet, kGrass, 330, 73, nullptr, nullptr, {{36, 26, 568, 328}, {}, {}}},
     // The title pages, English and German.
-    {996, kBlue, kGrass, 300, 79, "FLAGSTONE", "Roads, wares and settlers", {}},
-    {997, kBlue, kGrass, 300, 79, "FLAGSTONE", "Stra\xE1" "en, Waren und Siedler", {}},
+    {996, kBlue, kGrass, 300, 79, "FLAGSTONE", "Roads, wares and people", {}},
+    {997, kBlue, kGrass, 300, 79, "FLAGSTONE", "Stra\xE1" "en, Waren und Leute", {}},
     // The credits: the text, the picture beside it, the parade below.
     {0, kViolet, kSteppe, 250, 83, nullptr, nullptr, {{92, 132, 456, 216}, {0, 320, 640, 160}, {}}},
 };

@@ -146,7 +146,7 @@ const char* const kDe8[] = {
 const char* const kEn9[] = {
     "FLAGSTONE",
     "",
-    "A game of roads, wares and settlers.",
+    "A game of roads, wares and people.",
     "",
     "Made by the Flagstone team.",
     nullptr,
@@ -154,7 +154,7 @@ const char* const kEn9[] = {
 const char* const kDe9[] = {
     "FLAGSTONE",
     "",
-    "Ein Spiel von Stra\xE1" "en, Waren und Siedlern.",
+    "Ein Spiel von Stra\xE1" "en, Waren und Leuten.",
     "",
     "Gemacht vom Flagstone-Team.",
     nullptr,
@@ -434,13 +434,13 @@ const char* const kDe29[] = {
 const char* const kEn30[] = {
     "Thank you for playing Flagstone.",
     "",
-    "Your settlers will keep the fires burning until you return.",
+    "Your people will keep the fires burning until you return.",
     nullptr,
 };
 const char* const kDe30[] = {
     "Danke, dass du Flagstone gespielt hast.",
     "",
-    "Deine Siedler halten die Feuer am Brennen, bis du zur\x81" "ckkehrst.",
+    "Deine Leute halten die Feuer am Brennen, bis du zur\x81" "ckkehrst.",
     nullptr,
 };
 const char* const kEn31[] = {

@@ -7,22 +7,22 @@
 
 namespace {
 
-struct SLOT_SPEC {
+struct SLOT_SETTING {
     bool active;
     uint8_t type;
     uint8_t character;
 };
 
 /// A control block with slots 0 to 6 as given and slot 7 inactive.
-void SetSlots(std::initializer_list<SLOT_SPEC> specs)
+void SetSlots(std::initializer_list<SLOT_SETTING> settings)
 {
     GAME_CONTROL = InitialGameControlBlock();
     for (PLAYER_SLOT& slot : GAME_CONTROL.slots) slot = PLAYER_SLOT{};
     int n = 0;
-    for (const SLOT_SPEC& spec : specs) {
-        GAME_CONTROL.slots[n].active = spec.active ? 1 : 0;
-        GAME_CONTROL.slots[n].control_type = spec.type;
-        GAME_CONTROL.slots[n].character = spec.character;
+    for (const SLOT_SETTING& setting : settings) {
+        GAME_CONTROL.slots[n].active = setting.active ? 1 : 0;
+        GAME_CONTROL.slots[n].control_type = setting.type;
+        GAME_CONTROL.slots[n].character = setting.character;
         ++n;
     }
 }
@@ -53,7 +53,7 @@ TEST_F(PlayerSetupTest, NextFreeCharacterWrapsAndIgnoresInactiveSlots)
 TEST_F(PlayerSetupTest, ValidatePlayersByTheHumansPresent)
 {
     struct CASE {
-        std::initializer_list<SLOT_SPEC> slots;
+        std::initializer_list<SLOT_SETTING> slots;
         bool valid;
         uint8_t slot_1_type_after_convert;
     };
