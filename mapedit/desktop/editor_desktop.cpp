@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "engine/devices/timer.h"
-#include "engine/gfx/colour_cycler.h"
 #include "engine/gfx/desktop_decoration.h"
 #include "engine/gfx/palette.h"
 #include "engine/gfx/picture_file.h"
@@ -19,7 +17,6 @@ namespace {
 
 EDITOR_DESKTOP* current_editor_screen = nullptr;
 
-constexpr uint32_t kCycleIntervalTicks = 8;
 constexpr uint16_t kColours = 256;
 constexpr uint8_t kEditorPlayer = 1;
 
@@ -35,15 +32,11 @@ EDITOR_DESKTOP::EDITOR_DESKTOP(int16_t resolution) : wanted_resolution_(resoluti
         LoadClimatePalette();
         ApplyPalette();
         SetResolution();
-        cycler_a_ = new COLOUR_CYCLER(palette_, 240, 247, -1, 1);
-        cycler_b_ = new COLOUR_CYCLER(palette_, 248, 251, -1, 1);
+        cyclers_.Start(palette_);
     } catch (...) {
         Release();
         throw;
     }
-    cycler_a_->SetStep(1);
-    cycler_b_->SetStep(1);
-    last_cycle_tick_ = TickCount();
 }
 
 EDITOR_DESKTOP::~EDITOR_DESKTOP() { Release(); }
@@ -51,10 +44,7 @@ EDITOR_DESKTOP::~EDITOR_DESKTOP() { Release(); }
 void EDITOR_DESKTOP::Release()
 {
     DestroyWindowTree();
-    delete cycler_a_;
-    cycler_a_ = nullptr;
-    delete cycler_b_;
-    cycler_b_ = nullptr;
+    cyclers_.Stop();
     delete palette_;
     palette_ = nullptr;
     delete screen_;
@@ -65,14 +55,7 @@ void EDITOR_DESKTOP::Release()
 
 bool EDITOR_DESKTOP::Poll() { return window_ != nullptr && !window_->Update(); }
 
-void EDITOR_DESKTOP::CycleColours(bool wait_retrace)
-{
-    const uint32_t now = TickCount();
-    if (now - last_cycle_tick_ <= kCycleIntervalTicks) return;
-    cycler_a_->Step(wait_retrace);
-    cycler_b_->Step(wait_retrace);
-    last_cycle_tick_ = now;
-}
+void EDITOR_DESKTOP::CycleColours(bool wait_retrace) { cyclers_.Step(wait_retrace); }
 
 void EDITOR_DESKTOP::ApplyPalette() { PALETTE::SetDAC(*palette_, 0, 0, kColours, false); }
 

@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-class COLOUR_CYCLER;
+#include "session/palette_cyclers.h"
+
 class EDITOR_DESKTOP_WINDOW;
 class PALETTE;
 class SCREEN;
@@ -54,9 +55,7 @@ private:
 
     SCREEN* screen_ = nullptr;
     PALETTE* palette_ = nullptr;
-    COLOUR_CYCLER* cycler_a_ = nullptr;
-    COLOUR_CYCLER* cycler_b_ = nullptr;
-    uint32_t last_cycle_tick_ = 0;
+    PALETTE_CYCLERS cyclers_;
     EDITOR_DESKTOP_WINDOW* window_ = nullptr;
     int16_t wanted_resolution_;
     int16_t current_resolution_ = NO_EDITOR_RESOLUTION;

@@ -6,8 +6,6 @@
 
 #include "engine/core/game_values.h"
 #include "engine/devices/mouse.h"
-#include "engine/devices/timer.h"
-#include "engine/gfx/colour_cycler.h"
 #include "engine/gfx/desktop_decoration.h"
 #include "engine/gfx/palette.h"
 #include "engine/gfx/picture_file.h"
@@ -27,7 +25,6 @@ GAME_SESSION* CURRENT_SESSION = nullptr;
 namespace {
 
 constexpr uint16_t resolution_modes[RESOLUTION_COUNT] = {0x101, 0x103, 0x105, 0x107};
-constexpr uint32_t cycle_interval_ticks = 8;
 constexpr uint16_t show_everything_flag = 0x80;
 constexpr uint16_t right_desktop_event_mask = 0x2FC;
 constexpr uint8_t second_mouse = 1;
@@ -61,15 +58,11 @@ GAME_SESSION::GAME_SESSION() : resolution_(SCREEN_RESOLUTION)
         LoadPalette();
         ApplyPalette();
         SetResolution();
-        cycler_a_ = new COLOUR_CYCLER(palette_, 240, 247, -1, 1);
-        cycler_b_ = new COLOUR_CYCLER(palette_, 248, 251, -1, 1);
+        cyclers_.Start(palette_);
     } catch (...) {
         Release();
         throw;
     }
-    cycler_a_->SetStep(1);
-    cycler_b_->SetStep(1);
-    last_cycle_tick_ = TickCount();
 }
 
 GAME_SESSION::~GAME_SESSION() { Release(); }
@@ -77,10 +70,7 @@ GAME_SESSION::~GAME_SESSION() { Release(); }
 void GAME_SESSION::Release()
 {
     DestroyDesktops();
-    delete cycler_a_;
-    cycler_a_ = nullptr;
-    delete cycler_b_;
-    cycler_b_ = nullptr;
+    cyclers_.Stop();
     delete palette_;
     palette_ = nullptr;
     delete screen_;
@@ -227,12 +217,7 @@ void GAME_SESSION::CancelRestart()
 
 void GAME_SESSION::CycleColours(bool wait_retrace)
 {
-    const uint32_t now = TickCount();
-    if (now - last_cycle_tick_ > cycle_interval_ticks) {
-        cycler_a_->Step(wait_retrace);
-        cycler_b_->Step(wait_retrace);
-        last_cycle_tick_ = now;
-    }
+    cyclers_.Step(wait_retrace);
     MusicPlaylistStep();
 }
 

@@ -8,10 +8,11 @@
 
 #include <cstdint>
 
+#include "session/palette_cyclers.h"
+
 namespace engine {
 class FILE;
 }
-class COLOUR_CYCLER;
 class GAME_DESKTOP;
 class PALETTE;
 class SCREEN;
@@ -102,9 +103,7 @@ private:
 
     SCREEN* screen_ = nullptr;
     PALETTE* palette_ = nullptr;
-    COLOUR_CYCLER* cycler_a_ = nullptr;
-    COLOUR_CYCLER* cycler_b_ = nullptr;
-    uint32_t last_cycle_tick_ = 0;
+    PALETTE_CYCLERS cyclers_;
     GAME_DESKTOP* desktop_1_ = nullptr;
     GAME_DESKTOP* desktop_2_ = nullptr;
     uint16_t human_count_ = 1;
