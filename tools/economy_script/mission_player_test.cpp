@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,22 +21,62 @@
 #include "session/campaign_progress.h"
 #include "world/control/game_control_block.h"
 #include "world/missions/mission_unlocks.h"
+#include "world/pools/building_pool.h"
 
 namespace {
 
 struct PLAYED_MISSION {
     uint16_t mission;
-    std::vector<PLAN_STEP> plan;  ///< what the player builds, in order
-    int16_t final_text;           ///< the text of the final event
+    std::vector<PLAN_STEP> plan;  ///< what the player builds, one after the other
 };
 
-// Mission 0: a woodcutter first (its trigger makes the sawmill available),
-// then forester, quarry and sawmill. Mission 1: farm (which makes the mill
-// available), well, mill (which makes the bakery available), bakery.
+// Each plan follows its script's building triggers in their order, so the
+// texts must come in the script's order. Mission 0: woodcutter (whose
+// trigger makes the sawmill available), quarry, sawmill, forester.
+// Mission 1: farm (which makes the mill available), well, mill (which makes
+// the bakery available), bakery.
 const PLAYED_MISSION kPlayed[] = {
-    {0, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {5, 0, 0}}, 10},
-    {1, {{6, 0, 0}, {30, 0, 0}, {10, 0, 0}, {11, 0, 0}}, 10},
+    {0, {{0, 0, 0}, {2, 0, 0}, {5, 0, 0}, {1, 0, 0}}},
+    {1, {{6, 0, 0}, {30, 0, 0}, {10, 0, 0}, {11, 0, 0}}},
 };
+
+/// The texts a mission's script names, read from the shipped script: the
+/// direct event's, the building triggers' by building type in the order of
+/// their lines, and the final event's.
+struct SCRIPT_TEXTS {
+    int16_t first = -1;
+    std::vector<std::pair<uint8_t, int16_t>> buildings;
+    int16_t last = -1;
+};
+
+/// The numbers after the command word of a script line, commas between.
+std::vector<int> Parameters(const std::string& line)
+{
+    std::string numbers = line.substr(line.find(' ') + 1);
+    std::replace(numbers.begin(), numbers.end(), ',', ' ');
+    std::istringstream in(numbers);
+    std::vector<int> values;
+    for (int value = 0; in >> value;) values.push_back(value);
+    return values;
+}
+
+SCRIPT_TEXTS ReadScriptTexts(const std::filesystem::path& script)
+{
+    SCRIPT_TEXTS texts;
+    std::ifstream in(script, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string word = line.substr(0, line.find(' '));
+        const std::vector<int> p = Parameters(line);
+        if (word == "!MET_DIRECT_EVENT" && p.size() == 4)
+            texts.first = int16_t(p[2]);
+        else if (word == "!MET_HOUSE_AMOUNT" && p.size() == 6)
+            texts.buildings.emplace_back(uint8_t(p[2]), int16_t(p[4]));
+        else if (word == "!MET_END_EVENT" && p.size() == 9)
+            texts.last = int16_t(p[7]);
+    }
+    return texts;
+}
 
 constexpr int kMostSteps = 40000;
 constexpr int kGrowEvery = 100;
@@ -53,28 +95,43 @@ TEST_P(MissionPlayerTest, TheScriptedPlayerReachesTheFinalEvent)
     ASSERT_NO_FATAL_FAILURE(game.StartMission(played.mission));
     ASSERT_EQ(game.started.commands.skipped, 0u);
 
-    ECONOMY_SCRIPT player(*game.container->world);
+    char script_name[16];
+    std::snprintf(script_name, sizeof script_name, "MIS_%04u.RTX", unsigned(played.mission));
+    const SCRIPT_TEXTS script = ReadScriptTexts(Game() / "DATA" / "MISSIONS" / script_name);
+    ASSERT_EQ(script.buildings.size(), played.plan.size()) << "one building trigger for each building of the plan";
+    std::vector<int16_t> expected{script.first};
+    for (size_t i = 0; i < played.plan.size(); ++i) {
+        ASSERT_EQ(script.buildings[i].first, played.plan[i].type) << "the plan follows the script, building " << i;
+        expected.push_back(script.buildings[i].second);
+    }
+    expected.push_back(script.last);
+
+    WORLD& world = *game.container->world;
+    ECONOMY_SCRIPT player(world);
     const std::span<const PLAN_STEP> plan(played.plan);
+    // The next building is placed once the one before it is finished, so
+    // that they are finished in the plan's order.
+    uint16_t building = ECONOMY_SCRIPT::none;
+    const auto finished = [&] {
+        return building == ECONOMY_SCRIPT::none ||
+               (world.buildings->IsInUse(building) &&
+                world.buildings->GetRecord(building)->TestState(building_state::complete) != 0);
+    };
     int steps = 0;
     while (GAME_CONTROL.result_pending == 0 && steps < kMostSteps) {
-        if (steps % kGrowEvery == 0 && player.PlanPosition(0) < int(plan.size()))
-            player.Grow(0, plan);
+        if (steps % kGrowEvery == 0 && player.PlanPosition(0) < int(plan.size()) && finished()) {
+            const uint16_t placed = player.Grow(0, plan);
+            if (placed != ECONOMY_SCRIPT::none) building = placed;
+        }
         game.container->RunSteps(8);
         steps += 8;
     }
     std::printf("mission %d won after %d steps\n", played.mission, steps);
     EXPECT_EQ(player.PlanPosition(0), int(plan.size())) << "every building of the plan placed";
     ASSERT_EQ(int(GAME_CONTROL.result_pending), 1) << "the final event came within " << kMostSteps << " steps";
-    // Every trigger's text once: the welcome first, the final event's
-    // last, the buildings' in the order they were finished.
-    std::vector<int16_t> shown = MENU_STARTED_GAME::shown_texts;
-    ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.front(), 0);
-    EXPECT_EQ(shown.back(), played.final_text);
-    std::sort(shown.begin(), shown.end());
-    std::vector<int16_t> every;
-    for (int16_t id = 0; id <= played.final_text; id = int16_t(id + 2)) every.push_back(id);
-    EXPECT_EQ(shown, every);
+    // Every trigger's text once, in the order of the script: the welcome,
+    // the buildings' as they were finished, the final event's.
+    EXPECT_EQ(MENU_STARTED_GAME::shown_texts, expected);
 
     std::ifstream in(Game() / "SAVE" / "MISSION.DAT", std::ios::binary);
     const std::string unlocks((std::istreambuf_iterator<char>(in)), {});
