@@ -125,7 +125,8 @@ HOME_LANDS GrowHomeLands(const WORLD_FIELDS& f, WORLD_SHAPE shape, const HOME_GR
     lands.grown = true;
     std::vector<bool> own(f.offsets.size(), false);
     for (size_t p = 0; p < f.starts.size(); ++p) GrowHome(f, ground, uint8_t(p), area, own);
-    // The rim: breadth first out of every home, a quarter less a node.
+    // The rim: breadth first out of every home, a quarter of the weight
+    // less at each node outwards.
     std::vector<size_t> ring;
     for (size_t i = 0; i < own.size(); ++i)
         if (own[i]) {
