@@ -3,25 +3,25 @@
 #include "tools/mkdata/worlds/world_fields.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
+#include <utility>
 
 #include "engine/core/random.h"
+#include "tools/mkdata/worlds/home_lands.h"
 #include "world/map/terrain_generation.h"
 
 namespace {
 
-// Node geometry in hundredths of a node: rows lie 0.87 apart and odd rows
-// half a node further east.
-constexpr int kNodeSpan = 100;
-constexpr int kRowSpan = 87;
-constexpr int kOddRowShift = 50;
+constexpr int kNodeSpan = node_geometry::span;
+constexpr int kRowSpan = node_geometry::row_span;
 // Home land: its elevation, and the moisture range whose ground takes
 // buildings in every climate.
 constexpr int kHomeElevation = 110;
 constexpr int kHomeMoistureLow = 90;
 constexpr int kHomeMoistureSpan = 80;
-// Home land blends into the noise over three nodes beyond its radius.
-constexpr int kBlendSpan = 300;
+// The hash salt of the homes' spreading, apart from the generator's own.
+constexpr int32_t kSpreadSalt = 7;
 
 // Noise lattices from coarse to fine with their weights; every map side is
 // a multiple of the coarsest cell, so the noise wraps with the map.
@@ -89,6 +89,22 @@ int ElevationOfRank(int rank, WORLD_SHAPE shape)
     return elevation::mountain + (rank - mountains) * (elevation::top - elevation::mountain) / (256 - mountains);
 }
 
+/// What holds a home back from spreading onto a node of the noise: the
+/// climb or fall from the home's own level, sea and mountains most, thick
+/// wood, and a little of the node's own hash so that even ground does not
+/// grow a home into a disc.
+int SpreadCost(int node_elevation, int woodland, uint32_t hash)
+{
+    int cost = 3 * std::abs(node_elevation - kHomeElevation) + int(hash % 50);
+    if (node_elevation < elevation::land || node_elevation >= elevation::upland)
+        cost += 300;
+    if (woodland >= 200)
+        cost += 150;
+    else if (woodland >= 160)
+        cost += 60;
+    return cost;
+}
+
 int Distance(int px, int py)
 {
     // Integer square root, digit by digit, of the squared distance.
@@ -123,22 +139,40 @@ int RoundedDivide(int a, int b) { return a >= 0 ? (a + b / 2) / b : -((-a + b / 
 constexpr int kSixthCos[6] = {1000, 500, -500, -1000, -500, 500};
 constexpr int kSixthSin[6] = {0, 866, 866, 0, -866, -866};
 
+/// Axial node coordinates: q along the row, r down the rows; a sixth of a
+/// turn clockwise takes (q, r) to (-r, q + r), exactly.
+struct AXIAL {
+    int q;
+    int r;
+};
+
+AXIAL ToAxial(int dx, int dy) { return {dx - (dy - (dy & 1)) / 2, dy}; }
+
+/// Turns an offset from an even row by `sixths` sixths of a turn clockwise.
+void TurnOffset(int& dx, int& dy, int sixths)
+{
+    AXIAL a = ToAxial(dx, dy);
+    for (int i = 0; i < sixths; ++i) a = {-a.r, a.q + a.r};
+    dy = a.r;
+    dx = a.q + (a.r - (a.r & 1)) / 2;
+}
+
 HOME_OFFSET OffsetFrom(const WORLD_START& start, int x, int y, uint16_t width, uint16_t height, uint8_t player)
 {
     HOME_OFFSET o{};
     o.player = player;
     o.dx = Wrapped(x - start.x, width);
     o.dy = Wrapped(y - start.y, height);
-    const int px = o.dx * kNodeSpan + ((o.dy & 1) != 0 ? kOddRowShift : 0);
-    const int py = o.dy * kRowSpan;
     // Into the home's own frame: turned back by the home's turn, so that
     // the layout, drawn in that frame, comes out turned on the map.
-    const int c = kSixthCos[start.turn % 6], s = kSixthSin[start.turn % 6];
-    o.px = RoundedDivide(px * c + py * s, 1000);
-    o.py = RoundedDivide(py * c - px * s, 1000);
-    o.distance = Distance(px, py);
-    o.hy = RoundedDivide(o.py, kRowSpan);
-    o.hx = RoundedDivide(o.px - ((o.hy & 1) != 0 ? kOddRowShift : 0), kNodeSpan);
+    o.hx = o.dx;
+    o.hy = o.dy;
+    TurnOffset(o.hx, o.hy, (6 - start.turn % 6) % 6);
+    o.px = o.hx * kNodeSpan + ((o.hy & 1) != 0 ? node_geometry::odd_row_shift : 0);
+    o.py = o.hy * kRowSpan;
+    o.distance = Distance(o.px, o.py);
+    const AXIAL a = ToAxial(o.dx, o.dy);
+    o.ring = (std::abs(a.q) + std::abs(a.r) + std::abs(a.q + a.r)) / 2;
     return o;
 }
 
@@ -197,6 +231,11 @@ START_GRID GridFor(int players)
 
 }  // namespace
 
+int OffsetDistance(int dx, int dy)
+{
+    return Distance(dx * kNodeSpan + ((dy & 1) != 0 ? node_geometry::odd_row_shift : 0), dy * kRowSpan);
+}
+
 uint32_t NodeHash(int32_t a, int32_t b, int32_t seed)
 {
     uint32_t h = uint32_t(a) * 0x9E3779B1u ^ uint32_t(b) * 0x85EBCA77u ^ uint32_t(seed) * 0xC2B2AE3Du;
@@ -213,6 +252,7 @@ HOME_LAYOUT MakeHomeLayout(int radius)
     HOME_LAYOUT l{};
     const bool small = radius < 12;
     l.radius = radius;
+    l.core = radius * 3 / 4;
     l.flat = small ? 3 : 4;
     l.mountain = small ? 2 : 3;
     l.forest = small ? 2 : 3;
@@ -230,7 +270,7 @@ HOME_LAYOUT MakeHomeLayout(int radius)
     return l;
 }
 
-HOME_NODE HomeNode(const HOME_LAYOUT& l, WORLD_SHAPE shape, const HOME_OFFSET& o)
+HOME_NODE HomeNode(const HOME_LAYOUT& l, WORLD_SHAPE shape, const HOME_OFFSET& o, int weight)
 {
     HOME_NODE n{};
     n.ore = -1;
@@ -239,7 +279,7 @@ HOME_NODE HomeNode(const HOME_LAYOUT& l, WORLD_SHAPE shape, const HOME_OFFSET& o
     n.elevation = kHomeElevation;
     n.moisture = kHomeMoistureLow + kHomeMoistureSpan / 2;
     n.woodland = 0;
-    n.weight = d <= s ? 256 : d >= s + kBlendSpan ? 0 : 256 * (s + kBlendSpan - d) / kBlendSpan;
+    n.weight = weight;
     if (shape == WORLD_SHAPE::islands) {
         // Level land, a slope down to a level shore and the open sea, so
         // that large sites face the water.
@@ -306,28 +346,45 @@ WORLD_FIELDS MakeWorldFields(const WORLD_PLAN& plan)
     f.woodland = Ranked(WrappingNoise(plan.width, plan.height, rng));
     const size_t nodes = size_t(plan.width) * plan.height;
     f.offsets.resize(nodes);
-    f.elevation.resize(nodes);
+    HOME_GROUND ground;
+    ground.cost.resize(nodes);
+    ground.room.resize(nodes);
     for (int y = 0; y < plan.height; ++y) {
         for (int x = 0; x < plan.width; ++x) {
             const size_t i = f.Index(x, y);
             HOME_OFFSET nearest{};
             nearest.distance = -1;
+            int second = 2 * plan.width * kNodeSpan;
             for (size_t p = 0; p < f.starts.size(); ++p) {
                 const HOME_OFFSET o = OffsetFrom(f.starts[p], x, y, plan.width, plan.height, uint8_t(p));
-                if (nearest.distance < 0 || o.distance < nearest.distance) nearest = o;
+                if (nearest.distance < 0 || o.distance < nearest.distance) {
+                    if (nearest.distance >= 0) second = nearest.distance;
+                    nearest = o;
+                } else {
+                    second = std::min(second, o.distance);
+                }
             }
             f.offsets[i] = nearest;
-            const HOME_NODE home = HomeNode(f.layout, plan.shape, nearest);
-            const int w = home.weight;
-            auto blend = [w](int from_home, int from_noise) { return uint8_t((w * from_home + (256 - w) * from_noise) / 256); };
-            // Home land rolls a little beyond the headquarters' level ground,
-            // and its ground varies among the kinds that take buildings.
-            const int rolling = home.elevation == kHomeElevation && !home.level ? land[i] / 32 - 4 : 0;
-            const int home_moisture = kHomeMoistureLow + f.moisture[i] * kHomeMoistureSpan / 256;
-            f.elevation[i] = blend(home.elevation + rolling, ElevationOfRank(land[i], plan.shape));
-            f.moisture[i] = blend(home_moisture, f.moisture[i]);
-            f.woodland[i] = blend(home.woodland, f.woodland[i]);
+            ground.room[i] = (second - nearest.distance) / 2;
+            ground.cost[i] = SpreadCost(ElevationOfRank(land[i], plan.shape), f.woodland[i],
+                                        NodeHash(x, y, plan.seed * 8 + kSpreadSalt));
         }
+    }
+    HOME_LANDS lands = GrowHomeLands(f, plan.shape, ground);
+    f.home_weight = std::move(lands.weight);
+    f.homes_grown = lands.grown;
+    f.elevation.resize(nodes);
+    for (size_t i = 0; i < nodes; ++i) {
+        const HOME_NODE home = HomeNode(f.layout, plan.shape, f.offsets[i], f.home_weight[i]);
+        const int w = home.weight;
+        auto blend = [w](int from_home, int from_noise) { return uint8_t((w * from_home + (256 - w) * from_noise) / 256); };
+        // Home land rolls a little beyond the headquarters' level ground,
+        // and its ground varies among the kinds that take buildings.
+        const int rolling = home.elevation == kHomeElevation && !home.level ? land[i] / 32 - 4 : 0;
+        const int home_moisture = kHomeMoistureLow + f.moisture[i] * kHomeMoistureSpan / 256;
+        f.elevation[i] = blend(home.elevation + rolling, ElevationOfRank(land[i], plan.shape));
+        f.moisture[i] = blend(home_moisture, f.moisture[i]);
+        f.woodland[i] = blend(home.woodland, f.woodland[i]);
     }
     return f;
 }

@@ -58,7 +58,9 @@ namespace tp = terrain_props;
 
 // What each file must be: its size, climate and players, whether it is a
 // prepared map (harbour sites marked) and whether its players start by the
-// sea, and the radius around each start that the fairness table counts.
+// sea, the radius of its homes, and the radius around each start that the
+// fairness table counts: the core that every home holds alike (where homes
+// are discs, on islands and on the smallest map, all of it is alike).
 struct EXPECTED_WORLD {
     const char* file;  // below the game tree
     uint16_t width;
@@ -68,36 +70,37 @@ struct EXPECTED_WORLD {
     bool prepared;
     bool players_by_the_sea;
     int home_radius;
+    int fair_radius;
 };
 
 constexpr EXPECTED_WORLD kWorlds[] = {
-    {"DATA/MAPS3/OMAP00.WLD", 64, 64, 0, 4, true, false, 12},
-    {"DATA/MAPS3/OMAP01.WLD", 96, 96, 1, 4, true, false, 12},
-    {"DATA/MAPS3/OMAP02.WLD", 128, 128, 2, 6, true, false, 12},
-    {"DATA/MAPS3/OMAP03.WLD", 256, 256, 0, 7, true, false, 12},
-    {"DATA/MAPS3/OMAP04.WLD", 32, 32, 0, 2, true, false, 9},
-    {"DATA/MAPS4/ISLES.WLD", 128, 128, 0, 4, true, true, 12},
-    {"DATA/MAPS4/DUEL.WLD", 64, 64, 1, 2, true, false, 12},
-    {"WORLDS/SAMPLE.TWD", 96, 96, 0, 3, false, false, 12},
-    {"DATA/MAPS/MISS200.WLD", 64, 64, 0, 1, true, false, 12},
-    {"DATA/MAPS/MISS201.WLD", 64, 64, 0, 1, true, false, 12},
-    {"DATA/MAPS/MISS202.WLD", 80, 80, 2, 2, true, false, 12},
-    {"DATA/MAPS/MISS203.WLD", 96, 96, 1, 2, true, false, 12},
-    {"DATA/MAPS/MISS204.WLD", 96, 96, 0, 2, true, true, 12},
-    {"DATA/MAPS/MISS205.WLD", 96, 96, 0, 2, true, false, 12},
-    {"DATA/MAPS/MISS206.WLD", 112, 112, 1, 3, true, false, 12},
-    {"DATA/MAPS/MISS207.WLD", 112, 112, 2, 3, true, false, 12},
-    {"DATA/MAPS/MISS208.WLD", 128, 128, 0, 3, true, false, 12},
-    {"DATA/MAPS/MISS209.WLD", 128, 128, 1, 4, true, false, 12},
-    {"DATA/MAPS2/EUROPE.WLD", 96, 96, 0, 3, true, false, 12},
-    {"DATA/MAPS2/AFRICA.WLD", 112, 112, 1, 3, true, false, 12},
-    {"DATA/MAPS2/NAMERICA.WLD", 128, 128, 0, 4, true, false, 12},
-    {"DATA/MAPS2/SAMERICA.WLD", 112, 112, 0, 2, true, false, 12},
-    {"DATA/MAPS2/GREEN.WLD", 96, 96, 2, 2, true, false, 12},
-    {"DATA/MAPS2/AUSTRA.WLD", 128, 128, 1, 3, true, true, 12},
-    {"DATA/MAPS2/NASIA.WLD", 144, 144, 2, 4, true, false, 12},
-    {"DATA/MAPS2/SASIA.WLD", 128, 128, 0, 3, true, false, 12},
-    {"DATA/MAPS2/JAPAN.WLD", 160, 160, 0, 2, true, true, 12},
+    {"DATA/MAPS3/OMAP00.WLD", 64, 64, 0, 4, true, false, 12, 9},
+    {"DATA/MAPS3/OMAP01.WLD", 96, 96, 1, 4, true, false, 12, 9},
+    {"DATA/MAPS3/OMAP02.WLD", 128, 128, 2, 6, true, false, 12, 9},
+    {"DATA/MAPS3/OMAP03.WLD", 256, 256, 0, 7, true, false, 12, 9},
+    {"DATA/MAPS3/OMAP04.WLD", 32, 32, 0, 2, true, false, 9, 9},
+    {"DATA/MAPS4/ISLES.WLD", 128, 128, 0, 4, true, true, 12, 12},
+    {"DATA/MAPS4/DUEL.WLD", 64, 64, 1, 2, true, false, 12, 9},
+    {"WORLDS/SAMPLE.TWD", 96, 96, 0, 3, false, false, 12, 9},
+    {"DATA/MAPS/MISS200.WLD", 64, 64, 0, 1, true, false, 12, 9},
+    {"DATA/MAPS/MISS201.WLD", 64, 64, 0, 1, true, false, 12, 9},
+    {"DATA/MAPS/MISS202.WLD", 80, 80, 2, 2, true, false, 12, 9},
+    {"DATA/MAPS/MISS203.WLD", 96, 96, 1, 2, true, false, 12, 9},
+    {"DATA/MAPS/MISS204.WLD", 96, 96, 0, 2, true, true, 12, 12},
+    {"DATA/MAPS/MISS205.WLD", 96, 96, 0, 2, true, false, 12, 9},
+    {"DATA/MAPS/MISS206.WLD", 112, 112, 1, 3, true, false, 12, 9},
+    {"DATA/MAPS/MISS207.WLD", 112, 112, 2, 3, true, false, 12, 9},
+    {"DATA/MAPS/MISS208.WLD", 128, 128, 0, 3, true, false, 12, 9},
+    {"DATA/MAPS/MISS209.WLD", 128, 128, 1, 4, true, false, 12, 9},
+    {"DATA/MAPS2/EUROPE.WLD", 96, 96, 0, 3, true, false, 12, 9},
+    {"DATA/MAPS2/AFRICA.WLD", 112, 112, 1, 3, true, false, 12, 9},
+    {"DATA/MAPS2/NAMERICA.WLD", 128, 128, 0, 4, true, false, 12, 9},
+    {"DATA/MAPS2/SAMERICA.WLD", 112, 112, 0, 2, true, false, 12, 9},
+    {"DATA/MAPS2/GREEN.WLD", 96, 96, 2, 2, true, false, 12, 9},
+    {"DATA/MAPS2/AUSTRA.WLD", 128, 128, 1, 3, true, true, 12, 12},
+    {"DATA/MAPS2/NASIA.WLD", 144, 144, 2, 4, true, false, 12, 9},
+    {"DATA/MAPS2/SASIA.WLD", 128, 128, 0, 3, true, false, 12, 9},
+    {"DATA/MAPS2/JAPAN.WLD", 160, 160, 0, 2, true, true, 12, 12},
 };
 
 void PrintTo(const EXPECTED_WORLD& world, std::ostream* out) { *out << world.file; }
@@ -364,9 +367,9 @@ TEST_P(WorldFileTest, EveryStartHasComparableLandWoodStoneAndMountain)
     const MAP_HEADER& h = content_.header;
     std::vector<START_STATS> stats;
     std::printf("%s (radius %d)\n  player  land  wood  stone  mountain  coal  iron  gold  granite\n", GetParam().file,
-                GetParam().home_radius);
+                GetParam().fair_radius);
     for (int p = 0; p < h.player_count; ++p) {
-        stats.push_back(CountAroundStart(h.hq_x[p], h.hq_y[p], GetParam().home_radius));
+        stats.push_back(CountAroundStart(h.hq_x[p], h.hq_y[p], GetParam().fair_radius));
         const START_STATS& s = stats.back();
         std::printf("  %6d %5d %5d %6d %9d %5d %5d %5d %8d\n", p + 1, s.land, s.wood, s.stone, s.mountain, s.ore[0],
                     s.ore[1], s.ore[2], s.ore[3]);
@@ -390,7 +393,7 @@ TEST_P(WorldFileTest, EveryStartHasComparableLandWoodStoneAndMountain)
             high = std::max(high, s.*m.field);
         }
         EXPECT_GE(low, m.least) << m.name;
-        EXPECT_LE(high * 10, low * 11) << m.name << ": no start more than 10% richer than another";
+        EXPECT_LE(high * 100, low * 105) << m.name << ": no start more than 5% richer than another";
     }
 }
 

@@ -57,7 +57,11 @@ struct GENERATION {
     const WORLD_PLAN& plan;
     const WORLD_FIELDS& fields;
 
-    HOME_NODE Home(int x, int y) const { return HomeNode(fields.layout, plan.shape, fields.offsets[fields.Index(x, y)]); }
+    HOME_NODE Home(int x, int y) const
+    {
+        const size_t i = fields.Index(x, y);
+        return HomeNode(fields.layout, plan.shape, fields.offsets[i], fields.home_weight[i]);
+    }
     /// A hash of the node that is the same at the same place of every
     /// home, and differs across the rest of the map.
     uint32_t Hash(int x, int y, SALT salt) const

@@ -20,7 +20,7 @@ struct WORLD_PLAN {
     uint8_t players;
     WORLD_SHAPE shape;
     int32_t seed;          ///< the file's own seed for every random choice
-    uint8_t home_radius;   ///< largest radius of each player's home land
+    uint8_t home_radius;   ///< each player's home land holds at most as many nodes as a disc of this radius
     bool harbour_sites;    ///< prepared maps carry them; editor worlds do not
     /// The character of each player (header bytes 75 + i), which campaign
     /// games give their players; 0 on the other maps.

@@ -1,5 +1,6 @@
 // `world_sheets OUT`: a picture of every shipped world for a person to look
-// at, and the table of what each player finds around their start.
+// at, and the table of what each player finds within the core of their
+// home, which every home holds alike.
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -65,16 +66,20 @@ int DrawWorlds(const std::filesystem::path& out)
         const std::string path = (out / ("world_" + FileStem(plan.path) + ".png")).string();
         if (!WritePng(MapPicture(zoom), path))
             ++failed;
-        const int radius = MakeWorldFields(plan).layout.radius;
+        const WORLD_FIELDS fields = MakeWorldFields(plan);
+        const HOME_LAYOUT& layout = fields.layout;
+        // Grown homes and island homes are alike within their core; homes
+        // kept discs are alike throughout.
+        const int alike = fields.homes_grown || plan.shape == WORLD_SHAPE::islands ? layout.core : layout.radius;
         const MAP_SUMMARY summary = Summarise(content);
-        std::printf("%s  %dx%d climate %d, %d players, home radius %d\n", path.c_str(), plan.width, plan.height,
-                    plan.climate, plan.players, radius);
+        std::printf("%s  %dx%d climate %d, %d players, home radius %d, alike within %d\n", path.c_str(), plan.width,
+                    plan.height, plan.climate, plan.players, layout.radius, alike);
         std::printf("  %d regions, %d harbour sites, %d trees, %d rocks, %d animals on land, %d in the water\n",
                     summary.regions, summary.harbour_sites, summary.trees, summary.rocks, summary.land_animals,
                     summary.water_animals);
         std::printf("  player  land  wood  stone  mountain  coal  iron  gold  granite\n");
         for (int p = 0; p < plan.players; ++p) {
-            const START_STATS s = CountAroundStart(content.header.hq_x[p], content.header.hq_y[p], radius);
+            const START_STATS s = CountAroundStart(content.header.hq_x[p], content.header.hq_y[p], alike);
             std::printf("  %6d %5d %5d %6d %9d %5d %5d %5d %8d\n", p + 1, s.land, s.wood, s.stone, s.mountain, s.ore[0],
                         s.ore[1], s.ore[2], s.ore[3]);
         }
