@@ -12,8 +12,7 @@ struct ROUTE_SEARCH_NODE {
     uint16_t flag;    // 0xFFFF free
     uint16_t parent;  // the flag it was reached from, 0xFFFF at the start
     uint16_t cost;    // cost from the start
-    uint8_t held;     // 1 while it may not be expanded in this pass
-    uint8_t spare;
+    uint16_t spare;
 
     bool IsUsed() const { return flag != 0xFFFF; }
     void Clear() { flag = 0xFFFF; }
@@ -31,7 +30,9 @@ inline constexpr uint8_t skip_start = 8;         // the start flag is not offere
 /// The flag-graph search: walks outward from a flag in order of cost (at
 /// equal cost in record order) until a goal test accepts a node. Fixed at
 /// 200 open nodes: the growth step is 0, so a full table refuses and a flag
-/// that finds no room is not opened. Allocates nothing.
+/// that finds no room is not opened. The open nodes wait in a binary heap
+/// of their record indexes ordered by (cost, index), so the next node is
+/// found without a scan of the table. Allocates nothing.
 class ROUTESEARCH final : public WORLD_RECORDPOOL<ROUTE_SEARCH_NODE, RECORD_CLASS::route_search, 200, 200, 0> {
 public:
     /// Mark bits of a flag while a search runs.
@@ -58,11 +59,26 @@ public:
 
 private:
     void Empty();
-    /// Opens or improves the neighbours of the flag of a node; true when a
-    /// node was added.
-    bool Expand(const ROUTE_SEARCH_NODE& node, uint16_t limit, uint8_t options);
+    /// Opens or improves the neighbours of the flag of a node.
+    void Expand(const ROUTE_SEARCH_NODE& node, uint16_t limit, uint8_t options);
+
+    /// Puts a record that was just opened into the heap.
+    void Push(uint16_t index, uint16_t cost);
+    /// Moves an open record whose cost fell towards the top of the heap.
+    void Raise(uint16_t index, uint16_t cost);
+    /// Takes the first record off the heap; the heap must not be empty.
+    uint16_t PopFirst();
+    /// Puts the heap entry at `place` where it belongs: up when it goes
+    /// before its parent, else down.
+    void Settle(uint16_t place, uint32_t key, bool up);
 
     ROUTE_SEARCH_NODE found_{};
+    // Heap entries are cost x 65536 + record index, so that one comparison
+    // of two entries orders them by cost and at equal cost by record.
+    uint32_t heap_[maximum_capacity] = {};
+    // The heap place of each record index while it is open.
+    uint16_t place_[maximum_capacity] = {};
+    uint16_t heap_size_ = 0;
 };
 
 /// The next flag on the way from flag a to flag b within the cost limit

@@ -82,6 +82,50 @@ TEST_F(RouteSearchTest, EqualCostsStayWithTheWayFoundFirst)
     EXPECT_EQ(NextFlagOnRoute(a, d, 250, 0), b);
 }
 
+TEST_F(RouteSearchTest, NodesAreOfferedByCostThenRecordAndACheaperWayMovesANodeForward)
+{
+    // From s: a (cost 2), b (3), c (4) and e (10) are opened in records 1 to
+    // 4. When s closes, its record 0 is free, so d (cost 4 over a) is opened
+    // in record 0 and goes before c, though c is older and has the lower
+    // flag number. b finds e for 5, so e goes before f (7 over c).
+    const uint16_t s = NewFlag();
+    const uint16_t a = NewFlag();
+    const uint16_t b = NewFlag();
+    const uint16_t c = NewFlag();
+    const uint16_t d = NewFlag();
+    const uint16_t e = NewFlag();
+    const uint16_t f = NewFlag();
+    Link(s, DIR_EAST, a, 1);
+    Link(s, DIR_SOUTH_EAST, b, 2);
+    Link(s, DIR_SOUTH_WEST, c, 3);
+    Link(s, DIR_WEST, e, 9);
+    Link(a, DIR_EAST, d, 1);
+    Link(b, DIR_SOUTH_WEST, e, 1);
+    Link(c, DIR_SOUTH_EAST, f, 2);
+    std::vector<uint16_t> offered;
+    std::vector<uint16_t> costs;
+    EXPECT_FALSE(world->route_search->Search(
+        s, 250,
+        [&](const ROUTE_SEARCH_NODE& n) {
+            offered.push_back(n.flag);
+            costs.push_back(n.cost);
+            return false;
+        },
+        0));
+    EXPECT_EQ(offered, (std::vector<uint16_t>{s, a, b, d, c, e, f}));
+    EXPECT_EQ(costs, (std::vector<uint16_t>{0, 2, 3, 4, 4, 5, 7}));
+    // Within a limit of 4 the search ends after c, with nothing found.
+    offered.clear();
+    EXPECT_FALSE(world->route_search->Search(
+        s, 4,
+        [&](const ROUTE_SEARCH_NODE& n) {
+            offered.push_back(n.flag);
+            return false;
+        },
+        0));
+    EXPECT_EQ(offered, (std::vector<uint16_t>{s, a, b, d, c}));
+}
+
 TEST_F(RouteSearchTest, OptionsWeighLoadCongestionAndWater)
 {
     const uint16_t a = NewFlag();
