@@ -13,56 +13,37 @@ void ROUTESEARCH::Empty()
         auto index = static_cast<uint16_t>(i);
         FreeRecord(index);
     }
-    heap_size_ = 0;
-}
-
-void ROUTESEARCH::Settle(uint16_t place, uint32_t key, bool up)
-{
-    if (up) {
-        while (place > 0) {
-            const auto parent = static_cast<uint16_t>((place - 1) / 2);
-            if (heap_[parent] < key)
-                break;
-            heap_[place] = heap_[parent];
-            place_[heap_[place] & 0xFFFF] = place;
-            place = parent;
-        }
-    } else {
-        for (;;) {
-            uint32_t child = 2u * place + 1u;
-            if (child >= heap_size_)
-                break;
-            if (child + 1u < heap_size_ && heap_[child + 1u] < heap_[child])
-                ++child;
-            if (key < heap_[child])
-                break;
-            heap_[place] = heap_[child];
-            place_[heap_[place] & 0xFFFF] = place;
-            place = static_cast<uint16_t>(child);
-        }
-    }
-    heap_[place] = key;
-    place_[key & 0xFFFF] = place;
+    open_count_ = 0;
 }
 
 void ROUTESEARCH::Push(uint16_t index, uint16_t cost)
 {
-    ++heap_size_;
-    Settle(static_cast<uint16_t>(heap_size_ - 1), static_cast<uint32_t>(cost) << 16 | index, true);
+    open_[open_count_] = static_cast<uint32_t>(cost) << 16 | index;
+    place_[index] = open_count_;
+    ++open_count_;
 }
 
-void ROUTESEARCH::Raise(uint16_t index, uint16_t cost)
+void ROUTESEARCH::Lower(uint16_t index, uint16_t cost)
 {
-    Settle(place_[index], static_cast<uint32_t>(cost) << 16 | index, true);
+    open_[place_[index]] = static_cast<uint32_t>(cost) << 16 | index;
 }
 
 uint16_t ROUTESEARCH::PopFirst()
 {
-    const auto first = static_cast<uint16_t>(heap_[0] & 0xFFFF);
-    --heap_size_;
-    if (heap_size_ > 0)
-        Settle(0, heap_[heap_size_], false);
-    return first;
+    // The open set is small (a handful of nodes in a busy economy), so a
+    // look over all of it beats keeping it ordered.
+    uint32_t first = open_[0];
+    uint16_t at = 0;
+    for (uint16_t i = 1; i < open_count_; ++i) {
+        if (open_[i] < first) {
+            first = open_[i];
+            at = i;
+        }
+    }
+    --open_count_;
+    open_[at] = open_[open_count_];
+    place_[open_[at] & 0xFFFF] = at;
+    return static_cast<uint16_t>(first & 0xFFFF);
 }
 
 void ROUTESEARCH::Expand(const ROUTE_SEARCH_NODE& node, uint16_t limit, uint8_t options)
@@ -91,7 +72,7 @@ void ROUTESEARCH::Expand(const ROUTE_SEARCH_NODE& node, uint16_t limit, uint8_t 
             if (cost < open.cost) {
                 open.parent = node.flag;
                 open.cost = static_cast<uint16_t>(cost);
-                Raise(open_index, open.cost);
+                Lower(open_index, open.cost);
             }
             continue;
         }
@@ -120,7 +101,7 @@ bool ROUTESEARCH::Search(uint16_t start, uint16_t limit, GOAL_TEST goal, void* c
     // Every node is taken in order of cost, at equal cost in record order;
     // a node's neighbours always cost more than it, so the nodes of one cost
     // are all open before the first of them is taken.
-    while (heap_size_ > 0) {
+    while (open_count_ > 0) {
         uint16_t index = PopFirst();
         const ROUTE_SEARCH_NODE node = *GetRecord(index);
         const bool offered = (options & route_option::skip_start) == 0 || node.flag != start;

@@ -30,9 +30,9 @@ inline constexpr uint8_t skip_start = 8;         // the start flag is not offere
 /// The flag-graph search: walks outward from a flag in order of cost (at
 /// equal cost in record order) until a goal test accepts a node. Fixed at
 /// 200 open nodes: the growth step is 0, so a full table refuses and a flag
-/// that finds no room is not opened. The open nodes wait in a binary heap
-/// of their record indexes ordered by (cost, index), so the next node is
-/// found without a scan of the table. Allocates nothing.
+/// that finds no room is not opened. The open nodes' costs and record
+/// indexes wait in a short list of their own, so the next node is found
+/// without a scan of the table. Allocates nothing.
 class ROUTESEARCH final : public WORLD_RECORDPOOL<ROUTE_SEARCH_NODE, RECORD_CLASS::route_search, 200, 200, 0> {
 public:
     /// Mark bits of a flag while a search runs.
@@ -62,23 +62,22 @@ private:
     /// Opens or improves the neighbours of the flag of a node.
     void Expand(const ROUTE_SEARCH_NODE& node, uint16_t limit, uint8_t options);
 
-    /// Puts a record that was just opened into the heap.
+    /// Adds a record that was just opened to the open list.
     void Push(uint16_t index, uint16_t cost);
-    /// Moves an open record whose cost fell towards the top of the heap.
-    void Raise(uint16_t index, uint16_t cost);
-    /// Takes the first record off the heap; the heap must not be empty.
+    /// Gives an open record its lower cost.
+    void Lower(uint16_t index, uint16_t cost);
+    /// Takes the first record (lowest cost, at equal cost lowest index) off
+    /// the open list; the list must not be empty.
     uint16_t PopFirst();
-    /// Puts the heap entry at `place` where it belongs: up when it goes
-    /// before its parent, else down.
-    void Settle(uint16_t place, uint32_t key, bool up);
 
     ROUTE_SEARCH_NODE found_{};
-    // Heap entries are cost x 65536 + record index, so that one comparison
-    // of two entries orders them by cost and at equal cost by record.
-    uint32_t heap_[maximum_capacity] = {};
-    // The heap place of each record index while it is open.
+    // Open-list entries are cost x 65536 + record index, so that one
+    // comparison of two entries orders them by cost and at equal cost by
+    // record.
+    uint32_t open_[maximum_capacity] = {};
+    // The place in the open list of each record index while it is open.
     uint16_t place_[maximum_capacity] = {};
-    uint16_t heap_size_ = 0;
+    uint16_t open_count_ = 0;
 };
 
 /// The next flag on the way from flag a to flag b within the cost limit
