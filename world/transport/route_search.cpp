@@ -13,14 +13,44 @@ void ROUTESEARCH::Empty()
         auto index = static_cast<uint16_t>(i);
         FreeRecord(index);
     }
+    open_count_ = 0;
 }
 
-bool ROUTESEARCH::Expand(const ROUTE_SEARCH_NODE& node, uint16_t limit, uint8_t options)
+void ROUTESEARCH::Push(uint16_t index, uint16_t cost)
+{
+    open_[open_count_] = static_cast<uint32_t>(cost) << 16 | index;
+    place_[index] = open_count_;
+    ++open_count_;
+}
+
+void ROUTESEARCH::Lower(uint16_t index, uint16_t cost)
+{
+    open_[place_[index]] = static_cast<uint32_t>(cost) << 16 | index;
+}
+
+uint16_t ROUTESEARCH::PopFirst()
+{
+    // The open set is small (a handful of nodes in a busy economy), so a
+    // look over all of it beats keeping it ordered.
+    uint32_t first = open_[0];
+    uint16_t at = 0;
+    for (uint16_t i = 1; i < open_count_; ++i) {
+        if (open_[i] < first) {
+            first = open_[i];
+            at = i;
+        }
+    }
+    --open_count_;
+    open_[at] = open_[open_count_];
+    place_[open_[at] & 0xFFFF] = at;
+    return static_cast<uint16_t>(first & 0xFFFF);
+}
+
+void ROUTESEARCH::Expand(const ROUTE_SEARCH_NODE& node, uint16_t limit, uint8_t options)
 {
     FLAG_POOL& flags = *WORLD_PTRS.flags;
     const ROAD_TABLE& roads = *WORLD_PTRS.roads;
     const FLAG& flag = *flags.GetRecord(node.flag);
-    bool added = false;
     for (int direction = 0; direction < DIRECTION_COUNT; ++direction) {
         const uint16_t next = flag.neighbour[direction];
         if (next == FLAG::none || next == FLAG::open_road || next == node.parent ||
@@ -37,22 +67,23 @@ bool ROUTESEARCH::Expand(const ROUTE_SEARCH_NODE& node, uint16_t limit, uint8_t 
         if (cost > limit)
             continue;
         if ((flags.GetMark(next) & open_mark) != 0) {
-            ROUTE_SEARCH_NODE& open = *GetRecord(flags.GetRecord(next)->search_node);
+            const uint16_t open_index = flags.GetRecord(next)->search_node;
+            ROUTE_SEARCH_NODE& open = *GetRecord(open_index);
             if (cost < open.cost) {
                 open.parent = node.flag;
                 open.cost = static_cast<uint16_t>(cost);
+                Lower(open_index, open.cost);
             }
             continue;
         }
         const uint16_t index = CreateRecord();
         if (index == none)
             continue;
-        *GetRecord(index) = ROUTE_SEARCH_NODE{next, node.flag, static_cast<uint16_t>(cost), 1, 0};
+        *GetRecord(index) = ROUTE_SEARCH_NODE{next, node.flag, static_cast<uint16_t>(cost), 0};
         flags.SetMark(next, static_cast<uint8_t>(flags.GetMark(next) | open_mark));
         flags.GetRecord(next)->search_node = index;
-        added = true;
+        Push(index, static_cast<uint16_t>(cost));
     }
-    return added;
 }
 
 bool ROUTESEARCH::Search(uint16_t start, uint16_t limit, GOAL_TEST goal, void* context, uint8_t options)
@@ -63,48 +94,24 @@ bool ROUTESEARCH::Search(uint16_t start, uint16_t limit, GOAL_TEST goal, void* c
     Empty();
     flags->ClearMarks();
     const uint16_t first = CreateRecord();
-    *GetRecord(first) = ROUTE_SEARCH_NODE{start, FLAG::none, 0, 0, 0};
+    *GetRecord(first) = ROUTE_SEARCH_NODE{start, FLAG::none, 0, 0};
     flags->SetMark(start, open_mark);
     flags->GetRecord(start)->search_node = first;
-    // The table never grows (its step is 0), so its records stay where they
-    // are for the whole search: the level scans, which run over every
-    // record once per cost level, read them straight from the array.
-    ROUTE_SEARCH_NODE* const nodes = GetRecord(0);
-    const uint32_t capacity = GetCapacity();
-    uint32_t level = 0;
-    while (level <= limit) {
-        bool added = false;
-        for (uint32_t i = 0; i <= GetHighest() && i < capacity; ++i) {
-            if (!nodes[i].IsUsed() || nodes[i].held != 0 || nodes[i].cost != level)
-                continue;
-            auto index = static_cast<uint16_t>(i);
-            const ROUTE_SEARCH_NODE node = nodes[i];
-            const bool offered = (options & route_option::skip_start) == 0 || node.flag != start;
-            if (offered && goal(node, context)) {
-                found_ = node;
-                return true;
-            }
-            added = Expand(node, limit, options) || added;
-            flags->SetMark(node.flag, closed_mark);
-            FreeRecord(index);
+    Push(first, 0);
+    // Every node is taken in order of cost, at equal cost in record order;
+    // a node's neighbours always cost more than it, so the nodes of one cost
+    // are all open before the first of them is taken.
+    while (open_count_ > 0) {
+        uint16_t index = PopFirst();
+        const ROUTE_SEARCH_NODE node = *GetRecord(index);
+        const bool offered = (options & route_option::skip_start) == 0 || node.flag != start;
+        if (offered && goal(node, context)) {
+            found_ = node;
+            return true;
         }
-        // The next level that holds a node; levels in between hold none.
-        uint32_t next_level = limit + 1u;
-        bool any = false;
-        const uint32_t highest = GetHighest();
-        for (uint32_t i = 0; i <= highest && i < capacity; ++i) {
-            ROUTE_SEARCH_NODE& node = nodes[i];
-            if (!node.IsUsed())
-                continue;
-            any = true;
-            if (added)
-                node.held = 0;
-            if (node.cost < next_level)
-                next_level = node.cost;
-        }
-        if (!any)
-            return false;
-        level = next_level > level ? next_level : level + 1;
+        Expand(node, limit, options);
+        flags->SetMark(node.flag, closed_mark);
+        FreeRecord(index);
     }
     return false;
 }

@@ -12,8 +12,7 @@ struct ROUTE_SEARCH_NODE {
     uint16_t flag;    // 0xFFFF free
     uint16_t parent;  // the flag it was reached from, 0xFFFF at the start
     uint16_t cost;    // cost from the start
-    uint8_t held;     // 1 while it may not be expanded in this pass
-    uint8_t spare;
+    uint16_t spare;
 
     bool IsUsed() const { return flag != 0xFFFF; }
     void Clear() { flag = 0xFFFF; }
@@ -31,7 +30,9 @@ inline constexpr uint8_t skip_start = 8;         // the start flag is not offere
 /// The flag-graph search: walks outward from a flag in order of cost (at
 /// equal cost in record order) until a goal test accepts a node. Fixed at
 /// 200 open nodes: the growth step is 0, so a full table refuses and a flag
-/// that finds no room is not opened. Allocates nothing.
+/// that finds no room is not opened. The open nodes' costs and record
+/// indexes wait in a short list of their own, so the next node is found
+/// without a scan of the table. Allocates nothing.
 class ROUTESEARCH final : public WORLD_RECORDPOOL<ROUTE_SEARCH_NODE, RECORD_CLASS::route_search, 200, 200, 0> {
 public:
     /// Mark bits of a flag while a search runs.
@@ -58,11 +59,25 @@ public:
 
 private:
     void Empty();
-    /// Opens or improves the neighbours of the flag of a node; true when a
-    /// node was added.
-    bool Expand(const ROUTE_SEARCH_NODE& node, uint16_t limit, uint8_t options);
+    /// Opens or improves the neighbours of the flag of a node.
+    void Expand(const ROUTE_SEARCH_NODE& node, uint16_t limit, uint8_t options);
+
+    /// Adds a record that was just opened to the open list.
+    void Push(uint16_t index, uint16_t cost);
+    /// Gives an open record its lower cost.
+    void Lower(uint16_t index, uint16_t cost);
+    /// Takes the first record (lowest cost, at equal cost lowest index) off
+    /// the open list; the list must not be empty.
+    uint16_t PopFirst();
 
     ROUTE_SEARCH_NODE found_{};
+    // Open-list entries are cost x 65536 + record index, so that one
+    // comparison of two entries orders them by cost and at equal cost by
+    // record.
+    uint32_t open_[maximum_capacity] = {};
+    // The place in the open list of each record index while it is open.
+    uint16_t place_[maximum_capacity] = {};
+    uint16_t open_count_ = 0;
 };
 
 /// The next flag on the way from flag a to flag b within the cost limit

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
+#include <ostream>
 #include <vector>
 
 #include "engine/core/heap.h"
@@ -21,6 +24,40 @@ protected:
     }
 
     uint16_t NewFlag() { return world->flags->Add(1, static_cast<uint16_t>(world->flags->GetCount()), 1); }
+    /** `count` new flags, numbered in order. */
+    template <size_t count>
+    std::array<uint16_t, count> NewFlags()
+    {
+        std::array<uint16_t, count> flags{};
+        for (uint16_t& flag : flags)
+            flag = NewFlag();
+        return flags;
+    }
+
+    /** A node the search offers its goal test. */
+    struct OFFER {
+        uint16_t flag;
+        uint16_t cost;
+        friend bool operator==(const OFFER&, const OFFER&) = default;
+        friend std::ostream& operator<<(std::ostream& out, const OFFER& o)
+        {
+            return out << "flag " << o.flag << " at " << o.cost;
+        }
+    };
+    /** Every node a search from `start` offers, in order, its goal test
+     *  accepting none. */
+    std::vector<OFFER> Offers(uint16_t start, uint16_t limit)
+    {
+        std::vector<OFFER> offers;
+        EXPECT_FALSE(world->route_search->Search(
+            start, limit,
+            [&](const ROUTE_SEARCH_NODE& n) {
+                offers.push_back(OFFER{n.flag, n.cost});
+                return false;
+            },
+            0));
+        return offers;
+    }
 
     /** A road of `inner` nodes from f leaving in direction d to g. */
     uint16_t Link(uint16_t f, int d, uint16_t g, uint16_t inner, uint8_t type = ROAD::ordinary)
@@ -80,6 +117,25 @@ TEST_F(RouteSearchTest, EqualCostsStayWithTheWayFoundFirst)
     Link(c, DIR_EAST, a, 2);
     Link(b, DIR_SOUTH_EAST, a, 2);
     EXPECT_EQ(NextFlagOnRoute(a, d, 250, 0), b);
+}
+
+TEST_F(RouteSearchTest, NodesAreOfferedByCostThenRecordAndACheaperWayMovesANodeForward)
+{
+    // From s: a (cost 2), b (3), c (4) and e (10) are opened in records 1 to
+    // 4. When s closes, its record 0 is free, so d (cost 4 over a) is opened
+    // in record 0 and goes before c, though c is older and has the lower
+    // flag number. b finds e for 5, so e goes before f (7 over c).
+    const auto [s, a, b, c, d, e, f] = NewFlags<7>();
+    Link(s, DIR_EAST, a, 1);
+    Link(s, DIR_SOUTH_EAST, b, 2);
+    Link(s, DIR_SOUTH_WEST, c, 3);
+    Link(s, DIR_WEST, e, 9);
+    Link(a, DIR_EAST, d, 1);
+    Link(b, DIR_SOUTH_WEST, e, 1);
+    Link(c, DIR_SOUTH_EAST, f, 2);
+    EXPECT_EQ(Offers(s, 250), (std::vector<OFFER>{{s, 0}, {a, 2}, {b, 3}, {d, 4}, {c, 4}, {e, 5}, {f, 7}}));
+    // Within a limit of 4 the search ends after c, with nothing found.
+    EXPECT_EQ(Offers(s, 4), (std::vector<OFFER>{{s, 0}, {a, 2}, {b, 3}, {d, 4}, {c, 4}}));
 }
 
 TEST_F(RouteSearchTest, OptionsWeighLoadCongestionAndWater)
