@@ -103,7 +103,7 @@ void BM_GameOf2000StepsDrawnEachFrame(benchmark::State& state)
     state.counters["frames_per_second"] =
         benchmark::Counter(double(GAME_STEPS) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_GameOf2000StepsDrawnEachFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GameOf2000StepsDrawnEachFrame)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // A frame in which the main view is painted whole (after a jump).
 void BM_FrameWithFullRepaint(benchmark::State& state)
