@@ -83,7 +83,7 @@ int main(int argc, char** argv)
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : kDefaultRuns;
     const std::filesystem::path data = FLAGSTONE_DATA_DIR;
-    const std::filesystem::path game = argc > 2 ? argv[2] : FLAGSTONE_GAME;
+    const std::filesystem::path game = std::filesystem::absolute(argc > 2 ? argv[2] : FLAGSTONE_GAME);
     if (!std::filesystem::is_directory(data / "game")) {
         std::printf("no data set in %s (make data)\n", data.c_str());
         return 1;
