@@ -23,6 +23,8 @@
 namespace {
 
 constexpr int kDefaultRuns = 21;
+// The child's exit code when the program could not be run.
+constexpr int kNotStarted = 127;
 
 struct RUN {
     double wall_ms = 0;
@@ -48,7 +50,7 @@ RUN RunOnce(const std::filesystem::path& game, const std::filesystem::path& fold
     const double start = NowMs();
     const pid_t child = fork();
     if (child == 0) {
-        if (chdir(folder.c_str()) != 0) _exit(127);
+        if (chdir(folder.c_str()) != 0) _exit(kNotStarted);
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
@@ -56,7 +58,7 @@ RUN RunOnce(const std::filesystem::path& game, const std::filesystem::path& fold
         setenv("PLATFORM_SCRIPT", script.c_str(), 1);
         setenv("PLATFORM_CDAUDIO", cd_audio.c_str(), 1);
         execl(game.c_str(), game.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
+        _exit(kNotStarted);
     }
     if (child < 0) return run;
     int status = 0;
@@ -96,6 +98,11 @@ int main(int argc, char** argv)
     // One run first, so that the program and the data set are in the page
     // cache as they are for a player starting the game again.
     const RUN warm = RunOnce(game, data / "game", script, data / "cdaudio");
+    if (warm.exit_code == kNotStarted || warm.exit_code < 0) {
+        std::printf("%s could not be started or did not exit\n", game.c_str());
+        std::filesystem::remove(script);
+        return 1;
+    }
     std::vector<double> wall, cpu, user;
     long peak_kb = warm.peak_kb;
     for (int n = 0; n < runs; ++n) {
