@@ -10,7 +10,7 @@ DATA    := build/data
 MKDATA  := $(RELEASE)/tools/mkdata/mkdata
 GAME_ARGS ?=
 
-.PHONY: play edit test journeys soak bench fuzz deps play-programs release sanitize data sheets sounds clean
+.PHONY: play edit test journeys soak bench bench-startup bench-frames fuzz deps play-programs release sanitize data sheets sounds clean
 
 deps:
 	@scripts/deps.sh
@@ -94,6 +94,20 @@ sheets: release data
 
 bench: release
 	@for b in $(RELEASE)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done; true
+
+# The game's start-up to the start menu's first frame (null front end, the
+# data set in place), BENCH_RUNS runs; and the frames per second of a
+# 2,000-step game drawn each frame. BENCH_CORE=N pins them to an idle core.
+BENCH_RUNS ?= 21
+BENCH_CORE ?=
+BENCH_PIN := $(if $(BENCH_CORE),taskset -c $(BENCH_CORE))
+bench-startup: data
+	cmake --build $(RELEASE) --target game_startup_bench -j $(JOBS)
+	$(BENCH_PIN) $(RELEASE)/bench/game_startup_bench $(BENCH_RUNS)
+
+bench-frames: data
+	cmake --build $(RELEASE) --target desktop_bench -j $(JOBS)
+	$(BENCH_PIN) $(RELEASE)/bench/desktop_bench --benchmark_filter=BM_GameOf2000StepsDrawnEachFrame
 
 $(FUZZ)/build.ninja: | deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFLAGSTONE_FUZZ=ON -DFLAGSTONE_BENCH=OFF

@@ -1,7 +1,8 @@
 // A whole frame of the game desktop at 1280 x 1024 on the busy game (seven
 // players' economies at step 30,000): the map views' update, the desktop's
 // redraw of what changed (the main view, an open minimap and view window),
-// the pointer drawn in and the copy of the whole buffer to the screen.
+// the pointer drawn in and the copy of the whole buffer to the screen; and
+// the busy game's first 2,000 steps with such a frame drawn after each.
 // Needs the data set that make data writes.
 #include <benchmark/benchmark.h>
 
@@ -26,6 +27,7 @@
 namespace {
 
 constexpr uint32_t BUSY_STEPS = 30000;
+constexpr uint32_t GAME_STEPS = 2000;
 constexpr int16_t SCREEN_W = 1280;
 constexpr int16_t SCREEN_H = 1024;
 constexpr int16_t CENTRE_X = 88;
@@ -70,11 +72,45 @@ void Frame()
     DESKTOP_UNDER_TEST->Update();
 }
 
+// The frames below are timed on the grown economies.
+void GrowBusyGame()
+{
+    if (BUSY->Steps() >= BUSY_STEPS)
+        return;
+    BUSY->Run(BUSY_STEPS - BUSY->Steps());
+    ShadeMap();
+    Frame();
+}
+
+// A game's first 2,000 steps, one a frame, each frame drawn: how many frames
+// a second the game keeps up on the null display. It runs before the others
+// grow the game.
+void BM_GameOf2000StepsDrawnEachFrame(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    if (BUSY->Steps() != 0) {
+        state.SkipWithError("the game has run already");
+        return;
+    }
+    for (auto _ : state) {
+        for (uint32_t step = 0; step < GAME_STEPS; ++step) {
+            BUSY->Run(1);
+            Frame();
+        }
+    }
+    state.counters["frames"] = benchmark::Counter(double(GAME_STEPS) * double(state.iterations()));
+    state.counters["frames_per_second"] =
+        benchmark::Counter(double(GAME_STEPS) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GameOf2000StepsDrawnEachFrame)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
 // A frame in which the main view is painted whole (after a jump).
 void BM_FrameWithFullRepaint(benchmark::State& state)
 {
     if (!Ready(state))
         return;
+    GrowBusyGame();
     MAP_VIEW& view = *DESKTOP_UNDER_TEST->MainView();
     for (auto _ : state) {
         view.Painter()->SetPosition(view.ScrollX(), view.ScrollY());
@@ -89,6 +125,7 @@ void BM_FrameScrollingOneNode(benchmark::State& state)
 {
     if (!Ready(state))
         return;
+    GrowBusyGame();
     MAP_VIEW& view = *DESKTOP_UNDER_TEST->MainView();
     int32_t step = NODE_WIDTH;
     for (auto _ : state) {
@@ -105,6 +142,7 @@ void BM_FrameStill(benchmark::State& state)
 {
     if (!Ready(state))
         return;
+    GrowBusyGame();
     for (auto _ : state) Frame();
 }
 BENCHMARK(BM_FrameStill)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -118,7 +156,6 @@ int main(int argc, char** argv)
     if (!scratch.empty() && UseDataSet(FLAGSTONE_DATA_DIR)) {
         BUSY = new BUSY_WORLD();
         if (BUSY->ok) {
-            BUSY->Run(BUSY_STEPS);
             ShadeMap();
             RESOURCES = new GAME_VIEW(16, 16);
             SCREEN = new MEMORY_SCREEN();

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 #include <thread>
 
@@ -113,7 +114,8 @@ void PressQuitKeys(Kbc8042& keyboard) {
 PC::PC(const PlatformSettings& settings)
     : settings_(settings),
       command_tail_(JoinCommandTail(settings.arguments)),
-      conventional_memory_(new uint8_t[kConventionalMemoryBytes]()) {
+      conventional_memory_(kConventionalMemoryBytes) {
+  if (!conventional_memory_) throw std::bad_alloc();
   clock_ = MakeClock(settings.clock);
   virtual_clock_ = dynamic_cast<VirtualClock*>(clock_.get());
   ports_ = std::make_unique<PortBus>();
@@ -122,7 +124,7 @@ PC::PC(const PlatformSettings& settings)
   kbc_ = std::make_unique<Kbc8042>(*ports_, *pic_);
   if (settings.use_window_host && settings.window_host != nullptr) host_ = settings.window_host();
   if (!host_) host_ = std::make_unique<NullHost>();
-  video_memory_ = std::make_unique<VideoMemory>(conventional_memory_.get() + kVideoWindow);
+  video_memory_ = std::make_unique<VideoMemory>(conventional_memory_.data() + kVideoWindow);
   dac_ = std::make_unique<VgaDac>(*ports_);
   sequencer_ = std::make_unique<VgaSequencer>(*ports_, *video_memory_);
   crtc_ = std::make_unique<VgaCrtc>(*ports_);
@@ -252,7 +254,7 @@ void PC::SetUpBiosDataArea() {
   for (int port = 0; port < 2; ++port) WriteWord(kBiosComPortTable + 2 * port, 0);
   WriteWord(kBiosEquipmentWord, kEquipmentFpu | kEquipmentVideoColour80);
   WriteWord(kBiosMemorySizeKb, kConventionalKb);
-  conventional_memory_[kBiosVideoMode] = static_cast<uint8_t>(VideoMode::Text80x25);
+  conventional_memory_.data()[kBiosVideoMode] = static_cast<uint8_t>(VideoMode::Text80x25);
   WriteWord(0x44A, 80);
   WriteDword(kBiosTickCount, 0);
 }
@@ -263,29 +265,29 @@ void PC::set_vector(uint8_t n, InterruptHandler handler) {
 
 uint16_t PC::ReadWord(uint32_t linear) const {
   uint16_t value = 0;
-  std::memcpy(&value, conventional_memory_.get() + linear, sizeof(value));
+  std::memcpy(&value, conventional_memory_.data() + linear, sizeof(value));
   return value;
 }
 
 uint32_t PC::ReadDword(uint32_t linear) const {
   uint32_t value = 0;
-  std::memcpy(&value, conventional_memory_.get() + linear, sizeof(value));
+  std::memcpy(&value, conventional_memory_.data() + linear, sizeof(value));
   return value;
 }
 
 void PC::WriteWord(uint32_t linear, uint16_t value) {
-  std::memcpy(conventional_memory_.get() + linear, &value, sizeof(value));
+  std::memcpy(conventional_memory_.data() + linear, &value, sizeof(value));
 }
 
 void PC::WriteDword(uint32_t linear, uint32_t value) {
-  std::memcpy(conventional_memory_.get() + linear, &value, sizeof(value));
+  std::memcpy(conventional_memory_.data() + linear, &value, sizeof(value));
 }
 
 void PC::UpdateBiosTick(uint64_t now_ns) {
   uint64_t ticks = static_cast<uint64_t>(static_cast<unsigned __int128>(now_ns) * kPitInputHz /
                                          (kBiosTickDivisor * kNsPerSecond));
   uint32_t today = static_cast<uint32_t>(ticks % kBiosTicksPerDay);
-  if (today < ReadDword(kBiosTickCount)) conventional_memory_[kBiosMidnightFlag] = 1;
+  if (today < ReadDword(kBiosTickCount)) conventional_memory_.data()[kBiosMidnightFlag] = 1;
   WriteDword(kBiosTickCount, today);
 }
 

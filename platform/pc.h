@@ -14,6 +14,7 @@
 #include "platform/host/host.h"
 #include "platform/interrupts.h"
 #include "platform/platform_settings.h"
+#include "platform/zeroed_pages.h"
 
 class PortBus;
 class Pic8259;
@@ -66,7 +67,7 @@ class PC {
   PC& operator=(const PC&) = delete;
 
   /// The 1 MB of conventional memory (linear address = index).
-  uint8_t* conventional_memory() { return conventional_memory_.get(); }
+  uint8_t* conventional_memory() { return conventional_memory_.data(); }
 
   PortBus& ports() { return *ports_; }
   Pic8259& pic() { return *pic_; }
@@ -165,7 +166,9 @@ class PC {
 
   PlatformSettings settings_;
   std::string command_tail_;
-  std::unique_ptr<uint8_t[]> conventional_memory_;
+  // Zero until written and resident only where touched: most of the 1 MB
+  // is never used, and faulting it all in cost milliseconds at start-up.
+  ZeroedPages conventional_memory_;
   std::array<InterruptHandler, 256> vectors_{};
   std::array<RegisterService, 256> services_{};
   std::unique_ptr<Clock> clock_;

@@ -1,11 +1,11 @@
 // The synthesiser library wrapped: messages in, float stereo out, and its
-// file renderer for listening tests.
+// file renderer for listening tests. Every call goes through the library's
+// function table, loaded when the first synthesiser is made.
 #include "platform/sound/fluid_synth.h"
-
-#include <fluidsynth.h>
 
 #include <filesystem>
 
+#include "platform/sound/fluid_library.h"
 #include "platform/sound/sequencer.h"
 
 namespace {
@@ -13,36 +13,40 @@ namespace {
 // The synthesiser's own gain would clip a full General MIDI arrangement.
 constexpr double kSynthGain = 0.4;
 
+// Only made once the library has loaded.
+const FluidFunctions& Fluid() { return *FluidLibrary(); }
+
 struct SettingsDeleter {
-  void operator()(fluid_settings_t* settings) const { delete_fluid_settings(settings); }
+  void operator()(fluid_settings_t* settings) const { Fluid().delete_fluid_settings(settings); }
 };
 struct SynthDeleter {
-  void operator()(fluid_synth_t* synth) const { delete_fluid_synth(synth); }
+  void operator()(fluid_synth_t* synth) const { Fluid().delete_fluid_synth(synth); }
 };
 using SettingsPtr = std::unique_ptr<fluid_settings_t, SettingsDeleter>;
 using SynthPtr = std::unique_ptr<fluid_synth_t, SynthDeleter>;
 
 // Keeps the library quiet on the console: its messages are not the game's.
 void MuteLibraryLog() {
-  for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level) fluid_set_log_function(level, nullptr, nullptr);
+  for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level) Fluid().fluid_set_log_function(level, nullptr, nullptr);
 }
 
 SettingsPtr MakeSettings(uint32_t rate_hz) {
+  if (FluidLibrary() == nullptr) return nullptr;
   MuteLibraryLog();
-  SettingsPtr settings(new_fluid_settings());
+  SettingsPtr settings(Fluid().new_fluid_settings());
   if (!settings) return nullptr;
-  fluid_settings_setnum(settings.get(), "synth.sample-rate", rate_hz);
-  fluid_settings_setnum(settings.get(), "synth.gain", kSynthGain);
-  fluid_settings_setint(settings.get(), "synth.threadsafe-api", 0);
+  Fluid().fluid_settings_setnum(settings.get(), "synth.sample-rate", rate_hz);
+  Fluid().fluid_settings_setnum(settings.get(), "synth.gain", kSynthGain);
+  Fluid().fluid_settings_setint(settings.get(), "synth.threadsafe-api", 0);
   return settings;
 }
 
 SynthPtr MakeSynth(fluid_settings_t* settings, const std::string& sound_font) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(sound_font, error)) return nullptr;
-  SynthPtr synth(new_fluid_synth(settings));
+  SynthPtr synth(Fluid().new_fluid_synth(settings));
   if (!synth) return nullptr;
-  if (fluid_synth_sfload(synth.get(), sound_font.c_str(), 1) == FLUID_FAILED) return nullptr;
+  if (Fluid().fluid_synth_sfload(synth.get(), sound_font.c_str(), 1) == FLUID_FAILED) return nullptr;
   return synth;
 }
 
@@ -50,25 +54,25 @@ void SendTo(fluid_synth_t* synth, uint8_t status, uint8_t data1, uint8_t data2) 
   int channel = status & 0x0F;
   switch (status & 0xF0) {
     case 0x80:
-      fluid_synth_noteoff(synth, channel, data1);
+      Fluid().fluid_synth_noteoff(synth, channel, data1);
       break;
     case 0x90:
-      fluid_synth_noteon(synth, channel, data1, data2);
+      Fluid().fluid_synth_noteon(synth, channel, data1, data2);
       break;
     case 0xA0:
-      fluid_synth_key_pressure(synth, channel, data1, data2);
+      Fluid().fluid_synth_key_pressure(synth, channel, data1, data2);
       break;
     case 0xB0:
-      fluid_synth_cc(synth, channel, data1, data2);
+      Fluid().fluid_synth_cc(synth, channel, data1, data2);
       break;
     case 0xC0:
-      fluid_synth_program_change(synth, channel, data1);
+      Fluid().fluid_synth_program_change(synth, channel, data1);
       break;
     case 0xD0:
-      fluid_synth_channel_pressure(synth, channel, data1);
+      Fluid().fluid_synth_channel_pressure(synth, channel, data1);
       break;
     case 0xE0:
-      fluid_synth_pitch_bend(synth, channel, data1 | (data2 << 7));
+      Fluid().fluid_synth_pitch_bend(synth, channel, data1 | (data2 << 7));
       break;
     default:
       break;
@@ -91,7 +95,7 @@ class FluidMidiSynth final : public MidiSynth {
     float right[kBlock];
     while (frames > 0) {
       size_t n = frames < kBlock ? frames : kBlock;
-      fluid_synth_write_float(synth_.get(), static_cast<int>(n), left, 0, 1, right, 0, 1);
+      Fluid().fluid_synth_write_float(synth_.get(), static_cast<int>(n), left, 0, 1, right, 0, 1);
       for (size_t i = 0; i < n; ++i) {
         stereo[2 * i] += left[i];
         stereo[2 * i + 1] += right[i];
@@ -129,15 +133,15 @@ bool RenderSongToWavFile(const XmidiSong& song, uint32_t rate_hz, double tail_se
                          const std::string& wav_path) {
   SettingsPtr settings = MakeSettings(rate_hz);
   if (!settings) return false;
-  fluid_settings_setstr(settings.get(), "audio.file.name", wav_path.c_str());
-  fluid_settings_setstr(settings.get(), "audio.file.type", "wav");
-  fluid_settings_setstr(settings.get(), "audio.file.format", "s16");
+  Fluid().fluid_settings_setstr(settings.get(), "audio.file.name", wav_path.c_str());
+  Fluid().fluid_settings_setstr(settings.get(), "audio.file.type", "wav");
+  Fluid().fluid_settings_setstr(settings.get(), "audio.file.format", "s16");
   SynthPtr synth = MakeSynth(settings.get(), sound_font);
   if (!synth) return false;
-  fluid_file_renderer_t* renderer = new_fluid_file_renderer(synth.get());
+  fluid_file_renderer_t* renderer = Fluid().new_fluid_file_renderer(synth.get());
   if (renderer == nullptr) return false;
   int period = 64;
-  fluid_settings_getint(settings.get(), "audio.period-size", &period);
+  Fluid().fluid_settings_getint(settings.get(), "audio.period-size", &period);
 
   DirectSink sink(synth.get());
   Sequencer sequencer(sink);
@@ -155,12 +159,12 @@ bool RenderSongToWavFile(const XmidiSong& song, uint32_t rate_hz, double tail_se
       ++ticks;
     }
     if (done_at == 0 && sequencer.status() == SequenceStatus::Done) done_at = frames;
-    if (fluid_file_renderer_process_block(renderer) != FLUID_OK) {
+    if (Fluid().fluid_file_renderer_process_block(renderer) != FLUID_OK) {
       ok = false;
       break;
     }
     frames += static_cast<uint64_t>(period);
   }
-  delete_fluid_file_renderer(renderer);
+  Fluid().delete_fluid_file_renderer(renderer);
   return ok;
 }

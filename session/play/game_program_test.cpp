@@ -81,6 +81,24 @@ TEST(GameStartup, ACdFolderOrAMissingOneChangesNothingThatThePlayerSees)
     }
 }
 
+// The window and the synthesiser libraries, with the display, sound-server
+// and codec libraries below them, are loaded only by a run that opens a
+// window or plays music: a start-up on the null front end loads none.
+TEST(GameStartup, TheNullFrontEndLoadsNeitherTheWindowNorTheSynthesiserLibrary)
+{
+    TEMP_FOLDER out;
+    const COMMAND_RESULT made = CopyDataSet(out);
+    ASSERT_EQ(made.exit_code, 0) << made.output;
+    const std::filesystem::path script = out.path() / "close.txt";
+    std::ofstream(script) << "at 1 quit\nat 2 quit\n";
+    const COMMAND_RESULT run =
+        RunGame(out.path() / "game", "LD_DEBUG=files PLATFORM_SCRIPT='" + script.string() + "'", "");
+    // The loader's own lines show that it reported the libraries it loaded.
+    EXPECT_NE(run.output.find("file=libc.so.6"), std::string::npos) << run.output;
+    for (const char* library : {"file=libSDL2", "file=libfluidsynth", "file=libpulse", "file=libglib"})
+        EXPECT_EQ(run.output.find(library), std::string::npos) << library << " was loaded";
+}
+
 TEST(GameStartup, WithoutTheEngineArchiveTheStartUpEndsThroughTheOuterHandler)
 {
     TEMP_FOLDER empty;

@@ -8,8 +8,6 @@
 // and the hidden system pointer stay on the same spot.
 #include "platform/host/sdl/sdl_host.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
@@ -18,6 +16,7 @@
 #include <vector>
 
 #include "platform/host/runtime_folder.h"
+#include "platform/host/sdl/sdl_library.h"
 
 namespace {
 
@@ -55,6 +54,7 @@ class SdlHost final : public Host {
   void Redraw();
   int LogicalHeight() const;
 
+  const SdlFunctions* sdl_ = nullptr;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
@@ -76,32 +76,42 @@ void NameARuntimeFolder() {
   if (!folder.empty()) setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
 }
 
-SdlHost::SdlHost() {
+// A system without SDL runs on the null front end only.
+const SdlFunctions& LoadSdl() {
+  std::string error;
+  const SdlFunctions* sdl = SdlLibrary(error);
+  if (sdl == nullptr) {
+    throw std::runtime_error("no window can be opened (" + error + "); PLATFORM_FRONTEND=null runs without one");
+  }
+  return *sdl;
+}
+
+SdlHost::SdlHost() : sdl_(&LoadSdl()) {
   NameARuntimeFolder();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    throw std::runtime_error(std::string("no window can be opened (") + SDL_GetError() +
+  if (sdl_->SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw std::runtime_error(std::string("no window can be opened (") + sdl_->SDL_GetError() +
                              "); PLATFORM_FRONTEND=null runs without one");
   }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  window_ = SDL_CreateWindow("Flagstone", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kInitialWindowWidth,
+  sdl_->SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  window_ = sdl_->SDL_CreateWindow("Flagstone", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kInitialWindowWidth,
                              kInitialWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
-  if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (window_ != nullptr) renderer_ = sdl_->SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ == nullptr) {
-    std::string error = SDL_GetError();
-    if (window_ != nullptr) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    std::string error = sdl_->SDL_GetError();
+    if (window_ != nullptr) sdl_->SDL_DestroyWindow(window_);
+    sdl_->SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error("no window can be opened (" + error + "); PLATFORM_FRONTEND=null runs without one");
   }
   // The programs draw their own pointer.
-  SDL_ShowCursor(SDL_DISABLE);
+  sdl_->SDL_ShowCursor(SDL_DISABLE);
 }
 
 SdlHost::~SdlHost() {
   CloseAudio();
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  SDL_DestroyRenderer(renderer_);
-  SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (texture_ != nullptr) sdl_->SDL_DestroyTexture(texture_);
+  sdl_->SDL_DestroyRenderer(renderer_);
+  sdl_->SDL_DestroyWindow(window_);
+  sdl_->SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 int SdlHost::LogicalHeight() const {
@@ -109,16 +119,16 @@ int SdlHost::LogicalHeight() const {
   return picture_width_ * 3 / 4;
 }
 
-void SdlHost::ShowTextMode() { SDL_HideWindow(window_); }
+void SdlHost::ShowTextMode() { sdl_->SDL_HideWindow(window_); }
 
 void SdlHost::Present(const HostPicture& picture) {
   if (picture.width != picture_width_ || picture.height != picture_height_ || texture_ == nullptr) {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, picture.width,
+    if (texture_ != nullptr) sdl_->SDL_DestroyTexture(texture_);
+    texture_ = sdl_->SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, picture.width,
                                  picture.height);
     picture_width_ = picture.width;
     picture_height_ = picture.height;
-    SDL_RenderSetLogicalSize(renderer_, picture_width_, LogicalHeight());
+    sdl_->SDL_RenderSetLogicalSize(renderer_, picture_width_, LogicalHeight());
     // The program's pointer now runs over another screen.
     pointer_known_ = false;
   }
@@ -131,17 +141,17 @@ void SdlHost::Present(const HostPicture& picture) {
   std::transform(picture.pixels.begin(), picture.pixels.end(), argb_.begin(),
                  [&palette](uint8_t index) { return palette[index]; });
   if (texture_ != nullptr) {
-    SDL_UpdateTexture(texture_, nullptr, argb_.data(), picture.width * static_cast<int>(sizeof(uint32_t)));
+    sdl_->SDL_UpdateTexture(texture_, nullptr, argb_.data(), picture.width * static_cast<int>(sizeof(uint32_t)));
   }
-  if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN)) SDL_ShowWindow(window_);
+  if (!(sdl_->SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN)) sdl_->SDL_ShowWindow(window_);
   Redraw();
 }
 
 void SdlHost::Redraw() {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (texture_ != nullptr) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  sdl_->SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  sdl_->SDL_RenderClear(renderer_);
+  if (texture_ != nullptr) sdl_->SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  sdl_->SDL_RenderPresent(renderer_);
 }
 
 void SdlHost::MovePointerTo(int logical_x, int logical_y) {
@@ -220,7 +230,7 @@ void SdlHost::Translate(const SDL_Event& sdl) {
 
 bool SdlHost::PollEvent(HostEvent* event) {
   SDL_Event sdl;
-  while (events_.empty() && SDL_PollEvent(&sdl)) Translate(sdl);
+  while (events_.empty() && sdl_->SDL_PollEvent(&sdl)) Translate(sdl);
   if (events_.empty()) return false;
   *event = events_.front();
   events_.pop_front();
@@ -235,32 +245,32 @@ std::unique_ptr<Host> MakeSdlHost() { return std::make_unique<SdlHost>(); }
 // only queues mixed frames, so no program code ever runs on the audio thread.
 bool SdlHost::OpenAudio(uint32_t rate_hz) {
   CloseAudio();
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (sdl_->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec wanted{};
   wanted.freq = static_cast<int>(rate_hz);
   wanted.format = AUDIO_S16SYS;
   wanted.channels = 2;
   wanted.samples = kAudioDeviceFrames;
-  audio_device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  audio_device_ = sdl_->SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
   if (audio_device_ == 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   audio_rate_hz_ = rate_hz;
-  SDL_PauseAudioDevice(audio_device_, 0);
+  sdl_->SDL_PauseAudioDevice(audio_device_, 0);
   return true;
 }
 
 void SdlHost::QueueAudio(const int16_t* stereo, size_t frames) {
   if (audio_device_ == 0) return;
   const uint32_t frame_bytes = 2 * sizeof(int16_t);
-  if (SDL_GetQueuedAudioSize(audio_device_) / frame_bytes > audio_rate_hz_ * kMaxQueuedMs / 1000) return;
-  SDL_QueueAudio(audio_device_, stereo, static_cast<uint32_t>(frames * frame_bytes));
+  if (sdl_->SDL_GetQueuedAudioSize(audio_device_) / frame_bytes > audio_rate_hz_ * kMaxQueuedMs / 1000) return;
+  sdl_->SDL_QueueAudio(audio_device_, stereo, static_cast<uint32_t>(frames * frame_bytes));
 }
 
 void SdlHost::CloseAudio() {
   if (audio_device_ == 0) return;
-  SDL_CloseAudioDevice(audio_device_);
+  sdl_->SDL_CloseAudioDevice(audio_device_);
   audio_device_ = 0;
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
