@@ -44,13 +44,41 @@ public:
         Line(tick + 2, "key up " + key);
     }
     void Type(int tick, const std::string& text) { Line(tick, "type " + text); }
-    void Mouse(int tick, int x, int y) { Line(tick, "mouse " + std::to_string(x) + " " + std::to_string(y)); }
+    /// The pointer to x, y of the screen. The script moves the pointer by
+    /// the distance between its own positions, so once the game has put the
+    /// pointer somewhere itself (a popup onto its button), the script's
+    /// positions are shifted by what `PointerPlacedAt` learned.
+    void Mouse(int tick, int x, int y)
+    {
+        script_x_ = x + shift_x_;
+        script_y_ = y + shift_y_;
+        Line(tick, "mouse " + std::to_string(script_x_) + " " + std::to_string(script_y_));
+    }
+    /// The game put the pointer at x, y of the screen.
+    void PointerPlacedAt(int x, int y)
+    {
+        shift_x_ = script_x_ - x;
+        shift_y_ = script_y_ - y;
+    }
+    /// A press of the left button and its release where the pointer is.
+    void Press(int tick)
+    {
+        Line(tick, "button left down");
+        Line(tick + 2, "button left up");
+    }
     /// The pointer to x, y, then a press of the button and its release.
     void Click(int tick, int x, int y, const std::string& button = "left")
     {
         Mouse(tick, x, y);
         Line(tick + 2, "button " + button + " down");
         Line(tick + 4, "button " + button + " up");
+    }
+    /// A key pressed with the left Alt key held.
+    void AltKey(int tick, const std::string& key)
+    {
+        Line(tick, "key down LALT");
+        Key(tick + 2, key);
+        Line(tick + 6, "key up LALT");
     }
     void Com2(int tick, const std::string& hex) { Line(tick, "com2 " + hex); }
     void Quit(int tick) { Line(tick, "quit"); }
@@ -90,6 +118,10 @@ private:
     fs::path shots_;
     std::string text_;
     int last_tick_ = 0;
+    int script_x_ = 0;
+    int script_y_ = 0;
+    int shift_x_ = 0;
+    int shift_y_ = 0;
     std::vector<STAGE_SHOT> kept_;
 };
 

@@ -6,8 +6,12 @@
 #include <cstring>
 #include <string>
 
+#include "session/world_container.h"
 #include "tests/journeys/journey_test_support.h"
 #include "ui/windows/save_directory.h"
+#include "world/missions/trigger_pool.h"
+#include "world/players/player_stats.h"
+#include "world/pools/projectile_pool.h"
 #include "world/control/game_control_block.h"
 
 namespace journey {
@@ -38,6 +42,18 @@ inline bool SavedDirectory(const fs::path& game_folder, SAVE_DIRECTORY& director
     const std::string bytes = ReadFile(game_folder / "SAVE" / "DIR.DAT");
     if (bytes.size() != sizeof directory) return false;
     std::memcpy(&directory, bytes.data(), sizeof directory);
+    return true;
+}
+
+/// The players' statistics as the save holds them: the world's stream ends
+/// with them, then the trigger slots, the projectiles and seven words.
+inline bool SavedStatistics(const fs::path& game_folder, int number, std::array<PLAYER_STATS, STATS_PLAYERS>& stats)
+{
+    constexpr size_t kAfter = ACTIVE_TRIGGER_SLOTS::slot_count +
+                              WORLD_CONTAINER::projectile_capacity * sizeof(PROJECTILE) + 7 * sizeof(uint16_t);
+    const std::string bytes = SaveFiles(game_folder, number)[1];
+    if (bytes.size() < sizeof stats + kAfter) return false;
+    std::memcpy(static_cast<void*>(stats.data()), bytes.data() + bytes.size() - kAfter - sizeof stats, sizeof stats);
     return true;
 }
 
