@@ -61,7 +61,8 @@ PORTRAIT_TEXT_BOX::PORTRAIT_TEXT_BOX(GAME_DESKTOP& desktop, int32_t text_id, uin
     BOB* portrait = dynamic_cast<BOB*>(portrait_);
     const RECT picture = portrait != nullptr ? portrait->Rect() : RECT{};
     const int view_w = rect_.w - 40 - (form_ == portrait_box::mission_form ? picture.w : 0);
-    view_ = new TEXT_VIEW(BoxAt(20, 30, view_w, rect_.h - 50));
+    // A message to the player is read as prose: no line numbers or end markers.
+    view_ = new TEXT_VIEW(BoxAt(20, 30, view_w, rect_.h - 50), text_view_plain);
     view_->SetTextColour(text_colour);
     AddChild(view_);
     if (portrait != nullptr)
