@@ -56,7 +56,7 @@ constexpr AT kFirstTreeCell{249, 39};
 constexpr AT kTreeClose{231, 5};
 constexpr AT kIronCell{571, 149};
 constexpr AT kResourceClose{519, 115};
-// The player window's second and third rows.
+// The player window's rows of the first three players.
 constexpr AT kPlayerRows[] = {{20, 196}, {20, 216}, {20, 236}};
 // The desktop's map-information button and that window's controls.
 constexpr AT kInformationButton{540, 461};
@@ -78,6 +78,12 @@ constexpr AT kHeadquarters{420, 300};
 /// rows: three views that far apart keep the headquarters apart.
 constexpr int kAcross = 7;
 constexpr int kDown = 4;
+/// From the first view to each headquarters' view in turn.
+struct MOVE {
+    const char* key;
+    int presses;
+};
+constexpr MOVE kToHeadquarters[] = {{"LEFT", kAcross}, {"RIGHT", 2 * kAcross}, {"DOWN", kDown}};
 
 /// The title typed into the map information window. Digits: the desktop
 /// still takes a letter typed into a field as a key of its own as well.
@@ -129,15 +135,14 @@ void MakeTheWorld(SCRIPT& s)
     s.Click(467, kResourceClose);
     // The player window starts at three players, the first one chosen.
     s.Key(475, "F11");
-    tick = s.Keys(482, "LEFT", kAcross);
-    s.Click(tick + 2, kHeadquarters);
-    tick = s.Keys(tick + 12, "RIGHT", 2 * kAcross);
-    s.Click(tick + 2, kPlayerRows[1]);
-    s.Click(tick + 10, kHeadquarters);
-    tick = s.Keys(tick + 20, "DOWN", kDown);
-    s.Click(tick + 2, kPlayerRows[2]);
-    s.Click(tick + 10, kHeadquarters);
-    s.Shot(tick + 25, "mapedit_journey_headquarters_expected.png");
+    tick = 482;
+    for (int player = 0; player < 3; ++player) {
+        tick = s.Keys(tick, kToHeadquarters[player].key, kToHeadquarters[player].presses);
+        s.Click(tick + 2, kPlayerRows[player]);
+        s.Click(tick + 9, kHeadquarters);
+        tick += 16;
+    }
+    s.Shot(614, "mapedit_journey_headquarters_expected.png");
 }
 
 void CheckNameSaveExportAndLeave(SCRIPT& s)

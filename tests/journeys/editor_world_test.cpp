@@ -75,8 +75,7 @@ TEST_F(JOURNEY, AWorldMadeInTheEditorIsChosenPreviewedAndPlayedInTheGame)
     const int played = 500 + kPlayedTicks;
     game.Key(played - 20, "H");  // the view on the headquarters
     game.Shot(played, "editor_world_played_expected.png");
-    game.Key(played + 20, "F2");
-    game.Click(played + 60, 320, 102);  // the save window's first slot
+    SaveIntoTheFirstSlot(game, played + 20);
     LeaveTheGame(game, played + 200);
     const COMMAND_RESULT run = Run(kGame, GameFolder(), game);
     EXPECT_EQ(run.exit_code, 1) << run.output;

@@ -1,6 +1,6 @@
 // Steps the journeys share: from the title page to a free game on "OMAP01"
-// with one human and three computer players, and out of any game through
-// the quit window and the closing texts.
+// with one human and three computer players, a save into the first slot,
+// and out of any game through the quit window and the closing texts.
 #pragma once
 
 #include "tests/journeys/journey_test_support.h"
@@ -22,6 +22,13 @@ inline void StartFreeGameOnOmap01(SCRIPT& script, const std::string& shot_prefix
     script.Click(130, 368, 256);  // "Choose"
     if (!shot_prefix.empty()) script.Shot(150, shot_prefix + "players_expected.png");
     script.Click(160, 125, 424);  // "Start the game"
+}
+
+/// F2 opens the save window; its first slot takes the game.
+inline void SaveIntoTheFirstSlot(SCRIPT& script, int tick)
+{
+    script.Key(tick, "F2");
+    script.Click(tick + 40, 320, 102);
 }
 
 /// The quit window, "Yes" with Enter, the main page's "Leave" with Esc and
