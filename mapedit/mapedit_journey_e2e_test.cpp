@@ -89,6 +89,29 @@ constexpr MOVE kToHeadquarters[] = {{"LEFT", kAcross}, {"RIGHT", 2 * kAcross}, {
 /// still takes a letter typed into a field as a key of its own as well.
 constexpr const char* kTitle = "1234";
 
+/// A tool window opened by its key, a cell picked, the brush size set by
+/// its key, the button held over the map, a shot, and the window closed.
+struct TOOL_WINDOW_USE {
+    const char* window_key;
+    AT cell;
+    const char* brush_key;
+    AT on_map;
+    int held_ticks;
+    const char* shot;
+    AT close;
+};
+
+void UseToolWindow(SCRIPT& s, int tick, const TOOL_WINDOW_USE& use)
+{
+    s.Key(tick, use.window_key);
+    s.Click(tick + 6, use.cell);
+    s.Key(tick + 13, use.brush_key);
+    s.Hold(tick + 18, use.on_map, use.held_ticks);
+    const int shot = tick + 28 + use.held_ticks;
+    s.Shot(shot, use.shot);
+    s.Click(shot + 2, use.close);
+}
+
 void MakeTheWorld(SCRIPT& s)
 {
     s.Click(60, kWidthLess);
@@ -121,18 +144,8 @@ void MakeTheWorld(SCRIPT& s)
     s.Key(362, "1");
     s.Click(367, kMountain);
     s.Shot(380, "mapedit_journey_mountain_expected.png");
-    s.Key(382, "F7");
-    s.Click(387, kFirstTreeCell);
-    s.Key(395, "3");
-    s.Hold(400, kForest, 10);
-    s.Shot(420, "mapedit_journey_forest_expected.png");
-    s.Click(422, kTreeClose);
-    s.Key(430, "F8");
-    s.Click(437, kIronCell);
-    s.Key(445, "2");
-    s.Hold(450, kOre, 6);
-    s.Shot(465, "mapedit_journey_resources_expected.png");
-    s.Click(467, kResourceClose);
+    UseToolWindow(s, 382, {"F7", kFirstTreeCell, "3", kForest, 10, "mapedit_journey_forest_expected.png", kTreeClose});
+    UseToolWindow(s, 430, {"F8", kIronCell, "2", kOre, 6, "mapedit_journey_resources_expected.png", kResourceClose});
     // The player window starts at three players, the first one chosen.
     s.Key(475, "F11");
     tick = 482;
