@@ -19,7 +19,8 @@ TEST_F(JOURNEY, AFreeGameAgainstThreeComputersPlaysAndSaves)
     script.Shot(kFreeGameStarted + 100, "free_start_expected.png");
     script.Key(kPlayedTick - 20, "H");  // the view back on the headquarters
     script.Shot(kPlayedTick, "free_played_expected.png");
-    SaveIntoTheFirstSlot(script, kPlayedTick + 20);
+    script.Key(kPlayedTick + 20, "F2");
+    script.Click(kPlayedTick + 60, 320, 102);  // the save window's first slot
     LeaveTheGame(script, kPlayedTick + 200);
     const COMMAND_RESULT run = Run(kGame, GameFolder(), script);
     EXPECT_EQ(run.exit_code, 1) << run.output;
