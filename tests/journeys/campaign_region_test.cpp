@@ -19,8 +19,7 @@ TEST_F(JOURNEY, TheFirstRegionOfTheWorldMapStartsWithAlliedComputers)
     script.Shot(110, "campaign_region_expected.png");
     script.Click(120, 320, 450);  // start the region
     script.Shot(500, "campaign_game_expected.png");
-    script.Key(520, "F2");
-    script.Click(560, 320, 102);  // the save window's first slot
+    SaveIntoTheFirstSlot(script, 520);
     script.Shot(600, "campaign_saved_expected.png");
     LeaveTheGame(script, 700);
     const COMMAND_RESULT run = Run(kGame, GameFolder(), script);

@@ -1,6 +1,6 @@
 // Steps the journeys share: from the title page to a free game on "OMAP01"
-// with one human and three computer players, and out of any game through
-// the quit window and the closing texts.
+// with one human and three computer players, a save into the first slot,
+// and out of any game through the quit window and the closing texts.
 #pragma once
 
 #include "tests/journeys/journey_test_support.h"
@@ -67,6 +67,13 @@ inline void RunAtTopSpeed(SCRIPT& script, int tick)
     const char* const unlock[] = {"G", "R", "O", "U", "T", "E"};
     for (int k = 0; k < 6; ++k) script.Key(tick + 6 * k, unlock[k]);
     script.AltKey(tick + 40, "6");
+}
+
+/// F2 opens the save window; its first slot takes the game.
+inline void SaveIntoTheFirstSlot(SCRIPT& script, int tick)
+{
+    script.Key(tick, "F2");
+    script.Click(tick + 40, 320, 102);
 }
 
 /// The quit window, "Yes" with Enter, the main page's "Leave" with Esc and

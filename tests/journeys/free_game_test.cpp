@@ -23,8 +23,7 @@ TEST_F(JOURNEY, AFreeGameAgainstThreeComputersPlaysAndSaves)
     StartFreeGameOnOmap01(script, "free_");
     script.Key(kFreeGameStarted + 20, "H");
     script.Shot(kFreeGameStarted + 40, "free_start_expected.png");
-    script.Key(kFreeGameStarted + 45, "F2");
-    script.Click(kFreeGameStarted + 85, 320, 102);  // the save window's first slot
+    SaveIntoTheFirstSlot(script, kFreeGameStarted + 45);
     RoadAndWoodcutter(script, kFreeGameStarted + 120, kOmap01Woodcutter, "free_");
     RunAtTopSpeed(script, kFreeGameStarted + 300);
     // A hundred steps every 7.5 ticks: 20,000 steps take 1,500 ticks, and

@@ -24,6 +24,7 @@ namespace fs = std::filesystem;
 
 inline const fs::path kGame = FLAGSTONE_BINARY_DIR "/session/play/game";
 inline const fs::path kSetup = FLAGSTONE_BINARY_DIR "/setup/setup";
+inline const fs::path kMapedit = FLAGSTONE_BINARY_DIR "/mapedit/mapedit";
 
 /// A stage's shot: the kept picture's file name (beside the tests and in
 /// the build tree's shots folder) and the picture's size.

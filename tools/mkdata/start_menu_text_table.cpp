@@ -14,7 +14,7 @@ constexpr uint16_t kMenuButton = 200;  ///< the main page's and the pages' butto
 constexpr uint16_t kSettingCell = 170;  ///< a free-game setting, label or button
 constexpr uint16_t kMemoryLine = 600;  ///< the memory lines below the free game
 constexpr uint16_t kMouseLine = 500;  ///< the mouse lines of the options page
-constexpr uint16_t kChooserButton = 83;  ///< the world chooser's two buttons
+constexpr uint16_t kChooserButton = 83;  ///< the world chooser's buttons
 constexpr uint16_t kChooserLine = 190;  ///< the world chooser's info lines
 constexpr uint16_t kTooltipLine = 143;  ///< the narrowest tooltip line of the game desktop
 
@@ -81,6 +81,9 @@ const TEXT_ROW START_MENU_TEXT_ROWS[] = {
     {359, "Choose a world", "Welt w\x84hlen", kTitle, kFont0, 173, ""},
     {382, "Choose", "W\x84hlen", kLabel, kFont0, kChooserButton, ""},
     {383, "Cancel", "Abbrechen", kLabel, kFont0, kChooserButton, ""},
+    {360, "Your worlds", "Eigene Welten", kLabel, kFont0, kChooserButton, ""},
+    {361, "Maps", "Karten", kLabel, kFont0, kChooserButton, ""},
+    {362, "More maps", "Mehr Karten", kLabel, kFont0, kChooserButton, ""},
     {578, "Note", "Notiz", kLabel, kFont0, 70, ""},
     {579, "Width", "Breite", kLabel, kFont0, 80, ""},
     {580, "Height", "H\x94he", kLabel, kFont0, 80, ""},

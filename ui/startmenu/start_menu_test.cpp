@@ -176,6 +176,31 @@ TEST_F(StartMenuTest, AMissingIntroductionPageIsSkipped)
     std::filesystem::rename(aside, page);
 }
 
+// The chooser's three buttons above its own two, centred on the screen:
+// the editor's worlds, the maps, the other maps.
+TEST_F(StartMenuTest, TheChoosersSourceButtonsListTheEditorsWorldsAndBothMapFolders)
+{
+    START_MENU& opened = Open(page_main);
+    opened.Command(nullptr, 11603, 0, 0);
+    opened.Command(nullptr, 11610, 0, 0);
+    WORLD_CHOOSER* chooser = dynamic_cast<WORLD_CHOOSER*>(opened.ModalWindow());
+    ASSERT_NE(chooser, nullptr);
+    struct SOURCE_CASE {
+        int button_y;
+        int source;
+        const char* first_path;
+    };
+    const SOURCE_CASE cases[] = {
+        {148, 0, "worlds\\SAMPLE.twd"}, {212, 2, "data\\maps4\\DUEL.wld"}, {180, 1, "data\\maps3\\OMAP00.wld"}};
+    for (const SOURCE_CASE& c : cases) {
+        Click(368, c.button_y);
+        opened.Update();
+        EXPECT_EQ(chooser->Source(), c.source) << c.button_y;
+        ASSERT_NE(chooser->List(), nullptr);
+        EXPECT_EQ(chooser->SelectedPath(), c.first_path);
+    }
+}
+
 TEST_F(StartMenuTest, AChosenWorldIsReadAndAFreeGameStartsOnIt)
 {
     START_MENU& opened = Open(page_main);

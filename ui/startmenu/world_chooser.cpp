@@ -27,6 +27,8 @@ constexpr int32_t kInfoText = 578;
 constexpr int32_t kWidthText = 579;
 constexpr int32_t kHeightText = 580;
 constexpr int32_t kCheckFailedText = 591;
+/// The buttons that list the editor's worlds and the two folders of maps.
+constexpr int32_t kFirstSourceText = 360;
 constexpr int32_t kVisibleLines = 12;
 constexpr uint16_t kNormalStyle = 0;
 constexpr uint16_t kCancelStyle = 1;
@@ -110,6 +112,10 @@ WORLD_CHOOSER::WORLD_CHOOSER(const RECT& screen)
     const RECT rect = MenuRect(screen.x + (screen.w - kWidth) / 2, screen.y + (screen.h - kHeight) / 2, kWidth, kHeight);
     DIALOG_WINDOW::Init(rect, kTitleText, 0, nullptr);
     SetSource(1);
+    for (int source = 0; source < WORLD_SOURCE_COUNT; ++source) {
+        AddChild(new TEXT_BUTTON(MenuRect(114, int16_t(25 + 32 * source), 83, 30), kFirstSourceText + source,
+                                 kNormalStyle, uint16_t(chooser_first_source + source), -1));
+    }
     AddChild(new TEXT_BUTTON(MenuRect(114, 133, 83, 30), kOkText, kNormalStyle, chooser_ok, -1));
     AddChild(new TEXT_BUTTON(MenuRect(114, 165, 83, 30), kCancelText, kCancelStyle, chooser_cancel, -1));
     for (int n = 0; n < 3; ++n) {
