@@ -19,6 +19,7 @@
 #include "engine/gfx/palette.h"
 #include "engine/gfx/picture_file.h"
 #include "engine/gfx/screen.h"
+#include "mapedit/desktop/editor_builds.h"
 #include "mapedit/desktop/editor_desktop.h"
 #include "mapedit/desktop/editor_desktop_hooks.h"
 #include "mapedit/desktop/editor_desktop_window.h"
@@ -28,6 +29,7 @@
 #include "mapedit/editor_window_registration.h"
 #include "mapedit/tools/refresh_countdown.h"
 #include "mapedit/tools/tool_brush.h"
+#include "mapedit/tools/tool_pace.h"
 #include "mapedit/world/editor_random.h"
 #include "mapedit/world/world_holder.h"
 #include "platform/console.h"
@@ -106,6 +108,7 @@ public:
 void RunFrameLoop(EDITOR_DESKTOP& desktop, WORLDHOLDER& world)
 {
     bool close = false;
+    TOOL_PACE tool_pace;
     while (!close) {
         MapViewsUpdate();
         close = desktop.Poll() || close;
@@ -114,7 +117,7 @@ void RunFrameLoop(EDITOR_DESKTOP& desktop, WORLDHOLDER& world)
         world.AdvanceAnimationPhases(1);
         OBJECT_PAINT.animation = world.Phase8();
         if (EDITOR_REFRESH_COUNTDOWN != 0 && --EDITOR_REFRESH_COUNTDOWN == 0) RecentreMainView();
-        ToolDriver(EDITOR_RANDOM);
+        if (tool_pace.Due(TickCount())) ToolDriver(EDITOR_RANDOM);
     }
 }
 
@@ -136,6 +139,7 @@ int RunEditor(int argc, char** argv)
         const uint16_t resolution = ReadEditorResolution();
         CLIP placeholder(kPlaceholderSide, kPlaceholderSide);
         placeholder.Clear(0);
+        UseEditorBuilds();
         EDITOR_STARTUP_DATA startup_data(kEnglish);
         CURRENT_CLIMATE = 0;
         EDITOR_DESKTOP desktop{int16_t(resolution)};

@@ -6,6 +6,7 @@
 // stage against the pictures beside this test (checked by eye).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/gfx/shot_test_support.h"
 #include "session/map_game_test_fixture.h"
 #include "session/world_container.h"
+#include "engine/gfx/map_layers.h"
 #include "world/map/map_pos.h"
 #include "test_support/mkdata_run_test_support.h"
 
@@ -207,6 +209,7 @@ TEST_F(MapEditorWorldEndToEnd, AWorldMadeInTheEditorIsSavedAndRunsInTheGame)
     EXPECT_EQ(run.output.find("GUI WINDOW ERROR"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("runtime error"), std::string::npos) << run.output;
     EXPECT_FALSE(std::filesystem::exists(shots.path() / "after_quit.png")) << "the quit window did not end the editor";
+    EXPECT_EQ(run.exit_code, 1) << "the editor ends with 1 after the quit window too";
 
     std::vector<std::vector<uint8_t>> drawn;
     ASSERT_NO_FATAL_FAILURE(CompareShots(shots.path(), kWorldShots, drawn));
@@ -218,6 +221,14 @@ TEST_F(MapEditorWorldEndToEnd, AWorldMadeInTheEditorIsSavedAndRunsInTheGame)
     WORLD_CONTAINER container;
     EXPECT_EQ(MAP_SIZE.width, 64);
     EXPECT_EQ(MAP_SIZE.height, 64);
+    // The press lasted four ticks and the tool works once a tick: the top
+    // stands a few steps above the plain, far below the height limit.
+    int top = 0;
+    for (int16_t y = 0; y < 64; ++y)
+        for (int16_t x = 0; x < 64; ++x) top = std::max(top, GetNodeHeight(x, y) & 0x7F);
+    const int plain = GetNodeHeight(0, 0) & 0x7F;
+    EXPECT_GE(top - plain, 3) << "top " << top << " plain " << plain;
+    EXPECT_LE(top - plain, 6) << "top " << top << " plain " << plain;
     container.RunSteps(100);
 }
 

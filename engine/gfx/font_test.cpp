@@ -108,6 +108,32 @@ TEST_F(FontTest, LineBreaksTabsAndMissingGlyphs)
     }
 }
 
+TEST_F(FontTest, UnderTheEditorsRuleOnlyCarriageReturnsBreakLines)
+{
+    struct Case {
+        const char* text;
+        int x, y;  // where the B lands
+    };
+    const std::vector<Case> cases = {
+        {"A\nB", 4, 0},        // LF is skipped: no glyph, no break, no advance
+        {"A\r\nB", 1, 7},
+        {"A\r\rB", 1, 14},    // each CR breaks once
+        {"A\n\rB", 1, 7},
+        {"\tB", 3, 0},
+    };
+    TEXT_LINE_BREAKS = LINE_BREAKS::cr_only;
+    for (const Case& c : cases) {
+        clip_->Clear(0);
+        TEXT_WRITER writer(clip_, font_);
+        writer.SetSpacing(1);
+        writer.SetLeftMargin(1);
+        writer.SetLineGap(2);
+        writer.WriteAt(0, 0, 7, c.text);
+        EXPECT_TRUE(GlyphAt(c.x, c.y, 4, 7)) << c.text;
+    }
+    TEXT_LINE_BREAKS = LINE_BREAKS::cr_or_lf;
+}
+
 TEST_F(FontTest, FixedWidthCentresEachGlyph)
 {
     TEXT_WRITER writer(clip_, font_);

@@ -14,6 +14,7 @@ constexpr uint8_t kLastMeasuredCode = 191;
 
 bool IsLineEnd(uint8_t ch)
 {
+    if (TEXT_LINE_BREAKS == LINE_BREAKS::cr_only) return ch == kCarriageReturn;
     return ch == kLineFeed || ch == kCarriageReturn;
 }
 
@@ -40,6 +41,8 @@ const char* ReadNumber(const char* p, int16_t& value)
 
 }  // namespace
 
+LINE_BREAKS TEXT_LINE_BREAKS = LINE_BREAKS::cr_or_lf;
+
 void TEXT_WRITER::Write(const char* text)
 {
     const auto* p = reinterpret_cast<const uint8_t*>(text);
@@ -48,7 +51,7 @@ void TEXT_WRITER::Write(const char* text)
         if (ch == kTab) {
             PutChar(' ');
         } else if (IsLineEnd(ch)) {
-            if (IsLineEnd(*p))
+            if (TEXT_LINE_BREAKS == LINE_BREAKS::cr_or_lf && IsLineEnd(*p))
                 ++p;
             y_ = static_cast<int16_t>(y_ + (font_ != nullptr ? font_->GetHeight() : 0) + line_gap_);
             x_ = left_margin_;

@@ -7,6 +7,13 @@
 #include "engine/gfx/clip.h"
 #include "engine/gfx/font.h"
 
+/// Which bytes start a new line. The game's texts break on CR or LF, a
+/// following CR or LF belonging to the same break; the editor's break on CR
+/// alone, each CR once, and skip LF like any other control byte.
+enum class LINE_BREAKS : uint8_t { cr_or_lf, cr_only };
+/// The rule every writer follows from now on.
+extern LINE_BREAKS TEXT_LINE_BREAKS;
+
 class TEXT_WRITER {
 public:
     /// A writer with every field 0 (no target, no font).
@@ -19,9 +26,9 @@ public:
     void SetFont(FONT* font) { font_ = font; }
     void SetClip(CLIP* clip) { clip_ = clip; }
 
-    /// Draws the string from the cursor: tab draws a space, CR or LF (a
-    /// following CR or LF belongs to it) start a new line at the left margin,
-    /// other codes below 32 are ignored.
+    /// Draws the string from the cursor: tab draws a space, a line break
+    /// (TEXT_LINE_BREAKS) starts a new line at the left margin, other codes
+    /// below 32 are ignored.
     void Write(const char* text);
     /// Sets the cursor and the font's colour, then writes.
     void WriteAt(int16_t x, int16_t y, uint8_t colour, const char* text);

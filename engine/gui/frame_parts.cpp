@@ -10,6 +10,7 @@
 #include "engine/gfx/font.h"
 #include "engine/gfx/resource_archive.h"
 #include "engine/gfx/text_writer.h"
+#include "engine/gui/framed_window.h"
 #include "engine/gui/gui_pictures.h"
 #include "engine/gui/gui_texts.h"
 
@@ -170,7 +171,8 @@ int ZOOM_ICON::HandleEvent(GUI_ELEMENT* sender, uint16_t type, OBJECT* data, int
             dragging_ = 0;
             break;
         case gui_event_resized:
-            MoveTo(static_cast<int16_t>(window.w - rect_.w - 1), static_cast<int16_t>(window.h - rect_.h - 1));
+            MoveTo(static_cast<int16_t>(window.w - rect_.w - FRAME_CORNER_LAYOUT.bottom_right_gap),
+                   static_cast<int16_t>(window.h - rect_.h - 1));
             break;
         default:
             break;

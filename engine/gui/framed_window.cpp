@@ -42,6 +42,8 @@ void TileStrip(CLIP& area, const CLIP* picture, int x, int y, int w, int h)
 
 }  // namespace
 
+FRAME_CORNERS FRAME_CORNER_LAYOUT;
+
 void FRAMED_WINDOW::FetchFramePictures()
 {
     for (int i = 0; i < picture_count; ++i) {
@@ -61,15 +63,19 @@ void FRAMED_WINDOW::Init(const RECT& rect, const char* title, uint16_t flags)
     CLIP* icon = GetEngineClip("iconicup");
     const int16_t icon_w = WidthOf(icon), icon_h = HeightOf(icon);
     ReleaseEngineClip(icon);
+    const bool blank_top = FRAME_CORNER_LAYOUT.blank_top_corners;
     const bool close = (flags & frame_close_icon) != 0;
-    AddChild(new FRAME_ICON(1, 1, close ? "closic" : "dmmyic", close ? gui_command_close : 0));
+    if (close || blank_top) AddChild(new FRAME_ICON(1, 1, close ? "closic" : "dmmyic", close ? gui_command_close : 0));
     const bool iconify = (flags & frame_iconify_icon) != 0;
-    top_right_ = new FRAME_ICON(static_cast<int16_t>(rect.w - icon_w - 1), 1, iconify ? "iconic" : "dmmyic",
-                                iconify ? gui_command_iconify : 0);
-    AddChild(top_right_);
+    top_right_ = nullptr;
+    if (iconify || blank_top) {
+        top_right_ = new FRAME_ICON(static_cast<int16_t>(rect.w - icon_w - 1), 1, iconify ? "iconic" : "dmmyic",
+                                    iconify ? gui_command_iconify : 0);
+        AddChild(top_right_);
+    }
     bottom_left_ = new FRAME_ICON(1, static_cast<int16_t>(rect.h - icon_h - 1), "dmmyic", 0);
     AddChild(bottom_left_);
-    const int16_t corner_x = static_cast<int16_t>(rect.w - icon_w - 1);
+    const int16_t corner_x = static_cast<int16_t>(rect.w - icon_w - FRAME_CORNER_LAYOUT.bottom_right_gap);
     const int16_t corner_y = static_cast<int16_t>(rect.h - icon_h - 1);
     if ((flags & frame_zoom_icon) != 0) {
         bottom_right_ = nullptr;
@@ -133,8 +139,8 @@ void FRAMED_WINDOW::Draw(CLIP& surface, const RECT& clip)
 
 int FRAMED_WINDOW::HandleEvent(GUI_ELEMENT* sender, uint16_t type, OBJECT* data, intptr_t arg)
 {
-    GUI_WINDOW::HandleEvent(sender, type, data, arg);
-    if (type != gui_event_resized) return 0;
+    const int taken = GUI_WINDOW::HandleEvent(sender, type, data, arg);
+    if (type != gui_event_resized) return taken;
     if (rect_.w < min_width) rect_.w = min_width;
     if (rect_.h < min_height) rect_.h = min_height;
     if (title_bar_ != nullptr) {
@@ -146,7 +152,7 @@ int FRAMED_WINDOW::HandleEvent(GUI_ELEMENT* sender, uint16_t type, OBJECT* data,
     if (top_right_ != nullptr) top_right_->MoveTo(static_cast<int16_t>(rect_.w - top_right_->Rect().w - 1), top_right_->Rect().y);
     if (bottom_left_ != nullptr) bottom_left_->MoveTo(bottom_left_->Rect().x, static_cast<int16_t>(rect_.h - bottom_left_->Rect().h - 1));
     if (bottom_right_ != nullptr) {
-        bottom_right_->MoveTo(static_cast<int16_t>(rect_.w - bottom_right_->Rect().w - 1),
+        bottom_right_->MoveTo(static_cast<int16_t>(rect_.w - bottom_right_->Rect().w - FRAME_CORNER_LAYOUT.bottom_right_gap),
                               static_cast<int16_t>(rect_.h - bottom_right_->Rect().h - 1));
     }
     iconified_ = 0;

@@ -19,6 +19,18 @@ enum FRAME_FLAGS : uint16_t {
     frame_zoom_icon = 0x04,
 };
 
+/// Where a frame sets the corner icons its flags leave out. The game fills
+/// every corner, a blank icon standing in for a missing close or iconify
+/// icon; the editor leaves those two corners bare and keeps its bottom-right
+/// icon one pixel further in from the right edge.
+struct FRAME_CORNERS {
+    bool blank_top_corners = true;
+    /// Pixels between the bottom-right icon and the window's right edge.
+    int16_t bottom_right_gap = 1;
+};
+/// The layout every framed window made from now on follows.
+extern FRAME_CORNERS FRAME_CORNER_LAYOUT;
+
 class FRAMED_WINDOW : public GUI_WINDOW {
 public:
     static constexpr int16_t min_width = 100;

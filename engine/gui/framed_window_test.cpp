@@ -104,6 +104,39 @@ TEST_F(FramedWindowTest, ResizingMovesTheCornerIconsToTheNewCorners)
     EXPECT_EQ(dialog->Rect().h, 32) << "it is the iconify icon";
 }
 
+TEST_F(FramedWindowTest, TheEditorsLayoutLeavesMissingTopIconsOutAndSetsTheRightCornerOnePixelIn)
+{
+    FRAME_CORNER_LAYOUT = FRAME_CORNERS{false, 2};
+    auto* bare = new DIALOG_WINDOW(Rect(20, 40, 200, 120), 7, 0, nullptr);
+    auto* zoomed = new DIALOG_WINDOW(Rect(300, 40, 200, 120), 7, frame_close_icon | frame_zoom_icon, nullptr);
+    FRAME_CORNER_LAYOUT = FRAME_CORNERS{};
+    desktop->AddWindow(bare);
+    desktop->AddWindow(zoomed);
+    const auto icon_at = [](DIALOG_WINDOW* window, int x, int y) {
+        return dynamic_cast<FRAME_ICON*>(window->ChildAt(Rect(x, y, 1, 1)));
+    };
+    // Icons are 10 x 10: a top-left icon would cover (1, 1)-(10, 10).
+    EXPECT_EQ(icon_at(bare, 5, 5), nullptr) << "no close flag, no icon";
+    EXPECT_EQ(icon_at(bare, 200 - 5, 5), nullptr) << "no iconify flag, no icon";
+    ASSERT_NE(icon_at(bare, 1, 120 - 11), nullptr);
+    EXPECT_EQ(icon_at(bare, 1, 120 - 11)->Rect().y, 120 - 11);
+    FRAME_ICON* blank = icon_at(bare, 200 - 12, 120 - 11);
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(blank->Rect().x, 200 - 12);
+    EXPECT_EQ(icon_at(bare, 200 - 2, 120 - 5), nullptr) << "the right column next to the frame stays bare";
+
+    EXPECT_NE(icon_at(zoomed, 5, 5), nullptr) << "the close flag still brings its icon";
+    FRAME_ICON* zoom = icon_at(zoomed, 200 - 12, 120 - 11);
+    ASSERT_NE(dynamic_cast<ZOOM_ICON*>(zoom), nullptr);
+    EXPECT_EQ(zoom->Rect().x, 200 - 12);
+    // A resize brings the icon to the same place at the new corner.
+    FRAME_CORNER_LAYOUT = FRAME_CORNERS{false, 2};
+    zoomed->Resize(150, 100);
+    FRAME_CORNER_LAYOUT = FRAME_CORNERS{};
+    EXPECT_EQ(zoom->Rect().x, 150 - 12);
+    EXPECT_EQ(zoom->Rect().y, 100 - 11);
+}
+
 TEST_F(FramedWindowTest, ADialogIsDrawnThroughItsTintTable)
 {
     REMAP_TABLE tint(int16_t(256));

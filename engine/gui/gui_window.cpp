@@ -173,8 +173,10 @@ int GUI_WINDOW::HandleEvent(GUI_ELEMENT*, uint16_t type, OBJECT* data, intptr_t 
         ForEachChild([&](GUI_ELEMENT* child) { child->HandleEvent(this, static_cast<uint16_t>(arg), data, 0); });
         break;
     case gui_event_key:
-        if (focus_ != nullptr) focus_->HandleEvent(this, type, data, 0);
-        break;
+        // The focus element's answer tells the desktop whether the key was
+        // taken; a desktop that heard "not taken" hands the key on and
+        // would deliver it to the same element a second time.
+        return focus_ != nullptr ? focus_->HandleEvent(this, type, data, 0) : 0;
     default:
         break;
     }

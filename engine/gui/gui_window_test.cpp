@@ -84,6 +84,18 @@ TEST_F(GuiWindowTest, DeletingTheFocusChildLeavesNoFocusAndKeysAreIgnored)
     EXPECT_EQ(log.size(), 2u);
 }
 
+TEST_F(GuiWindowTest, AKeyCountsAsTakenExactlyWhenTheFocusChildTakesIt)
+{
+    KEY_EVENT key(event_key_pressed, 30, 0);
+    EXPECT_EQ(window->HandleEvent(nullptr, gui_event_key, &key, 0), 0) << "no focus child";
+    a->SetFocus(a);
+    a->on_event = [](LOGGING_ELEMENT*, uint16_t type) { return type == gui_event_key ? 1 : 0; };
+    EXPECT_EQ(window->HandleEvent(nullptr, gui_event_key, &key, 0), 1);
+    a->on_event = [](LOGGING_ELEMENT*, uint16_t) { return 0; };
+    EXPECT_EQ(window->HandleEvent(nullptr, gui_event_key, &key, 0), 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:11", "a:11"}));
+}
+
 TEST_F(GuiWindowTest, AChildThatDeletesItselfOnReleaseLeavesNoLinkBehind)
 {
     a->on_event = [&](LOGGING_ELEMENT* self, uint16_t type) {

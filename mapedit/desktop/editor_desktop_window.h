@@ -37,6 +37,8 @@ public:
     void PreparePainter(LANDSCAPE_PAINTER& painter) const override;
     bool CheatMode() const override { return false; }
     bool FastSpeed() const override { return false; }
+    /// The editor has no figures to follow.
+    bool FollowsFigures() const override { return false; }
 
     /// The pressed state of the tool buttons and the markers of hidden
     /// objects, from the tool settings and the main view's painter.

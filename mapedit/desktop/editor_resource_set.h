@@ -20,12 +20,16 @@ public:
     EDITOR_RESOURCE_SET(const EDITOR_RESOURCE_SET&) = delete;
     EDITOR_RESOURCE_SET& operator=(const EDITOR_RESOURCE_SET&) = delete;
 
-    /// "DATA\MAP%2.2d.LST" of the climate and "DATA\EDITBOB.LST", published.
+    /// "DATA\MAP%2.2d.LST" of the climate and "DATA\EDITBOB.LST", published,
+    /// and the climate's mission list.
     void LoadMapLists();
     void ReleaseMapLists();
-    /// After a change of CURRENT_CLIMATE: the climate's textures, shading
-    /// tables and lists.
-    void Reload();
+    /// "DATA\MIS1BOBS.LST" for the steppe climate (1), none for the others.
+    void LoadMissionBobs();
+    /// After a change of CURRENT_CLIMATE and of the palette: the climate's
+    /// textures, shading tables and lists, and the remap tables made anew
+    /// from the new colours.
+    void Reload(const PALETTE& palette);
 
     RESOURCE_SET& Game() const { return *game_; }
     STORABLEARRAY* EditorSprites() const { return editor_sprites_; }

@@ -15,6 +15,7 @@
 #include "world/map/headquarters_rule.h"
 #include "world/map/map_object_type.h"
 #include "world/map/map_test_fixture.h"
+#include "world/map/terrain_type.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ using D = EDITOR_DRAW;
 constexpr auto kEditor = EDITOR_PICTURE::editor_sprite;
 constexpr auto kIcon = EDITOR_PICTURE::gui_icon;
 constexpr auto kObject = EDITOR_PICTURE::map_object;
+constexpr auto kMap = EDITOR_PICTURE::map_sprite;
 
 TEST_F(EditorObjectPainterTest, ObjectsShowAsSpritesOrIconsByTheViewOption)
 {
@@ -151,6 +153,34 @@ TEST_F(EditorObjectPainterTest, TheToolCursorFollowsModeReverseAndErase)
         EDITOR_TOOLS.reverse = c.reverse;
         EDITOR_TOOLS.eraseMode = c.erase;
         EXPECT_EQ(ToolCursorSprite(), c.sprite) << c.mode << " " << c.reverse << " " << c.erase;
+    }
+}
+
+TEST_F(EditorObjectPainterTest, BuildQualityMarkersShowOnEveryNodeWhateverItsOwner)
+{
+    // The game shows a node's marker only to its owner; the editor has no
+    // viewer, so unowned (7) and owned nodes alike show theirs. The high
+    // bits of the quality byte are prohibitions, not the level.
+    const struct {
+        uint8_t quality;
+        uint8_t terrain_b;
+        uint8_t owner;
+        std::vector<EDITOR_DRAW> drawn;
+    } cases[] = {
+        {build_quality::LEVEL_NOTHING | build_quality::NO_PLANTING, 0x08, 7, {}},
+        {build_quality::LEVEL_FLAG | build_quality::NO_ROAD, 0x08, 7, {D{kMap, 50, kU, kV}}},
+        {build_quality::LEVEL_SMALL, 0x08, 2, {D{kMap, 51, kU, kV}}},
+        {build_quality::LEVEL_MEDIUM, 0x08, 7, {D{kMap, 52, kU, kV}}},
+        {build_quality::LEVEL_LARGE | build_quality::LARGE_FOOTPRINT, 0x08, 7, {D{kMap, 53, kU, kV}}},
+        {build_quality::LEVEL_LARGE, 0x48, 0, {D{kMap, 55, kU, kV}}},
+        {build_quality::LEVEL_MINE, 0x48, 7, {D{kMap, 54, kU, kV}}},
+    };
+    for (const auto& c : cases) {
+        SetBuildQuality(7, 9, c.quality);
+        SetTerrainB(7, 9, c.terrain_b);
+        SetNodeOwnership(7, 9, c.owner);
+        EXPECT_EQ(Paint(7, 9, view_flag::quality_markers), c.drawn) << int(c.quality);
+        EXPECT_TRUE(Paint(7, 9, 0).empty()) << "markers hidden " << int(c.quality);
     }
 }
 

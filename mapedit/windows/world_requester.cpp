@@ -89,6 +89,9 @@ void WORLD_REQUESTER::Close()
 
 void WORLD_REQUESTER::Confirm()
 {
+    // A name still being typed carries the line's cursor mark: the typing
+    // ends first, so that the name is the one the user sees.
+    name_field_->HandleEvent(this, kInputFinishRequest, nullptr, 0);
     const char* typed = name_field_->GetText();
     if (typed == nullptr || typed[0] == 0) return;
     const std::string name = typed;

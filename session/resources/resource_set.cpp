@@ -112,10 +112,7 @@ RESOURCE_SET::RESOURCE_SET(const PALETTE& palette)
         region_desc = new REGION_DESC(region_values[0], region_values[1], region_values[2], region_values[3]);
         region = new GFX_REGION(region_number, *region_desc);
         textures = new TEXTURE_STORE(ClampedClimate());
-        for (int i = 0; i < resource_remap_count; ++i) {
-            const REMAP_RECIPE& r = remap_recipes[i];
-            remaps[i] = new REMAP_TABLE(palette, r.flags, r.red, r.green, r.blue);
-        }
+        BuildRemapTables(palette);
         LoadClimateLists();
         LoadBoatSprites();
         LoadNationLists();
@@ -277,6 +274,15 @@ void RESOURCE_SET::ReleaseNationLists()
     for (int p = 0; p < resource_players; ++p) {
         nation_sprites[p] = nullptr;
         nation_icons[p] = nullptr;
+    }
+}
+
+void RESOURCE_SET::BuildRemapTables(const PALETTE& palette)
+{
+    for (int i = 0; i < resource_remap_count; ++i) {
+        DeleteObject(remaps[i]);
+        const REMAP_RECIPE& r = remap_recipes[i];
+        remaps[i] = new REMAP_TABLE(palette, r.flags, r.red, r.green, r.blue);
     }
 }
 

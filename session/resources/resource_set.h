@@ -84,6 +84,9 @@ public:
     /// The boat list, in every game mode: ships and hulls are drawn in all.
     void LoadBoatSprites();
     void ReleaseBoatSprites();
+    /// The six remap tables made anew from a palette, as after a change of
+    /// climate brought other colours.
+    void BuildRemapTables(const PALETTE& palette);
     /// After a load during play: the lists that depend on the map and the
     /// players again, and the textures and shading tables of the climate.
     void ReloadMapLists();

@@ -252,9 +252,16 @@ void MAP_VIEW::ToggleFollow()
         Follow(nearest);
 }
 
+bool MAP_VIEW::FollowsFigures() const
+{
+    const MAP_VIEW_DESKTOP* desktop = Desktop();
+    return desktop == nullptr || desktop->FollowsFigures();
+}
+
 void MAP_VIEW::ScrollStep()
 {
     if (follow_ == follow_mode::figure) {
+        if (!FollowsFigures()) return;
         int32_t sx = 0;
         int32_t sy = 0;
         if (WORLD_PTRS.figures != nullptr && followed_ != NO_FIGURE &&
@@ -344,6 +351,7 @@ intptr_t MAP_VIEW::Command(GUI_ELEMENT* sender, uint16_t command, intptr_t a, in
         CentreOnNode(static_cast<int16_t>(b & 0xFFFF), static_cast<int16_t>((b >> 16) & 0xFFFF));
         return 1;
     case MAP_VIEW_TOGGLE_FOLLOW:
+        if (!FollowsFigures()) return VIEW::Command(sender, command, a, b);
         ToggleFollow();
         return 1;
     default:

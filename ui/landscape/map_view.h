@@ -43,6 +43,9 @@ public:
     /// Status the main view shows with icons.
     virtual bool CheatMode() const = 0;
     virtual bool FastSpeed() const = 0;
+    /// False for a desktop whose views never follow a figure: there the
+    /// follow command does nothing and a view set to follow stays put.
+    virtual bool FollowsFigures() const { return true; }
 };
 
 namespace follow_mode {
@@ -101,6 +104,9 @@ public:
 private:
     void BuildPainter(uint16_t zoom);
     bool NodeUnderPointer(const POINTER_EVENT& pointer, int16_t& x, int16_t& y) const;
+    /// Whether the view's desktop lets views follow figures (a view on no
+    /// desktop does).
+    bool FollowsFigures() const;
     void WrapScroll();
     void DrawStatus();
     void Follow(uint16_t figure);

@@ -104,6 +104,52 @@ TEST_F(MapViewModesTest, AFollowedFigureStaysInTheMiddleUntilItIsGone)
     EXPECT_TRUE(view.Dragging());
 }
 
+/// A window that is its views' desktop and lets them follow no figure.
+class NO_FOLLOW_DESK : public GUI_WINDOW, public MAP_VIEW_DESKTOP {
+public:
+    NO_FOLLOW_DESK() : GUI_WINDOW(RECT{0, 0, 640, 480}, "desk") {}
+    uint8_t DesktopIndex() const override { return 0; }
+    uint8_t ViewPlayer() const override { return 0; }
+    void MakeCurrent() override {}
+    void SetCursorNode(int16_t, int16_t) override {}
+    void MapClick(MAP_VIEW&, int16_t, int16_t) override {}
+    void LastNode(int16_t& x, int16_t& y) const override { x = y = 0; }
+    bool CheatMode() const override { return false; }
+    bool FastSpeed() const override { return false; }
+    bool FollowsFigures() const override { return false; }
+};
+
+TEST_F(MapViewModesTest, OnADesktopWithoutFollowingTheFollowCommandDoesNothingAndAFollowingViewStaysPut)
+{
+    StandingFigure(10, 10);
+    NO_FOLLOW_DESK* desk = new NO_FOLLOW_DESK();
+    MAP_VIEW* free_view = new MAP_VIEW(RECT{0, 0, VIEW_W, VIEW_H}, follow_mode::free, false);
+    MAP_VIEW* fixed_view = new MAP_VIEW(RECT{0, 0, VIEW_W, VIEW_H}, follow_mode::fixed, false);
+    // Made to follow before it reached the desktop, as a view window of the
+    // follow mode would be.
+    MAP_VIEW* following = new MAP_VIEW(RECT{0, 0, VIEW_W, VIEW_H}, follow_mode::figure, false);
+    desk->AddChild(free_view);
+    desk->AddChild(fixed_view);
+    desk->AddChild(following);
+    ASSERT_EQ(following->FollowMode(), follow_mode::figure);
+
+    EXPECT_EQ(free_view->Command(nullptr, MAP_VIEW_TOGGLE_FOLLOW, 0, 0), 0);
+    EXPECT_EQ(free_view->FollowMode(), follow_mode::free);
+    EXPECT_EQ(free_view->FollowedFigure(), NO_FIGURE);
+
+    // Modes 0 and 2 still add their step each frame; the following view
+    // neither steps nor jumps to its figure.
+    for (MAP_VIEW* view : {free_view, fixed_view, following}) view->SetScrollStep(5, 3);
+    const int32_t free_x = free_view->ScrollX(), fixed_y = fixed_view->ScrollY();
+    const int32_t following_x = following->ScrollX(), following_y = following->ScrollY();
+    MapViewsUpdate();
+    EXPECT_EQ(free_view->ScrollX(), free_x + 5);
+    EXPECT_EQ(fixed_view->ScrollY(), fixed_y + 3);
+    EXPECT_EQ(following->ScrollX(), following_x);
+    EXPECT_EQ(following->ScrollY(), following_y);
+    desk->Delete();
+}
+
 TEST_F(MapViewModesTest, TheViewOfAnIconifiedWindowIsNeitherScrolledNorRedrawn)
 {
     VIEW_WINDOW window(RECT{10, 10, 302, 248}, VIEW_WINDOW_TITLE, view_window_mode::fixed, 1);

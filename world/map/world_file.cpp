@@ -6,6 +6,7 @@
 
 #include "engine/core/stream_io.h"
 #include "engine/gfx/map_layers.h"
+#include "platform/dos/dos_services.h"
 #include "world/map/map_file_error.h"
 #include "world/map/map_object_type.h"
 #include "world/map/map_type.h"
@@ -273,10 +274,17 @@ void WriteWorldFile(const char* path, WORLD_FILE& content)
     // failed write never leaves a half-written world behind.
     const std::string temporary = std::string(path) + ".new";
     engine::FILE file(temporary.c_str());
-    file.Rewrite();
-    WriteWorldStream(file, content);
-    file.Close();
-    engine::ReplaceFile(temporary.c_str(), path);
+    try {
+        file.Rewrite();
+        WriteWorldStream(file, content);
+        file.Close();
+        engine::ReplaceFile(temporary.c_str(), path);
+    } catch (...) {
+        // Nothing of a failed save stays beside the old world.
+        file.Close();
+        DosDeleteFile(temporary.c_str());
+        throw;
+    }
 }
 
 std::vector<MAP_ANIMAL> CollectMapAnimals(const LANDSCAPE& landscape)

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -311,6 +313,22 @@ TEST_F(WorldFileTest, ContentThatWouldNotReadBackIsNotWritten)
         EXPECT_THROW(WriteWorldFile(name.c_str(), broken), MAP_FILE_ERROR) << "fault " << i;
         EXPECT_EQ(ReadFileBytes(name), before) << "fault " << i;
     }
+}
+
+TEST_F(WorldFileTest, AWriteThatFailsLeavesNoTemporaryFileBehind)
+{
+    // A folder in the world's place lets the whole file be written and
+    // refuses only the final rename over it.
+    WORLD_FILE world;
+    MakeWorld(world);
+    const std::string name = TestFileName();
+    std::filesystem::create_directory(name);
+    std::ofstream(std::filesystem::path(name) / "kept") << "kept";
+    EXPECT_THROW(WriteWorldFile(name.c_str(), world), FILE_ERROR);
+    EXPECT_FALSE(std::filesystem::exists(name + ".new"));
+    EXPECT_TRUE(std::filesystem::is_directory(name));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(name) / "kept"));
+    std::filesystem::remove_all(name);
 }
 
 TEST_F(WorldFileTest, HeadquartersPositionsNeverMakeAFileDamaged)
