@@ -209,4 +209,33 @@ TEST_F(FileTest, LongNamesWork)
     EXPECT_EQ(again.Size(), 2);
 }
 
+// Writing through a temporary file: the target changes only when the whole
+// write worked, and no temporary file is left behind either way.
+TEST_F(FileTest, WritingThroughATemporaryFileReplacesTheTargetOnlyWhenEverythingWorked)
+{
+    WriteHostFile("KEPT.DAT", "old");
+    engine::WriteThroughTemporary("KEPT.DAT", [](FILE& file) { file.Write("new!", 4); });
+    EXPECT_EQ(ReadHostFile("KEPT.DAT"), "new!");
+    EXPECT_FALSE(std::filesystem::exists(directory_ / "KEPT.DAT.new"));
+
+    // A write that fails half-way: the old file stays whole.
+    const int16_t code = ErrorCodeOf([] {
+        engine::WriteThroughTemporary("KEPT.DAT", [](FILE& file) {
+            file.Write("half", 4);
+            throw FILE_ERROR(dos_disk_full, "KEPT.DAT.new");
+        });
+    });
+    EXPECT_EQ(code, dos_disk_full);
+    EXPECT_EQ(ReadHostFile("KEPT.DAT"), "new!");
+    EXPECT_FALSE(std::filesystem::exists(directory_ / "KEPT.DAT.new"));
+
+    // A target that cannot be replaced (a folder of that name): the written
+    // temporary file goes too.
+    std::filesystem::create_directories(directory_ / "BUSY");
+    EXPECT_NE(ErrorCodeOf([] { engine::WriteThroughTemporary("BUSY", [](FILE& file) { file.Write("x", 1); }); }),
+              -1);
+    EXPECT_TRUE(std::filesystem::is_directory(directory_ / "BUSY"));
+    EXPECT_FALSE(std::filesystem::exists(directory_ / "BUSY.new"));
+}
+
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
+
+#include <sys/resource.h>
 
 #include "engine/core/drive_fixture_test.h"
 #include "engine/gfx/clip.h"
-#include "mapedit/windows/pcx_test_support.h"
+#include "mapedit/windows/pcx_reader.h"
 
 namespace {
 
@@ -119,6 +122,35 @@ TEST_F(MapPictureExport, AFailedWriteIsReportedNotThrown)
     PlatformWriteProtectDrive('T', false);
     EXPECT_FALSE(written) << "protected drive";
     EXPECT_FALSE(error.empty());
+}
+
+// A disk that fills half-way through an export: the picture exported before
+// under that name stays whole and no partial file is left in the folder.
+TEST_F(MapPictureExport, ADiskFullHalfWayKeepsTheOlderPictureAndLeavesNoPartialFile)
+{
+    std::filesystem::create_directories(directory_ / "worlds");
+    PATTERN_SOURCE small(2, 2);
+    std::string error;
+    ASSERT_TRUE(ExportMapPicture("worlds\\map.pcx", 4, small, Palette(), &error)) << error;
+    const std::string older = ReadHostFile("worlds/map.pcx");
+
+    rlimit old_limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+    rlimit small_limit = old_limit;
+    small_limit.rlim_cur = 4096;
+    auto* old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small_limit), 0);
+    PATTERN_SOURCE large(32, 32);
+    const bool written = ExportMapPicture("worlds\\map.pcx", 1, large, Palette(), &error);
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    std::signal(SIGXFSZ, old_handler);
+
+    EXPECT_FALSE(written);
+    EXPECT_NE(error.find("Disk full"), std::string::npos) << error;
+    EXPECT_EQ(ReadHostFile("worlds/map.pcx"), older);
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory_ / "worlds")) ++files;
+    EXPECT_EQ(files, 1);
 }
 
 }  // namespace
