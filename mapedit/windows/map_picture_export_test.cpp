@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <string>
 
-#include <sys/resource.h>
-
+#include "engine/core/disk_full_test_support.h"
 #include "engine/core/drive_fixture_test.h"
 #include "engine/gfx/clip.h"
 #include "mapedit/windows/pcx_reader.h"
@@ -134,16 +132,13 @@ TEST_F(MapPictureExport, ADiskFullHalfWayKeepsTheOlderPictureAndLeavesNoPartialF
     ASSERT_TRUE(ExportMapPicture("worlds\\map.pcx", 4, small, Palette(), &error)) << error;
     const std::string older = ReadHostFile("worlds/map.pcx");
 
-    rlimit old_limit{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-    rlimit small_limit = old_limit;
-    small_limit.rlim_cur = 4096;
-    auto* old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small_limit), 0);
     PATTERN_SOURCE large(32, 32);
-    const bool written = ExportMapPicture("worlds\\map.pcx", 1, large, Palette(), &error);
-    setrlimit(RLIMIT_FSIZE, &old_limit);
-    std::signal(SIGXFSZ, old_handler);
+    bool written = true;
+    {
+        const DISK_FULL_AFTER full(4096);
+        ASSERT_TRUE(full.Set());
+        written = ExportMapPicture("worlds\\map.pcx", 1, large, Palette(), &error);
+    }
 
     EXPECT_FALSE(written);
     EXPECT_NE(error.find("Disk full"), std::string::npos) << error;
