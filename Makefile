@@ -91,6 +91,7 @@ sheets: release data
 	$(RELEASE)/tools/mkdata/world_sheets $(SHEETS)/worlds
 	$(RELEASE)/tools/view_sheets/view_sheets $(DATA) $(SHEETS)/views
 	scripts/installer-shots.sh $(RELEASE) $(DATA) $(SHEETS)
+	scripts/editor-shots.sh $(RELEASE) $(DATA) $(SHEETS)
 
 bench: release
 	@for b in $(RELEASE)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done; true

@@ -8,6 +8,7 @@
 #include "mapedit/desktop/editor_desktop.h"
 #include "mapedit/desktop/editor_desktop_window.h"
 #include "mapedit/desktop/editor_window_kinds.h"
+#include "mapedit/windows/editor_band_source.h"
 #include "mapedit/windows/editor_text_viewer.h"
 #include "mapedit/windows/editor_window_makers.h"
 #include "mapedit/windows/picture_export_window.h"
@@ -35,25 +36,6 @@ const LANDSCAPE_PAINTER* MainPainter()
     return window->MainView()->Painter();
 }
 
-/// Draws world bands with a painter of the main view's kind, landscape only.
-class MAIN_VIEW_BAND_SOURCE : public MAP_BAND_SOURCE {
-public:
-    explicit MAIN_VIEW_BAND_SOURCE(const LANDSCAPE_PAINTER& view) : view_(view) {}
-
-    uint16_t PictureWidth() const override { return uint16_t(MapPixelWidth(*view_.geometry)); }
-    uint16_t PictureHeight() const override { return uint16_t(MapPixelHeight(*view_.geometry)); }
-    void DrawBand(int top, CLIP& band) override
-    {
-        LANDSCAPE_PAINTER painter(&band, view_.geometry, view_.extra, view_.viewer);
-        painter.fog = false;
-        painter.borders = false;
-        painter.PaintLandscape(0, top, band);
-    }
-
-private:
-    const LANDSCAPE_PAINTER& view_;
-};
-
 class EDITOR_EXPORT_HOST : public PICTURE_EXPORT_HOST {
 public:
     explicit EDITOR_EXPORT_HOST(EDITOR_DESKTOP& desktop) : desktop_(desktop) {}
@@ -71,7 +53,7 @@ public:
     {
         const LANDSCAPE_PAINTER* view = MainPainter();
         if (view == nullptr) return nullptr;
-        return std::make_unique<MAIN_VIEW_BAND_SOURCE>(*view);
+        return std::make_unique<EDITOR_BAND_SOURCE>(*view);
     }
     const uint8_t* PaletteRgb() override
     {
@@ -122,6 +104,7 @@ constexpr KIND_MAKER kMakers[] = {
     {editor_kind::animals, MakeAnimalWindow},
     {editor_kind::picture_export, MakePictureExportWindow},
     {editor_kind::world_check, MakeWorldCheckWindow},
+    {editor_kind::minimap, MakeMinimapWindow},
 };
 
 }  // namespace

@@ -243,4 +243,21 @@ void ReplaceFile(const char* temporary, const char* target)
     }
 }
 
+void WriteThroughTemporary(const char* target, const std::function<void(FILE&)>& write)
+{
+    const std::string temporary = std::string(target) + ".new";
+    try {
+        FILE file(temporary.c_str());
+        file.Rewrite();
+        write(file);
+        file.Close();
+        ReplaceFile(temporary.c_str(), target);
+    } catch (...) {
+        // The file object closed its handle on the way out (a failing close
+        // printed its line); the first failure is the one reported.
+        DosDeleteFile(temporary.c_str());
+        throw;
+    }
+}
+
 }  // namespace engine

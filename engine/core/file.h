@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/file_error.h"
@@ -93,5 +94,12 @@ private:
 /// (replacing it at once), so a failed write never leaves a half-written
 /// target behind. Throws the file error on failure.
 void ReplaceFile(const char* temporary, const char* target);
+
+/// Writes `target` through a temporary file beside it (the target's name
+/// plus ".new"): `write` fills the open temporary file, which is then closed
+/// and put in place of the target. When anything fails the temporary file
+/// is removed and the error thrown on, so the old target stays as it was
+/// and no half-written file is left behind.
+void WriteThroughTemporary(const char* target, const std::function<void(FILE&)>& write);
 
 }  // namespace engine

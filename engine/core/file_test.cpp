@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/disk_full_test_support.h"
 #include "engine/core/drive_fixture_test.h"
 #include "engine/core/search_dirs.h"
 #include "platform/console.h"
@@ -156,19 +157,14 @@ TEST_F(FileTest, AShortWriteThrowsDiskFull)
 {
     FILE file("FULL.DAT");
     file.Rewrite();
-    // A file size limit makes the host store only part of the write, as a
-    // full disk does.
-    rlimit old_limit{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-    rlimit small_limit = old_limit;
-    small_limit.rlim_cur = 100;
-    auto* old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small_limit), 0);
     const std::string bytes(300, 'w');
     std::string text;
-    const int16_t code = ErrorCodeOf([&] { file.Write(bytes.data(), bytes.size()); }, &text);
-    setrlimit(RLIMIT_FSIZE, &old_limit);
-    std::signal(SIGXFSZ, old_handler);
+    int16_t code = 0;
+    {
+        const DISK_FULL_AFTER full(100);
+        ASSERT_TRUE(full.Set());
+        code = ErrorCodeOf([&] { file.Write(bytes.data(), bytes.size()); }, &text);
+    }
     EXPECT_EQ(code, dos_disk_full);
     EXPECT_EQ(text, "FILE: FULL.DAT - ERROR 39 - Disk full!");
     file.Close();
@@ -207,6 +203,35 @@ TEST_F(FileTest, LongNamesWork)
     again.Reset(engine::file_read);
     EXPECT_EQ(again.GetName(), name);
     EXPECT_EQ(again.Size(), 2);
+}
+
+// Writing through a temporary file: the target changes only when the whole
+// write worked, and no temporary file is left behind either way.
+TEST_F(FileTest, WritingThroughATemporaryFileReplacesTheTargetOnlyWhenEverythingWorked)
+{
+    WriteHostFile("KEPT.DAT", "old");
+    engine::WriteThroughTemporary("KEPT.DAT", [](FILE& file) { file.Write("new!", 4); });
+    EXPECT_EQ(ReadHostFile("KEPT.DAT"), "new!");
+    EXPECT_FALSE(std::filesystem::exists(directory_ / "KEPT.DAT.new"));
+
+    // A write that fails half-way: the old file stays whole.
+    const int16_t code = ErrorCodeOf([] {
+        engine::WriteThroughTemporary("KEPT.DAT", [](FILE& file) {
+            file.Write("half", 4);
+            throw FILE_ERROR(dos_disk_full, "KEPT.DAT.new");
+        });
+    });
+    EXPECT_EQ(code, dos_disk_full);
+    EXPECT_EQ(ReadHostFile("KEPT.DAT"), "new!");
+    EXPECT_FALSE(std::filesystem::exists(directory_ / "KEPT.DAT.new"));
+
+    // A target that cannot be replaced (a folder of that name): the written
+    // temporary file goes too.
+    std::filesystem::create_directories(directory_ / "BUSY");
+    EXPECT_NE(ErrorCodeOf([] { engine::WriteThroughTemporary("BUSY", [](FILE& file) { file.Write("x", 1); }); }),
+              -1);
+    EXPECT_TRUE(std::filesystem::is_directory(directory_ / "BUSY"));
+    EXPECT_FALSE(std::filesystem::exists(directory_ / "BUSY.new"));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/gui/bevel_box.h"
 #include "engine/gui/desktop.h"
 #include "engine/gui/gui_hooks.h"
+#include "engine/gui/gui_look.h"
 #include "engine/gui/gui_pictures.h"
 #include "engine/gui/gui_style.h"
 #include "engine/gui/gui_texts.h"
@@ -139,10 +140,11 @@ void BUTTON::DrawDisabled(CLIP& surface, const RECT& clip)
 
 void BUTTON::DrawFlatPressed(CLIP& surface, const RECT& clip)
 {
-    if ((style_ != kStyleFlatHover && style_ != kStyleFlat) || state_ != gui_state_pressed) return;
+    const bool flat_pressed = (style_ == kStyleFlatHover || style_ == kStyleFlat) && state_ == gui_state_pressed;
+    int passes = flat_pressed ? GUI_LOOK_IN_USE.pressed_flat_passes : 0;
+    if (selected_ != 0 && GUI_LOOK_IN_USE.selected_passes > passes) passes = GUI_LOOK_IN_USE.selected_passes;
     const REMAP_TABLE* darker = GUI_UI.resource_remap(3);
-    RemapSurfaceRect(surface, clip, darker);
-    RemapSurfaceRect(surface, clip, darker);
+    for (int pass = 0; pass < passes; ++pass) RemapSurfaceRect(surface, clip, darker);
 }
 
 void BUTTON::Draw(CLIP& surface, const RECT& clip)

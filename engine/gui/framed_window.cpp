@@ -11,6 +11,7 @@
 #include "engine/gfx/remap_table.h"
 #include "engine/gui/frame_parts.h"
 #include "engine/gui/gui_hooks.h"
+#include "engine/gui/gui_look.h"
 #include "engine/gui/gui_pictures.h"
 
 namespace {
@@ -218,7 +219,8 @@ int DIALOG_WINDOW::HandleEvent(GUI_ELEMENT* sender, uint16_t type, OBJECT* data,
     if (type == gui_event_key && data != nullptr) {
         const KEY_EVENT& key = Key(data);
         const bool alt = (key.ShiftState() & (shift_left_alt | shift_alt_gr)) != 0;
-        if (key.ScanCode() == scan_escape || (key.ScanCode() == scan_w && alt)) {
+        const bool alt_w = key.ScanCode() == scan_w && alt && GUI_LOOK_IN_USE.alt_w_closes_dialogs;
+        if (key.ScanCode() == scan_escape || alt_w) {
             if (parent_ != nullptr) parent_->Command(this, gui_command_remove_window, 0, 0);
             return 1;
         }

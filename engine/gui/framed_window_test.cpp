@@ -8,6 +8,7 @@
 #include "engine/gui/desktop.h"
 #include "engine/gui/frame_parts.h"
 #include "engine/gui/gui_data_test_support.h"
+#include "engine/gui/gui_look.h"
 
 namespace {
 
@@ -222,6 +223,17 @@ TEST_F(FramedWindowTest, EscPressedClosesTheDialogButItsReleaseDoesNot)
     }
     DIALOG_WINDOW* second = new DIALOG_WINDOW(Rect(10, 10, 200, 100), 8, 0, nullptr);
     desktop->AddWindow(second);
+    KEY_EVENT esc(event_key_pressed, 1, 0);
+    desktop->Dispatch(&esc);
+    EXPECT_EQ(desktop->Windows().Count(), 0u);
+}
+
+TEST_F(FramedWindowTest, InALookWithoutAltWOnlyEscClosesTheDialog)
+{
+    const GUI_LOOK_SCOPE look(GUI_LOOK{false, false, 4, 4});
+    KEY_EVENT alt_w(event_key_pressed, 17, 0x10);
+    desktop->Dispatch(&alt_w);
+    EXPECT_EQ(desktop->Windows().Count(), 1u);
     KEY_EVENT esc(event_key_pressed, 1, 0);
     desktop->Dispatch(&esc);
     EXPECT_EQ(desktop->Windows().Count(), 0u);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/gui/gui_hooks.h"
+#include "engine/gui/gui_look.h"
 #include "engine/gui/gui_pictures.h"
 
 namespace {
@@ -24,6 +25,12 @@ int Digit(char c)
 BOB* NamedSprite(const char* name, bool label, bool* release)
 {
     *release = false;
+    if (!GUI_LOOK_IN_USE.sprite_picture_names) {
+        // Any name of an icon: "io" and the three characters of its number.
+        if (std::strncmp(name, "io", 2) != 0 || strnlen(name, 5) < 5) return nullptr;
+        *release = true;
+        return GetIconPicture(name);
+    }
     const bool two_digits = IsDigit(name[2]) && IsDigit(name[3]);
     const bool three_digits = two_digits && IsDigit(name[4]);
     if (std::strncmp(name, "io", 2) == 0 && three_digits) {

@@ -5,6 +5,7 @@
 
 #include "engine/gfx/remap_table.h"
 #include "engine/gui/button.h"
+#include "engine/gui/gui_look.h"
 #include "engine/gui/gui_style.h"
 #include "engine/gui/gui_test_support.h"
 #include "engine/gui/panel.h"
@@ -100,6 +101,45 @@ TEST_F(RemapLooksTest, APanelsDarkeningStepsRunInTheOrderOfTheirFlags)
         panel.Draw(surface, Rect(0, 0, 20, 10));
         EXPECT_EQ(surface.Pixels()[5 * surface.Pitch() + 10], c.colour) << c.flags;
     }
+}
+
+// A look may darken a picture button's whole area, picture included, while
+// it is selected, and press a flat one darker; the game's leaves a selected
+// button's picture alone and presses flat buttons twice.
+TEST_F(RemapLooksTest, ALookSetsHowOftenPressedAndSelectedPictureButtonsAreDarkened)
+{
+    GUI_UI.resource_remap = [](int number) { return number == 3 ? adding_one : doubling; };
+    struct CASE {
+        GUI_LOOK look;
+        uint16_t style;
+        bool selected;
+        bool pressed;
+        int darker_by;
+    };
+    const CASE cases[] = {
+        {GAME_GUI_LOOK, kStyleFlat, false, true, 2},
+        {GAME_GUI_LOOK, kStyleSolid, true, false, 0},
+        {GAME_GUI_LOOK, kStyleSolid, false, true, 0},
+        {GUI_LOOK{false, false, 4, 4}, kStyleFlat, false, true, 4},
+        {GUI_LOOK{false, false, 4, 4}, kStyleSolid, true, false, 4},
+        {GUI_LOOK{false, false, 4, 4}, kStyleFlatHover, true, true, 4},
+        {GUI_LOOK{false, false, 4, 4}, kStyleFlat, false, false, 0},
+    };
+    const GUI_LOOK undarkened{true, true, 0, 0};
+    for (const CASE& c : cases) {
+        PICTURE_BUTTON button(Rect(0, 0, 40, 20), "", c.style, 1, -1);
+        button.SetSelected(c.selected, false);
+        if (c.pressed) button.SetState(gui_state_pressed);
+        int bare = 0;
+        {
+            const GUI_LOOK_SCOPE look(undarkened);
+            bare = FaceColour(button);
+        }
+        const GUI_LOOK_SCOPE look(c.look);
+        EXPECT_EQ(FaceColour(button), (bare + c.darker_by) & 0xFF)
+            << "style " << c.style << " selected " << c.selected << " pressed " << c.pressed;
+    }
+    EXPECT_EQ(GUI_LOOK_IN_USE.pressed_flat_passes, GAME_GUI_LOOK.pressed_flat_passes) << "the scope put it back";
 }
 
 }  // namespace

@@ -220,6 +220,7 @@ bool EDITOR_DESKTOP_WINDOW::Update()
 {
     MakeCurrent();
     current_editor_desktop = this;
+    StepMinimap();
     TickWindows();
     return DESKTOP::Update();
 }

@@ -8,10 +8,15 @@
 #include <memory>
 
 #include "engine/devices/event_bits.h"
+#include "engine/gfx/remap_table.h"
+#include "engine/gfx/resource_archive.h"
 #include "engine/gui/button.h"
 #include "engine/gui/framed_window.h"
+#include "engine/gui/gui_hooks.h"
+#include "engine/gui/gui_pictures.h"
 #include "engine/gui/panel.h"
 #include "mapedit/desktop/editor_desktop_hooks.h"
+#include "mapedit/desktop/editor_gui_look.h"
 #include "mapedit/desktop/editor_window_kinds.h"
 #include "mapedit/tools/tool_hooks.h"
 #include "mapedit/tools/tool_settings.h"
@@ -104,6 +109,40 @@ TEST_F(EditorDesktopWindowTest, TheTreeButtonTwiceLeavesOneWindowAndTheTreeTool)
     EXPECT_EQ(EDITOR_TOOLS.toolMode, TOOL_MODE_TREES);
     EXPECT_TRUE(window_->Button(2)->IsSelected());
     EXPECT_FALSE(window_->Button(0)->IsSelected());
+}
+
+// In the editor's look the tool button of the current tool is darkened
+// over its picture four times through remap table 3; its neighbours are
+// drawn as they are.
+TEST_F(EditorDesktopWindowTest, TheCurrentToolsButtonIsDrawnDarkenedFourTimes)
+{
+    static REMAP_TABLE* adding_one = nullptr;
+    adding_one = new REMAP_TABLE(int16_t(256));
+    for (int i = 0; i < 256; ++i) adding_one->Entries()[i] = uint8_t(i + 1);
+    GUI_UI.resource_remap = [](int number) { return number == 3 ? adding_one : nullptr; };
+    // The buttons' pictures are the editor's icons.
+    DeleteAndClear(GUI_PICTURE_ARCHIVE);
+    GUI_PICTURE_ARCHIVE = new RESOURCE_ARCHIVE("data\\io\\editio", false);
+    EDITOR_TOOLS.toolMode = 3;
+    window_->RefreshToolButtons();
+    // Each button drawn on its own; the colour of a point of its picture.
+    auto colour_of = [](PICTURE_BUTTON& button, const GUI_LOOK& look) {
+        const GUI_LOOK_SCOPE in_use(look);
+        const RECT& r = button.Rect();
+        CLIP surface(int16_t(r.x + r.w), int16_t(r.y + r.h));
+        surface.Clear(0);
+        button.Draw(surface, r);
+        return int(surface.Pixels()[(r.y + r.h / 2) * surface.Pitch() + r.x + r.w / 2]);
+    };
+    const GUI_LOOK undarkened{false, false, 0, 0};
+    for (int i : {1, 2, 3}) {
+        PICTURE_BUTTON& button = *window_->Button(i);
+        const int bare = colour_of(button, undarkened);
+        const int darker_by = i == 2 ? 4 : 0;
+        EXPECT_EQ(colour_of(button, EDITOR_GUI_LOOK), (bare + darker_by) & 0xFF) << "button " << i;
+    }
+    GUI_UI.resource_remap = [](int) -> REMAP_TABLE* { return nullptr; };
+    DeleteAndClear(adding_one);
 }
 
 TEST_F(EditorDesktopWindowTest, KeypadKeysStepTheBrushWithinItsRange)

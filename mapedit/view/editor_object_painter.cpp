@@ -202,12 +202,28 @@ void PaintEditorNode(EDITOR_SPRITE_SINK& sink, uint16_t view_flags, int16_t x, i
     if (GetNodeMark(x, y) != 0) sink.Draw({EDITOR_PICTURE::editor_sprite, ToolCursorSprite(), u, v});
 }
 
+namespace {
+
+void PaintVisibleNodes(LANDSCAPE_PAINTER& painter)
+{
+    const VISIBLE_NODES block = VisibleNodes(painter);
+    PaintNodeRows(painter, PaintNodeIntoClip, block.columns, block.rows, block.first_column, block.first_row,
+                  *painter.TargetClip(), block.x0, block.y0);
+}
+
+}  // namespace
+
 void EditorPaintObjects(LANDSCAPE_PAINTER& painter)
 {
-    CLIP* target = painter.TargetClip();
-    if (target == nullptr || painter.geometry == nullptr) return;
+    if (painter.TargetClip() == nullptr || painter.geometry == nullptr) return;
     MarkBrush();
-    const VISIBLE_NODES block = VisibleNodes(painter);
-    PaintNodeRows(painter, PaintNodeIntoClip, block.columns, block.rows, block.first_column, block.first_row, *target,
-                  block.x0, block.y0);
+    PaintVisibleNodes(painter);
+}
+
+void EditorPaintMapObjects(LANDSCAPE_PAINTER& painter)
+{
+    if (painter.TargetClip() == nullptr || painter.geometry == nullptr || MAP_LAYERS.width == 0) return;
+    // The next pass of a view marks the brush again.
+    std::memset(MapLayerBase(MapLayer::Marks), 0, size_t(MAP_LAYERS.width) * MAP_LAYERS.height);
+    PaintVisibleNodes(painter);
 }

@@ -64,3 +64,6 @@ void ReleaseEditorIcons();
 /// The painter's object pass in the editor: the brush marked, then every
 /// visible node painted into the painter's target.
 void EditorPaintObjects(LANDSCAPE_PAINTER& painter);
+/// The object pass of a picture of the world: what stands on the land as
+/// the views show it, without the brush of the tool.
+void EditorPaintMapObjects(LANDSCAPE_PAINTER& painter);

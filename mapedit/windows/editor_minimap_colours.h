@@ -1,5 +1,6 @@
 // The editor's minimap colours: grown trees in their species' colour,
-// everything else in the terrain's colour; no territory, roads or fog.
+// everything else in the terrain's colour; no territory, roads or fog;
+// and the size of the window around the picture.
 #pragma once
 
 #include <cstdint>
@@ -13,15 +14,7 @@ constexpr int kMinimapTreeSpecies = 9;
 /// table).
 uint8_t EditorMinimapTreeColour(int species, int climate);
 
-/// The colour of a terrain record's minimap byte: 0 takes the texel of its
-/// texture, 255 the flat colour 61, any other value is the colour.
-uint8_t EditorMinimapTerrainColour(uint8_t minimap_byte, uint8_t texel);
-
 /// The editor's minimap window: the map's size plus the frame (16 x 35),
 /// with no minimum size.
 constexpr int16_t kEditorMinimapFrameWidth = 16;
 constexpr int16_t kEditorMinimapFrameHeight = 35;
-
-/// The node under picture pixel (px, py) of a picture of the given size.
-void EditorMinimapNodeAt(int px, int py, int picture_width, int picture_height, int map_width, int map_height,
-                         int16_t* x, int16_t* y);

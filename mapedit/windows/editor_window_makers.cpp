@@ -1,9 +1,11 @@
 #include "mapedit/windows/editor_window_makers.h"
 
+#include "engine/gfx/map_layers.h"
 #include "platform/console.h"
 
 #include "mapedit/world/world_check.h"
 #include "mapedit/world/world_holder.h"
+#include "mapedit/windows/editor_minimap.h"
 #include "mapedit/windows/editor_quit_window.h"
 #include "mapedit/windows/editor_text_viewer.h"
 #include "mapedit/windows/map_info_window.h"
@@ -108,4 +110,10 @@ GUI_WINDOW* MakeNewMapWindow(GAME_DESKTOP& desktop, int32_t, int32_t, int32_t)
     WORLDHOLDER* holder = CurrentWorldHolder();
     if (holder == nullptr) return nullptr;
     return new NEW_MAP_WINDOW(desktop.Rect().w, desktop.Rect().h, *holder);
+}
+
+GUI_WINDOW* MakeMinimapWindow(GAME_DESKTOP& desktop, int32_t, int32_t, int32_t)
+{
+    if (MAP_LAYERS.width == 0 || MAP_LAYERS.height == 0) return nullptr;
+    return new EDITOR_MINIMAP_WINDOW(desktop);
 }

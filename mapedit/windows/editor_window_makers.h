@@ -12,6 +12,7 @@ enum EDITOR_WINDOW_KIND : uint16_t {
     kind_map_info = 3,
     kind_open_world = 4,
     kind_save_world = 5,
+    kind_minimap = 6,
     kind_quit = 31,
     kind_terrain = 35,
     kind_trees = 45,
@@ -38,5 +39,6 @@ GUI_WINDOW* MakeResourceWindow(GAME_DESKTOP& desktop, int32_t, int32_t, int32_t)
 GUI_WINDOW* MakeAnimalWindow(GAME_DESKTOP& desktop, int32_t, int32_t, int32_t);
 GUI_WINDOW* MakePlayerWindow(GAME_DESKTOP& desktop, int32_t, int32_t, int32_t);
 GUI_WINDOW* MakeNewMapWindow(GAME_DESKTOP& desktop, int32_t, int32_t, int32_t);
+GUI_WINDOW* MakeMinimapWindow(GAME_DESKTOP& desktop, int32_t, int32_t, int32_t);
 /// The world check report, filled with the check of the current world.
 GUI_WINDOW* MakeWorldCheckWindow(GAME_DESKTOP& desktop, int32_t, int32_t, int32_t);

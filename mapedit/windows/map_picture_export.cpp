@@ -60,10 +60,9 @@ bool ExportMapPicture(const char* path, int scale, MAP_BAND_SOURCE& source, cons
                       std::string* error)
 {
     try {
-        engine::FILE file(path);
-        file.Rewrite();
-        WritePicture(file, scale, source, palette_rgb);
-        file.Close();
+        // A failed export leaves an older picture of that name as it was.
+        engine::WriteThroughTemporary(
+            path, [&](engine::FILE& file) { WritePicture(file, scale, source, palette_rgb); });
         return true;
     } catch (const FILE_ERROR& failure) {
         if (error != nullptr) *error = failure.what();

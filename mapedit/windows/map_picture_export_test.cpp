@@ -4,9 +4,10 @@
 
 #include <string>
 
+#include "engine/core/disk_full_test_support.h"
 #include "engine/core/drive_fixture_test.h"
 #include "engine/gfx/clip.h"
-#include "mapedit/windows/pcx_test_support.h"
+#include "mapedit/windows/pcx_reader.h"
 
 namespace {
 
@@ -119,6 +120,32 @@ TEST_F(MapPictureExport, AFailedWriteIsReportedNotThrown)
     PlatformWriteProtectDrive('T', false);
     EXPECT_FALSE(written) << "protected drive";
     EXPECT_FALSE(error.empty());
+}
+
+// A disk that fills half-way through an export: the picture exported before
+// under that name stays whole and no partial file is left in the folder.
+TEST_F(MapPictureExport, ADiskFullHalfWayKeepsTheOlderPictureAndLeavesNoPartialFile)
+{
+    std::filesystem::create_directories(directory_ / "worlds");
+    PATTERN_SOURCE small(2, 2);
+    std::string error;
+    ASSERT_TRUE(ExportMapPicture("worlds\\map.pcx", 4, small, Palette(), &error)) << error;
+    const std::string older = ReadHostFile("worlds/map.pcx");
+
+    PATTERN_SOURCE large(32, 32);
+    bool written = true;
+    {
+        const DISK_FULL_AFTER full(4096);
+        ASSERT_TRUE(full.Set());
+        written = ExportMapPicture("worlds\\map.pcx", 1, large, Palette(), &error);
+    }
+
+    EXPECT_FALSE(written);
+    EXPECT_NE(error.find("Disk full"), std::string::npos) << error;
+    EXPECT_EQ(ReadHostFile("worlds/map.pcx"), older);
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory_ / "worlds")) ++files;
+    EXPECT_EQ(files, 1);
 }
 
 }  // namespace

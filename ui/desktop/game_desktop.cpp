@@ -433,7 +433,7 @@ void GAME_DESKTOP::RemoveRefreshElement(PANEL* element)
 bool GAME_DESKTOP::Update()
 {
     MakeCurrent();
-    if (minimap_window_ != nullptr && minimap_window_->Minimap() != nullptr) minimap_window_->Minimap()->RenderStep();
+    StepMinimap();
     const uint32_t played = GAME_TIME - LAST_SAVE_TIME;
     if (played >= first_reminder_steps && SAVE_REMINDER_1 == 0) {
         PostPlayerMessage(message_kind_30_minutes, player_, 0xFFFF, 0, 0);

@@ -217,6 +217,8 @@ protected:
     virtual WINDOW_MAKER MakerOfKind(uint16_t kind, bool& known) const;
     /// The refresh elements and tick windows of a frame, unless iconified.
     void TickWindows();
+    /// The open minimap's background rendering step of a frame.
+    void StepMinimap();
     /// A view flag, resp. the zoom, of the main view's painter toggled.
     void ToggleViewFlag(uint16_t flag);
     void ToggleZoom();

@@ -186,6 +186,11 @@ void GAME_DESKTOP::RefreshMinimap()
     if (minimap_window_ != nullptr && minimap_window_->Minimap() != nullptr) minimap_window_->Minimap()->RefreshAll();
 }
 
+void GAME_DESKTOP::StepMinimap()
+{
+    if (minimap_window_ != nullptr && minimap_window_->Minimap() != nullptr) minimap_window_->Minimap()->RenderStep();
+}
+
 void GAME_DESKTOP::OpenLoadWindow()
 {
     CloseWindow(window_kind::save);

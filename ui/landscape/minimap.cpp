@@ -26,7 +26,9 @@ constexpr uint16_t BUILDING_FIRST = 0x4000;
 constexpr uint16_t BUILDING_END = 0x8000;
 constexpr uint16_t NO_TREE = 0xFFFF;
 
-uint8_t TerrainColour(int16_t x, int16_t y)
+}  // namespace
+
+uint8_t MinimapTerrainColour(int16_t x, int16_t y)
 {
     const TERRAIN_TEXTURE_RECORD& t = TerrainTextureOf(GetTerrainA(x, y));
     uint8_t colour = t.minimap;
@@ -41,8 +43,6 @@ uint8_t TerrainColour(int16_t x, int16_t y)
         colour = store->ShadingTables()[GetNodeShading(x, y) * 256 + colour];
     return colour;
 }
-
-}  // namespace
 
 void MinimapPictureSize(int16_t& width, int16_t& height)
 {
@@ -70,7 +70,7 @@ uint8_t MinimapColour(int16_t x, int16_t y, uint16_t flags, uint8_t player, bool
         const uint16_t tree = GetGrownTreeKind(x, y);
         const uint8_t tree_colour =
             tree < data_layout::tree_species_count ? data_layout::TREE_SPECIES[tree].minimap_colour : 0;
-        colour = tree != NO_TREE && tree_colour != 0 ? tree_colour : TerrainColour(x, y);
+        colour = tree != NO_TREE && tree_colour != 0 ? tree_colour : MinimapTerrainColour(x, y);
     }
     if ((flags & minimap_flag::roads) != 0 && GetNodeRoadMarks(x, y) != 0)
         colour = minimap_colour::road;
@@ -80,14 +80,30 @@ uint8_t MinimapColour(int16_t x, int16_t y, uint16_t flags, uint8_t player, bool
     return colour;
 }
 
-MINIMAP::MINIMAP(const RECT& rect)
+namespace {
+
+RECT PictureInPlay()
 {
-    VIEW::Init(rect, nullptr);
-    MakePicture();
+    RECT picture{0, 0, 0, 0};
+    MinimapPictureSize(picture.w, picture.h);
+    return picture;
+}
+
+}  // namespace
+
+MINIMAP::MINIMAP(const RECT& rect) : MINIMAP(rect, PictureInPlay().w, PictureInPlay().h)
+{
     if (const MAP_VIEW* main = MainViewOnDesktop(*this))
         if ((main->Painter()->view_flags & view_flag::show_everything) != 0)
             flags_ &= static_cast<uint16_t>(~minimap_flag::fog);
     RefreshAll();
+}
+
+MINIMAP::MINIMAP(const RECT& rect, int16_t picture_width, int16_t picture_height)
+{
+    VIEW::Init(rect, nullptr);
+    picture_ = new CLIP(picture_width, picture_height);
+    picture_->Clear(minimap_colour::unseen);
 }
 
 MINIMAP::~MINIMAP()
@@ -95,14 +111,18 @@ MINIMAP::~MINIMAP()
     delete picture_;
 }
 
-void MINIMAP::MakePicture()
+uint8_t MINIMAP::NodeColour(int16_t x, int16_t y, uint8_t player, bool odd_pixel) const
 {
-    delete picture_;
-    int16_t w = 0;
-    int16_t h = 0;
-    MinimapPictureSize(w, h);
-    picture_ = new CLIP(w, h);
-    picture_->Clear(minimap_colour::unseen);
+    return MinimapColour(x, y, flags_, player, odd_pixel);
+}
+
+bool MINIMAP::SizeInWindow(const RECT& window, int16_t& w, int16_t& h) const
+{
+    // The window is the picture's size plus the same frame it was made
+    // with, in both directions.
+    w = static_cast<int16_t>(window.w - MINIMAP_FRAME_WIDTH);
+    h = static_cast<int16_t>(window.h - MINIMAP_FRAME_HEIGHT);
+    return true;
 }
 
 void MINIMAP::PictureToNode(int px, int py, int16_t& x, int16_t& y) const
@@ -127,7 +147,7 @@ void MINIMAP::Render(int first, int count)
             int16_t x = 0;
             int16_t y = 0;
             PictureToNode(i, r, x, y);
-            row[i] = MinimapColour(x, y, flags_, player, ((i + r) & 1) != 0);
+            row[i] = NodeColour(x, y, player, ((i + r) & 1) != 0);
         }
     }
 }
@@ -141,8 +161,8 @@ void MINIMAP::RefreshAll()
 
 void MINIMAP::RenderStep()
 {
-    Render(next_row_, MINIMAP_ROWS_PER_STEP);
-    next_row_ += MINIMAP_ROWS_PER_STEP;
+    Render(next_row_, RowsPerStep());
+    next_row_ += RowsPerStep();
     if (next_row_ >= picture_->Height())
         next_row_ = 0;
     InvalidateAll();
@@ -195,7 +215,7 @@ int MINIMAP::HandleEvent(GUI_ELEMENT* sender, uint16_t type, OBJECT* data, intpt
     switch (type) {
     case gui_event_moved: {
         const POINTER_EVENT& pointer = Pointer(data);
-        if (dragging_ != 0 && GAME_CONTROL.game_mode != game_mode_mission)
+        if (dragging_ != 0 && Drags() && GAME_CONTROL.game_mode != game_mode_mission)
             SetOrigin(static_cast<int16_t>(origin_x_ + pointer.Dx()), static_cast<int16_t>(origin_y_ + pointer.Dy()),
                       true);
         return 0;
@@ -217,17 +237,18 @@ int MINIMAP::HandleEvent(GUI_ELEMENT* sender, uint16_t type, OBJECT* data, intpt
         return 0;
     }
     case gui_event_right_pressed:
-        dragging_ = 1;
+        dragging_ = Drags() ? 1 : 0;
         return 0;
     case gui_event_right_released:
         dragging_ = 0;
         return 0;
     case gui_event_resized:
         if (parent_ != nullptr) {
-            // The window is the picture's size plus the same frame it was
-            // made with, in both directions.
-            VIEW::Resize(static_cast<int16_t>(parent_->Rect().w - MINIMAP_FRAME_WIDTH),
-                         static_cast<int16_t>(parent_->Rect().h - MINIMAP_FRAME_HEIGHT));
+            int16_t w = 0;
+            int16_t h = 0;
+            if (!SizeInWindow(parent_->Rect(), w, h))
+                return 0;
+            VIEW::Resize(w, h);
             Render(0, picture_->Height());
             next_row_ = 0;
         }

@@ -47,6 +47,10 @@ void MinimapPictureSize(int16_t& width, int16_t& height);
  *  whose seen land shows (0 or 1; other players see everything). */
 uint8_t MinimapColour(int16_t x, int16_t y, uint16_t flags, uint8_t player, bool odd_pixel);
 
+/** The terrain colour of node (x, y): its right triangle's texture colour,
+ *  shaded like the landscape unless the texture is drawn unshaded. */
+uint8_t MinimapTerrainColour(int16_t x, int16_t y);
+
 class MINIMAP : public VIEW {
 public:
     /// A minimap element of the rectangle whose picture is rendered whole.
@@ -63,7 +67,7 @@ public:
     void Render(int first, int count);
     /// Every row again.
     void RefreshAll();
-    /// The periodic background step: four rows.
+    /// The periodic background step: RowsPerStep rows.
     void RenderStep();
     /// The node shown at a point of the picture.
     void PictureToNode(int px, int py, int16_t& x, int16_t& y) const;
@@ -74,9 +78,21 @@ public:
     int16_t OriginY() const { return origin_y_; }
     int NextRow() const { return next_row_; }
 
-private:
-    void MakePicture();
+protected:
+    /// An element whose picture has the given size, cleared but not yet
+    /// rendered: a build with its own colours renders it once it is whole.
+    MINIMAP(const RECT& rect, int16_t picture_width, int16_t picture_height);
 
+    /// The colour of the pixel showing node (x, y) for `player`.
+    virtual uint8_t NodeColour(int16_t x, int16_t y, uint8_t player, bool odd_pixel) const;
+    virtual int RowsPerStep() const { return MINIMAP_ROWS_PER_STEP; }
+    /// Whether the right button drags the picture.
+    virtual bool Drags() const { return true; }
+    /// The element's size in its window resized to `window`; false keeps
+    /// the present size.
+    virtual bool SizeInWindow(const RECT& window, int16_t& w, int16_t& h) const;
+
+private:
     CLIP* picture_ = nullptr;
     uint16_t flags_ = minimap_flag::standard;
     int16_t origin_x_ = 0;
@@ -105,6 +121,12 @@ public:
     intptr_t Command(GUI_ELEMENT* sender, uint16_t command, intptr_t a, intptr_t b) override;
     void Draw(CLIP& surface, const RECT& clip) override;
     MINIMAP* Minimap() const { return minimap_; }
+
+protected:
+    /// A window without option buttons, for a build whose minimap has no
+    /// options; the build initialises the dialog and adds its minimap.
+    MINIMAP_WINDOW() = default;
+    void SetMinimap(MINIMAP* minimap);
 
 private:
     void PlaceButtons();

@@ -31,8 +31,7 @@ MINIMAP_WINDOW::MINIMAP_WINDOW(int16_t x, int16_t y)
     MinimapPictureSize(w, h);
     const RECT rect{x, y, static_cast<int16_t>(w + MINIMAP_FRAME_WIDTH), static_cast<int16_t>(h + MINIMAP_FRAME_HEIGHT)};
     DIALOG_WINDOW::Init(rect, TITLE_TEXT, DIALOG_STYLE, nullptr);
-    minimap_ = new MINIMAP(RECT{MINIMAP_X, MINIMAP_Y, w, h});
-    AddChild(minimap_);
+    SetMinimap(new MINIMAP(RECT{MINIMAP_X, MINIMAP_Y, w, h}));
     for (int i = 0; i < 3; ++i) {
         options_[i] = new PICTURE_BUTTON(RECT{0, 0, BUTTON_SIDE, BUTTON_SIDE}, OPTION_PICTURES[i], TOGGLE_STYLE,
                                          static_cast<uint16_t>(minimap_command::toggle_territory + i), NO_TOOLTIP);
@@ -46,10 +45,18 @@ MINIMAP_WINDOW::MINIMAP_WINDOW(int16_t x, int16_t y)
     PlaceButtons();
 }
 
+void MINIMAP_WINDOW::SetMinimap(MINIMAP* minimap)
+{
+    minimap_ = minimap;
+    AddChild(minimap_);
+}
+
 void MINIMAP_WINDOW::PlaceButtons()
 {
     const auto row = static_cast<int16_t>(rect_.h - BUTTON_FROM_BOTTOM);
-    for (int i = 0; i < 3; ++i) options_[i]->MoveTo(static_cast<int16_t>(MINIMAP_X + BUTTON_SIDE * i), row);
+    for (int i = 0; i < 3; ++i)
+        if (options_[i] != nullptr)
+            options_[i]->MoveTo(static_cast<int16_t>(MINIMAP_X + BUTTON_SIDE * i), row);
     if (size_button_ != nullptr)
         size_button_->MoveTo(static_cast<int16_t>(rect_.w - SIZE_BUTTON_FROM_RIGHT), row);
 }

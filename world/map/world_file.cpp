@@ -270,21 +270,8 @@ void WriteWorldStream(engine::FILE& stream, WORLD_FILE& content)
 void WriteWorldFile(const char* path, WORLD_FILE& content)
 {
     CheckWritable(path, content);
-    // Written under a temporary name and renamed over the old file, so a
-    // failed write never leaves a half-written world behind.
-    const std::string temporary = std::string(path) + ".new";
-    engine::FILE file(temporary.c_str());
-    try {
-        file.Rewrite();
-        WriteWorldStream(file, content);
-        file.Close();
-        engine::ReplaceFile(temporary.c_str(), path);
-    } catch (...) {
-        // Nothing of a failed save stays beside the old world.
-        file.Close();
-        DosDeleteFile(temporary.c_str());
-        throw;
-    }
+    // A failed write never leaves a half-written world behind.
+    engine::WriteThroughTemporary(path, [&content](engine::FILE& file) { WriteWorldStream(file, content); });
 }
 
 std::vector<MAP_ANIMAL> CollectMapAnimals(const LANDSCAPE& landscape)

@@ -1,5 +1,6 @@
 // A small PCX reader of its own, so that the tests check the written
-// pictures against a decoder that shares no code with the writer.
+// pictures against a decoder that shares no code with the writer, and the
+// picture sheets show an exported picture as a PNG.
 #pragma once
 
 #include <cstdint>

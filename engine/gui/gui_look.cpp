@@ -1,0 +1,3 @@
+#include "engine/gui/gui_look.h"
+
+GUI_LOOK GUI_LOOK_IN_USE = GAME_GUI_LOOK;
