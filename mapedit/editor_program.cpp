@@ -23,7 +23,6 @@
 #include "mapedit/desktop/editor_desktop.h"
 #include "mapedit/desktop/editor_desktop_hooks.h"
 #include "mapedit/desktop/editor_desktop_window.h"
-#include "mapedit/desktop/editor_gui_look.h"
 #include "mapedit/desktop/editor_resource_set.h"
 #include "mapedit/desktop/editor_startup_data.h"
 #include "mapedit/editor_resolution.h"
@@ -137,7 +136,6 @@ int RunEditor(int argc, char** argv)
         }
         ReportMouseDriver();
         EDITOR_SERVICES services;
-        const GUI_LOOK_SCOPE look(EDITOR_GUI_LOOK);
         const uint16_t resolution = ReadEditorResolution();
         CLIP placeholder(kPlaceholderSide, kPlaceholderSide);
         placeholder.Clear(0);

@@ -6,7 +6,6 @@
 
 #include "engine/core/stream_io.h"
 #include "engine/gfx/map_layers.h"
-#include "platform/dos/dos_services.h"
 #include "world/map/map_file_error.h"
 #include "world/map/map_object_type.h"
 #include "world/map/map_type.h"
