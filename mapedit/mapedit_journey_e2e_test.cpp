@@ -15,7 +15,7 @@
 #include <string>
 
 #include "mapedit/editor_script_test_support.h"
-#include "mapedit/windows/pcx_test_support.h"
+#include "mapedit/windows/pcx_reader.h"
 #include "session/map_game_test_fixture.h"
 #include "session/play/game_loop.h"
 #include "session/world_container.h"
