@@ -27,6 +27,12 @@ PACKED_BOB* BlockGlyph(int w)
     return new PACKED_BOB(MakeClip(image), kInk, 1, 0, true, 0, 0);
 }
 
+/// A text ending in "B" and where its B lands, at spacing 1, margin 1, gap 2.
+struct B_PLACE {
+    const char* text;
+    int x, y;
+};
+
 class FontTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -59,6 +65,19 @@ protected:
         return true;
     }
 
+    void ExpectBAt(const std::vector<B_PLACE>& cases)
+    {
+        for (const B_PLACE& c : cases) {
+            clip_->Clear(0);
+            TEXT_WRITER writer(clip_, font_);
+            writer.SetSpacing(1);
+            writer.SetLeftMargin(1);
+            writer.SetLineGap(2);
+            writer.WriteAt(0, 0, 7, c.text);
+            EXPECT_TRUE(GlyphAt(c.x, c.y, 4, 7)) << c.text;
+        }
+    }
+
     FONT* font_ = nullptr;
     CLIP* clip_ = nullptr;
 };
@@ -85,11 +104,7 @@ TEST_F(FontTest, LineIsDrawnAndMeasured)
 
 TEST_F(FontTest, LineBreaksTabsAndMissingGlyphs)
 {
-    struct Case {
-        const char* text;
-        int x, y;  // where the B lands
-    };
-    const std::vector<Case> cases = {
+    const std::vector<B_PLACE> cases = {
         {"A\r\nB", 1, 7},       // CR LF is one break
         {"A\n\rB", 1, 7},
         {"A\r\rB", 1, 7},
@@ -97,24 +112,12 @@ TEST_F(FontTest, LineBreaksTabsAndMissingGlyphs)
         {"\tB", 3, 0},          // a tab advances like a space
         {"Z\x01\x1f" "B", 1, 0},  // no glyph: the spacing only; controls are ignored
     };
-    for (const Case& c : cases) {
-        clip_->Clear(0);
-        TEXT_WRITER writer(clip_, font_);
-        writer.SetSpacing(1);
-        writer.SetLeftMargin(1);
-        writer.SetLineGap(2);
-        writer.WriteAt(0, 0, 7, c.text);
-        EXPECT_TRUE(GlyphAt(c.x, c.y, 4, 7)) << c.text;
-    }
+    ExpectBAt(cases);
 }
 
 TEST_F(FontTest, UnderTheEditorsRuleOnlyCarriageReturnsBreakLines)
 {
-    struct Case {
-        const char* text;
-        int x, y;  // where the B lands
-    };
-    const std::vector<Case> cases = {
+    const std::vector<B_PLACE> cases = {
         {"A\nB", 4, 0},        // LF is skipped: no glyph, no break, no advance
         {"A\r\nB", 1, 7},
         {"A\r\rB", 1, 14},    // each CR breaks once
@@ -122,15 +125,7 @@ TEST_F(FontTest, UnderTheEditorsRuleOnlyCarriageReturnsBreakLines)
         {"\tB", 3, 0},
     };
     TEXT_LINE_BREAKS = LINE_BREAKS::cr_only;
-    for (const Case& c : cases) {
-        clip_->Clear(0);
-        TEXT_WRITER writer(clip_, font_);
-        writer.SetSpacing(1);
-        writer.SetLeftMargin(1);
-        writer.SetLineGap(2);
-        writer.WriteAt(0, 0, 7, c.text);
-        EXPECT_TRUE(GlyphAt(c.x, c.y, 4, 7)) << c.text;
-    }
+    ExpectBAt(cases);
     TEXT_LINE_BREAKS = LINE_BREAKS::cr_or_lf;
 }
 
