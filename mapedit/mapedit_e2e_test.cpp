@@ -232,4 +232,53 @@ TEST_F(MapEditorWorldEndToEnd, AWorldMadeInTheEditorIsSavedAndRunsInTheGame)
     container.RunSteps(100);
 }
 
+constexpr KEPT_SHOT kFailureShots[] = {
+    {"mapedit_e2e_save_failed_expected.png", 200},
+};
+/// Taken only if the failed save had ended the editor or the quit window did not.
+constexpr int kAfterFailureQuitTick = 400;
+
+/// The world saved under the name the requester offers, where a folder
+/// stands in the file's place; the message read and closed with Esc (the
+/// message window takes every key while it is in front), then the quit window.
+std::string FailedSaveScript(const std::filesystem::path& folder)
+{
+    std::string script;
+    script += Click(60, kNewMapClose);
+    script += Key(100, "F2");
+    script += Click(150, kRequesterConfirm);
+    script += At(kFailureShots[0].tick, "shot " + (folder / kFailureShots[0].file).string());
+    script += Key(250, "ESCAPE");
+    script += At(300, "quit");
+    script += Key(340, "RETURN");
+    script += At(kAfterFailureQuitTick, "shot " + (folder / "after_quit.png").string());
+    script += At(500, "quit");
+    return script;
+}
+
+TEST(MapEditorFailedSave, AWorldThatCannotBeWrittenIsReportedInAMessageAndTheEditorRunsOn)
+{
+    TEMP_FOLDER data;
+    const COMMAND_RESULT made = CopyDataSet(data);
+    ASSERT_EQ(made.exit_code, 0) << made.output;
+    const std::filesystem::path worlds = data.path() / "game" / "WORLDS";
+    std::filesystem::create_directory(worlds / "noname.twd");
+    TEMP_FOLDER shots;
+    const std::filesystem::path script = shots.path() / "script.txt";
+    std::ofstream(script) << FailedSaveScript(shots.path());
+    const auto editor = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "mapedit";
+    const COMMAND_RESULT run =
+        RunCommand("cd '" + (data.path() / "game").string() + "' && env PLATFORM_FRONTEND=null PLATFORM_SCRIPT='" +
+                   script.string() + "' timeout 60 '" + editor.string() + "' 2>&1");
+
+    EXPECT_NE(run.output.find("C:\\worlds\\noname.twd - ERROR 5 - Access denied!"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("OUTER MAIN LOOP ERROR"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(shots.path() / "after_quit.png")) << "the quit window did not end the editor";
+    EXPECT_EQ(run.exit_code, 1) << run.output;
+    EXPECT_TRUE(std::filesystem::is_directory(worlds / "noname.twd")) << "what stood in the file's place is gone";
+    EXPECT_FALSE(std::filesystem::exists(worlds / "noname.twd.new")) << "the temporary file was left behind";
+    std::vector<std::vector<uint8_t>> drawn;
+    ASSERT_NO_FATAL_FAILURE(CompareShots(shots.path(), kFailureShots, drawn));
+}
+
 }  // namespace
