@@ -11,9 +11,24 @@
 
 set(FLAGSTONE_WARNINGS -Wall -Wextra -Werror)
 set(FLAGSTONE_GUARD ${CMAKE_SOURCE_DIR}/platform/host_guard.h)
-# What nearly every test includes; precompiled once per test program.
+# What nearly every test includes. Every target of a tree is compiled with the
+# same flags, so each tree precompiles the guard once and the test headers once
+# (in the first target that needs them) and the other targets reuse those: a
+# precompiled header is some 100 MB, one per target filled the disk.
 set(FLAGSTONE_TEST_HEADERS <gtest/gtest.h> <gmock/gmock.h> <cstdint> <cstring> <functional>
     <memory> <string> <vector> <filesystem> <fstream>)
+
+# Precompiles HEADERS for TARGET, or reuses them from the first target that
+# precompiled them (remembered in the global property HOST_PROPERTY).
+function(flagstone_shared_precompiled_headers target host_property)
+  get_property(host GLOBAL PROPERTY ${host_property})
+  if(host)
+    target_precompile_headers(${target} REUSE_FROM ${host})
+  else()
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    set_property(GLOBAL PROPERTY ${host_property} ${target})
+  endif()
+endfunction()
 
 function(flagstone_library name)
   cmake_parse_arguments(ARG "NO_GUARD" "EXCLUDE" "DEPS" ${ARGN})
@@ -49,14 +64,14 @@ function(flagstone_library name)
     target_compile_options(${name} PRIVATE ${FLAGSTONE_WARNINGS})
     if(NOT ARG_NO_GUARD)
       # Precompiled, since every source of the library starts with it.
-      target_precompile_headers(${name} PRIVATE ${FLAGSTONE_GUARD})
+      flagstone_shared_precompiled_headers(${name} FLAGSTONE_GUARD_PCH_HOST ${FLAGSTONE_GUARD})
     endif()
   endif()
 
   if(tests)
     add_executable(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE ${name} GTest::gtest GTest::gtest_main GTest::gmock)
-    target_precompile_headers(${name}_tests PRIVATE ${FLAGSTONE_TEST_HEADERS})
+    flagstone_shared_precompiled_headers(${name}_tests FLAGSTONE_TEST_PCH_HOST ${FLAGSTONE_TEST_HEADERS})
     # Test code is built without optimisation in every tree: it is compiled
     # twice by make test and its own speed does not matter; the library under
     # test keeps the tree's optimisation.
