@@ -1,13 +1,14 @@
 # Build helpers shared by every folder.
 #
-# flagstone_library(NAME [DEPS targets...] [EXCLUDE regex] [NO_GUARD])
+# flagstone_library(NAME [DEPS targets...] [EXCLUDE regex] [NO_GUARD] [OPTIONS flags...])
 #   One static library from every .cpp below the folder, except tests
 #   (*_test.cpp), fuzz targets (*_fuzz.cpp), program entries (*_main.cpp) and
 #   paths matching EXCLUDE. Tests beside the code become NAME_tests, one ctest
 #   entry per test case; fuzz targets get a seed-replay test (see below).
 #   Unless NO_GUARD is given, the sources see host_guard.h first, which keeps
 #   code above the platform layer off the C library's files, clock, random
-#   numbers, environment and process exit.
+#   numbers, environment and process exit. OPTIONS are compile options of the
+#   library's own sources (not of its tests).
 
 set(FLAGSTONE_WARNINGS -Wall -Wextra -Werror)
 set(FLAGSTONE_GUARD ${CMAKE_SOURCE_DIR}/platform/host_guard.h)
@@ -31,7 +32,7 @@ function(flagstone_shared_precompiled_headers target host_property)
 endfunction()
 
 function(flagstone_library name)
-  cmake_parse_arguments(ARG "NO_GUARD" "EXCLUDE" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_GUARD" "EXCLUDE" "DEPS;OPTIONS" ${ARGN})
   file(GLOB_RECURSE all CONFIGURE_DEPENDS
        RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(sources "")
@@ -61,10 +62,12 @@ function(flagstone_library name)
   target_include_directories(${name} ${scope} ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} ${scope} ${ARG_DEPS})
   if(sources)
-    target_compile_options(${name} PRIVATE ${FLAGSTONE_WARNINGS})
+    target_compile_options(${name} PRIVATE ${FLAGSTONE_WARNINGS} ${ARG_OPTIONS})
     if(NOT ARG_NO_GUARD)
-      # Precompiled, since every source of the library starts with it.
-      flagstone_shared_precompiled_headers(${name} FLAGSTONE_GUARD_PCH_HOST ${FLAGSTONE_GUARD})
+      # Precompiled, since every source of the library starts with it; shared
+      # only with libraries of the same options (optimisation is part of it).
+      string(MAKE_C_IDENTIFIER "FLAGSTONE_GUARD_PCH_HOST${ARG_OPTIONS}" host_property)
+      flagstone_shared_precompiled_headers(${name} ${host_property} ${FLAGSTONE_GUARD})
     endif()
   endif()
 
