@@ -219,6 +219,12 @@ void PC::PlayScript(uint64_t now_ns) {
     HostPicture picture;
     return display_->BuildPicture(&picture) && WritePng(picture, path);
   };
+  targets.shot_next = [this](const std::string& path) {
+    auto* null_host = dynamic_cast<NullHost*>(host_.get());
+    if (null_host == nullptr) return false;
+    null_host->SaveNextShot(path);
+    return true;
+  };
   targets.hold = [](int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); };
   script_->Run(now_ns, targets);
 }

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/bios/bios_keyboard.h"
@@ -60,7 +62,7 @@ TEST(InputScriptParseTest, FaultsNameTheirLine) {
       "at 1 type \xE4",       "at 1 com2 4",        "at 1 com2 zz",        "at 1 com2",
       "at 1 dance",           "at 1 mouse 5",       "at 1 mouse -1 5",     "at 1 button middle down",
       "at 1 shot",            "at 1 quit now",      "at 99999999999 quit", "at 1 hold",
-      "at 1 hold -5",         "at 1 hold soon",     "at 1 hold 700000",
+      "at 1 hold -5",         "at 1 hold soon",     "at 1 hold 700000",    "at 1 shot-next",
   };
   for (const char* fault : faults) {
     std::string script = std::string("at 0 quit\n") + fault + "\n";
@@ -170,6 +172,35 @@ TEST_F(ScriptedMachineTest, ShotSavesThePictureShownNow) {
   static_cast<uint8_t*>(LinearToHost(0xA0000))[0] = 1;
   RunUntilTick(2);
   EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+TEST_F(ScriptedMachineTest, ShotNextSavesTheFirstPictureShownThatDiffersFromTheOneShownThen) {
+  const std::filesystem::path next = root_ / "next.png";
+  const std::filesystem::path before = root_ / "before.png";
+  const std::filesystem::path after = root_ / "after.png";
+  Start("at 2 shot-next " + next.string() + "\nat 2 shot " + before.string() + "\nat 4 shot " + after.string() +
+        "\n");
+  BiosSetVideoMode(0x13);
+  // Colours 1 to 3 as dark, middle and full grey, so each picture differs.
+  outp(0x3C8, 1);
+  for (uint8_t level : {20, 40, 63}) {
+    for (int component = 0; component < 3; ++component) outp(0x3C9, level);
+  }
+  uint8_t* screen = static_cast<uint8_t*>(LinearToHost(0xA0000));
+  screen[0] = 1;
+  RunUntilTick(3);
+  EXPECT_FALSE(std::filesystem::exists(next)) << "the picture shown again by the shot is not the next";
+  screen[0] = 2;
+  RunUntilTick(5);
+  screen[0] = 3;
+  RunUntilTick(7);
+  const auto bytes = [](const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  ASSERT_TRUE(std::filesystem::exists(next));
+  EXPECT_EQ(bytes(next), bytes(after)) << "the first changed picture, not a later one";
+  EXPECT_NE(bytes(next), bytes(before));
 }
 
 TEST_F(ScriptedMachineTest, QuitPressesAltQAndASecondQuitEndsTheProcess) {

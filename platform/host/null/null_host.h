@@ -32,10 +32,15 @@ class NullHost final : public Host {
   /// Saves the last picture as a PNG file; false when there is none or the
   /// file cannot be written.
   bool SaveShot(const std::string& host_path) const;
+  /// Saves the next picture presented that differs from the last one as a
+  /// PNG file (one file at a time: a later call replaces the file waited
+  /// for).
+  void SaveNextShot(const std::string& host_path) { next_shot_ = host_path; }
 
  private:
   std::deque<HostEvent> events_;
   std::optional<HostPicture> last_picture_;
+  std::optional<std::string> next_shot_;
   bool text_mode_ = true;
   int presented_count_ = 0;
   uint64_t queued_audio_frames_ = 0;
