@@ -8,9 +8,13 @@
 //   at TICK shot FILE.png           the picture shown, as a PNG file (a path
 //                                   relative to the working directory)
 //   at TICK shot-next FILE.png      the next picture shown after TICK that
-//                                   differs from the one shown, as a PNG
-//                                   file (catches a picture that stands for
-//                                   less than a tick)
+//                                   differs from the one shown and is not
+//                                   all black, as a PNG file; while it is
+//                                   waited for, the picture is looked at at
+//                                   every poll and service call, so that one
+//                                   standing for less than a tick is caught
+//                                   (a further shot-next line takes the
+//                                   picture after that one)
 //   at TICK quit                    the close request of a window (Alt+Q;
 //                                   a second one ends the process)
 //   at TICK hold MS                 the program stands still for MS
