@@ -1,13 +1,14 @@
 // For the split-screen journey: a second mouse on a named pipe, sending
 // what a serial mouse of the 3-byte kind sends down its line. The test
-// gathers a stage's moves and presses and writes them at once, while the
-// game holds still.
+// gathers each stage's moves and presses beforehand and writes them while
+// the game holds still.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -61,14 +62,13 @@ public:
             TakePacket();
         }
     }
-    /// Writes what was gathered since the last call; false when the pipe
-    /// did not take all of it.
-    bool Send()
+    /// The packets gathered since the last call.
+    std::vector<uint8_t> Take() { return std::exchange(pending_, {}); }
+    /// Writes packets into the pipe; false when it did not take them all.
+    bool Send(const std::vector<uint8_t>& packets)
     {
-        const ssize_t written = write(fd_, pending_.data(), pending_.size());
-        const bool whole = written == static_cast<ssize_t>(pending_.size());
-        pending_.clear();
-        return whole;
+        const ssize_t written = write(fd_, packets.data(), packets.size());
+        return written == static_cast<ssize_t>(packets.size());
     }
 
 private:
