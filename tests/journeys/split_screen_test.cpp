@@ -8,8 +8,9 @@
 // after a shot until the packets are written. Each player places a flag on
 // their own half through the popup, east of their headquarters; the keys
 // reach the left half's desktop alone (the right one takes no keys), where
-// the save window opens and the first mouse saves. The save shows both
-// humans and both flags.
+// the save window opens and the first mouse saves, and the keypad's keys
+// act from there on the right half's desktop. The save shows both humans
+// and both flags.
 #include <algorithm>
 #include <vector>
 
@@ -79,6 +80,9 @@ TEST_F(JOURNEY, TwoPlayersOnOneScreenEachPlaceAFlagWithTheirOwnMouse)
     script.Key(kPopupsOpen + 120, "F2");
     script.Shot(kPopupsOpen + 160, "split_save_window_expected.png", kWidth, kHeight);
     script.Click(kPopupsOpen + 170, 255, 246);  // the first slot
+    // The keypad's keys act on the right half's desktop: 5 opens its map.
+    script.Key(kPopupsOpen + 220, "KP_5");
+    script.Shot(kPopupsOpen + 260, "split_keypad_expected.png", kWidth, kHeight);
     LeaveTheGame(script, kPopupsOpen + 300);
 
     // The second pointer starts in the right half's top left corner.
