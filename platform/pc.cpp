@@ -124,6 +124,7 @@ PC::PC(const PlatformSettings& settings)
   kbc_ = std::make_unique<Kbc8042>(*ports_, *pic_);
   if (settings.use_window_host && settings.window_host != nullptr) host_ = settings.window_host();
   if (!host_) host_ = std::make_unique<NullHost>();
+  null_host_ = dynamic_cast<NullHost*>(host_.get());
   video_memory_ = std::make_unique<VideoMemory>(conventional_memory_.data() + kVideoWindow);
   dac_ = std::make_unique<VgaDac>(*ports_);
   sequencer_ = std::make_unique<VgaSequencer>(*ports_, *video_memory_);
@@ -215,9 +216,14 @@ void PC::PlayScript(uint64_t now_ns) {
   // A shot shows the picture as it stands, not as the last retrace left it.
   targets.shot = [this](const std::string& path) {
     display_->PresentNow();
-    if (auto* null_host = dynamic_cast<NullHost*>(host_.get())) return null_host->SaveShot(path);
+    if (null_host_ != nullptr) return null_host_->SaveShot(path);
     HostPicture picture;
     return display_->BuildPicture(&picture) && WritePng(picture, path);
+  };
+  targets.shot_next = [this](const std::string& path) {
+    if (null_host_ == nullptr) return false;
+    null_host_->SaveNextShot(path);
+    return true;
   };
   targets.hold = [](int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); };
   script_->Run(now_ns, targets);
@@ -375,6 +381,13 @@ void PC::Poll(PollKind kind) {
   }
   DeliverDeviceInput(now_ns);
   display_->OnPoll(now_ns);
+  // A picture waited for may stand for less than a refresh frame (one drawn
+  // while the program loads, which takes no time on a poll-paced clock): each
+  // poll of the program and each service call shows it. Port accesses do
+  // not, as they come in the middle of changing the colours.
+  if (kind != PollKind::PortAccess && null_host_ != nullptr && null_host_->AwaitsNextShot()) {
+    display_->PresentChanged();
+  }
   audio_->OnPoll();
 }
 

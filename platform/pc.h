@@ -28,6 +28,7 @@ class ExtendedMemory;
 class BiosKeyboard;
 class Host;
 class Kbc8042;
+class NullHost;
 class Uart8250;
 class SerialSource;
 class VideoMemory;
@@ -178,6 +179,7 @@ class PC {
   std::unique_ptr<Pit8254> pit_;
   std::unique_ptr<Kbc8042> kbc_;
   std::unique_ptr<Host> host_;
+  NullHost* null_host_ = nullptr;  // host_ when it is the null front end's
   std::unique_ptr<VideoMemory> video_memory_;
   std::unique_ptr<VgaDac> dac_;
   std::unique_ptr<VgaSequencer> sequencer_;

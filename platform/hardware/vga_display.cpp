@@ -18,16 +18,6 @@ constexpr int kPixelsPerCharacter = 4;
 
 uint8_t Widen(uint8_t component) { return static_cast<uint8_t>((component << 2) | (component >> 4)); }
 
-bool SamePicture(const HostPicture& a, const HostPicture& b) {
-  if (a.width != b.width || a.height != b.height || a.pixels != b.pixels) return false;
-  for (size_t i = 0; i < a.palette.size(); ++i) {
-    const HostColour& x = a.palette[i];
-    const HostColour& y = b.palette[i];
-    if (x.red != y.red || x.green != y.green || x.blue != y.blue) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 VgaDisplay::VgaDisplay(Host& host, VideoMemory& memory, const VgaCrtc& crtc, const VgaDac& dac)
@@ -106,6 +96,10 @@ void VgaDisplay::OnPoll(uint64_t now_ns) {
   uint64_t frame = RefreshFrame(now_ns);
   if (frame == last_frame_) return;
   last_frame_ = frame;
+  PresentChanged();
+}
+
+void VgaDisplay::PresentChanged() {
   HostPicture picture;
   if (!BuildPicture(&picture)) return;
   if (shown_ && SamePicture(picture, last_shown_)) return;

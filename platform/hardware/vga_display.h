@@ -52,6 +52,8 @@ class VgaDisplay {
   bool BuildPicture(HostPicture* picture);
   /// Shows the picture now, changed or not (for screen shots).
   void PresentNow();
+  /// Shows the picture now when it changed, whatever the refresh frame.
+  void PresentChanged();
 
  private:
   void BuildVga(HostPicture* picture) const;

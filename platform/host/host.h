@@ -23,6 +23,17 @@ struct HostPicture {
   std::array<HostColour, 256> palette{};
 };
 
+/// True when two pictures look the same (size, pixels and colours).
+inline bool SamePicture(const HostPicture& a, const HostPicture& b) {
+  if (a.width != b.width || a.height != b.height || a.pixels != b.pixels) return false;
+  for (size_t i = 0; i < a.palette.size(); ++i) {
+    const HostColour& x = a.palette[i];
+    const HostColour& y = b.palette[i];
+    if (x.red != y.red || x.green != y.green || x.blue != y.blue) return false;
+  }
+  return true;
+}
+
 /// Kinds of host input.
 enum class HostEventKind : uint8_t {
   KeyDown,       // key_position; repeats come as further KeyDown

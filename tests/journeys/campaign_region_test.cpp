@@ -1,6 +1,7 @@
 // Journey 5, a campaign region: the main page's campaign button opens the
-// world map; a click on the first region picks it, its start button starts
-// the game, where the computer players are allies of each other. A save right after the start shows
+// world map; a click on the first region picks it, its start button shows
+// the region's loading picture and starts the game, where the computer
+// players are allies of each other. A save right after the start shows
 // what the game set up.
 #include "tests/journeys/free_game_script.h"
 #include "tests/journeys/journey_test_support.h"
@@ -18,6 +19,10 @@ TEST_F(JOURNEY, TheFirstRegionOfTheWorldMapStartsWithAlliedComputers)
     script.Click(80, 302, 124);  // the first region's marker
     script.Shot(110, "campaign_region_expected.png");
     script.Click(120, 320, 450);  // start the region
+    // The menu's last picture comes first, then the region's picture stands
+    // while the game loads, between black and the game's first picture.
+    script.SnapNext(124, "campaign_start_let_go.png");
+    script.ShotNext(124, "campaign_loading_expected.png");
     script.Shot(500, "campaign_game_expected.png");
     SaveIntoTheFirstSlot(script, 520);
     script.Shot(600, "campaign_saved_expected.png");

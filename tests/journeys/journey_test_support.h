@@ -88,13 +88,26 @@ public:
     /// A shot kept beside the tests under `name`.
     void Shot(int tick, const std::string& name, int width = 640, int height = 480)
     {
-        Line(tick, "shot " + (shots_ / name).string());
-        kept_.push_back({name, width, height});
+        Keep(tick, "shot", name, width, height);
+    }
+    /// The first picture shown after `tick` that differs from the one shown
+    /// then and is not all black (after the one an earlier such line at the
+    /// tick takes), kept beside the tests under `name`: a picture that
+    /// stands for less than a tick.
+    void ShotNext(int tick, const std::string& name, int width = 640, int height = 480)
+    {
+        Keep(tick, "shot-next", name, width, height);
     }
     /// A shot only this run looks at; its path.
     fs::path Snap(int tick, const std::string& name)
     {
         Line(tick, "shot " + (shots_ / name).string());
+        return shots_ / name;
+    }
+    /// The next picture as `ShotNext` takes it, only for this run; its path.
+    fs::path SnapNext(int tick, const std::string& name)
+    {
+        Line(tick, "shot-next " + (shots_ / name).string());
         return shots_ / name;
     }
     const std::vector<STAGE_SHOT>& Kept() const { return kept_; }
@@ -110,6 +123,11 @@ public:
     }
 
 private:
+    void Keep(int tick, const std::string& command, const std::string& name, int width, int height)
+    {
+        Line(tick, command + " " + (shots_ / name).string());
+        kept_.push_back({name, width, height});
+    }
     void Line(int tick, const std::string& what)
     {
         text_ += "at " + std::to_string(tick) + " " + what + "\n";
@@ -163,11 +181,19 @@ protected:
     COMMAND_RESULT Run(const fs::path& program, const fs::path& directory, const SCRIPT& script,
                        const std::string& environment = "", const std::string& arguments = "")
     {
+        return RunCommand(Command(program, directory, script, environment, arguments) + " 2>&1");
+    }
+
+    /// The shell command of `Run`; the script is written to a file of its
+    /// own now.
+    std::string Command(const fs::path& program, const fs::path& directory, const SCRIPT& script,
+                        const std::string& environment = "", const std::string& arguments = "")
+    {
         const fs::path file = work_.path() / ("script" + std::to_string(++runs_) + ".txt");
         script.Write(file);
-        return RunCommand("cd '" + directory.string() +
-                          "' && env -u PLATFORM_COM1 -u PLATFORM_COM2 PLATFORM_FRONTEND=null PLATFORM_SCRIPT='" +
-                          file.string() + "' " + environment + " '" + program.string() + "' " + arguments + " 2>&1");
+        return "cd '" + directory.string() +
+               "' && env -u PLATFORM_COM1 -u PLATFORM_COM2 PLATFORM_FRONTEND=null PLATFORM_SCRIPT='" +
+               file.string() + "' " + environment + " '" + program.string() + "' " + arguments;
     }
 
     /// Every kept shot of the script was drawn and equals its kept picture.

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "session/world_container.h"
 #include "tests/journeys/journey_test_support.h"
@@ -13,6 +14,7 @@
 #include "world/players/player_stats.h"
 #include "world/pools/projectile_pool.h"
 #include "world/control/game_control_block.h"
+#include "world/transport/flag_pool.h"
 
 namespace journey {
 
@@ -55,6 +57,33 @@ inline bool SavedStatistics(const fs::path& game_folder, int number, std::array<
     if (bytes.size() < sizeof stats + kAfter) return false;
     std::memcpy(static_cast<void*>(stats.data()), bytes.data() + bytes.size() - kAfter - sizeof stats, sizeof stats);
     return true;
+}
+
+/// The flags in use as the save holds them: the world's stream starts with
+/// its class, the map's size and the capacities of the flag and road
+/// tables, then the flag table (its capacity, count, first free and highest
+/// slot, then per slot a word that says whether a record follows).
+inline std::vector<FLAG> SavedFlags(const fs::path& game_folder, int number)
+{
+    const std::string bytes = SaveFiles(game_folder, number)[1];
+    std::vector<FLAG> flags;
+    constexpr size_t kTableStart = 5 * sizeof(uint16_t);
+    auto word = [&](size_t at) {
+        return at + 2 <= bytes.size() ? uint16_t(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8) : uint16_t{0};
+    };
+    const uint16_t capacity = word(kTableStart);
+    size_t at = kTableStart + 4 * sizeof(uint16_t);
+    for (uint16_t slot = 0; slot < capacity && at + 2 <= bytes.size(); ++slot) {
+        const bool present = word(at) != 0;
+        at += 2;
+        if (!present) continue;
+        if (at + sizeof(FLAG) > bytes.size()) break;
+        FLAG flag{};
+        std::memcpy(&flag, bytes.data() + at, sizeof flag);
+        flags.push_back(flag);
+        at += sizeof(FLAG);
+    }
+    return flags;
 }
 
 }  // namespace journey

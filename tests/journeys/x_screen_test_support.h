@@ -1,6 +1,5 @@
 // For the real-window journey: a virtual X server that the test starts and
-// stops itself, a program started in the background and waited for, and
-// the X screen's picture as RGB pixels.
+// stops itself, and the X screen's picture as RGB pixels.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -18,6 +17,8 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "tests/journeys/background_run.h"
 
 namespace journey {
 
@@ -84,61 +85,6 @@ private:
     std::string display_;
     std::string failure_;
 };
-
-/// A shell command run in the background, its output into a file; `Wait`
-/// gives its exit code (-1 when it did not end by exiting).
-class BACKGROUND_RUN {
-public:
-    BACKGROUND_RUN(const std::string& command, const std::filesystem::path& output)
-    {
-        pid_ = fork();
-        if (pid_ == 0) {
-            const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(file, STDOUT_FILENO);
-            dup2(file, STDERR_FILENO);
-            execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-    }
-    ~BACKGROUND_RUN()
-    {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
-    BACKGROUND_RUN(const BACKGROUND_RUN&) = delete;
-    BACKGROUND_RUN& operator=(const BACKGROUND_RUN&) = delete;
-
-    bool Running() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
-    int Wait()
-    {
-        if (pid_ <= 0) return -1;
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-};
-
-/// Waits until `file` exists and has stopped growing, or `seconds` passed.
-inline bool WaitForFile(const std::filesystem::path& file, int seconds)
-{
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    std::error_code error;
-    uintmax_t size = 0;
-    while (std::chrono::steady_clock::now() < until) {
-        if (std::filesystem::exists(file, error)) {
-            const uintmax_t now = std::filesystem::file_size(file, error);
-            if (!error && now > 0 && now == size) return true;
-            size = now;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
-}
 
 /// The whole X screen of `display` as RGB, 3 bytes a pixel; empty when it
 /// cannot be read.

@@ -140,8 +140,8 @@ ScriptAction ParseLine(std::string_view line, int number) {
   } else if (command == "com2") {
     action.kind = ScriptAction::Kind::Com2;
     action.bytes = ParseHexBytes(RestAfterWords(line, 3), number);
-  } else if (command == "shot") {
-    action.kind = ScriptAction::Kind::Shot;
+  } else if (command == "shot" || command == "shot-next") {
+    action.kind = command == "shot" ? ScriptAction::Kind::Shot : ScriptAction::Kind::ShotNext;
     action.text = RestAfterWords(line, 3);
     if (action.text.empty()) Fail(number, "shot needs a file name");
   } else if (command == "hold") {
@@ -263,6 +263,12 @@ void InputScript::Play(const ScriptAction& action, ScriptTargets& targets) {
     case ScriptAction::Kind::Shot:
       if (!targets.shot || !targets.shot(action.text)) {
         std::fprintf(stderr, "input script line %d: no picture saved as %s\n", action.line, action.text.c_str());
+      }
+      return;
+    case ScriptAction::Kind::ShotNext:
+      if (!targets.shot_next || !targets.shot_next(action.text)) {
+        std::fprintf(stderr, "input script line %d: no next picture can be saved as %s\n", action.line,
+                     action.text.c_str());
       }
       return;
     case ScriptAction::Kind::Hold:

@@ -7,6 +7,14 @@
 //   at TICK com2 HEXBYTES           bytes arriving at COM2
 //   at TICK shot FILE.png           the picture shown, as a PNG file (a path
 //                                   relative to the working directory)
+//   at TICK shot-next FILE.png      the next picture shown after TICK that
+//                                   differs from the one shown and is not
+//                                   all black, as a PNG file; while it is
+//                                   waited for, the picture is looked at at
+//                                   every poll and service call, so that one
+//                                   standing for less than a tick is caught
+//                                   (a further shot-next line takes the
+//                                   picture after that one)
 //   at TICK quit                    the close request of a window (Alt+Q;
 //                                   a second one ends the process)
 //   at TICK hold MS                 the program stands still for MS
@@ -30,7 +38,7 @@
 struct HostEvent;
 
 struct ScriptAction {
-  enum class Kind : uint8_t { Key, Type, Mouse, Button, Com2, Shot, Quit, Hold };
+  enum class Kind : uint8_t { Key, Type, Mouse, Button, Com2, Shot, ShotNext, Quit, Hold };
   Kind kind = Kind::Quit;
   uint32_t tick = 0;
   int line = 0;
@@ -39,7 +47,7 @@ struct ScriptAction {
   uint8_t button = 0;         // Button: 0 left, 1 right
   int x = 0;                  // Mouse; Hold: the milliseconds
   int y = 0;
-  std::string text;               // Type: the text; Shot: the file
+  std::string text;               // Type: the text; Shot, ShotNext: the file
   std::vector<uint8_t> bytes;     // Com2
 };
 
@@ -56,6 +64,8 @@ struct ScriptTargets {
   /// Saves the picture shown now; false when there is none or the file
   /// cannot be written.
   std::function<bool(const std::string&)> shot;
+  /// Saves the next picture shown; false when no picture can be caught.
+  std::function<bool(const std::string&)> shot_next;
   /// Stands still for the given milliseconds of host time.
   std::function<void(int)> hold;
 };

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/bios/bios_keyboard.h"
@@ -60,7 +62,7 @@ TEST(InputScriptParseTest, FaultsNameTheirLine) {
       "at 1 type \xE4",       "at 1 com2 4",        "at 1 com2 zz",        "at 1 com2",
       "at 1 dance",           "at 1 mouse 5",       "at 1 mouse -1 5",     "at 1 button middle down",
       "at 1 shot",            "at 1 quit now",      "at 99999999999 quit", "at 1 hold",
-      "at 1 hold -5",         "at 1 hold soon",     "at 1 hold 700000",
+      "at 1 hold -5",         "at 1 hold soon",     "at 1 hold 700000",    "at 1 shot-next",
   };
   for (const char* fault : faults) {
     std::string script = std::string("at 0 quit\n") + fault + "\n";
@@ -170,6 +172,104 @@ TEST_F(ScriptedMachineTest, ShotSavesThePictureShownNow) {
   static_cast<uint8_t*>(LinearToHost(0xA0000))[0] = 1;
   RunUntilTick(2);
   EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+namespace {
+
+std::string FileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void SetGrey(uint8_t colour, uint8_t level) {
+  outp(0x3C8, colour);
+  for (int component = 0; component < 3; ++component) outp(0x3C9, level);
+}
+
+}  // namespace
+
+TEST_F(ScriptedMachineTest, ShotNextSavesTheFirstPictureShownThatDiffersFromTheOneShownThen) {
+  const std::filesystem::path next = root_ / "next.png";
+  const std::filesystem::path before = root_ / "before.png";
+  const std::filesystem::path after = root_ / "after.png";
+  Start("at 2 shot-next " + next.string() + "\nat 2 shot " + before.string() + "\nat 4 shot " + after.string() +
+        "\n");
+  BiosSetVideoMode(0x13);
+  // Colours 1 to 3 as dark, middle and full grey, so each picture differs.
+  outp(0x3C8, 1);
+  for (uint8_t level : {20, 40, 63}) {
+    for (int component = 0; component < 3; ++component) outp(0x3C9, level);
+  }
+  uint8_t* screen = static_cast<uint8_t*>(LinearToHost(0xA0000));
+  screen[0] = 1;
+  RunUntilTick(3);
+  EXPECT_FALSE(std::filesystem::exists(next)) << "the picture shown again by the shot is not the next";
+  screen[0] = 2;
+  RunUntilTick(5);
+  screen[0] = 3;
+  RunUntilTick(7);
+  ASSERT_TRUE(std::filesystem::exists(next));
+  EXPECT_EQ(FileBytes(next), FileBytes(after)) << "the first changed picture, not a later one";
+  EXPECT_NE(FileBytes(next), FileBytes(before));
+}
+
+TEST_F(ScriptedMachineTest, ShotNextPassesOverBlackScreensAndASecondLineWaitsForThePictureAfter) {
+  const std::filesystem::path next = root_ / "next.png";
+  const std::filesystem::path after_next = root_ / "after_next.png";
+  const std::filesystem::path before = root_ / "before.png";
+  const std::filesystem::path shown = root_ / "shown.png";
+  const std::filesystem::path later = root_ / "later.png";
+  Start("at 2 shot-next " + next.string() + "\nat 2 shot-next " + after_next.string() + "\nat 2 shot " +
+        before.string() + "\nat 7 shot " + shown.string() + "\nat 9 shot " + later.string() + "\n");
+  BiosSetVideoMode(0x13);
+  SetGrey(1, 40);
+  uint8_t* screen = static_cast<uint8_t*>(LinearToHost(0xA0000));
+  screen[0] = 1;
+  RunUntilTick(3);
+  // The colours go black, the screen is cleared and drawn anew, then the
+  // colours come back: as a program shows a picture that stands briefly.
+  SetGrey(1, 0);
+  RunUntilTick(4);
+  SetGrey(1, 40);
+  screen[0] = 0;
+  RunUntilTick(5);
+  screen[5] = 1;
+  SetGrey(1, 0);
+  RunUntilTick(6);
+  EXPECT_FALSE(std::filesystem::exists(next)) << "three black pictures so far";
+  SetGrey(1, 63);
+  RunUntilTick(8);
+  EXPECT_FALSE(std::filesystem::exists(after_next)) << "no second picture yet";
+  screen[9] = 1;
+  RunUntilTick(10);
+  EXPECT_EQ(FileBytes(next), FileBytes(shown)) << "the picture after the black ones";
+  EXPECT_NE(FileBytes(next), FileBytes(before));
+  EXPECT_EQ(FileBytes(after_next), FileBytes(later)) << "the second line takes the picture after the first's";
+}
+
+TEST_F(ScriptedMachineTest, ShotNextCatchesAPictureShownOnlyBetweenTwoServiceCalls) {
+  const std::filesystem::path brief = root_ / "brief.png";
+  const std::filesystem::path next = root_ / "next.png";
+  Start("at 1 shot " + brief.string() + "\nat 3 shot-next " + next.string() + "\n");
+  BiosSetVideoMode(0x13);
+  SetGrey(1, 20);
+  SetGrey(2, 40);
+  SetGrey(3, 63);
+  uint8_t* screen = static_cast<uint8_t*>(LinearToHost(0xA0000));
+  screen[0] = 2;
+  RunUntilTick(2);
+  screen[0] = 1;
+  RunUntilTick(4);
+  // Drawn and drawn over while the clock stands still, with a call to the
+  // video services between: a refresh never shows it.
+  screen[0] = 2;
+  Registers regs;
+  regs.set_ah(0x0F);
+  Int86(0x10, regs);
+  screen[0] = 3;
+  RunUntilTick(6);
+  ASSERT_TRUE(std::filesystem::exists(next));
+  EXPECT_EQ(FileBytes(next), FileBytes(brief));
 }
 
 TEST_F(ScriptedMachineTest, QuitPressesAltQAndASecondQuitEndsTheProcess) {

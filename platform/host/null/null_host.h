@@ -32,10 +32,17 @@ class NullHost final : public Host {
   /// Saves the last picture as a PNG file; false when there is none or the
   /// file cannot be written.
   bool SaveShot(const std::string& host_path) const;
+  /// Saves the next picture presented that differs from the last one and
+  /// is not all black as a PNG file; while one is waited for, a further
+  /// call waits for the picture after it.
+  void SaveNextShot(const std::string& host_path) { next_shots_.push_back(host_path); }
+  /// A next picture is waited for.
+  bool AwaitsNextShot() const { return !next_shots_.empty(); }
 
  private:
   std::deque<HostEvent> events_;
   std::optional<HostPicture> last_picture_;
+  std::deque<std::string> next_shots_;
   bool text_mode_ = true;
   int presented_count_ = 0;
   uint64_t queued_audio_frames_ = 0;
