@@ -2,6 +2,8 @@
 // flags' mark bytes as its open and closed sets.
 #include "world/transport/route_search.h"
 
+#include <bit>
+
 #include "world/map/map_type.h"
 #include "world/transport/flag_pool.h"
 #include "world/transport/road_table.h"
@@ -9,11 +11,23 @@
 
 void ROUTESEARCH::Empty()
 {
-    for (uint32_t i = 0; i <= GetHighest() && i < GetCapacity(); ++i) {
-        auto index = static_cast<uint16_t>(i);
-        FreeRecord(index);
+    for (uint32_t word = 0; word < node_words; ++word) {
+        const uint32_t below = maximum_capacity - word * 64;
+        free_nodes_[word] = below >= 64 ? ~uint64_t{0} : (uint64_t{1} << below) - 1;
     }
     open_count_ = 0;
+}
+
+uint16_t ROUTESEARCH::TakeNode()
+{
+    for (uint32_t word = 0; word < node_words; ++word) {
+        if (free_nodes_[word] != 0) {
+            const auto bit = static_cast<uint32_t>(std::countr_zero(free_nodes_[word]));
+            free_nodes_[word] &= free_nodes_[word] - 1;
+            return static_cast<uint16_t>(word * 64 + bit);
+        }
+    }
+    return none;
 }
 
 void ROUTESEARCH::Push(uint16_t index, uint16_t cost)
@@ -76,7 +90,7 @@ void ROUTESEARCH::Expand(const ROUTE_SEARCH_NODE& node, uint16_t limit, uint8_t 
             }
             continue;
         }
-        const uint16_t index = CreateRecord();
+        const uint16_t index = TakeNode();
         if (index == none)
             continue;
         *GetRecord(index) = ROUTE_SEARCH_NODE{next, node.flag, static_cast<uint16_t>(cost), 0};
@@ -93,7 +107,7 @@ bool ROUTESEARCH::Search(uint16_t start, uint16_t limit, GOAL_TEST goal, void* c
         return false;
     Empty();
     flags->ClearMarks();
-    const uint16_t first = CreateRecord();
+    const uint16_t first = TakeNode();
     *GetRecord(first) = ROUTE_SEARCH_NODE{start, FLAG::none, 0, 0};
     flags->SetMark(start, open_mark);
     flags->GetRecord(start)->search_node = first;
@@ -111,7 +125,7 @@ bool ROUTESEARCH::Search(uint16_t start, uint16_t limit, GOAL_TEST goal, void* c
         }
         Expand(node, limit, options);
         flags->SetMark(node.flag, closed_mark);
-        FreeRecord(index);
+        ReleaseNode(index);
     }
     return false;
 }

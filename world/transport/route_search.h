@@ -33,6 +33,10 @@ inline constexpr uint8_t skip_start = 8;         // the start flag is not offere
 /// that finds no room is not opened. The open nodes' costs and record
 /// indexes wait in a short list of their own, so the next node is found
 /// without a scan of the table. Allocates nothing.
+/// A search takes and gives back node records hundreds of times a world
+/// step, so it keeps which of them are free in a bitmap of its own and takes
+/// the lowest free one, as the table's own hand-out would, without asking
+/// record after record whether it is in use.
 class ROUTESEARCH final : public WORLD_RECORDPOOL<ROUTE_SEARCH_NODE, RECORD_CLASS::route_search, 200, 200, 0> {
 public:
     /// Mark bits of a flag while a search runs.
@@ -62,6 +66,10 @@ private:
     /// Opens or improves the neighbours of the flag of a node.
     void Expand(const ROUTE_SEARCH_NODE& node, uint16_t limit, uint8_t options);
 
+    /// The lowest free node record, now taken; none when all are taken.
+    uint16_t TakeNode();
+    void ReleaseNode(uint16_t index) { free_nodes_[index / 64] |= uint64_t{1} << (index % 64); }
+
     /// Adds a record that was just opened to the open list.
     void Push(uint16_t index, uint16_t cost);
     /// Gives an open record its lower cost.
@@ -78,6 +86,9 @@ private:
     // The place in the open list of each record index while it is open.
     uint16_t place_[maximum_capacity] = {};
     uint16_t open_count_ = 0;
+    // A set bit per free node record.
+    static constexpr uint32_t node_words = (maximum_capacity + 63) / 64;
+    uint64_t free_nodes_[node_words] = {};
 };
 
 /// The next flag on the way from flag a to flag b within the cost limit
