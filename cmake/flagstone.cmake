@@ -8,6 +8,8 @@
 #   Unless NO_GUARD is given, the sources see host_guard.h first, which keeps
 #   code above the platform layer off the C library's files, clock, random
 #   numbers, environment and process exit.
+#   OWN_GUARD_PCH precompiles that guard for the library alone, for one
+#   built with other optimisation than the rest of its tree.
 
 set(FLAGSTONE_WARNINGS -Wall -Wextra -Werror)
 set(FLAGSTONE_GUARD ${CMAKE_SOURCE_DIR}/platform/host_guard.h)
@@ -31,7 +33,7 @@ function(flagstone_shared_precompiled_headers target host_property)
 endfunction()
 
 function(flagstone_library name)
-  cmake_parse_arguments(ARG "NO_GUARD" "EXCLUDE" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_GUARD;OWN_GUARD_PCH" "EXCLUDE" "DEPS" ${ARGN})
   file(GLOB_RECURSE all CONFIGURE_DEPENDS
        RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(sources "")
@@ -64,7 +66,11 @@ function(flagstone_library name)
     target_compile_options(${name} PRIVATE ${FLAGSTONE_WARNINGS})
     if(NOT ARG_NO_GUARD)
       # Precompiled, since every source of the library starts with it.
-      flagstone_shared_precompiled_headers(${name} FLAGSTONE_GUARD_PCH_HOST ${FLAGSTONE_GUARD})
+      if(ARG_OWN_GUARD_PCH)
+        target_precompile_headers(${name} PRIVATE ${FLAGSTONE_GUARD})
+      else()
+        flagstone_shared_precompiled_headers(${name} FLAGSTONE_GUARD_PCH_HOST ${FLAGSTONE_GUARD})
+      endif()
     endif()
   endif()
 
