@@ -234,7 +234,8 @@ TEST_F(CampaignRegionTest, AWonRegionIsStoredAndOpensItsSuccessors)
 // promote the soldiers of its fortresses, and sends the strongest against
 // the rival until its headquarters falls. The end test then stores the win
 // and opens the regions that follow it. (Without the mint no soldier is
-// promoted and the rival still stands 200,000 steps on.)
+// promoted: five attacks of 47 soldiers of the lowest rank leave the rival
+// standing 60,000 steps on.)
 TEST_F(CampaignRegionTest, ARegionIsWonByConquestOfItsComputerRival)
 {
     constexpr uint8_t kRegion = 4;
