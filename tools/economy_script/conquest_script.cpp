@@ -76,18 +76,19 @@ void CONQUEST_SCRIPT::Plan()
     const int dy = Folded(ry - y, MAP_LAYERS.height);
     const MAPPOS at(x, y, MAP_LAYERS.width, MAP_LAYERS.height);
     const int distance = std::max(1, at.Distance(rx, ry));
-    const auto towards = [&](int nodes, int aside) {
-        return PLAN_STEP{0, static_cast<int16_t>(dx * nodes / distance),
-                         static_cast<int16_t>(dy * nodes / distance + aside)};
+    // The front: `front_distance` nodes towards the rival, `aside` rows off
+    // that line.
+    const auto front = [&](uint8_t type, int aside) {
+        return PLAN_STEP{type, static_cast<int16_t>(dx * front_distance / distance),
+                         static_cast<int16_t>(dy * front_distance / distance + aside)};
     };
-    const auto step = [](uint8_t type, PLAN_STEP where) { return PLAN_STEP{type, where.dx, where.dy}; };
     plan_ = {
         {gold_mine, static_cast<int16_t>(Folded(gold.x - x, MAP_LAYERS.width)),
          static_cast<int16_t>(Folded(gold.y - y, MAP_LAYERS.height))},
         {mint, 0, 0},
-        step(fortress, towards(front_distance, -3)),
-        step(fortress, towards(front_distance, 3)),
-        step(barracks, towards(front_distance, 0)),
+        front(fortress, -3),
+        front(fortress, 3),
+        front(barracks, 0),
     };
 }
 
