@@ -210,15 +210,11 @@ uint16_t ECONOMY_SCRIPT::Grow(uint8_t player, std::span<const PLAN_STEP> steps)
     return building;
 }
 
-uint8_t ECONOMY_SCRIPT::Attack(uint8_t player) const
+uint16_t ECONOMY_SCRIPT::AttackTarget(uint8_t player, uint8_t enemy, uint16_t x, uint16_t y, uint8_t* available) const
 {
-    uint16_t hq_x = 0;
-    uint16_t hq_y = 0;
-    if (!FindPlayerHeadquarters(player, &hq_x, &hq_y))
-        return 0;
-    const MAPPOS home(static_cast<int16_t>(hq_x), static_cast<int16_t>(hq_y), MAP_LAYERS.width, MAP_LAYERS.height);
+    const MAPPOS from(static_cast<int16_t>(x), static_cast<int16_t>(y), MAP_LAYERS.width, MAP_LAYERS.height);
     uint16_t target = none;
-    uint8_t available = 0;
+    *available = 0;
     int target_distance = 0;
     const BUILDING_POOL& buildings = *world_.buildings;
     for (uint32_t i = 0; i < buildings.GetCapacity(); ++i) {
@@ -229,19 +225,31 @@ uint8_t ECONOMY_SCRIPT::Attack(uint8_t player) const
         const BUILDING_TYPE* row = GetBuildingType(building.type);
         const bool military = row != nullptr && (row->category == building_category::military ||
                                                  building.type == building_type::headquarters);
-        if (!military || (building.state & building_state::complete) == 0 ||
-            world_.GetFlagOwner(building.flag) == player)
+        const uint8_t owner = world_.GetFlagOwner(building.flag);
+        if (!military || (building.state & building_state::complete) == 0 || owner == player ||
+            (enemy != any_enemy && owner != enemy))
             continue;
         const FLAG& flag = *world_.flags->GetRecord(building.flag);
-        const int distance = home.Distance(flag.x, flag.y);
+        const int distance = from.Distance(flag.x, flag.y);
         if (target != none && distance >= target_distance)
             continue;
         const uint8_t count = CountAvailableAttackers(*world_.garrisons, index, player);
         if (count == 0)
             continue;
         target = index;
-        available = count;
+        *available = count;
         target_distance = distance;
     }
+    return target;
+}
+
+uint8_t ECONOMY_SCRIPT::Attack(uint8_t player) const
+{
+    uint16_t hq_x = 0;
+    uint16_t hq_y = 0;
+    if (!FindPlayerHeadquarters(player, &hq_x, &hq_y))
+        return 0;
+    uint8_t available = 0;
+    const uint16_t target = AttackTarget(player, any_enemy, hq_x, hq_y, &available);
     return target == none ? 0 : world_.garrisons->LaunchAttack(target, available, player, true);
 }

@@ -65,6 +65,14 @@ public:
      *  plan stays at that building, to be tried again once the player's
      *  land or the network has grown). */
     uint16_t Grow(uint8_t player, std::span<const PLAN_STEP> steps = plan);
+    /// Any player but the attacker, for AttackTarget.
+    static constexpr uint8_t any_enemy = 0xFF;
+    /** The enemy building nearest (by its flag) to (x, y) among the
+     *  complete military buildings and headquarters of `enemy` (or of
+     *  every other player with `any_enemy`) that the player's garrisons
+     *  can reach, with the soldiers the player can send against it in
+     *  `available`; `none` (and 0) when no such building is in reach. */
+    uint16_t AttackTarget(uint8_t player, uint8_t enemy, uint16_t x, uint16_t y, uint8_t* available) const;
     /** Sends every soldier the player can spare against the enemy building
      *  nearest to the player's headquarters among the complete military
      *  buildings and headquarters that its garrisons can reach; the number

@@ -2,7 +2,8 @@
 // the world's operations alone: it builds what the mission asks for, the
 // triggers fire and show their texts in order through the portrait box's
 // hook, the won word is set and "save\mission.dat" unlocks the next
-// mission. A won campaign region is stored and opens its successors.
+// mission. A won campaign region is stored and opens its successors, and a
+// scripted player wins one by conquering its computer rival.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,17 +11,21 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "ai/framework/ai_manager.h"
+#include "tools/economy_script/conquest_script.h"
 #include "tools/economy_script/economy_script.h"
 #include "tools/mkdata/generated_tree_test_support.h"
 #include "tools/mkdata/missions/menu_started_game_test_support.h"
 #include "session/campaign_progress.h"
 #include "world/control/game_control_block.h"
 #include "world/missions/mission_unlocks.h"
+#include "world/players/player_stats.h"
 #include "world/pools/building_pool.h"
 
 namespace {
@@ -78,7 +83,7 @@ SCRIPT_TEXTS ReadScriptTexts(const std::filesystem::path& script)
     return texts;
 }
 
-constexpr int kMostSteps = 40000;
+constexpr int kMostSteps = 60000;
 constexpr int kGrowEvery = 100;
 
 class MissionPlayerTest : public GeneratedTree, public ::testing::WithParamInterface<PLAYED_MISSION> {};
@@ -176,11 +181,25 @@ protected:
         CAMPAIGN_PROGRESS = {};
         GeneratedTree::TearDown();
     }
+    /// "save\mission2.dat" holds exactly the won regions, and read back as
+    /// the game reads it at start-up it opens exactly the regions given.
+    static void ExpectProgress(const std::set<int>& won, const std::set<int>& open)
+    {
+        std::ifstream in(SaveFile(Game(), "MISSION2.DAT"), std::ios::binary);
+        const std::string progress((std::istreambuf_iterator<char>(in)), {});
+        ASSERT_EQ(progress.size(), sizeof(CAMPAIGN_PROGRESS_RECORD));
+        for (int r = 0; r < CAMPAIGN_REGIONS; ++r) EXPECT_EQ(progress[size_t(2 * r)] != 0, won.count(r) != 0) << r;
+        CAMPAIGN_PROGRESS = {};
+        ReadMissionProgress();
+        for (int r = 0; r < CAMPAIGN_REGIONS; ++r)
+            EXPECT_EQ(RegionAvailable(uint8_t(r)), open.count(r) != 0) << "region " << r;
+    }
 };
 
 // Region 0, chosen on the start menu's world map, starts with its computers
-// allied with each other and the human alone; once the human is the last player with a headquarters (here the
-// rivals' headquarters are taken down through the world's demolition),
+// allied with each other and the human alone; once the human is the last
+// player with a headquarters (here the rivals' headquarters are taken down
+// through the world's demolition),
 // the world's end test marks the region won: "save\mission2.dat" holds it
 // and the regions that follow it on the world map become available.
 TEST_F(CampaignRegionTest, AWonRegionIsStoredAndOpensItsSuccessors)
@@ -207,15 +226,59 @@ TEST_F(CampaignRegionTest, AWonRegionIsStoredAndOpensItsSuccessors)
     for (int step = 0; step < 800 && GAME_CONTROL.result_pending == 0; step += 8) game.container->RunSteps(8);
     ASSERT_EQ(int(GAME_CONTROL.result_pending), 1);
 
-    std::ifstream in(SaveFile(Game(), "MISSION2.DAT"), std::ios::binary);
-    const std::string progress((std::istreambuf_iterator<char>(in)), {});
-    ASSERT_EQ(progress.size(), sizeof(CAMPAIGN_PROGRESS_RECORD));
-    EXPECT_NE(progress[0], 0) << "region 0 won";
-    for (int r = 1; r < CAMPAIGN_REGIONS; ++r) EXPECT_EQ(progress[size_t(2 * r)], 0) << r;
+    ExpectProgress({0}, {0, 1, 4, 6});
+}
+
+// Frostholm, open once the first region is won, is taken by force against
+// its computer rival: the scripted player mines gold, mints coins that
+// promote the soldiers of its fortresses, and sends the strongest against
+// the rival until its headquarters falls. The end test then stores the win
+// and opens the regions that follow it. (Without the mint no soldier is
+// promoted: five attacks of 47 soldiers of the lowest rank leave the rival
+// standing 60,000 steps on.)
+TEST_F(CampaignRegionTest, ARegionIsWonByConquestOfItsComputerRival)
+{
+    constexpr uint8_t kRegion = 4;
+    constexpr int kTurnEvery = 400;
+    constexpr int kMostSteps = 60000;
+    CAMPAIGN_PROGRESS.won[0] = 1;
+    WriteMissionProgress();
     CAMPAIGN_PROGRESS = {};
     ReadMissionProgress();
-    for (int r = 0; r < CAMPAIGN_REGIONS; ++r)
-        EXPECT_EQ(RegionAvailable(uint8_t(r)), r == 0 || r == 1 || r == 4 || r == 6) << "region " << r;
+    ASSERT_TRUE(RegionAvailable(kRegion));
+    ASSERT_FALSE(RegionAvailable(2)) << "opened only by the region played here";
+    InstallComputerPlayerHooks();
+    MENU_STARTED_GAME game;
+    ASSERT_TRUE(game.HasPrograms());
+    ASSERT_NO_FATAL_FAILURE(game.StartRegion(kRegion));
+    ASSERT_EQ(int(GAME_CONTROL.map_player_count), 2);
+    ASSERT_EQ(game.started.headquarters, 2);
+    ASSERT_NE(game.container->computer_players, nullptr);
+    ASSERT_EQ(int(GAME_CONTROL.slots[1].control_type), 2) << "the rival is a computer player";
+
+    CONQUEST_SCRIPT player(*game.container->world, 0, 1);
+    int steps = 0;
+    int attacks = 0;
+    int sent = 0;
+    int most_strong = 0;
+    while (GAME_CONTROL.result_pending == 0 && steps < kMostSteps) {
+        if (steps % kTurnEvery == 0) {
+            most_strong = std::max(most_strong, player.StrongSoldiers());
+            const uint8_t out = player.Turn();
+            attacks += out != 0 ? 1 : 0;
+            sent += out;
+        }
+        game.container->RunSteps(8);
+        steps += 8;
+    }
+    std::printf("region %d won after %d steps, %d attacks, %d soldiers sent\n", kRegion, steps, attacks, sent);
+    EXPECT_EQ(player.Placed(), player.PlanLength()) << "mine, mint and the front all built";
+    EXPECT_GE(most_strong, CONQUEST_SCRIPT::ready_soldiers) << "coins promoted the garrisons";
+    EXPECT_GT(sent, 0);
+    ASSERT_EQ(int(GAME_CONTROL.result_pending), 1) << "the rival still holds its headquarters";
+    EXPECT_EQ(GetPlayerHeadquartersCount(1), 0);
+    EXPECT_EQ(GetPlayerHeadquartersCount(0), 1);
+    ExpectProgress({0, kRegion}, {0, 1, 2, 4, 6});
 }
 
 }  // namespace

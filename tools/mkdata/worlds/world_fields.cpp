@@ -319,6 +319,11 @@ HOME_NODE HomeNode(const HOME_LAYOUT& l, WORLD_SHAPE shape, const HOME_OFFSET& o
 
 std::vector<WORLD_START> PlanStarts(const WORLD_PLAN& plan)
 {
+    if (plan.players == 2 && plan.start_gap != 0) {
+        const int left = (plan.width - plan.start_gap) / 2;
+        const int row = (plan.height / 2) & ~1;
+        return {{left, row}, {left + plan.start_gap, row}};
+    }
     const START_GRID grid = GridFor(plan.players);
     std::vector<WORLD_START> cells;
     for (int row = 0; row < grid.rows; ++row)

@@ -25,6 +25,10 @@ struct WORLD_PLAN {
     /// The character of each player (header bytes 75 + i), which campaign
     /// games give their players; 0 on the other maps.
     uint8_t characters[7] = {};
+    /// Two players side by side on the middle row this many nodes apart,
+    /// in place of across the diagonal: a region whose rival is within
+    /// reach of the first soldiers; 0 keeps the grid of starts.
+    uint8_t start_gap = 0;
 };
 
 extern const WORLD_PLAN WORLD_PLANS[];

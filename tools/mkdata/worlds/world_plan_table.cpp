@@ -27,7 +27,8 @@ const WORLD_PLAN WORLD_PLANS[] = {
     {"DATA\\MAPS\\MISS208.WLD", "Gold Road", "Coin and crown", 128, 128, 0, 3, WORLD_SHAPE::continent, 1208, 14, true},
     {"DATA\\MAPS\\MISS209.WLD", "Last Keep", "Three to face", 128, 128, 1, 4, WORLD_SHAPE::continent, 1209, 14, true},
     // Campaign regions 0-8, by the region numbers of the world map; player
-    // 0, the human, is always character 0.
+    // 0, the human, is always character 0. In the small north the rival
+    // lives next door, so that a young realm can take it by force.
     {"DATA\\MAPS2\\EUROPE.WLD", "Midmarch", "The heartland", 96, 96, 0, 3, WORLD_SHAPE::continent, 1300, 14, true,
      {0, 3, 5}},
     {"DATA\\MAPS2\\AFRICA.WLD", "Sunreach", "Sand and river", 112, 112, 1, 3, WORLD_SHAPE::continent, 1301, 14,
@@ -37,7 +38,7 @@ const WORLD_PLAN WORLD_PLANS[] = {
     {"DATA\\MAPS2\\SAMERICA.WLD", "Verdant Deep", "Green and wet", 112, 112, 0, 2, WORLD_SHAPE::continent, 1303,
      14, true, {0, 9}},
     {"DATA\\MAPS2\\GREEN.WLD", "Frostholm", "Ice and stone", 96, 96, 2, 2, WORLD_SHAPE::continent, 1304, 14, true,
-     {0, 11}},
+     {0, 11}, 26},
     {"DATA\\MAPS2\\AUSTRA.WLD", "Far Shoals", "Red sand isles", 128, 128, 1, 3, WORLD_SHAPE::islands, 1305, 16,
      true, {0, 2, 10}},
     {"DATA\\MAPS2\\NASIA.WLD", "Cold Steppe", "Four khans", 144, 144, 2, 4, WORLD_SHAPE::continent, 1306, 14, true,
