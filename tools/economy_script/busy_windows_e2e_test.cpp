@@ -50,6 +50,9 @@ protected:
         ClearWindowMakers();
         texts_.reset();
         resources_.reset();
+        // The game goes after the graphics published over it: they hand its
+        // stones in the air back as the current ones when they go.
+        busy_.reset();
         SetCurrentScreenTarget(nullptr);
         screen_.reset();
         if (ENGINE_ARCHIVE != nullptr) CloseEngineResources();
@@ -87,6 +90,7 @@ protected:
         desktop.MainView()->Painter()->CentreNode(x, y);
     }
 
+    std::unique_ptr<BUSY_WORLD> busy_;
     std::unique_ptr<RESOURCE_SET> resources_;
     std::unique_ptr<GAME_TEXTS> texts_;
     std::unique_ptr<RECORDING_SCREEN> screen_;
@@ -99,7 +103,8 @@ TEST_F(BusyWindowsTest, ALakePlayersWindowsOverTheBusyGameLoadedFromItsSave)
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(SetCurrentDrive('C' - 'A' + 1)) << "the map and the save go into the scratch directory";
     std::filesystem::create_directory(dir_->File("SAVE"));
-    BUSY_WORLD busy;
+    busy_ = std::make_unique<BUSY_WORLD>();
+    BUSY_WORLD& busy = *busy_;
     ASSERT_TRUE(busy.ok);
     busy.Run(saved_at);
     ASSERT_TRUE(SaveGame(*busy.container, save_number));
