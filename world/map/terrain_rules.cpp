@@ -58,8 +58,8 @@ const TERRAIN_CLASS& TriangleClass(MAP_NODE node, int i)
 
 uint8_t GetTriangleByte(MAP_NODE node, int i)
 {
-    const MAP_NODE owner = TriangleOwner(node, i);
-    return GetMapByte(TRIANGLE_PLACES[i].layer, owner.x, owner.y);
+    // The node and its neighbour are in the map already: no folding.
+    return NodeByte(TRIANGLE_PLACES[i].layer, TriangleOwner(node, i));
 }
 
 void SetTriangleByte(MAP_NODE node, int i, uint8_t value)
