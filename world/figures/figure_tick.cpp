@@ -44,7 +44,14 @@ void FIGURE_POOL::StepFigure(uint16_t index, uint16_t passes)
     CURRENT_FIGURE.index = index;
     CURRENT_FIGURE.record = &figure;
     CURRENT_FIGURE.direction = figure.GetDirection();
-    GetPos(figure, CURRENT_FIGURE.x, CURRENT_FIGURE.y);
+    // Most figures stand first on their node and hold its position
+    // themselves; only the others follow their node's chain.
+    if (figure.IsChained()) {
+        GetPos(figure, CURRENT_FIGURE.x, CURRENT_FIGURE.y);
+    } else {
+        CURRENT_FIGURE.x = figure.x;
+        CURRENT_FIGURE.y = figure.y;
+    }
     if (!figure.IsOwned()) {
         switch (figure.job) {
         case FIGURE::ship:

@@ -1,6 +1,9 @@
 // Node properties and edge tests over the terrain table.
 #include "world/map/terrain_rules.h"
 
+#include <array>
+#include <cstddef>
+
 #include "world/map/terrain_table.h"
 
 namespace {
@@ -25,6 +28,27 @@ MAP_NODE TriangleOwner(MAP_NODE node, int i)
     return d < 0 ? node : NeighbourNode(node, d);
 }
 
+// The two property masks of each terrain type, so a terrain byte reaches
+// them in one read instead of through its class.
+struct TERRAIN_MASKS {
+    uint32_t any;
+    uint32_t all;
+};
+using TERRAIN_MASK_TABLE = std::array<TERRAIN_MASKS, TERRAIN_TYPE_MASK + 1>;
+
+TERRAIN_MASK_TABLE MakeTerrainMasks()
+{
+    TERRAIN_MASK_TABLE table{};
+    for (size_t type = 0; type < table.size(); ++type) {
+        const TERRAIN_CLASS& c = TERRAIN_CLASSES[TERRAIN_TYPE_CLASS[type]];
+        table[type] = TERRAIN_MASKS{c.any_mask, c.all_mask};
+    }
+    return table;
+}
+
+// The class tables are constants, filled before any table made at start-up.
+const TERRAIN_MASK_TABLE TERRAIN_BYTE_MASKS = MakeTerrainMasks();
+
 const TERRAIN_CLASS& TriangleClass(MAP_NODE node, int i)
 {
     return TERRAIN_CLASSES[TerrainClassOf(GetTriangleByte(node, i))];
@@ -34,8 +58,8 @@ const TERRAIN_CLASS& TriangleClass(MAP_NODE node, int i)
 
 uint8_t GetTriangleByte(MAP_NODE node, int i)
 {
-    const MAP_NODE owner = TriangleOwner(node, i);
-    return GetMapByte(TRIANGLE_PLACES[i].layer, owner.x, owner.y);
+    // The node and its neighbour are in the map already: no folding.
+    return NodeByte(TRIANGLE_PLACES[i].layer, TriangleOwner(node, i));
 }
 
 void SetTriangleByte(MAP_NODE node, int i, uint8_t value)
@@ -46,23 +70,37 @@ void SetTriangleByte(MAP_NODE node, int i, uint8_t value)
 
 uint32_t GetNodeTerrainProps(int x, int y)
 {
-    // The hottest query of the map rules: the three neighbours that own
-    // triangles are found once, not per triangle.
+    // The hottest query of the map rules (the computer players' sector
+    // refresh and the animals ask it hundreds of times a step): the rows and
+    // columns of the three neighbours that own triangles are found once by
+    // wrapping one step, and each terrain byte reads its class masks from
+    // one table.
     const MAP_NODE p = FoldNode(x, y);
-    const MAP_NODE ne = NeighbourNode(p, DIR_NORTH_EAST);
-    const MAP_NODE w = NeighbourNode(p, DIR_WEST);
-    const MAP_NODE nw = NeighbourNode(p, DIR_NORTH_WEST);
-    constexpr MapLayer A = MapLayer::TerrainA;
-    constexpr MapLayer B = MapLayer::TerrainB;
-    const uint8_t bytes[6] = {NodeByte(B, ne), NodeByte(A, p), NodeByte(B, p),
-                              NodeByte(A, w),  NodeByte(B, nw), NodeByte(A, nw)};
-    uint32_t any = 0;
-    uint32_t all = 0xFFFFFFFFu;
-    for (uint8_t b : bytes) {
-        const TERRAIN_CLASS& c = TERRAIN_CLASSES[TerrainClassOf(b)];
-        any |= c.any_mask;
-        all &= c.all_mask;
-    }
+    const int width = MAP_LAYERS.width;
+    const int west = (p.x == 0 ? width : p.x) - 1;
+    const int east = p.x + 1 == width ? 0 : p.x + 1;
+    const int north = (p.y == 0 ? MAP_LAYERS.height : p.y) - 1;
+    // On odd rows the north-east neighbour lies one column east and the
+    // north-west one in the node's own column; on even rows one west.
+    const bool odd = (p.y & 1) != 0;
+    const size_t row = static_cast<size_t>(p.y) * static_cast<size_t>(width);
+    const size_t north_row = static_cast<size_t>(north) * static_cast<size_t>(width);
+    const size_t ne = north_row + static_cast<size_t>(odd ? east : p.x);
+    const size_t nw = north_row + static_cast<size_t>(odd ? p.x : west);
+    const size_t own = row + static_cast<size_t>(p.x);
+    const uint8_t* a = MapLayerBase(MapLayer::TerrainA);
+    const uint8_t* b = MapLayerBase(MapLayer::TerrainB);
+    const auto masks = [](uint8_t terrain) -> const TERRAIN_MASKS& {
+        return TERRAIN_BYTE_MASKS[terrain & TERRAIN_TYPE_MASK];
+    };
+    const TERRAIN_MASKS& t0 = masks(b[ne]);
+    const TERRAIN_MASKS& t1 = masks(a[own]);
+    const TERRAIN_MASKS& t2 = masks(b[own]);
+    const TERRAIN_MASKS& t3 = masks(a[row + static_cast<size_t>(west)]);
+    const TERRAIN_MASKS& t4 = masks(b[nw]);
+    const TERRAIN_MASKS& t5 = masks(a[nw]);
+    const uint32_t any = t0.any | t1.any | t2.any | t3.any | t4.any | t5.any;
+    const uint32_t all = t0.all & t1.all & t2.all & t3.all & t4.all & t5.all;
     return any | all;
 }
 

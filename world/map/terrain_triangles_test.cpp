@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "world/map/map_test_fixture.h"
+#include "world/map/terrain_table.h"
 #include "world/map/terrain_type.h"
 
 namespace {
@@ -63,6 +64,43 @@ TEST_F(TerrainTrianglesTest, PaintKeepsClasses4And11And12AndRefreshesNothing)
     EXPECT_EQ(ReadTriangleTypes(8, 8), (TRIANGLE_TYPES{CLASS_4, MOUNTAIN, CLASS_11, CLASS_12, MOUNTAIN, MOUNTAIN}));
     EXPECT_EQ(refreshes, 0);
     EXPECT_EQ(GetBuildQuality(8, 8), 0x78) << "build quality follows the painted terrain";
+}
+
+// Every node of a map of mixed terrain, seams and odd rows included, has
+// the properties of its own six triangles as the triangle reader finds
+// them, mark bits ignored; a coordinate beyond the map folds back.
+TEST_F(TerrainTrianglesTest, NodePropertiesCombineTheNodesOwnSixTrianglesOnEveryNode)
+{
+    constexpr uint16_t W = 12;
+    constexpr uint16_t H = 10;
+    MakeMap(W, H);
+    uint32_t seed = 77;
+    for (int16_t y = 0; y < H; ++y) {
+        for (int16_t x = 0; x < W; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            // Terrain types 0-22 and a few unknown ones, with mark bits.
+            SetTerrainA(x, y, static_cast<uint8_t>((seed >> 8) % 26 | ((seed >> 20) & 0xC0)));
+            SetTerrainB(x, y, static_cast<uint8_t>((seed >> 14) % 26 | ((seed >> 24) & 0xC0)));
+        }
+    }
+    int differing_neighbours = 0;
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            const MAP_NODE node = FoldNode(x, y);
+            uint32_t any = 0;
+            uint32_t all = 0xFFFFFFFFu;
+            for (int i = 0; i < 6; ++i) {
+                const TERRAIN_CLASS& c = TERRAIN_CLASSES[TerrainClassOf(GetTriangleByte(node, i))];
+                any |= c.any_mask;
+                all &= c.all_mask;
+            }
+            const uint32_t props = GetNodeTerrainProps(x, y);
+            EXPECT_EQ(props, any | all) << "node " << x << ", " << y;
+            EXPECT_EQ(GetNodeTerrainProps(x - W, y + 2 * H), props) << "folded node " << x << ", " << y;
+            differing_neighbours += props != GetNodeTerrainProps(x + 1, y) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(differing_neighbours, W * H / 2) << "the map mixes its terrain";
 }
 
 }  // namespace
