@@ -16,6 +16,7 @@
 #include "world/map/build_predicates.h"
 #include "world/map/map_node.h"
 #include "world/map/node_queries.h"
+#include "world/map/scratch_marks.h"
 #include "world/players/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/territory/node_territory.h"
@@ -74,7 +75,7 @@ void MarkAround(int x, int y)
 {
     WalkRings(x, y, CANDIDATE_SPACING_RINGS, [](const MAPPOS& pos) {
         if (GetNodeScratch(pos.x, pos.y) == 0)
-            SetNodeScratch(pos.x, pos.y, road_connection::blocked);
+            SetScratchMark(pos.x, pos.y, road_connection::blocked);
         return true;
     });
 }

@@ -3,7 +3,6 @@
 // back down the marks that builds the road, placing flags on the way.
 #include "ai/modules/road_connection.h"
 
-#include <cstring>
 #include <vector>
 
 #include "engine/gfx/map_layers.h"
@@ -11,6 +10,7 @@
 #include "world/map/build_predicates.h"
 #include "world/map/map_node.h"
 #include "world/map/node_queries.h"
+#include "world/map/scratch_marks.h"
 #include "world/map/terrain_rules.h"
 #include "world/pools/building_pool.h"
 #include "world/territory/node_territory.h"
@@ -36,16 +36,6 @@ constexpr int SEARCH_ORDER[DIRECTION_COUNT] = {DIR_NORTH_EAST, DIR_EAST, DIR_SOU
 uint8_t Mark(MAP_NODE n)
 {
     return NodeByte(MapLayer::Scratch, n);
-}
-
-void SetMark(MAP_NODE n, uint8_t mark)
-{
-    MapLayerBase(MapLayer::Scratch)[NodeIndex(n)] = mark;
-}
-
-void ClearMarks()
-{
-    std::memset(MapLayerBase(MapLayer::Scratch), 0, static_cast<size_t>(MAP_LAYERS.width) * MAP_LAYERS.height);
 }
 
 bool IsFinishedStorehouseFlag(uint16_t flag)
@@ -180,11 +170,11 @@ uint8_t TestShortcutNode(void* context)
 WAVE_END RunFlagWave(const FLAG_WAVE& wave, CONNECTION_FOUND& best)
 {
     best = CONNECTION_FOUND{};
-    ClearMarks();
+    ClearScratchMarks();
     for (int i = 0; i < wave.blocked_count; ++i)
-        SetMark(FoldNode(wave.blocked_x[i], wave.blocked_y[i]), road_connection::blocked);
+        SetScratchMark(FoldNode(wave.blocked_x[i], wave.blocked_y[i]), road_connection::blocked);
     const MAP_NODE start = FoldNode(wave.x, wave.y);
-    SetMark(start, wave.top_mark);
+    SetScratchMark(start, wave.top_mark);
     WAVE_LIST* current = &WAVE_LISTS[0];
     WAVE_LIST* next = &WAVE_LISTS[1];
     current->nodes[0] = start;
@@ -200,10 +190,10 @@ WAVE_END RunFlagWave(const FLAG_WAVE& wave, CONNECTION_FOUND& best)
                     continue;
                 const uint16_t flag = GetFlagAt(v.x, v.y);
                 if (flag == FLAG::none && !PlainNodeOpen(wave, u, d, v)) {
-                    SetMark(v, road_connection::blocked);
+                    SetScratchMark(v, road_connection::blocked);
                     continue;
                 }
-                SetMark(v, static_cast<uint8_t>(mark));
+                SetScratchMark(v, static_cast<uint8_t>(mark));
                 if (flag != FLAG::none) {
                     if (flag == wave.stop_flag)
                         return WAVE_END::stopped;

@@ -3,12 +3,12 @@
 #include "world/transport/grid_search.h"
 
 #include <array>
-#include <cstring>
 #include <utility>
 
 #include "engine/gfx/map_layers.h"
 #include "world/map/map_node.h"
 #include "world/map/map_type.h"
+#include "world/map/scratch_marks.h"
 #include "world/world_values.h"
 
 namespace {
@@ -29,16 +29,6 @@ uint8_t Scratch(MAP_NODE n)
     return GetNodeScratch(n.x, n.y);
 }
 
-void SetScratch(MAP_NODE n, uint8_t value)
-{
-    SetNodeScratch(n.x, n.y, value);
-}
-
-void ClearScratch()
-{
-    std::memset(MapLayerBase(MapLayer::Scratch), 0, static_cast<size_t>(MAP_LAYERS.width) * MAP_LAYERS.height);
-}
-
 uint8_t AskTest(MAP_NODE n, GRID_TEST test, void* context)
 {
     MAP_CURSOR.Set(n.x, n.y);
@@ -57,8 +47,8 @@ enum class FLOOD_END { exhausted, goal, frontier_full };
 template <class Visit>
 FLOOD_END Flood(MAP_NODE from, uint8_t budget, Visit visit)
 {
-    ClearScratch();
-    SetScratch(from, budget);
+    ClearScratchMarks();
+    SetScratchMark(from, budget);
     FRONTIER* current = &FRONTIERS[0];
     FRONTIER* next = &FRONTIERS[1];
     current->nodes[0] = from;
@@ -72,14 +62,14 @@ FLOOD_END Flood(MAP_NODE from, uint8_t budget, Visit visit)
                     continue;
                 const uint8_t answer = visit(n);
                 if (answer == grid_search::test_goal) {
-                    SetScratch(n, level);
+                    SetScratchMark(n, level);
                     return FLOOD_END::goal;
                 }
                 if (answer == grid_search::test_refuse) {
-                    SetScratch(n, grid_search::refused);
+                    SetScratchMark(n, grid_search::refused);
                     continue;
                 }
-                SetScratch(n, level);
+                SetScratchMark(n, level);
                 if (next->count == grid_search::frontier_capacity)
                     return FLOOD_END::frontier_full;
                 next->nodes[next->count++] = n;

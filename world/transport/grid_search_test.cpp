@@ -54,6 +54,22 @@ TEST_F(GridSearchTest, PathGoesAroundAWall)
     EXPECT_FALSE(FindGridPath(8, 7, 12, 7, IsCursorNodeUnblocked, nullptr, 5, path, false));
 }
 
+TEST_F(GridSearchTest, ASearchIsNotHeldBackByTheMarksOfTheSearchBefore)
+{
+    for (int y = 2; y <= 12; ++y)
+        Block(10, y);
+    GRID_PATH path{};
+    ASSERT_TRUE(FindGridPath(8, 7, 12, 7, IsCursorNodeUnblocked, nullptr, 60, path, false));
+    ASSERT_GT(Walk(8, 7, path).size(), 4u) << "the first search went round the wall";
+    // The wall's nodes were refused and the way round stepped on: with the
+    // wall gone, the straight way is four steps east.
+    for (int y = 2; y <= 12; ++y)
+        SetBuildQuality(10, static_cast<int16_t>(y), 0);
+    ASSERT_TRUE(FindGridPath(8, 7, 12, 7, IsCursorNodeUnblocked, nullptr, 60, path, false));
+    ASSERT_EQ(path.length, 1);
+    EXPECT_EQ(path.runs[0], (4 << 3) | DIR_EAST);
+}
+
 TEST_F(GridSearchTest, PathCrossesTheSeam)
 {
     GRID_PATH path{};
