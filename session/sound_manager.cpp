@@ -104,6 +104,8 @@ void SoundError(uint16_t n)
 bool SoundStart()
 {
     if (SOUND_OFF != 0) {
+        // A quiet start after a session with sound reports nothing running.
+        SOUND.flags = 0;
         return true;
     }
     return SoundStartAil() && SoundInstallDrivers();

@@ -32,6 +32,18 @@ TEST_F(SoundManagerTest, QuietDoesNothingAndRecordsNothing)
     EXPECT_TRUE(Machine().audio().events().events().empty());
 }
 
+TEST_F(SoundManagerTest, AQuietStartAfterASessionWithSoundReportsNothingRunning)
+{
+    StartSound();
+    SoundMusicOn();
+    SoundPlaySong(1);
+    ASSERT_NE(SoundFlags() & sound_effects_on, 0u);
+    SoundStop();
+    SOUND_OFF = 1;
+    EXPECT_TRUE(SoundStart());
+    EXPECT_EQ(SoundFlags(), 0u);
+}
+
 TEST_F(SoundManagerTest, AMissingDriverConfigurationLeavesThatKindOff)
 {
     std::filesystem::remove(directory_ / "DRIVERS/MDI.INI");

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -62,6 +64,10 @@ protected:
         WINDOWS_DESKTOP_TEST::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(DirExists("SAVE") || MakePath("SAVE"));
+        // The data tree is shared by every test of the program: each test
+        // counts slots and sequence numbers from an empty save folder, and
+        // leaves it empty, as the data set ships it.
+        EmptySaveFolder();
         SOUNDS.clear();
     }
     void TearDown() override
@@ -70,7 +76,19 @@ protected:
         second_.reset();
         container_.reset();
         PlatformReportDriveFree('T', std::nullopt);
+        EmptySaveFolder();
         WINDOWS_DESKTOP_TEST::TearDown();
+    }
+
+    void EmptySaveFolder()
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(game_folder_)) {
+            std::string name = entry.path().filename().string();
+            std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+            if (name != "SAVE") continue;
+            for (const auto& file : std::filesystem::directory_iterator(entry.path()))
+                std::filesystem::remove_all(file.path());
+        }
     }
 
     /// A running game on a 32 x 32 meadow with player 0's headquarters, and

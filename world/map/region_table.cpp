@@ -98,8 +98,10 @@ bool BuildRegionTable()
     const uint16_t width = MAP_LAYERS.width;
     const uint16_t height = MAP_LAYERS.height;
     std::memset(MapLayerBase(MapLayer::Region), REGION_UNASSIGNED, static_cast<size_t>(width) * height);
-    for (REGION_RECORD& record : REGION_TABLE)
-        record.kind = static_cast<uint8_t>(RegionKind::Free);
+    // Whole records, not only their kinds: the table is stored with a world,
+    // and a free record must not carry the seed and count of the world
+    // before.
+    ClearRegionTable();
 
     bool complete = true;
     uint8_t next_id = 0;

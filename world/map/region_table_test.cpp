@@ -89,6 +89,29 @@ TEST_F(RegionTableTest, ClearZeroesEveryRecord)
     }
 }
 
+TEST_F(RegionTableTest, ABuildLeavesNothingOfTheTableBeforeInItsFreeRecords)
+{
+    // A world of many regions, then one of a single region: the free records
+    // of the second are as if the first had never been.
+    MakeMap(16, 16, WATER);
+    for (int16_t y = 1; y < 16; y += 4)
+        for (int16_t x = 1; x < 16; x += 4) {
+            SetTerrainA(x, y, MEADOW);
+            SetTerrainB(x, y, MEADOW);
+        }
+    ASSERT_TRUE(BuildRegionTable());
+    ASSERT_GT(REGION_COUNT - RecordsOfKind(RegionKind::Free), 2);
+    MakeMap(16, 8, WATER);
+    ASSERT_TRUE(BuildRegionTable());
+    for (int i = 1; i < REGION_COUNT; ++i) {
+        const REGION_RECORD& r = REGION_TABLE[i];
+        EXPECT_EQ(r.kind, 0) << i;
+        EXPECT_EQ(+r.seed_x, 0) << i;
+        EXPECT_EQ(+r.seed_y, 0) << i;
+        EXPECT_EQ(+r.node_count, 0u) << i;
+    }
+}
+
 TEST_F(RegionTableTest, RegionsBeyondTheTableGetNoRegionAndNothingOverflows)
 {
     // 16 x 16 islands of one meadow triangle (three land nodes each) in
