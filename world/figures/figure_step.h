@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-struct FIGURE;
+#include "world/figures/figure_pool.h"
+#include "world/world_values.h"
 
 /// The figure that the tick is stepping; valid only while
 /// FIGURE_POOL::Tick runs. Behaviours read it instead of taking arguments
@@ -23,6 +24,40 @@ extern CURRENT_FIGURE_STATE CURRENT_FIGURE;
 /// front of a fight, the progress counts down by the speed, and a door
 /// figure swings the door of its complete building.
 void WalkStep();
+
+/// A road or door figure looks for a fight on its node every fourth step.
+inline bool LooksForFightThisStep(uint8_t kind)
+{
+    constexpr uint32_t fight_look_period = 4;
+    const bool road_or_door = kind == FIGURE::road_carrier || kind == FIGURE::road_walker || kind == FIGURE::at_door;
+    return road_or_door && GAME_TIME % fight_look_period == 0;
+}
+/// A door figure may swing its building's door every fifth step.
+inline bool MaySwingDoorThisStep(uint8_t kind)
+{
+    constexpr uint32_t door_swing_period = 5;
+    return kind == FIGURE::at_door && GAME_TIME % door_swing_period == 0;
+}
+/// On the steps on which a walking figure neither looks for a fight nor
+/// swings a door, its walk step does nothing but count down its progress:
+/// the tick does that without the rest of the figure's step.
+inline bool WalkStepOnlyCountsDown(const FIGURE& figure)
+{
+    const uint8_t kind = figure.GetKind();
+    return !LooksForFightThisStep(kind) && !MaySwingDoorThisStep(kind);
+}
+/// The progress of the step under way counts down by the speed; the walk
+/// ends when it reaches 0.
+inline void CountDownStep(FIGURE& figure)
+{
+    const uint8_t speed = figure.GetSpeed();
+    if (figure.progress != 0 && figure.progress < speed)
+        figure.progress = 0;
+    else
+        figure.progress = static_cast<uint8_t>(figure.progress - speed);
+    if (figure.progress == 0)
+        figure.owner_kind = static_cast<uint8_t>(figure.owner_kind & ~FIGURE::walking_bit);
+}
 /// A figure waiting in front of a fight looks again (every seventh world
 /// step): once its node has no fight mark, it ends its wait. True while it
 /// still waits.

@@ -26,12 +26,51 @@ bool StepFigureAnimation(uint16_t& cursor, uint8_t owner, uint16_t x, uint16_t y
     return false;
 }
 
+namespace {
+
+// Most owned figures stand still in a given step with nothing to do: a
+// resting figure, one held in its building, an idle carrier between the
+// steps on which it asks for a ware. Their step would change nothing, so
+// the tick passes over them without setting up the current figure. A
+// figure waiting in front of a fight or walking always takes its step.
+bool HasNothingToDo(const FIGURE& figure, uint16_t index)
+{
+    if (!figure.IsOwned() || figure.IsWalking() || (figure.wait_flags & FIGURE::waiting_at_fight) != 0)
+        return false;
+    const uint8_t kind = figure.GetKind();
+    if (kind == FIGURE::resting)
+        return true;
+    if (kind == FIGURE::working)
+        return false;
+    if ((figure.owner_kind & FIGURE::held_bit) != 0)
+        return true;
+    return kind == FIGURE::road_carrier && IsCarrierWaitingForItsCheck(figure, index);
+}
+
+// A walking figure whose step goes straight to the walk step: an owned
+// figure that does not rest or wait in front of a fight, or an animal.
+bool StepsStraightToWalk(const FIGURE& figure, bool animals_step)
+{
+    if (!figure.IsOwned())
+        return figure.job == FIGURE::animal && animals_step;
+    return (figure.wait_flags & FIGURE::waiting_at_fight) == 0 && figure.GetKind() != FIGURE::resting;
+}
+
+}  // namespace
+
 void FIGURE_POOL::Tick(uint16_t passes)
 {
+    // An animal steps only while the world publishes its figure table.
+    const bool animals_step = WORLD_PTRS.figures != nullptr;
     for (uint16_t pass = 0; pass < passes; ++pass) {
         for (uint32_t i = 0; i <= GetHighest() && i < GetCapacity(); ++i) {
             const auto index = static_cast<uint16_t>(i);
-            if (IsInUse(index))
+            FIGURE& figure = *GetRecord(index);
+            if (!figure.IsUsed())
+                continue;
+            if (figure.IsWalking() && StepsStraightToWalk(figure, animals_step) && WalkStepOnlyCountsDown(figure))
+                CountDownStep(figure);
+            else if (!HasNothingToDo(figure, index))
                 StepFigure(index, passes);
         }
     }

@@ -16,9 +16,7 @@ CURRENT_FIGURE_STATE CURRENT_FIGURE;
 
 namespace {
 
-constexpr uint32_t fight_look_period = 4;
 constexpr uint32_t wait_look_period = 7;
-constexpr uint32_t door_swing_period = 5;
 constexpr uint8_t door_swing_low = 14;
 constexpr uint8_t door_swing_high = 240;
 constexpr uint8_t height_bits = 0x7F;
@@ -100,21 +98,13 @@ void WalkStep()
 {
     FIGURE& figure = *CURRENT_FIGURE.record;
     const uint8_t kind = figure.GetKind();
-    const bool road_or_door = kind == FIGURE::road_carrier || kind == FIGURE::road_walker || kind == FIGURE::at_door;
-    if (road_or_door && GAME_TIME % fight_look_period == 0 && HasFightMark(CURRENT_FIGURE.x, CURRENT_FIGURE.y) &&
+    if (LooksForFightThisStep(kind) && HasFightMark(CURRENT_FIGURE.x, CURRENT_FIGURE.y) &&
         !figure.IsFightingSoldier()) {
         figure.WaitForFight(CURRENT_FIGURE.x, CURRENT_FIGURE.y);
         return;
     }
-    const uint8_t speed = figure.GetSpeed();
-    if (figure.progress != 0 && figure.progress < speed)
-        figure.progress = 0;
-    else
-        figure.progress = static_cast<uint8_t>(figure.progress - speed);
-    if (figure.progress == 0)
-        figure.owner_kind = static_cast<uint8_t>(figure.owner_kind & ~FIGURE::walking_bit);
-    if (kind == FIGURE::at_door && GAME_TIME % door_swing_period == 0 && figure.progress > door_swing_low &&
-        figure.progress < door_swing_high)
+    CountDownStep(figure);
+    if (MaySwingDoorThisStep(kind) && figure.progress > door_swing_low && figure.progress < door_swing_high)
         SwingDoor(figure);
 }
 

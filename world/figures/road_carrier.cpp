@@ -21,10 +21,9 @@
 
 namespace {
 
-constexpr uint8_t toward_start_bit = 0x08;
-constexpr uint8_t state_idle = 0;
-constexpr uint8_t state_resting = 1;
-constexpr uint32_t idle_check_period = 3;
+using road_carrier_figure::state_idle;
+using road_carrier_figure::state_resting;
+using road_carrier_figure::toward_start_bit;
 constexpr uint16_t idle_draw_limit = 2000;
 constexpr uint8_t traffic_per_idle_check = 10;
 constexpr uint8_t second_carrier_variant = 2;
@@ -116,7 +115,7 @@ void Rest(CARRIER& carrier)
 uint8_t IdleCheck(CARRIER& carrier)
 {
     const uint8_t position = carrier.Position();
-    if ((GAME_TIME + carrier.index) % idle_check_period != 0)
+    if (!IsCarrierCheckStep(carrier.index))
         return position;
     ROAD& road = *carrier.record;
     bool at_start = false;

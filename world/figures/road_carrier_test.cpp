@@ -263,6 +263,26 @@ TEST_F(RoadCarrierTest, IdleChecksRunEveryThirdStepStaggeredByTheFigureIndex)
     EXPECT_EQ(checks_bc, (std::vector<uint32_t>{at_bc, at_bc + 3}));
 }
 
+TEST_F(RoadCarrierTest, BetweenItsChecksAnIdleCarrierKeepsItsStateUnlessItHoldsStrayBits)
+{
+    // Off its check step an idle carrier's step only rewrites its state
+    // byte as state and heading: a clean byte stays, stray high bits go.
+    struct CASE {
+        uint8_t state;
+        uint8_t after;
+    };
+    for (const CASE test : {CASE{TOWARD_START | 1, TOWARD_START | 1}, CASE{0x10, 0}, CASE{0x80 | TOWARD_START, TOWARD_START}}) {
+        SCOPED_TRACE(+test.state);
+        const uint16_t carrier = PutCarrier(ab, 2, test.state, 0xFFFF, 1);
+        GAME_TIME = CheckTime(carrier) + 1;
+        world->figures->Tick(1);
+        EXPECT_EQ(StateBits(carrier), test.after);
+        EXPECT_EQ(Position(carrier), 2);
+        EXPECT_FALSE(Figure(carrier).IsWalking());
+        world->figures->Free(carrier);
+    }
+}
+
 TEST_F(RoadCarrierTest, AnIdleCarrierIsGivenAWareAndSetsOffForItOnItsNextCall)
 {
     const uint16_t ware = LayWare(b, a);

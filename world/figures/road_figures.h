@@ -4,8 +4,34 @@
 
 #include <cstdint>
 
-class FIGURE_POOL;
-struct FIGURE;
+#include "world/figures/figure_pool.h"
+#include "world/transport/node_figures.h"
+#include "world/world_values.h"
+
+namespace road_carrier_figure {
+inline constexpr uint8_t state_idle = 0;
+inline constexpr uint8_t state_resting = 1;
+inline constexpr uint8_t toward_start_bit = 0x08;
+inline constexpr uint32_t idle_check_period = 3;
+}  // namespace road_carrier_figure
+
+/// An idle carrier asks for a ware only every third step, staggered by its
+/// index so that the carriers of a network do not all ask at once.
+inline bool IsCarrierCheckStep(uint16_t index)
+{
+    return (GAME_TIME + index) % road_carrier_figure::idle_check_period == 0;
+}
+
+/// The carrier stands idle or rests without a ware, and this is not its
+/// step to ask for one: its step would change nothing. Its state byte must
+/// hold nothing but the state and the heading, which its step rewrites.
+inline bool IsCarrierWaitingForItsCheck(const FIGURE& figure, uint16_t index)
+{
+    const uint8_t bits = figure.GetByte(road_figure::carrier_state);
+    constexpr uint8_t rewritten_bits = road_figure::state_bits | road_carrier_figure::toward_start_bit;
+    return (bits & ~rewritten_bits) == 0 && (bits & road_figure::state_bits) <= road_carrier_figure::state_resting &&
+           !IsCarrierCheckStep(index);
+}
 
 /// The road carrier in CURRENT_FIGURE takes its step: it waits in the middle
 /// of its road, fetches the ware the ware layer gives it, carries it to the
