@@ -119,8 +119,13 @@ uint8_t IdleCheck(CARRIER& carrier)
         return position;
     ROAD& road = *carrier.record;
     bool at_start = false;
-    const auto percent = static_cast<uint8_t>(position * 100 / (carrier.n + 1));
-    const uint16_t ware = WORLD_PTRS.wares->TakeForCarrier(road.start_flag, road.end_flag, at_start, percent);
+    // Most idle carriers ask while both flags of their road are empty: no
+    // ware can be given then, and the ware layer need not look.
+    const bool wares_wait = FLAG_POOL::At(road.start_flag)->ware_count != 0 || FLAG_POOL::At(road.end_flag)->ware_count != 0;
+    const uint16_t ware =
+        wares_wait ? WORLD_PTRS.wares->TakeForCarrier(road.start_flag, road.end_flag, at_start,
+                                                      static_cast<uint8_t>(position * 100 / (carrier.n + 1)))
+                   : WARE_POOL::none;
     if (ware != WARE_POOL::none) {
         carrier.ware = ware;
         carrier.toward_start = at_start;
