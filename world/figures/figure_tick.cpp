@@ -56,6 +56,24 @@ bool StepsStraightToWalk(const FIGURE& figure, bool animals_step)
     return (figure.wait_flags & FIGURE::waiting_at_fight) == 0 && figure.GetKind() != FIGURE::resting;
 }
 
+// An animal standing still that was hit or killed waits for its hunter,
+// and one that rests counts its rest down: on every step but the one that
+// ends its rest, that is all the animal's step does, and the tick does it
+// here. True when the animal's step is done.
+bool SettleStillAnimal(FIGURE& animal)
+{
+    const uint8_t state = animal.GetByte(animal_figure::state);
+    if ((state & (animal_figure::hit | animal_figure::killed)) != 0)
+        return true;
+    if ((state & animal_figure::resting) == 0)
+        return false;
+    const uint16_t rest = animal.GetWord(animal_figure::rest);
+    if (rest == 1)
+        return false;
+    animal.SetWord(animal_figure::rest, static_cast<uint16_t>(rest - 1));
+    return true;
+}
+
 }  // namespace
 
 void FIGURE_POOL::Tick(uint16_t passes)
@@ -68,10 +86,17 @@ void FIGURE_POOL::Tick(uint16_t passes)
             FIGURE& figure = *GetRecord(index);
             if (!figure.IsUsed())
                 continue;
-            if (figure.IsWalking() && StepsStraightToWalk(figure, animals_step) && WalkStepOnlyCountsDown(figure))
-                CountDownStep(figure);
-            else if (!HasNothingToDo(figure, index))
+            if (figure.IsWalking()) {
+                if (StepsStraightToWalk(figure, animals_step) && WalkStepOnlyCountsDown(figure))
+                    CountDownStep(figure);
+                else
+                    StepFigure(index, passes);
+            } else if (figure.IsAnimal() && animals_step) {
+                if (!SettleStillAnimal(figure))
+                    StepFigure(index, passes);
+            } else if (!HasNothingToDo(figure, index)) {
                 StepFigure(index, passes);
+            }
         }
     }
     CURRENT_FIGURE = CURRENT_FIGURE_STATE{};

@@ -1,0 +1,109 @@
+// The figures' tick settles some steps itself: an animal standing still
+// that rests or was hit, and a walk that only counts down. Each must end
+// exactly as the figure's own step would, random draws included.
+#include "world/figures/figure_pool.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/random.h"
+#include "world/nature/animals.h"
+#include "world/players/player_stats.h"
+#include "world/transport/transport_test_fixture.h"
+#include "world/world_values.h"
+
+namespace {
+
+// Two generators stand at the same point of their sequence.
+bool SameSequence(RANDOM a, RANDOM b)
+{
+    for (int i = 0; i < 4; ++i) {
+        if (a.Next() != b.Next())
+            return false;
+    }
+    return true;
+}
+
+class FigureTickTest : public TRANSPORT_TEST {
+protected:
+    void SetUp() override
+    {
+        TRANSPORT_TEST::SetUp();
+        MakeWorld();
+        InitPlayerStats();
+        GAME_TIME = 1;
+    }
+
+    uint16_t Animal(uint8_t state, uint16_t rest)
+    {
+        const uint16_t index = CreateAnimalAt(10, 10, 1);
+        EXPECT_NE(index, FIGURE_POOL::none);
+        Figure(index).SetByte(animal_figure::state, state);
+        Figure(index).SetWord(animal_figure::rest, rest);
+        return index;
+    }
+};
+
+TEST_F(FigureTickTest, AStillAnimalRestsOrWaitsWithoutADrawUntilItsRestEnds)
+{
+    struct CASE {
+        uint8_t state;
+        uint16_t rest;
+        uint8_t state_after;
+        uint16_t rest_after;
+    };
+    const CASE cases[] = {
+        {animal_figure::resting, 3, animal_figure::resting, 2},
+        {animal_figure::resting, 0, animal_figure::resting, 0xFFFF},
+        {animal_figure::hit, 5, animal_figure::hit, 5},
+        {animal_figure::killed | animal_figure::resting, 4, animal_figure::killed | animal_figure::resting, 4},
+    };
+    for (const CASE& test : cases) {
+        SCOPED_TRACE(testing::Message() << +test.state << " " << test.rest);
+        const uint16_t animal = Animal(test.state, test.rest);
+        const RANDOM before = WORLD_RANDOM;
+        world->figures->Tick(1);
+        EXPECT_EQ(Figure(animal).GetByte(animal_figure::state), test.state_after);
+        EXPECT_EQ(Figure(animal).GetWord(animal_figure::rest), test.rest_after);
+        EXPECT_TRUE(SameSequence(WORLD_RANDOM, before)) << "no draw while it only rests";
+        world->figures->Free(animal);
+    }
+}
+
+TEST_F(FigureTickTest, OnTheStepItsRestEndsTheAnimalStepsAndDraws)
+{
+    const uint16_t animal = Animal(animal_figure::resting, 1);
+    const RANDOM before = WORLD_RANDOM;
+    world->figures->Tick(1);
+    EXPECT_FALSE(SameSequence(WORLD_RANDOM, before));
+    const FIGURE& record = Figure(animal);
+    const bool rests_anew = record.GetByte(animal_figure::state) == animal_figure::resting &&
+                            record.GetWord(animal_figure::rest) > 1;
+    EXPECT_TRUE(rests_anew || record.IsWalking()) << "it rests again or sets off";
+}
+
+TEST_F(FigureTickTest, AWalkCountsDownByItsSpeedAndEndsAtZero)
+{
+    struct CASE {
+        uint8_t progress;
+        uint8_t speed;
+        uint8_t after;
+        bool walking;
+    };
+    for (const CASE& test : {CASE{30, 14, 16, true}, CASE{14, 14, 0, false}, CASE{5, 14, 0, false}}) {
+        SCOPED_TRACE(+test.progress);
+        const uint16_t animal = Animal(0, 0);
+        FIGURE& record = Figure(animal);
+        record.owner_kind |= FIGURE::walking_bit;
+        record.direction_speed = static_cast<uint8_t>((2 << FIGURE::direction_shift) | test.speed);
+        record.progress = test.progress;
+        const RANDOM before = WORLD_RANDOM;
+        world->figures->Tick(1);
+        EXPECT_EQ(Figure(animal).progress, test.after);
+        EXPECT_EQ(Figure(animal).IsWalking(), test.walking);
+        EXPECT_EQ(Figure(animal).GetDirection(), 2);
+        EXPECT_TRUE(SameSequence(WORLD_RANDOM, before));
+        world->figures->Free(animal);
+    }
+}
+
+}  // namespace
