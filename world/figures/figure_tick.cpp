@@ -1,5 +1,7 @@
 // The figures' world step: each figure in use is handed to the behaviour of
 // its owner, subtype or kind.
+#include <algorithm>
+
 #include "world/economy/anim_program.h"
 #include "world/figures/cross_country.h"
 #include "world/figures/door_figures.h"
@@ -47,13 +49,34 @@ bool HasNothingToDo(const FIGURE& figure, uint16_t index)
     return kind == FIGURE::road_carrier && IsCarrierWaitingForItsCheck(figure, index);
 }
 
-// A walking figure whose step goes straight to the walk step: an owned
-// figure that does not rest or wait in front of a fight, or an animal.
-bool StepsStraightToWalk(const FIGURE& figure, bool animals_step)
+// What the tick may settle itself in this step. It hangs on the game time
+// alone, which stays put while the figures step.
+struct SETTLE_RULES {
+    uint8_t kinds_looking_around;  // a bit per kind whose walk step does more than count down
+    bool animals_step;             // only while the world publishes its figure table
+};
+
+SETTLE_RULES RulesOfThisStep()
 {
+    SETTLE_RULES rules{0, WORLD_PTRS.figures != nullptr};
+    for (uint8_t kind = 0; kind <= FIGURE::kind_bits >> FIGURE::kind_shift; ++kind) {
+        if (!WalkStepOnlyCountsDown(kind))
+            rules.kinds_looking_around = static_cast<uint8_t>(rules.kinds_looking_around | 1 << kind);
+    }
+    return rules;
+}
+
+// A walking figure whose step would only count its progress down: an owned
+// figure that does not rest or wait in front of a fight, or an animal, on a
+// step on which its kind neither looks for a fight nor swings a door.
+bool OnlyCountsDown(const FIGURE& figure, const SETTLE_RULES& rules)
+{
+    const uint8_t kind = figure.GetKind();
+    if (((rules.kinds_looking_around >> kind) & 1) != 0)
+        return false;
     if (!figure.IsOwned())
-        return figure.job == FIGURE::animal && animals_step;
-    return (figure.wait_flags & FIGURE::waiting_at_fight) == 0 && figure.GetKind() != FIGURE::resting;
+        return figure.job == FIGURE::animal && rules.animals_step;
+    return (figure.wait_flags & FIGURE::waiting_at_fight) == 0 && kind != FIGURE::resting;
 }
 
 // An animal standing still that was hit or killed waits for its hunter,
@@ -74,29 +97,49 @@ bool SettleStillAnimal(FIGURE& animal)
     return true;
 }
 
+// Whether the tick settles the figure's step itself (or knows it does
+// nothing); false when the figure needs its full step.
+bool SettledByTheTick(FIGURE& figure, uint16_t index, const SETTLE_RULES& rules)
+{
+    if (figure.IsWalking()) {
+        if (!OnlyCountsDown(figure, rules))
+            return false;
+        CountDownStep(figure);
+        return true;
+    }
+    if (figure.IsAnimal())
+        return rules.animals_step && SettleStillAnimal(figure);
+    return HasNothingToDo(figure, index);
+}
+
+// Runs through the records from `index` to `end`, settling what the tick
+// can; returns the first figure that needs its full step, or `end`.
+uint32_t SettleUntilFullStep(FIGURE* records, uint32_t index, uint32_t end, const SETTLE_RULES& rules)
+{
+    for (; index < end; ++index) {
+        FIGURE& figure = records[index];
+        if (figure.IsUsed() && !SettledByTheTick(figure, static_cast<uint16_t>(index), rules))
+            return index;
+    }
+    return end;
+}
+
 }  // namespace
 
 void FIGURE_POOL::Tick(uint16_t passes)
 {
-    // An animal steps only while the world publishes its figure table.
-    const bool animals_step = WORLD_PTRS.figures != nullptr;
+    const SETTLE_RULES rules = RulesOfThisStep();
     for (uint16_t pass = 0; pass < passes; ++pass) {
-        for (uint32_t i = 0; i <= GetHighest() && i < GetCapacity(); ++i) {
-            const auto index = static_cast<uint16_t>(i);
-            FIGURE& figure = *GetRecord(index);
-            if (!figure.IsUsed())
-                continue;
-            if (figure.IsWalking()) {
-                if (StepsStraightToWalk(figure, animals_step) && WalkStepOnlyCountsDown(figure))
-                    CountDownStep(figure);
-                else
-                    StepFigure(index, passes);
-            } else if (figure.IsAnimal() && animals_step) {
-                if (!SettleStillAnimal(figure))
-                    StepFigure(index, passes);
-            } else if (!HasNothingToDo(figure, index)) {
-                StepFigure(index, passes);
-            }
+        // A full step may make or free figures and so move the table:
+        // its end and its array are read afresh after each.
+        uint32_t index = 0;
+        for (;;) {
+            const uint32_t end = std::min(GetHighest() + 1, GetCapacity());
+            index = SettleUntilFullStep(GetRecord(0), index, end, rules);
+            if (index >= end)
+                break;
+            StepFigure(static_cast<uint16_t>(index), passes);
+            ++index;
         }
     }
     CURRENT_FIGURE = CURRENT_FIGURE_STATE{};
