@@ -91,6 +91,10 @@ void Rest(CARRIER& carrier)
     carrier.state = state_resting;
     const uint16_t draw = WORLD_RANDOM.Get(idle_draw_limit);
     const auto& programs = CARRIER_IDLE_PROGRAMS[(carrier.index & 3) == 3 ? 0 : 1];
+    // The rows rise by their highest draw, and most draws lie beyond the
+    // last: those start nothing without a look at the rows.
+    if (draw > programs[carrier_idle_program_count - 1].highest_draw)
+        return;
     uint16_t program = ANIMCURSOR_POOL::none;
     for (const CARRIER_IDLE_PROGRAM& row : programs) {
         if (draw <= row.highest_draw) {
@@ -121,7 +125,9 @@ uint8_t IdleCheck(CARRIER& carrier)
     bool at_start = false;
     // Most idle carriers ask while both flags of their road are empty: no
     // ware can be given then, and the ware layer need not look.
-    const bool wares_wait = FLAG_POOL::At(road.start_flag)->ware_count != 0 || FLAG_POOL::At(road.end_flag)->ware_count != 0;
+    const FLAG_POOL& flags = *WORLD_PTRS.flags;
+    const bool wares_wait =
+        flags.GetRecord(road.start_flag)->ware_count != 0 || flags.GetRecord(road.end_flag)->ware_count != 0;
     const uint16_t ware =
         wares_wait ? WORLD_PTRS.wares->TakeForCarrier(road.start_flag, road.end_flag, at_start,
                                                       static_cast<uint8_t>(position * 100 / (carrier.n + 1)))
@@ -249,7 +255,8 @@ void RoadCarrierStep(FIGURE_POOL& pool)
     FIGURE& figure = *CURRENT_FIGURE.record;
     ROAD_TABLE* roads = WORLD_PTRS.roads;
     const uint16_t road = figure.GetWord(road_figure::road);
-    if (roads == nullptr || WORLD_PTRS.wares == nullptr || WORLD_PTRS.world == nullptr || !roads->IsUsed(road))
+    if (roads == nullptr || WORLD_PTRS.flags == nullptr || WORLD_PTRS.wares == nullptr || WORLD_PTRS.world == nullptr ||
+        !roads->IsUsed(road))
         return;
     const uint8_t bits = figure.GetByte(road_figure::carrier_state);
     CARRIER carrier{&figure,

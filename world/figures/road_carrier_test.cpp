@@ -11,6 +11,7 @@
 #include "engine/core/random.h"
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
+#include "world/figures/road_carrier_table.h"
 #include "world/map/map_pos.h"
 #include "world/pools/ware_table.h"
 #include "world/transport/economy_test_fixture.h"
@@ -280,6 +281,16 @@ TEST_F(RoadCarrierTest, BetweenItsChecksAnIdleCarrierKeepsItsStateUnlessItHoldsS
         EXPECT_EQ(Position(carrier), 2);
         EXPECT_FALSE(Figure(carrier).IsWalking());
         world->figures->Free(carrier);
+    }
+}
+
+TEST(RoadCarrierIdleProgramsTest, EachRowServesHigherDrawsThanTheRowBefore)
+{
+    // A resting carrier takes any draw beyond the last row as no animation
+    // without looking at the rows: that holds only while they rise.
+    for (const auto& rows : CARRIER_IDLE_PROGRAMS) {
+        for (int row = 1; row < carrier_idle_program_count; ++row)
+            EXPECT_GT(rows[row].highest_draw, rows[row - 1].highest_draw) << row;
     }
 }
 
