@@ -181,6 +181,61 @@ TEST_F(AI_SECTOR_MAP_TEST, EachRefreshRecomputesTheNextFourSectorsRowByRowWithWr
     }
 }
 
+// A refresh keeps a record only while every byte it is made from is as it
+// was: each case changes one such byte of sector (1, 1) of a meadow map, the
+// terrain ones on the triangles just outside the sector that its border
+// nodes touch (west column, north row, and one column east on odd rows).
+TEST_F(AI_SECTOR_MAP_TEST, ARefreshRecomputesASectorWhenAnyByteItIsMadeFromChanged)
+{
+    struct CASE {
+        const char* change;
+        void (*apply)();
+    };
+    const CASE cases[] = {
+        {"build quality", [] { SetBuildQuality(15, 15, 4); }},
+        {"resources", [] { SetNodeResources(8, 8, 3); }},
+        {"a new rock", [] { SetRockAt(12, 9, 0, 4); }},
+        {"the amount of a rock", [] { SetRockAt(10, 10, 0, 6); }},
+        {"terrain A of the west neighbour", [] { SetTerrainA(7, 10, WATER); }},
+        {"terrain B to the north-east on an even row", [] { SetTerrainB(8, 7, WATER); }},
+        {"terrain B to the north-east on an odd row", [] { SetTerrainB(16, 8, WATER); }},
+        {"terrain A to the north-west on an even row", [] { SetTerrainA(7, 7, WATER); }},
+    };
+    for (const CASE& test : cases) {
+        MakeMap(32, MEADOW);
+        SetRockAt(10, 10, 0, 3);
+        AI_SECTOR_MAP map;
+        map.RefreshSector(1, 1);
+        const AI_SECTOR_RECORD before = map.GetRecord(1, 1);
+        test.apply();
+        map.RefreshSector(1, 1);
+        const AI_SECTOR_RECORD after = map.GetRecord(1, 1);
+        EXPECT_NE(std::memcmp(&before, &after, sizeof before), 0) << test.change;
+        AI_SECTOR_MAP fresh;
+        EXPECT_EQ(std::memcmp(&after, &fresh.GetRecord(1, 1), sizeof after), 0) << test.change;
+    }
+}
+
+TEST_F(AI_SECTOR_MAP_TEST, ALoadedRecordIsRecomputedAtItsFirstRefreshThoughTheMapStayedStill)
+{
+    MakeMap(16, WATER);
+    MEMORY_STREAM out("COMPY", nullptr, 0);
+    {
+        AI_SECTOR_MAP water;
+        water.Save(out);
+    }
+    const std::vector<uint8_t> saved = out.Written();
+    Paint(MEADOW);
+    AI_SECTOR_MAP map;
+    MEMORY_STREAM in("COMPY", saved.data(), saved.size());
+    map.Load(in);
+    ASSERT_EQ(+map.GetRecord(1, 1).water_share, 100);
+    map.RefreshSector(1, 1);
+    EXPECT_EQ(+map.GetRecord(1, 1).water_share, 0);
+    EXPECT_EQ(+map.GetRecord(1, 1).meadow_share, 100);
+    EXPECT_EQ(+map.GetRecord(0, 1).water_share, 100) << "a sector not refreshed keeps its loaded record";
+}
+
 TEST_F(AI_SECTOR_MAP_TEST, ASavedMapLoadsByteForByteAndADamagedHeaderIsRefused)
 {
     MakeMap(32, MEADOW);
