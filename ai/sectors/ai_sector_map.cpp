@@ -59,6 +59,7 @@ AI_SECTOR_MAP::AI_SECTOR_MAP()
     rows_ = MAP_SIZE.height / sector_side;
     count_ = columns_ * rows_;
     records_.assign(static_cast<size_t>(count_), AI_SECTOR_RECORD{});
+    ForgetInputs();
     RebuildAll();
     CURRENT_SECTOR_MAP = this;
 }
@@ -97,7 +98,25 @@ void AI_SECTOR_MAP::Refresh()
     }
 }
 
+void AI_SECTOR_MAP::ForgetInputs()
+{
+    inputs_.resize(static_cast<size_t>(count_));
+    inputs_known_.assign(static_cast<size_t>(count_), false);
+}
+
 void AI_SECTOR_MAP::RefreshSector(int32_t column, int32_t row)
+{
+    const auto sector = static_cast<size_t>(row * columns_ + column);
+    SECTOR_INPUTS inputs;
+    inputs.Gather(column, row);
+    if (inputs_known_[sector] && inputs.SameAs(inputs_[sector]))
+        return;
+    inputs_[sector] = inputs;
+    inputs_known_[sector] = true;
+    records_[sector] = ComputeRecord(column, row);
+}
+
+AI_SECTOR_RECORD AI_SECTOR_MAP::ComputeRecord(int32_t column, int32_t row)
 {
     uint16_t flags = sector_dry | sector_no_land;
     int32_t small = 0, medium = 0, large = 0, mine = 0, plantable = 0;
@@ -176,7 +195,7 @@ void AI_SECTOR_MAP::RefreshSector(int32_t column, int32_t row)
     record.meadow_share = Share(meadow);
     record.water_share = Share(water);
     record.mountain_share = Share(mountain);
-    records_[static_cast<size_t>(row * columns_ + column)] = record;
+    return record;
 }
 
 const AI_SECTOR_RECORD& AI_SECTOR_MAP::GetRecord(int32_t column, int32_t row) const
@@ -237,4 +256,5 @@ void AI_SECTOR_MAP::Load(engine::FILE& stream)
     cursor_column_ = cursor_column;
     cursor_row_ = cursor_row;
     records_ = std::move(records);
+    ForgetInputs();
 }

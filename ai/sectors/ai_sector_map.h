@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "ai/sectors/sector_inputs.h"
+
 namespace engine {
 class FILE;
 }
@@ -61,7 +63,8 @@ public:
     /// Advances the refresh cursor four times (column first, then row, both
     /// wrapping) and recomputes the sector at each place.
     void Refresh();
-    /// Recomputes one record from its 64 nodes.
+    /// Recomputes one record from its 64 nodes; a sector whose nodes are
+    /// as they were when its record was last computed keeps the record.
     void RefreshSector(int32_t column, int32_t row);
 
     /// The record; the sector must lie on the map.
@@ -89,6 +92,11 @@ public:
     int32_t CursorRow() const { return cursor_row_; }
 
 private:
+    /// Every sector's record is taken as not computed from the map.
+    void ForgetInputs();
+    /// The record of the sector's 64 nodes as the map stands.
+    static AI_SECTOR_RECORD ComputeRecord(int32_t column, int32_t row);
+
     int32_t columns_ = 0;
     int32_t rows_ = 0;
     int32_t count_ = 0;
@@ -96,6 +104,10 @@ private:
     int32_t cursor_column_ = 0;
     int32_t cursor_row_ = 0;
     std::vector<AI_SECTOR_RECORD> records_;
+    // Per sector, the map bytes its record was computed from; not saved: a
+    // loaded record is recomputed at its first refresh.
+    std::vector<SECTOR_INPUTS> inputs_;
+    std::vector<bool> inputs_known_;
 };
 
 // The sector map of the running game; null when there is none.

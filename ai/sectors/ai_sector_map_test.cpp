@@ -181,6 +181,66 @@ TEST_F(AI_SECTOR_MAP_TEST, EachRefreshRecomputesTheNextFourSectorsRowByRowWithWr
     }
 }
 
+// A refresh keeps a record only while every byte it is made from is as it
+// was: each case changes one such byte of a sector of a meadow map, the
+// terrain ones on the triangles just outside the sector that its border
+// nodes touch (west column, north row, and one column east on odd rows),
+// across the map's seams too.
+TEST_F(AI_SECTOR_MAP_TEST, ARefreshRecomputesASectorWhenAnyByteItIsMadeFromChanged)
+{
+    struct CASE {
+        const char* change;
+        int32_t column;
+        int32_t row;
+        void (*apply)();
+    };
+    const CASE cases[] = {
+        {"build quality", 1, 1, [] { SetBuildQuality(15, 15, 4); }},
+        {"resources", 1, 1, [] { SetNodeResources(8, 8, 3); }},
+        {"a new rock", 1, 1, [] { SetRockAt(12, 9, 0, 4); }},
+        {"the amount of a rock", 1, 1, [] { SetRockAt(10, 10, 0, 6); }},
+        {"terrain A of the west neighbour", 1, 1, [] { SetTerrainA(7, 10, WATER); }},
+        {"terrain B to the north-east on an even row", 1, 1, [] { SetTerrainB(8, 7, WATER); }},
+        {"terrain B to the north-east on an odd row", 1, 1, [] { SetTerrainB(16, 8, WATER); }},
+        {"terrain A to the north-west on an even row", 1, 1, [] { SetTerrainA(7, 7, WATER); }},
+        {"terrain A of the west neighbour across the seam", 0, 1, [] { SetTerrainA(31, 10, WATER); }},
+        {"terrain B to the north-east across the seam", 1, 0, [] { SetTerrainB(8, 31, WATER); }},
+    };
+    for (const CASE& test : cases) {
+        MakeMap(32, MEADOW);
+        SetRockAt(10, 10, 0, 3);
+        AI_SECTOR_MAP map;
+        map.RefreshSector(test.column, test.row);
+        const AI_SECTOR_RECORD before = map.GetRecord(test.column, test.row);
+        test.apply();
+        map.RefreshSector(test.column, test.row);
+        const AI_SECTOR_RECORD after = map.GetRecord(test.column, test.row);
+        EXPECT_NE(std::memcmp(&before, &after, sizeof before), 0) << test.change;
+        AI_SECTOR_MAP fresh;
+        EXPECT_EQ(std::memcmp(&after, &fresh.GetRecord(test.column, test.row), sizeof after), 0) << test.change;
+    }
+}
+
+TEST_F(AI_SECTOR_MAP_TEST, ALoadedRecordIsRecomputedAtItsFirstRefreshThoughTheMapStayedStill)
+{
+    MakeMap(16, WATER);
+    MEMORY_STREAM out("COMPY", nullptr, 0);
+    {
+        AI_SECTOR_MAP water;
+        water.Save(out);
+    }
+    const std::vector<uint8_t> saved = out.Written();
+    Paint(MEADOW);
+    AI_SECTOR_MAP map;
+    MEMORY_STREAM in("COMPY", saved.data(), saved.size());
+    map.Load(in);
+    ASSERT_EQ(+map.GetRecord(1, 1).water_share, 100);
+    map.RefreshSector(1, 1);
+    EXPECT_EQ(+map.GetRecord(1, 1).water_share, 0);
+    EXPECT_EQ(+map.GetRecord(1, 1).meadow_share, 100);
+    EXPECT_EQ(+map.GetRecord(0, 1).water_share, 100) << "a sector not refreshed keeps its loaded record";
+}
+
 TEST_F(AI_SECTOR_MAP_TEST, ASavedMapLoadsByteForByteAndADamagedHeaderIsRefused)
 {
     MakeMap(32, MEADOW);

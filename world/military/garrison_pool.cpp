@@ -10,6 +10,7 @@
 #include "world/map/map_node.h"
 #include "world/map/map_pos.h"
 #include "world/map/node_queries.h"
+#include "world/military/threat_sources.h"
 #include "world/players/player_stats.h"
 #include "world/pools/building_pool.h"
 #include "world/pools/request_pool.h"
@@ -25,7 +26,6 @@ constexpr uint8_t coin = 15;
 constexpr uint8_t promotion_due_above = 20;
 constexpr uint16_t garrisons_per_pass = 40;
 constexpr uint16_t surplus_store_limit = 250;
-constexpr int threat_reach = 24;
 constexpr int high_threat_above = 6;
 
 bool IsSoldierJob(uint8_t job)
@@ -112,7 +112,7 @@ void GARRISON_POOL::RequestSoldier(uint16_t index)
                                              REQUEST_POOL::origin_ordinary);
 }
 
-void GARRISON_POOL::ComputeThreat(uint16_t index)
+void GARRISON_POOL::ComputeThreat(uint16_t index, const THREAT_SOURCES& sources)
 {
     if (!IsInUse(index))
         return;
@@ -121,36 +121,26 @@ void GARRISON_POOL::ComputeThreat(uint16_t index)
     if (!NodeOf(garrison.building, node))
         return;
     const uint8_t region = GetNodeRegion(static_cast<int16_t>(node.x), static_cast<int16_t>(node.y));
-    int nearness = 0;
-    const auto weigh = [&](uint16_t building) {
-        MAPPOS other;
-        if (!NodeOf(building, other) ||
-            GetNodeRegion(static_cast<int16_t>(other.x), static_cast<int16_t>(other.y)) != region)
-            return;
-        const int distance = node.EuclidDistance(other.x, other.y);
-        if (distance < threat_reach)
-            nearness = std::max(nearness, threat_reach - distance);
-    };
-    for (uint32_t i = 0; i <= GetHighest() && i < GetCapacity(); ++i) {
-        const GARRISON& other = *GetRecord(static_cast<uint16_t>(i));
-        if (i != index && other.IsUsed() && other.owner != garrison.owner)
-            weigh(other.building);
-    }
-    if (const BUILDING_POOL* buildings = WORLD_PTRS.buildings) {
-        for (uint32_t i = 0; i <= buildings->GetHighest() && i < buildings->GetCapacity(); ++i) {
-            const BUILDING& other = *buildings->GetRecord(static_cast<uint16_t>(i));
-            if (other.IsUsed() && other.type == building_type::headquarters && other.GetOwner() != garrison.owner)
-                weigh(static_cast<uint16_t>(i));
-        }
-    }
+    const THREAT_SOURCES::NEARNESS nearest = sources.Weigh(index, garrison.owner, node, region);
+    // Callers after the threat find the cursor at the last enemy looked at.
+    if (nearest.last_building != none)
+        SetCursorToBuilding(nearest.last_building);
+    const int nearness = nearest.nearness;
     garrison.threat = nearness == 0 ? 0 : nearness > high_threat_above ? 2 : 1;
 }
 
 void GARRISON_POOL::Upkeep(uint16_t index)
 {
+    THREAT_SOURCES sources;
+    sources.Gather(*this, WORLD_PTRS.buildings);
+    Upkeep(index, sources);
+}
+
+void GARRISON_POOL::Upkeep(uint16_t index, const THREAT_SOURCES& sources)
+{
     if (!IsInUse(index))
         return;
-    ComputeThreat(index);
+    ComputeThreat(index, sources);
     GARRISON& garrison = *GetRecord(index);
     const BUILDING* building = BuildingOf(garrison.building);
     if (building == nullptr || garrison.owner >= STATS_PLAYERS)
@@ -213,6 +203,10 @@ uint16_t GARRISON_POOL::PassStart(uint32_t game_time, uint16_t highest)
 void GARRISON_POOL::Tick32()
 {
     const uint32_t highest = GetHighest();
+    // Gathered at the first garrison kept, so that a pass that keeps none
+    // does no more than before.
+    THREAT_SOURCES sources;
+    bool gathered = false;
     uint32_t index = PassStart(GAME_TIME, static_cast<uint16_t>(highest));
     for (uint16_t n = 0; n < garrisons_per_pass && index <= highest && index < GetCapacity(); ++n, ++index) {
         const auto garrison = static_cast<uint16_t>(index);
@@ -225,6 +219,10 @@ void GARRISON_POOL::Tick32()
             PromoteSoldiers(*GetRecord(garrison));
             building->level = 0;
         }
-        Upkeep(garrison);
+        if (!gathered) {
+            sources.Gather(*this, WORLD_PTRS.buildings);
+            gathered = true;
+        }
+        Upkeep(garrison, sources);
     }
 }

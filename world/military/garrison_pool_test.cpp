@@ -2,7 +2,10 @@
 // promotion, the pass over the table, and the attackers a player can send.
 #include <gtest/gtest.h>
 
+#include "engine/gfx/map_layers.h"
 #include "world/figures/figure_fields.h"
+#include "world/map/map_pos.h"
+#include "world/map/node_queries.h"
 #include "world/control/game_control_block.h"
 #include "world/players/player_stats.h"
 #include "world/pools/fight_pool.h"
@@ -106,6 +109,35 @@ TEST_P(GarrisonThreatTest, EnemyDistanceSetsTheWantedStrength)
 INSTANTIATE_TEST_SUITE_P(Distances, GarrisonThreatTest,
                          ::testing::Values(THREAT_CASE{26, 0, 1}, THREAT_CASE{25, 1, 2}, THREAT_CASE{20, 1, 2},
                                            THREAT_CASE{19, 2, 9}));
+
+// One pass weighs every garrison against the enemies of its own owner in its
+// own region, headquarters included: each garrison below has a nearer
+// garrison that would raise its threat to 2 were that rule broken.
+TEST_F(GarrisonTest, APassWeighsEachGarrisonAgainstTheEnemiesOfItsOwnerInItsRegion)
+{
+    const uint16_t west = PutGarrison(a, 28, 0);                   // building node (1, 5)
+    const uint16_t middle = PutGarrison(Flag(22, ROW), 28, 1);     // 20 east of west
+    const uint16_t east = PutGarrison(Flag(30, ROW), 28, 1);       // 8 east of middle
+    const uint16_t apart = PutGarrison(Flag(22, ROW + 10), 28, 0);  // 10 south of middle
+    SetNodeRegion(21, ROW + 9, 7);
+    const uint16_t headquarters_flag = Flag(30, ROW + 20);  // 20 south of east, 21 from middle
+    world->flags->GetRecord(headquarters_flag)->owner = 2;
+    const uint16_t headquarters = PutBuilding(headquarters_flag, building_type::headquarters);
+    ASSERT_EQ(apart, 3);
+
+    GAME_TIME = 0;
+    world->garrisons->Tick32();
+    EXPECT_EQ(+Garrison(west).threat, 1) << "middle, 20 away";
+    EXPECT_EQ(+Garrison(middle).threat, 1) << "west and the headquarters; not the garrison of another region";
+    EXPECT_EQ(+Garrison(east).threat, 1) << "the headquarters; not the garrison of its own owner";
+    EXPECT_EQ(+Garrison(apart).threat, 0) << "alone in its region";
+    // Callers after the pass find the cursor where looking up the last
+    // garrison's enemies one by one left it: on the headquarters.
+    const MAPPOS after = MAP_CURSOR;
+    ASSERT_TRUE(SetCursorToBuilding(headquarters));
+    EXPECT_EQ(after.x, MAP_CURSOR.x);
+    EXPECT_EQ(after.y, MAP_CURSOR.y);
+}
 
 TEST_F(GarrisonTest, SurplusGoesToAStoreButTheLastSoldierStays)
 {

@@ -55,6 +55,7 @@ struct GARRISON {
 static_assert(sizeof(GARRISON) == 13);
 
 class GARRISON_POOL;
+class THREAT_SOURCES;
 
 /// The world steps from one pass over garrisons to the next.
 inline constexpr uint32_t GARRISON_PASS_PERIOD = 32;
@@ -83,9 +84,6 @@ public:
     /// One more soldier away, asked for at the building's flag: the
     /// weakest rank when the owner likes weak soldiers, else the strongest.
     void RequestSoldier(uint16_t index);
-    /// The threat level from the nearest enemy garrison or headquarters in
-    /// the same region: 0 none within 23, 1 within 18 to 23, 2 closer.
-    void ComputeThreat(uint16_t index);
     /// Keeps the garrison at the strength its owner wants at its threat:
     /// surplus soldiers go to a store, missing ones are asked for. The last
     /// soldier always stays.
@@ -103,4 +101,12 @@ public:
     /// garrisons against the target building and ends the alliance with
     /// its owner; the number sent.
     uint8_t LaunchAttack(uint16_t target, uint8_t count, uint8_t player, bool strongest_first);
+
+private:
+    /// The threat level from the nearest enemy garrison or headquarters in
+    /// the same region: 0 none within 23, 1 within 18 to 23, 2 closer. The
+    /// map cursor ends where looking up each enemy's node in turn leaves it.
+    void ComputeThreat(uint16_t index, const THREAT_SOURCES& sources);
+    /// Upkeep against enemies gathered beforehand.
+    void Upkeep(uint16_t index, const THREAT_SOURCES& sources);
 };
