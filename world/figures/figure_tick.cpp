@@ -33,9 +33,11 @@ namespace {
 // Most owned figures stand still in a given step with nothing to do: a
 // resting figure, one held in its building, an idle carrier between the
 // steps on which it asks for a ware. Their step would change nothing, so
-// the tick passes over them without setting up the current figure. A
-// figure waiting in front of a fight or walking always takes its step.
-bool HasNothingToDo(const FIGURE& figure, uint16_t index)
+// the tick passes over them without setting up the current figure. On its
+// check step, an idle carrier in the middle of a road without wares is
+// settled here too. A figure waiting in front of a fight or walking always
+// takes its step. True when the figure's step is done.
+bool SettleStandingFigure(FIGURE_POOL& pool, FIGURE& figure, uint16_t index)
 {
     if (!figure.IsOwned() || figure.IsWalking() || (figure.wait_flags & FIGURE::waiting_at_fight) != 0)
         return false;
@@ -46,7 +48,9 @@ bool HasNothingToDo(const FIGURE& figure, uint16_t index)
         return false;
     if ((figure.owner_kind & FIGURE::held_bit) != 0)
         return true;
-    return kind == FIGURE::road_carrier && IsCarrierWaitingForItsCheck(figure, index);
+    if (kind != FIGURE::road_carrier || !IsCarrierIdle(figure))
+        return false;
+    return !IsCarrierCheckStep(index) || SettleIdleCheckInTheMiddle(pool, figure, index);
 }
 
 // What the tick may settle itself in this step. It hangs on the game time
@@ -99,7 +103,7 @@ bool SettleStillAnimal(FIGURE& animal)
 
 // Whether the tick settles the figure's step itself (or knows it does
 // nothing); false when the figure needs its full step.
-bool SettledByTheTick(FIGURE& figure, uint16_t index, const SETTLE_RULES& rules)
+bool SettledByTheTick(FIGURE_POOL& pool, FIGURE& figure, uint16_t index, const SETTLE_RULES& rules)
 {
     if (figure.IsWalking()) {
         if (!OnlyCountsDown(figure, rules))
@@ -109,16 +113,18 @@ bool SettledByTheTick(FIGURE& figure, uint16_t index, const SETTLE_RULES& rules)
     }
     if (figure.IsAnimal())
         return rules.animals_step && SettleStillAnimal(figure);
-    return HasNothingToDo(figure, index);
+    return SettleStandingFigure(pool, figure, index);
 }
 
 // Runs through the records from `index` to `end`, settling what the tick
-// can; returns the first figure that needs its full step, or `end`.
-uint32_t SettleUntilFullStep(FIGURE* records, uint32_t index, uint32_t end, const SETTLE_RULES& rules)
+// can; returns the first figure that needs its full step, or `end`. What
+// the tick settles makes and frees no figure, so the array stays put.
+uint32_t SettleUntilFullStep(FIGURE_POOL& pool, uint32_t index, uint32_t end, const SETTLE_RULES& rules)
 {
+    FIGURE* records = pool.GetRecord(0);
     for (; index < end; ++index) {
         FIGURE& figure = records[index];
-        if (figure.IsUsed() && !SettledByTheTick(figure, static_cast<uint16_t>(index), rules))
+        if (figure.IsUsed() && !SettledByTheTick(pool, figure, static_cast<uint16_t>(index), rules))
             return index;
     }
     return end;
@@ -135,7 +141,7 @@ void FIGURE_POOL::Tick(uint16_t passes)
         uint32_t index = 0;
         for (;;) {
             const uint32_t end = std::min(GetHighest() + 1, GetCapacity());
-            index = SettleUntilFullStep(GetRecord(0), index, end, rules);
+            index = SettleUntilFullStep(*this, index, end, rules);
             if (index >= end)
                 break;
             StepFigure(static_cast<uint16_t>(index), passes);

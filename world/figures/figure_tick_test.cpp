@@ -106,4 +106,37 @@ TEST_F(FigureTickTest, AWalkCountsDownByItsSpeedAndEndsAtZero)
     }
 }
 
+TEST_F(FigureTickTest, AnOwnedWalkCountsDownUnlessItsFigureRestsOrWaitsInFrontOfAFight)
+{
+    // Off the steps on which figures look for fights or swing doors: the
+    // walking bit outranks the held bit, a resting figure's step does
+    // nothing, and a figure waiting in front of a fight only looks again.
+    struct CASE {
+        uint8_t kind;
+        bool held;
+        uint8_t wait_flags;
+        uint8_t progress_after;
+    };
+    const CASE cases[] = {
+        {FIGURE::homeless, false, 0, 16},
+        {FIGURE::road_carrier, true, 0, 16},
+        {FIGURE::resting, false, 0, 30},
+        {FIGURE::road_walker, false, FIGURE::waiting_at_fight, 30},
+    };
+    GAME_TIME = 1;
+    for (const CASE& test : cases) {
+        SCOPED_TRACE(testing::Message() << +test.kind << " " << test.held << " " << +test.wait_flags);
+        const uint16_t index = PutFigure(test.kind, 10, 10);
+        FIGURE& record = Figure(index);
+        record.owner_kind = static_cast<uint8_t>(record.owner_kind | FIGURE::walking_bit | (test.held ? FIGURE::held_bit : 0));
+        record.wait_flags = test.wait_flags;
+        record.direction_speed = static_cast<uint8_t>((2 << FIGURE::direction_shift) | 14);
+        record.progress = 30;
+        world->figures->Tick(1);
+        EXPECT_EQ(Figure(index).progress, test.progress_after);
+        EXPECT_TRUE(Figure(index).IsWalking());
+        world->figures->Free(index);
+    }
+}
+
 }  // namespace

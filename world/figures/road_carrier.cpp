@@ -78,19 +78,19 @@ uint8_t CarryingPicture(const CARRIER& carrier, uint16_t ware)
 
 // A carrier resting in the middle turns step by step until it faces one of
 // the two directions it idles in; facing one, it may start an idle
-// animation.
-void Rest(CARRIER& carrier)
+// animation. Its node is read from its record: the tick may settle this
+// without making it the current figure.
+void Rest(const FIGURE_POOL& pool, FIGURE& figure, uint16_t index, uint8_t& state)
 {
-    FIGURE& figure = *carrier.figure;
-    constexpr uint8_t turned[DIRECTION_COUNT] = {1, 1, 2, 2, 3, 0};
+    static constexpr uint8_t turned[DIRECTION_COUNT] = {1, 1, 2, 2, 3, 0};
     const uint8_t direction = figure.GetDirection();
     if (direction != 1 && direction != 2) {
         figure.direction_speed = static_cast<uint8_t>(turned[direction] << FIGURE::direction_shift);
         return;
     }
-    carrier.state = state_resting;
+    state = state_resting;
     const uint16_t draw = WORLD_RANDOM.Get(idle_draw_limit);
-    const auto& programs = CARRIER_IDLE_PROGRAMS[(carrier.index & 3) == 3 ? 0 : 1];
+    const auto& programs = CARRIER_IDLE_PROGRAMS[(index & 3) == 3 ? 0 : 1];
     // The rows rise by their highest draw, and most draws lie beyond the
     // last: those start nothing without a look at the rows.
     if (draw > programs[carrier_idle_program_count - 1].highest_draw)
@@ -108,42 +108,62 @@ void Rest(CARRIER& carrier)
     uint16_t cursor = cursors->Create(program);
     if (cursor == ANIMCURSOR_POOL::none)
         return;
-    if (StepFigureAnimation(cursor, figure.GetOwner(), CURRENT_FIGURE.x, CURRENT_FIGURE.y))
-        carrier.state = road_figure::state_idle_animation;
+    uint16_t x = figure.x;
+    uint16_t y = figure.y;
+    if (figure.IsChained())
+        pool.GetPos(figure, x, y);
+    if (StepFigureAnimation(cursor, figure.GetOwner(), x, y))
+        state = road_figure::state_idle_animation;
     figure.SetWord(road_figure::carrier_animation, cursor);
+}
+
+// No ware waits for the carrier at either flag of its road.
+bool NoWareWaits(const ROAD& road)
+{
+    const FLAG_POOL& flags = *WORLD_PTRS.flags;
+    return flags.GetRecord(road.start_flag)->ware_count == 0 && flags.GetRecord(road.end_flag)->ware_count == 0;
+}
+
+uint8_t Middle(const ROAD& road)
+{
+    return static_cast<uint8_t>((road.inner_count + 1) / 2);
+}
+
+// The idle check found no ware for the carrier at `position` of its road:
+// the road's traffic wears down, and in the middle the carrier rests.
+// Returns the middle, where it goes.
+uint8_t CheckWithoutWare(const FIGURE_POOL& pool, FIGURE& figure, uint16_t index, ROAD& road, uint8_t position,
+                         uint8_t& state)
+{
+    road.SubTraffic(traffic_per_idle_check);
+    if (position == Middle(road) && figure.GetByte(road_figure::carrier_variant) == 0)
+        Rest(pool, figure, index, state);
+    return Middle(road);
 }
 
 // Every third step, staggered by the figure index: the ware layer gives the
 // carrier a ware to fetch, or it goes to the middle of its road and rests.
 // Returns the position to walk toward; the position itself when it stays.
-uint8_t IdleCheck(CARRIER& carrier)
+uint8_t IdleCheck(const FIGURE_POOL& pool, CARRIER& carrier)
 {
     const uint8_t position = carrier.Position();
     if (!IsCarrierCheckStep(carrier.index))
         return position;
     ROAD& road = *carrier.record;
-    bool at_start = false;
     // Most idle carriers ask while both flags of their road are empty: no
     // ware can be given then, and the ware layer need not look.
-    const FLAG_POOL& flags = *WORLD_PTRS.flags;
-    const bool wares_wait =
-        flags.GetRecord(road.start_flag)->ware_count != 0 || flags.GetRecord(road.end_flag)->ware_count != 0;
-    const uint16_t ware =
-        wares_wait ? WORLD_PTRS.wares->TakeForCarrier(road.start_flag, road.end_flag, at_start,
-                                                      static_cast<uint8_t>(position * 100 / (carrier.n + 1)))
-                   : WARE_POOL::none;
-    if (ware != WARE_POOL::none) {
-        carrier.ware = ware;
-        carrier.toward_start = at_start;
-        carrier.state = road_figure::state_fetching;
-        road.AddTraffic(1);
-        return position;
-    }
-    road.SubTraffic(traffic_per_idle_check);
-    const auto middle = static_cast<uint8_t>((carrier.n + 1) / 2);
-    if (position == middle && carrier.Variant() == 0)
-        Rest(carrier);
-    return middle;
+    if (NoWareWaits(road))
+        return CheckWithoutWare(pool, *carrier.figure, carrier.index, road, position, carrier.state);
+    bool at_start = false;
+    const uint16_t ware = WORLD_PTRS.wares->TakeForCarrier(road.start_flag, road.end_flag, at_start,
+                                                           static_cast<uint8_t>(position * 100 / (carrier.n + 1)));
+    if (ware == WARE_POOL::none)
+        return CheckWithoutWare(pool, *carrier.figure, carrier.index, road, position, carrier.state);
+    carrier.ware = ware;
+    carrier.toward_start = at_start;
+    carrier.state = road_figure::state_fetching;
+    road.AddTraffic(1);
+    return position;
 }
 
 // The swap ware is taken off the flag: carriers of the road on their way to
@@ -248,22 +268,49 @@ void PickUp(CARRIER& carrier)
     WORLD_PTRS.world->CountRoadTransport(carrier.road);
 }
 
-}  // namespace
-
-void RoadCarrierStep(FIGURE_POOL& pool)
+// The carrier's road; nullptr when a table its step needs is missing or the
+// road is gone: the carrier then does nothing.
+ROAD* RoadOf(const FIGURE& figure)
 {
-    FIGURE& figure = *CURRENT_FIGURE.record;
     ROAD_TABLE* roads = WORLD_PTRS.roads;
     const uint16_t road = figure.GetWord(road_figure::road);
     if (roads == nullptr || WORLD_PTRS.flags == nullptr || WORLD_PTRS.wares == nullptr || WORLD_PTRS.world == nullptr ||
         !roads->IsUsed(road))
+        return nullptr;
+    return roads->GetRecord(road);
+}
+
+}  // namespace
+
+bool SettleIdleCheckInTheMiddle(FIGURE_POOL& pool, FIGURE& figure, uint16_t index)
+{
+    ROAD* road = RoadOf(figure);
+    if (road == nullptr)
+        return false;
+    const uint8_t position = figure.GetByte(road_figure::position);
+    if (position != Middle(*road) || !NoWareWaits(*road))
+        return false;
+    // The full step would store the state with the heading and the ware
+    // word as they were; of an idle carrier only the state may change.
+    const uint8_t bits = figure.GetByte(road_figure::carrier_state);
+    uint8_t state = bits & road_figure::state_bits;
+    CheckWithoutWare(pool, figure, index, *road, position, state);
+    figure.SetByte(road_figure::carrier_state, static_cast<uint8_t>((bits & ~road_figure::state_bits) | state));
+    return true;
+}
+
+void RoadCarrierStep(FIGURE_POOL& pool)
+{
+    FIGURE& figure = *CURRENT_FIGURE.record;
+    ROAD* record = RoadOf(figure);
+    if (record == nullptr)
         return;
     const uint8_t bits = figure.GetByte(road_figure::carrier_state);
     CARRIER carrier{&figure,
                     CURRENT_FIGURE.index,
-                    road,
-                    roads->GetRecord(road),
-                    roads->GetRecord(road)->inner_count,
+                    figure.GetWord(road_figure::road),
+                    record,
+                    record->inner_count,
                     static_cast<uint8_t>(bits & road_figure::state_bits),
                     (bits & toward_start_bit) != 0,
                     figure.GetWord(road_figure::carrier_ware)};
@@ -284,7 +331,7 @@ void RoadCarrierStep(FIGURE_POOL& pool)
     const uint8_t position = carrier.Position();
     uint16_t walk_to = position;
     if (carrier.state == state_idle || carrier.state == state_resting) {
-        walk_to = IdleCheck(carrier);
+        walk_to = IdleCheck(pool, carrier);
     } else {
         const auto end = static_cast<uint8_t>(carrier.toward_start ? 0 : carrier.n + 1);
         const auto before = static_cast<uint8_t>(end == 0 ? 1 : end - 1);
@@ -307,5 +354,5 @@ void RoadCarrierStep(FIGURE_POOL& pool)
     }
     carrier.Store();
     if (walk_to != carrier.Position())
-        StepAlongRoad(pool, road, walk_to);
+        StepAlongRoad(pool, carrier.road, walk_to);
 }

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <utility>
 
 #include "engine/core/random.h"
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
+#include "world/figures/figure_step.h"
 #include "world/figures/road_carrier_table.h"
 #include "world/map/map_pos.h"
 #include "world/pools/ware_table.h"
@@ -280,6 +282,66 @@ TEST_F(RoadCarrierTest, BetweenItsChecksAnIdleCarrierKeepsItsStateUnlessItHoldsS
         EXPECT_EQ(StateBits(carrier), test.after);
         EXPECT_EQ(Position(carrier), 2);
         EXPECT_FALSE(Figure(carrier).IsWalking());
+        world->figures->Free(carrier);
+    }
+}
+
+TEST_F(RoadCarrierTest, TheTickSettlesAnIdleCheckInTheMiddleExactlyAsTheFullStepWould)
+{
+    // The middle of road ab is its position 2. Settled checks must leave the
+    // record, the traffic and the draws as the carrier's own step does;
+    // refused ones must leave everything untouched.
+    struct CASE {
+        uint8_t position;
+        uint8_t state;
+        uint8_t direction;
+        uint8_t variant;
+        bool ware_waits;
+        bool settled;
+    };
+    const CASE cases[] = {
+        {2, 0, 1, 0, false, true},                 // rests and draws for an animation
+        {2, TOWARD_START | 1, 0, 0, false, true},  // turns, keeping its heading bit
+        {2, 1, 2, 2, false, true},                 // a second carrier only wears the traffic down
+        {1, 0, 1, 0, false, false},                // off the middle it must walk there
+        {2, 0, 1, 0, true, false},                 // a ware waits: the ware layer must be asked
+    };
+    for (const CASE& test : cases) {
+        SCOPED_TRACE(testing::Message() << +test.position << " " << +test.state << " " << +test.variant << " "
+                                        << test.ware_waits);
+        const uint16_t carrier = PutCarrier(ab, test.position, test.state, 0xFFFF, test.direction);
+        Figure(carrier).SetByte(road_figure::carrier_variant, test.variant);
+        const uint16_t ware = test.ware_waits ? LayWare(b, a) : WARE_POOL::none;
+        GAME_TIME = CheckTime(carrier);
+        Road(ab).traffic = 25;
+        WORLD_RANDOM = RANDOM(77);
+        const FIGURE before = Figure(carrier);
+
+        EXPECT_EQ(SettleIdleCheckInTheMiddle(*world->figures, Figure(carrier), carrier), test.settled);
+        const FIGURE settled = Figure(carrier);
+        const uint8_t settled_traffic = Road(ab).traffic;
+        const uint16_t settled_next_draw = RANDOM(WORLD_RANDOM).Next();
+        if (test.settled) {
+            EXPECT_EQ(settled_traffic, 15);
+            Figure(carrier) = before;
+            Road(ab).traffic = 25;
+            WORLD_RANDOM = RANDOM(77);
+            CURRENT_FIGURE.index = carrier;
+            CURRENT_FIGURE.record = &Figure(carrier);
+            CURRENT_FIGURE.direction = before.GetDirection();
+            world->figures->GetPos(before, CURRENT_FIGURE.x, CURRENT_FIGURE.y);
+            RoadCarrierStep(*world->figures);
+            CURRENT_FIGURE = CURRENT_FIGURE_STATE{};
+            EXPECT_EQ(std::memcmp(&Figure(carrier), &settled, sizeof(FIGURE)), 0);
+            EXPECT_EQ(Road(ab).traffic, settled_traffic);
+            EXPECT_EQ(WORLD_RANDOM.Next(), settled_next_draw);
+        } else {
+            EXPECT_EQ(std::memcmp(&before, &settled, sizeof(FIGURE)), 0);
+            EXPECT_EQ(settled_traffic, 25);
+            EXPECT_EQ(settled_next_draw, RANDOM(77).Next());
+        }
+        if (ware != WARE_POOL::none)
+            world->wares->Unlink(b, ware);
         world->figures->Free(carrier);
     }
 }

@@ -22,16 +22,21 @@ inline bool IsCarrierCheckStep(uint16_t index)
     return (GAME_TIME + index) % road_carrier_figure::idle_check_period == 0;
 }
 
-/// The carrier stands idle or rests without a ware, and this is not its
-/// step to ask for one: its step would change nothing. Its state byte must
-/// hold nothing but the state and the heading, which its step rewrites.
-inline bool IsCarrierWaitingForItsCheck(const FIGURE& figure, uint16_t index)
+/// The carrier stands idle or rests without a ware, its state byte holding
+/// nothing but the state and the heading, which its step rewrites.
+inline bool IsCarrierIdle(const FIGURE& figure)
 {
     const uint8_t bits = figure.GetByte(road_figure::carrier_state);
     constexpr uint8_t rewritten_bits = road_figure::state_bits | road_carrier_figure::toward_start_bit;
-    return (bits & ~rewritten_bits) == 0 && (bits & road_figure::state_bits) <= road_carrier_figure::state_resting &&
-           !IsCarrierCheckStep(index);
+    return (bits & ~rewritten_bits) == 0 && (bits & road_figure::state_bits) <= road_carrier_figure::state_resting;
 }
+
+/// The check step of an idle carrier (IsCarrierIdle, IsCarrierCheckStep),
+/// taken without the full step of the figure when it stands in the middle
+/// of its road and no ware waits at either of its flags (most such checks):
+/// the road's traffic wears down and the carrier turns or rests. False,
+/// with nothing changed, when the carrier needs its full step.
+bool SettleIdleCheckInTheMiddle(FIGURE_POOL& pool, FIGURE& figure, uint16_t index);
 
 /// The road carrier in CURRENT_FIGURE takes its step: it waits in the middle
 /// of its road, fetches the ware the ware layer gives it, carries it to the
