@@ -55,6 +55,10 @@ inline int FoldMapCoordinate(int16_t value, uint16_t size)
 {
     int v = value;
     const int n = size;
+    // Nearly every read names a node of the map: one test lets it through
+    // (a size of 0 never passes it).
+    if (static_cast<unsigned>(v) < static_cast<unsigned>(n))
+        return v;
     if (n == 0)
         return 0;
     while (v < 0)

@@ -46,6 +46,22 @@ TEST_F(MapLayersTest, CoordinatesFoldIntoTheMap)
     }
 }
 
+// The edges of the map on both sides, on a size that is not a power of two,
+// and a size of 0 (nothing published), where every coordinate is 0.
+TEST(MapCoordinateTest, ACoordinateFoldsAtBothEdgesOfTheMap)
+{
+    struct CASE {
+        int16_t value;
+        uint16_t size;
+        int folded;
+    };
+    const CASE cases[] = {{0, 70, 0},   {69, 70, 69},   {70, 70, 0},  {-1, 70, 69}, {-70, 70, 0}, {-71, 70, 69},
+                          {139, 70, 69}, {140, 70, 0}, {0, 1, 0},    {1, 1, 0},    {-1, 1, 0},   {0, 0, 0},
+                          {5, 0, 0},     {-5, 0, 0},   {32767, 256, 255}, {-32768, 256, 0}};
+    for (const CASE& c : cases)
+        EXPECT_EQ(FoldMapCoordinate(c.value, c.size), c.folded) << c.value << " on " << c.size;
+}
+
 TEST_F(MapLayersTest, EveryNodeOfTheLargestMapHasItsOwnIndex)
 {
     Publish(256, 256);

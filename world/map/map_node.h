@@ -37,6 +37,13 @@ inline uint16_t NodeObject(MAP_NODE n)
     return static_cast<uint16_t>(MapLayerBase(MapLayer::ObjectHigh)[i] * 256 + MapLayerBase(MapLayer::ObjectLow)[i]);
 }
 
+/** The index of the first figure at an in-map node (no folding). */
+inline uint16_t NodeFigure(MAP_NODE n)
+{
+    const uint32_t i = NodeIndex(n);
+    return static_cast<uint16_t>(MapLayerBase(MapLayer::FigureHigh)[i] * 256 + MapLayerBase(MapLayer::FigureLow)[i]);
+}
+
 /** The neighbour of an in-map node in direction d (0 .. 5), in the map. */
 inline MAP_NODE NeighbourNode(MAP_NODE n, int d)
 {

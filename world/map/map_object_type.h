@@ -50,6 +50,15 @@ inline constexpr uint16_t VARIANT_MASK = 0x0300;  // bits 8-9 of rocks, fields, 
 
 inline constexpr bool IsLandscapeObject(uint16_t code) { return code >= map_object::LANDSCAPE; }
 inline constexpr uint16_t ObjectKind(uint16_t code) { return code & map_object::KIND_MASK; }
+/** Species 0 .. 15 of a grown tree standing (not being felled) by its code;
+ *  0xFFFF for any other code. */
+inline constexpr uint16_t GrownTreeSpecies(uint16_t code)
+{
+    if (!IsLandscapeObject(code) || ObjectKind(code) != map_object::TREE || (code & map_object::TREE_BEING_FELLED) != 0 ||
+        (code & map_object::TREE_GROWTH_MASK) != map_object::TREE_GROWN)
+        return 0xFFFF;
+    return (code >> map_object::TREE_SPECIES_SHIFT) & 15;
+}
 
 // Sign kinds of the geologist.
 enum class SignKind : uint8_t { Iron = 0, Gold = 1, Coal = 2, Granite = 3, Water = 4, Nothing = 5 };

@@ -47,14 +47,7 @@ bool IsTreeAt(int x, int y)
     return HasKind(x, y, map_object::TREE);
 }
 
-uint16_t GetGrownTreeKind(int x, int y)
-{
-    const uint16_t code = ObjectAt(x, y);
-    if (!HasKind(x, y, map_object::TREE) || (code & map_object::TREE_BEING_FELLED) ||
-        (code & map_object::TREE_GROWTH_MASK) != map_object::TREE_GROWN)
-        return 0xFFFF;
-    return (code >> map_object::TREE_SPECIES_SHIFT) & 15;
-}
+uint16_t GetGrownTreeKind(int x, int y) { return GrownTreeSpecies(ObjectAt(x, y)); }
 
 void SetTreeFallPhase(int x, int y, int phase)
 {

@@ -41,7 +41,7 @@ int IntegerSquareRoot(int value)
 MAP_SIZE_VALUE MAP_SIZE;
 MAPPOS MAP_CURSOR;
 
-void MAPPOS::Set(int new_x, int new_y)
+void MAPPOS::SetWrapped(int new_x, int new_y)
 {
     x_wrap_parity = 0;
     y_wrap_parity = 0;

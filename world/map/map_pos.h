@@ -42,7 +42,19 @@ public:
     MAPPOS(uint16_t width, uint16_t height) { Init(0, 0, width, height); }
 
     /** Stores x and y, clears both parities, then wraps into the map. */
-    void Set(int new_x, int new_y);
+    void Set(int new_x, int new_y)
+    {
+        // Nearly every caller passes a node of the map: that needs no
+        // division and no call (an empty map of size 0 takes the wrap).
+        if (static_cast<unsigned>(new_x) < width && static_cast<unsigned>(new_y) < height) {
+            x = static_cast<int16_t>(new_x);
+            y = static_cast<int16_t>(new_y);
+            x_wrap_parity = 0;
+            y_wrap_parity = 0;
+            return;
+        }
+        SetWrapped(new_x, new_y);
+    }
     /** Set with the other position's x and y. */
     void CopyPos(const MAPPOS& other) { Set(other.x, other.y); }
     /** Stores the size and wraps the current coordinates into it. */
@@ -121,6 +133,7 @@ public:
     void PushRing(uint16_t*& buffer);
 
 private:
+    void SetWrapped(int new_x, int new_y);
     int Index() const { return y * width + x; }
 };
 

@@ -34,13 +34,23 @@ TEST(MapPosTest, StepsFollowTheRowOffsetAndWrap)
 
 TEST(MapPosTest, SetWrapsAnyCoordinate)
 {
-    const STEP_CASE cases[] = {{-1, -65, 0, 63, 63}, {64, 128, 0, 0, 0}, {-64, -128, 0, 0, 0}, {200, 3, 0, 8, 3}};
+    const STEP_CASE cases[] = {{-1, -65, 0, 63, 63}, {64, 128, 0, 0, 0}, {-64, -128, 0, 0, 0}, {200, 3, 0, 8, 3},
+                               {63, 0, 0, 63, 0},    {0, 63, 0, 0, 63},  {64, 63, 0, 0, 63},   {63, 64, 0, 63, 0},
+                               {-1, 5, 0, 63, 5},    {5, -1, 0, 5, 63}};
     for (const STEP_CASE& c : cases) {
         MAPPOS p(64, 64);
+        p.x_wrap_parity = 1;
+        p.y_wrap_parity = 1;
         p.Set(c.x, c.y);
-        EXPECT_EQ(p.x, c.want_x);
-        EXPECT_EQ(p.y, c.want_y);
+        EXPECT_EQ(p.x, c.want_x) << c.x << "," << c.y;
+        EXPECT_EQ(p.y, c.want_y) << c.x << "," << c.y;
+        EXPECT_EQ(p.x_wrap_parity, 0) << c.x << "," << c.y;
+        EXPECT_EQ(p.y_wrap_parity, 0) << c.x << "," << c.y;
     }
+    MAPPOS empty(0, 0);
+    empty.Set(3, 4);
+    EXPECT_EQ(empty.x, 0) << "no map: every coordinate is 0";
+    EXPECT_EQ(empty.y, 0);
     MAPPOS p(70, 5, 64, 64);
     p.SetSize(32, 32);
     EXPECT_EQ(p.x, 6);

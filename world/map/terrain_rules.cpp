@@ -49,6 +49,64 @@ TERRAIN_MASK_TABLE MakeTerrainMasks()
 // The class tables are constants, filled before any table made at start-up.
 const TERRAIN_MASK_TABLE TERRAIN_BYTE_MASKS = MakeTerrainMasks();
 
+// Whether each terrain type can be walked or sailed, one bit each.
+constexpr uint8_t WALKABLE_BIT = 1;
+constexpr uint8_t NAVIGABLE_BIT = 2;
+using TERRAIN_EDGE_TABLE = std::array<uint8_t, TERRAIN_TYPE_MASK + 1>;
+
+TERRAIN_EDGE_TABLE MakeTerrainEdgeBits()
+{
+    TERRAIN_EDGE_TABLE table{};
+    for (size_t type = 0; type < table.size(); ++type) {
+        const TERRAIN_CLASS& c = TERRAIN_CLASSES[TERRAIN_TYPE_CLASS[type]];
+        table[type] = static_cast<uint8_t>((c.walkable != 0 ? WALKABLE_BIT : 0) | (c.navigable != 0 ? NAVIGABLE_BIT : 0));
+    }
+    return table;
+}
+
+const TERRAIN_EDGE_TABLE TERRAIN_EDGE_BITS = MakeTerrainEdgeBits();
+
+// The terrain bytes of the six triangles around an in-map node, in triangle
+// order. The hottest reads of the map rules (the computer players' sector
+// refresh and the animals ask hundreds of times a step): the rows and
+// columns of the three neighbours that own triangles are found once by
+// wrapping one step.
+struct NODE_TRIANGLES {
+    uint8_t terrain[DIRECTION_COUNT];
+};
+
+inline NODE_TRIANGLES TrianglesAround(MAP_NODE p)
+{
+    const int width = MAP_LAYERS.width;
+    const int west = (p.x == 0 ? width : p.x) - 1;
+    const int east = p.x + 1 == width ? 0 : p.x + 1;
+    const int north = (p.y == 0 ? MAP_LAYERS.height : p.y) - 1;
+    // On odd rows the north-east neighbour lies one column east and the
+    // north-west one in the node's own column; on even rows one west.
+    const bool odd = (p.y & 1) != 0;
+    const size_t row = static_cast<size_t>(p.y) * static_cast<size_t>(width);
+    const size_t north_row = static_cast<size_t>(north) * static_cast<size_t>(width);
+    const size_t ne = north_row + static_cast<size_t>(odd ? east : p.x);
+    const size_t nw = north_row + static_cast<size_t>(odd ? p.x : west);
+    const size_t own = row + static_cast<size_t>(p.x);
+    const uint8_t* a = MapLayerBase(MapLayer::TerrainA);
+    const uint8_t* b = MapLayerBase(MapLayer::TerrainB);
+    return NODE_TRIANGLES{{b[ne], a[own], b[own], a[row + static_cast<size_t>(west)], b[nw], a[nw]}};
+}
+
+// Bit d set for each edge d whose triangles d and d + 1 (mod 6), the two
+// beside it, have the edge bit: either of them, or both.
+uint8_t EdgesWith(const NODE_TRIANGLES& around, uint8_t bit, bool both)
+{
+    unsigned triangles = 0;
+    for (int i = 0; i < DIRECTION_COUNT; ++i) {
+        if ((TERRAIN_EDGE_BITS[around.terrain[i] & TERRAIN_TYPE_MASK] & bit) != 0)
+            triangles |= 1u << i;
+    }
+    const unsigned next = (triangles >> 1) | ((triangles & 1) << (DIRECTION_COUNT - 1));
+    return static_cast<uint8_t>(both ? triangles & next : triangles | next);
+}
+
 const TERRAIN_CLASS& TriangleClass(MAP_NODE node, int i)
 {
     return TERRAIN_CLASSES[TerrainClassOf(GetTriangleByte(node, i))];
@@ -68,41 +126,28 @@ void SetTriangleByte(MAP_NODE node, int i, uint8_t value)
     SetMapByte(TRIANGLE_PLACES[i].layer, owner.x, owner.y, value);
 }
 
-uint32_t GetNodeTerrainProps(int x, int y)
+uint32_t GetNodeTerrainProps(int x, int y) { return NodeTerrainProps(FoldNode(x, y)); }
+
+uint32_t NodeTerrainProps(MAP_NODE node)
 {
-    // The hottest query of the map rules (the computer players' sector
-    // refresh and the animals ask it hundreds of times a step): the rows and
-    // columns of the three neighbours that own triangles are found once by
-    // wrapping one step, and each terrain byte reads its class masks from
-    // one table.
-    const MAP_NODE p = FoldNode(x, y);
-    const int width = MAP_LAYERS.width;
-    const int west = (p.x == 0 ? width : p.x) - 1;
-    const int east = p.x + 1 == width ? 0 : p.x + 1;
-    const int north = (p.y == 0 ? MAP_LAYERS.height : p.y) - 1;
-    // On odd rows the north-east neighbour lies one column east and the
-    // north-west one in the node's own column; on even rows one west.
-    const bool odd = (p.y & 1) != 0;
-    const size_t row = static_cast<size_t>(p.y) * static_cast<size_t>(width);
-    const size_t north_row = static_cast<size_t>(north) * static_cast<size_t>(width);
-    const size_t ne = north_row + static_cast<size_t>(odd ? east : p.x);
-    const size_t nw = north_row + static_cast<size_t>(odd ? p.x : west);
-    const size_t own = row + static_cast<size_t>(p.x);
-    const uint8_t* a = MapLayerBase(MapLayer::TerrainA);
-    const uint8_t* b = MapLayerBase(MapLayer::TerrainB);
-    const auto masks = [](uint8_t terrain) -> const TERRAIN_MASKS& {
-        return TERRAIN_BYTE_MASKS[terrain & TERRAIN_TYPE_MASK];
+    const NODE_TRIANGLES around = TrianglesAround(node);
+    const auto masks = [&around](int i) -> const TERRAIN_MASKS& {
+        return TERRAIN_BYTE_MASKS[around.terrain[i] & TERRAIN_TYPE_MASK];
     };
-    const TERRAIN_MASKS& t0 = masks(b[ne]);
-    const TERRAIN_MASKS& t1 = masks(a[own]);
-    const TERRAIN_MASKS& t2 = masks(b[own]);
-    const TERRAIN_MASKS& t3 = masks(a[row + static_cast<size_t>(west)]);
-    const TERRAIN_MASKS& t4 = masks(b[nw]);
-    const TERRAIN_MASKS& t5 = masks(a[nw]);
+    const TERRAIN_MASKS& t0 = masks(0);
+    const TERRAIN_MASKS& t1 = masks(1);
+    const TERRAIN_MASKS& t2 = masks(2);
+    const TERRAIN_MASKS& t3 = masks(3);
+    const TERRAIN_MASKS& t4 = masks(4);
+    const TERRAIN_MASKS& t5 = masks(5);
     const uint32_t any = t0.any | t1.any | t2.any | t3.any | t4.any | t5.any;
     const uint32_t all = t0.all & t1.all & t2.all & t3.all & t4.all & t5.all;
     return any | all;
 }
+
+uint8_t WalkableEdges(MAP_NODE node) { return EdgesWith(TrianglesAround(node), WALKABLE_BIT, false); }
+
+uint8_t NavigableEdges(MAP_NODE node) { return EdgesWith(TrianglesAround(node), NAVIGABLE_BIT, true); }
 
 bool IsEdgeWalkable(int x, int y, int d)
 {

@@ -14,6 +14,13 @@ void SetTriangleByte(MAP_NODE node, int i, uint8_t value);
 
 /** OR of the six triangles' any-masks with the AND of their all-masks. */
 uint32_t GetNodeTerrainProps(int x, int y);
+/** GetNodeTerrainProps of an in-map node (no folding). */
+uint32_t NodeTerrainProps(MAP_NODE node);
+/** Bit d (0 .. 5) set when IsEdgeWalkable holds for the in-map node's edge
+ *  in direction d: all six edges from one read of the triangles. */
+uint8_t WalkableEdges(MAP_NODE node);
+/** Bit d set when IsEdgeNavigable holds for the edge in direction d. */
+uint8_t NavigableEdges(MAP_NODE node);
 
 /** Either triangle beside the edge from (x, y) in direction d is walkable. */
 bool IsEdgeWalkable(int x, int y, int d);

@@ -17,7 +17,26 @@ using namespace test_terrain;
 
 constexpr uint8_t CLASS_12 = 17;
 
-class TerrainTrianglesTest : public MAP_TEST {};
+constexpr uint16_t MIXED_W = 12;
+constexpr uint16_t MIXED_H = 10;
+
+class TerrainTrianglesTest : public MAP_TEST {
+protected:
+    // A map of MIXED_W x MIXED_H nodes whose triangles are of terrain types
+    // 0-22 and a few unknown ones, with mark bits, in no order.
+    void MakeMixedTerrainMap()
+    {
+        MakeMap(MIXED_W, MIXED_H);
+        uint32_t seed = 77;
+        for (int16_t y = 0; y < MIXED_H; ++y) {
+            for (int16_t x = 0; x < MIXED_W; ++x) {
+                seed = seed * 1103515245u + 12345u;
+                SetTerrainA(x, y, static_cast<uint8_t>((seed >> 8) % 26 | ((seed >> 20) & 0xC0)));
+                SetTerrainB(x, y, static_cast<uint8_t>((seed >> 14) % 26 | ((seed >> 24) & 0xC0)));
+            }
+        }
+    }
+};
 
 TEST_F(TerrainTrianglesTest, ReadAndWriteKeepTheMarkBits)
 {
@@ -71,18 +90,9 @@ TEST_F(TerrainTrianglesTest, PaintKeepsClasses4And11And12AndRefreshesNothing)
 // them, mark bits ignored; a coordinate beyond the map folds back.
 TEST_F(TerrainTrianglesTest, NodePropertiesCombineTheNodesOwnSixTrianglesOnEveryNode)
 {
-    constexpr uint16_t W = 12;
-    constexpr uint16_t H = 10;
-    MakeMap(W, H);
-    uint32_t seed = 77;
-    for (int16_t y = 0; y < H; ++y) {
-        for (int16_t x = 0; x < W; ++x) {
-            seed = seed * 1103515245u + 12345u;
-            // Terrain types 0-22 and a few unknown ones, with mark bits.
-            SetTerrainA(x, y, static_cast<uint8_t>((seed >> 8) % 26 | ((seed >> 20) & 0xC0)));
-            SetTerrainB(x, y, static_cast<uint8_t>((seed >> 14) % 26 | ((seed >> 24) & 0xC0)));
-        }
-    }
+    constexpr uint16_t W = MIXED_W;
+    constexpr uint16_t H = MIXED_H;
+    MakeMixedTerrainMap();
     int differing_neighbours = 0;
     for (int y = 0; y < H; ++y) {
         for (int x = 0; x < W; ++x) {
@@ -101,6 +111,42 @@ TEST_F(TerrainTrianglesTest, NodePropertiesCombineTheNodesOwnSixTrianglesOnEvery
         }
     }
     EXPECT_GT(differing_neighbours, W * H / 2) << "the map mixes its terrain";
+}
+
+// The six edges of a node at once, on every node of the mixed map: an edge
+// is walkable when either triangle beside it (triangles d and d + 1) is,
+// navigable when both are; the last edge pairs triangle 5 with triangle 0.
+TEST_F(TerrainTrianglesTest, AllSixEdgesOfANodeAgreeWithTheTrianglesBesideEachEdge)
+{
+    MakeMixedTerrainMap();
+    int walkable = 0;
+    int navigable = 0;
+    for (int y = 0; y < MIXED_H; ++y) {
+        for (int x = 0; x < MIXED_W; ++x) {
+            const MAP_NODE node = FoldNode(x, y);
+            const uint8_t walk_edges = WalkableEdges(node);
+            const uint8_t sail_edges = NavigableEdges(node);
+            EXPECT_EQ(walk_edges & ~0x3F, 0) << "node " << x << ", " << y;
+            EXPECT_EQ(sail_edges & ~0x3F, 0) << "node " << x << ", " << y;
+            for (int d = 0; d < DIRECTION_COUNT; ++d) {
+                const TERRAIN_CLASS& left = TERRAIN_CLASSES[TerrainClassOf(GetTriangleByte(node, d))];
+                const TERRAIN_CLASS& right = TERRAIN_CLASSES[TerrainClassOf(GetTriangleByte(node, (d + 1) % 6))];
+                const bool walk = left.walkable != 0 || right.walkable != 0;
+                const bool sail = left.navigable != 0 && right.navigable != 0;
+                EXPECT_EQ(((walk_edges >> d) & 1) != 0, walk) << "node " << x << ", " << y << " edge " << d;
+                EXPECT_EQ(((sail_edges >> d) & 1) != 0, sail) << "node " << x << ", " << y << " edge " << d;
+                EXPECT_EQ(IsEdgeWalkable(x, y, d), walk);
+                EXPECT_EQ(IsEdgeNavigable(x, y, d), sail);
+                walkable += walk ? 1 : 0;
+                navigable += sail ? 1 : 0;
+            }
+        }
+    }
+    const int edges = MIXED_W * MIXED_H * DIRECTION_COUNT;
+    EXPECT_GT(walkable, edges / 4) << "the map has walkable edges";
+    EXPECT_LT(walkable, edges) << "and edges that are not";
+    EXPECT_GT(navigable, 0) << "the map has navigable edges";
+    EXPECT_LT(navigable, edges / 2) << "and edges that are not";
 }
 
 }  // namespace

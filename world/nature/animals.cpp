@@ -8,12 +8,9 @@
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
 #include "world/figures/figure_step.h"
-#include "world/map/map_objects.h"
 #include "world/map/map_pos.h"
 #include "world/map/map_type.h"
-#include "world/map/node_queries.h"
-#include "world/map/terrain_rules.h"
-#include "world/map/terrain_type.h"
+#include "world/nature/animal_moves.h"
 #include "world/pools/anim_cursor_pool.h"
 #include "world/world_ptrs.h"
 #include "world/world_values.h"
@@ -27,23 +24,9 @@ constexpr uint8_t left_out = 0xFF;
 // The type an animal of each requested type becomes in memory-saving mode.
 constexpr uint8_t LOW_MEMORY_TYPES[data_layout::animal_type_count] = {left_out, 1, 1, left_out, 9, 9, 6, 7, 8, 9};
 
-constexpr uint8_t NEIGHBOUR_ORDER[DIRECTION_COUNT] = {DIR_NORTH_EAST, DIR_EAST,  DIR_SOUTH_EAST,
-                                                      DIR_SOUTH_WEST, DIR_WEST, DIR_NORTH_WEST};
-// A direction next to the last one goes into the draw this many more times.
-constexpr int keep_heading_extra = 6;
 constexpr uint16_t least_rest = 10;
 constexpr uint16_t most_rest = 100;
 constexpr uint16_t rest_chance_bits = 7;
-constexpr int LargestTurnWeight()
-{
-    int largest = 0;
-    for (const ANIMAL_TYPE_ROW& row : ANIMAL_TYPES)
-        largest = row.turn_weight > largest ? row.turn_weight : largest;
-    return largest;
-}
-// The most draws one neighbour takes: itself, the heading extra and the
-// largest turn weight.
-constexpr int most_draws_per_neighbour = 1 + keep_heading_extra + LargestTurnWeight();
 
 const ANIMAL_TYPE_ROW& TypeOf(const FIGURE& animal)
 {
@@ -78,73 +61,6 @@ void StartShot(FIGURE_POOL& pool, FIGURE& animal, FIGURE& hunter)
     hunter.SetKind(FIGURE::working);
     hunter.SetWord(working_figure::cursor, cursor);
     HitAnimal(animal);
-}
-
-// A neighbour the animal may step to: 0 none, 1 plain, 2 preferred.
-int CandidateRank(const ANIMAL_TYPE_ROW& type, const MAPPOS& here, const MAPPOS& next, uint8_t d)
-{
-    if (type.class4_land != 0)
-        return (GetNodeTerrainProps(next.x, next.y) & terrain_props::SOME_CLASS_4) != 0 ? 2 : 0;
-    const bool flag = GetFlagAt(next.x, next.y) != 0xFFFF;
-    if (type.water_animal != 0)
-        return !flag && IsEdgeNavigable(here.x, here.y, d) ? 2 : 0;
-    const auto nx = static_cast<int16_t>(next.x);
-    const auto ny = static_cast<int16_t>(next.y);
-    if ((GetBuildQuality(nx, ny) & build_quality::NOT_PASSABLE) != 0 || flag || !IsEdgeWalkable(here.x, here.y, d))
-        return 0;
-    const bool open_land = (GetNodeTerrainProps(next.x, next.y) & terrain_props::ALL_BUILDING_LAND) != 0 &&
-                           GetNodeRoadMarks(nx, ny) == 0 && GetNodeFigure(nx, ny) == 0xFFFF;
-    return open_land ? 2 : 1;
-}
-
-// The animal picks its next step with a liking for gentle turns, open land
-// and (by its type) trees, and walks; with nowhere to go it is removed.
-void ChooseStep(FIGURE_POOL& pool, FIGURE& animal)
-{
-    const ANIMAL_TYPE_ROW& type = TypeOf(animal);
-    const MAPPOS here(CURRENT_FIGURE.x, CURRENT_FIGURE.y, MAP_SIZE.width, MAP_SIZE.height);
-    const uint8_t last = animal.GetDirection();
-    uint8_t preferred[DIRECTION_COUNT * most_draws_per_neighbour];
-    uint8_t plain[DIRECTION_COUNT];
-    uint16_t preferred_count = 0;
-    uint16_t plain_count = 0;
-    for (const uint8_t d : NEIGHBOUR_ORDER) {
-        MAPPOS next = here;
-        next.Step(d);
-        const int rank = CandidateRank(type, here, next, d);
-        if (rank == 1)
-            plain[plain_count++] = d;
-        if (rank != 2)
-            continue;
-        int draws = 1;
-        if (d == (last + 1) % DIRECTION_COUNT || d == (last + DIRECTION_COUNT - 1) % DIRECTION_COUNT)
-            draws += keep_heading_extra;
-        if (type.turn_weight > 0 && GetGrownTreeKind(next.x, next.y) != 0xFFFF)
-            draws += type.turn_weight;
-        for (; draws > 0; --draws)
-            preferred[preferred_count++] = d;
-    }
-    uint8_t d = 0;
-    if (preferred_count > 0) {
-        d = preferred[WORLD_RANDOM.GetRange(0, static_cast<uint16_t>(preferred_count - 1))];
-    } else if (plain_count > 0) {
-        d = plain[WORLD_RANDOM.GetRange(0, static_cast<uint16_t>(plain_count - 1))];
-    } else {
-        pool.Free(CURRENT_FIGURE.index);
-        return;
-    }
-    MAPPOS next = here;
-    next.Step(d);
-    const uint8_t speed = static_cast<uint8_t>(SlopeSpeed(NodeHeight(next.x, next.y) - NodeHeight(here.x, here.y)) /
-                                               type.speed_divisor);
-    animal.direction_speed = static_cast<uint8_t>((d << FIGURE::direction_shift) | speed);
-    animal.progress = 0;
-    pool.RemoveFromCell(CURRENT_FIGURE.index);
-    pool.PutOnCell(CURRENT_FIGURE.index, static_cast<uint16_t>(next.x), static_cast<uint16_t>(next.y));
-    animal.BeginStep();
-    CURRENT_FIGURE.x = static_cast<uint16_t>(next.x);
-    CURRENT_FIGURE.y = static_cast<uint16_t>(next.y);
-    CURRENT_FIGURE.direction = d;
 }
 
 }  // namespace
@@ -274,5 +190,5 @@ void AnimalStep(uint16_t /*passes*/)
         // A hunter word that no hunter answers is stale: the animal is free.
         animal.SetWord(animal_figure::hunter, figure_field::none);
     }
-    ChooseStep(*pool, animal);
+    ChooseAnimalStep(*pool, animal, TypeOf(animal));
 }
