@@ -10,6 +10,7 @@
 #include "world/map/map_pos.h"
 #include "world/map/node_queries.h"
 #include "world/map/terrain_generation.h"
+#include "world/map/wrapped_offset.h"
 #include "world/players/player_stats.h"
 #include "world/pools/garrison_pool.h"
 #include "world/territory/node_territory.h"
@@ -34,15 +35,6 @@ constexpr uint8_t parameter_attack_percentage = 3;
 constexpr uint8_t parameter_first_occupancy = 4;
 constexpr uint8_t occupancy_levels = 3;
 constexpr uint8_t full = 100;
-
-// A difference of coordinates folded onto the wrapping map: the shorter way.
-int Folded(int d, int side)
-{
-    d %= side;
-    if (d >= side / 2) d -= side;
-    if (d < -side / 2) d += side;
-    return d;
-}
 
 }  // namespace
 
@@ -72,8 +64,8 @@ void CONQUEST_SCRIPT::Plan()
             return false;
         });
     }
-    const int dx = Folded(rx - x, MAP_LAYERS.width);
-    const int dy = Folded(ry - y, MAP_LAYERS.height);
+    const int dx = WrappedOffset(rx - x, MAP_LAYERS.width);
+    const int dy = WrappedOffset(ry - y, MAP_LAYERS.height);
     const MAPPOS at(x, y, MAP_LAYERS.width, MAP_LAYERS.height);
     const int distance = std::max(1, at.Distance(rx, ry));
     // The front: `front_distance` nodes towards the rival, `aside` rows off
@@ -83,8 +75,8 @@ void CONQUEST_SCRIPT::Plan()
                          static_cast<int16_t>(dy * front_distance / distance + aside)};
     };
     plan_ = {
-        {gold_mine, static_cast<int16_t>(Folded(gold.x - x, MAP_LAYERS.width)),
-         static_cast<int16_t>(Folded(gold.y - y, MAP_LAYERS.height))},
+        {gold_mine, static_cast<int16_t>(WrappedOffset(gold.x - x, MAP_LAYERS.width)),
+         static_cast<int16_t>(WrappedOffset(gold.y - y, MAP_LAYERS.height))},
         {mint, 0, 0},
         front(fortress, -3),
         front(fortress, 3),

@@ -10,6 +10,7 @@
 #include "engine/core/random.h"
 #include "tools/mkdata/worlds/home_lands.h"
 #include "world/map/terrain_generation.h"
+#include "world/map/wrapped_offset.h"
 
 namespace {
 
@@ -124,14 +125,6 @@ int Distance(int px, int py)
     return int(root);
 }
 
-int Wrapped(int d, int side)
-{
-    d %= side;
-    if (d < -side / 2) d += side;
-    if (d >= side / 2) d -= side;
-    return d;
-}
-
 /// Rounds a / b to the nearest whole number, halves away from zero.
 int RoundedDivide(int a, int b) { return a >= 0 ? (a + b / 2) / b : -((-a + b / 2) / b); }
 
@@ -161,8 +154,8 @@ HOME_OFFSET OffsetFrom(const WORLD_START& start, int x, int y, uint16_t width, u
 {
     HOME_OFFSET o{};
     o.player = player;
-    o.dx = Wrapped(x - start.x, width);
-    o.dy = Wrapped(y - start.y, height);
+    o.dx = WrappedOffset(x - start.x, width);
+    o.dy = WrappedOffset(y - start.y, height);
     // Into the home's own frame: turned back by the home's turn, so that
     // the layout, drawn in that frame, comes out turned on the map.
     o.hx = o.dx;
