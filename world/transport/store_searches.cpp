@@ -24,7 +24,8 @@ constexpr int expedition_score = 90;
 constexpr int store_score = 5;
 constexpr int max_score = 100;
 
-// The complete store at the flag's door, or null.
+// The complete store at the flag's door, or null. Reading the building at
+// the door leaves that node in MAP_CURSOR.
 STORE* CompleteStoreAt(uint16_t flag, uint16_t& building_index)
 {
     building_index = FLAG_POOL::At(flag)->GetBuilding();
@@ -37,6 +38,70 @@ STORE* CompleteStoreAt(uint16_t flag, uint16_t& building_index)
         return nullptr;
     return stores->GetRecord(building.GetStore());
 }
+
+// The flags a complete store can stand at. A store search reaches hundreds
+// of flags, nearly all without a store, and reading the building at each
+// flag's door costs far more than looking the flag up here. A complete
+// store's record names its building back, and a building stands at the door
+// of its own flag, so the flags of the buildings the stores name hold every
+// complete store; CompleteStoreAt still decides at each of them.
+class STORE_FLAGS {
+public:
+    STORE_FLAGS()
+    {
+        const STORE_POOL* stores = WORLD_PTRS.stores;
+        const BUILDING_POOL* buildings = WORLD_PTRS.buildings;
+        if (stores == nullptr || buildings == nullptr)
+            return;
+        for (uint32_t i = 0; i < stores->GetCapacity(); ++i) {
+            const auto store = static_cast<uint16_t>(i);
+            if (!stores->IsInUse(store))
+                continue;
+            const uint16_t building = stores->GetRecord(store)->building;
+            if (!buildings->IsInUse(building))
+                continue;
+            const uint16_t flag = buildings->GetRecord(building)->flag;
+            if (count_ < STORE_POOL::maximum_capacity)
+                flags_[count_++] = flag;
+            hashed_ |= HashBit(flag);
+        }
+    }
+
+    bool MayHoldStore(uint16_t flag) const
+    {
+        if ((hashed_ & HashBit(flag)) == 0)
+            return false;
+        for (uint16_t i = 0; i < count_; ++i) {
+            if (flags_[i] == flag)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    static uint64_t HashBit(uint16_t flag) { return uint64_t{1} << (flag % 64); }
+
+    uint64_t hashed_ = 0;
+    uint16_t count_ = 0;
+    uint16_t flags_[STORE_POOL::maximum_capacity] = {};
+};
+
+// The store searches skip the door reads of flags without a store, but what
+// they leave in MAP_CURSOR stays as if every flag offered had been read: the
+// flag read last is read once more when the search is over.
+class DOOR_CURSOR {
+public:
+    void Skipped(uint16_t flag) { skipped_ = flag; }
+    void Read() { skipped_ = none; }
+    void Settle() const
+    {
+        if (skipped_ != none)
+            FLAG_POOL::At(skipped_)->GetBuilding();
+    }
+
+private:
+    uint16_t skipped_ = none;
+};
 
 // Stores keep their three recruiting wares in balance: the one that lags
 // behind the other two is taken gladly.
@@ -91,9 +156,16 @@ uint16_t FindStore(uint16_t flag, uint16_t limit, uint8_t options, ACCEPT accept
     if (WORLD_PTRS.route_search == nullptr)
         return none;
     uint16_t found = none;
+    const STORE_FLAGS store_flags;
+    DOOR_CURSOR cursor;
     WORLD_PTRS.route_search->Search(
         flag, limit,
         [&](const ROUTE_SEARCH_NODE& node) {
+            if (!store_flags.MayHoldStore(node.flag)) {
+                cursor.Skipped(node.flag);
+                return false;
+            }
+            cursor.Read();
             uint16_t building = none;
             const STORE* store = CompleteStoreAt(node.flag, building);
             if (store == nullptr)
@@ -107,6 +179,7 @@ uint16_t FindStore(uint16_t flag, uint16_t limit, uint8_t options, ACCEPT accept
             return true;
         },
         options);
+    cursor.Settle();
     return found;
 }
 

@@ -137,6 +137,44 @@ TEST_F(StoreSearchesTest, WareSourceIsTheNearestStoreHoldingTheWareButNotTheRequ
     EXPECT_EQ(FindStoreTakingJob(a, 250, 5), 0xFFFF);
 }
 
+TEST_F(StoreSearchesTest, StoreFoundPastAFreedStoreRecordAndCursorLeftAtTheLastFlagOffered)
+{
+    // The store record freed first leaves a gap the stores' flags are listed
+    // across; flags 0-63 and 64-127 share their quick-test bits.
+    std::vector<uint16_t> spare;
+    while (world->flags->GetHighest() < 64 + c - 1) {
+        const auto n = static_cast<uint16_t>(spare.size());
+        spare.push_back(Flag(static_cast<uint16_t>(2 + 2 * (n % 14)), static_cast<uint16_t>(ROW + 4 + n / 14 * 2)));
+    }
+    const uint16_t d = Flag(14, ROW);
+    ASSERT_EQ(d, 64 + c);
+    RoadEast(c, d);
+    PutStore(b);
+    uint16_t held = 0;
+    const uint16_t store_at_d = PutStore(d, &held);
+    RemoveBuildingAt(b);
+    ASSERT_GT(held, 0);
+    Store(held).ware_counts[WARE] = 1;
+    PutBuilding(c, 10);
+    const uint16_t request = world->requests->CreateWareRequest(a, WARE, REQUEST_POOL::origin_ordinary);
+    EXPECT_EQ(FindWareSource(request, 250), store_at_d);
+
+    // A search that finds nothing leaves MAP_CURSOR at the door of the last
+    // flag it offered, whether a store stands there or not.
+    Store(held).ware_counts[WARE] = 0;
+    MAPPOS door(14, ROW, MAP_SIZE.width, MAP_SIZE.height);
+    door.Step(DIR_BUILDING_OF_FLAG);
+    for (const bool store_last : {true, false}) {
+        SCOPED_TRACE(store_last ? "a store at the last flag" : "no store at the last flag");
+        if (!store_last)
+            RemoveBuildingAt(d);
+        MAP_CURSOR.Set(0, 0);
+        EXPECT_EQ(FindWareSource(request, 250), 0xFFFF);
+        EXPECT_EQ(MAP_CURSOR.x, door.x);
+        EXPECT_EQ(MAP_CURSOR.y, door.y);
+    }
+}
+
 }  // namespace
 
 namespace {
