@@ -88,9 +88,15 @@ TEST_F(SoundManagerTest, TheSongLoopsForEverAndTheJinglePlaysOnce)
     SoundUpdate();
     EXPECT_EQ(SoundJingleNumber(), 0);
     EXPECT_NE(SoundSongPlaying(), 0u);
+    // The library numbers its sequences on from earlier sessions of the
+    // process, so the song's number is the one its start was logged under.
+    const std::vector<SoundEvent> starts = Events(SoundEventKind::SequenceStart);
+    ASSERT_EQ(starts.size(), 2u);
+    const int32_t song_handle = starts[0].handle;
+    ASSERT_NE(starts[1].handle, song_handle);
     int song_notes = 0;
     for (const SoundEvent& event : Events(SoundEventKind::ChannelMessage)) {
-        song_notes += event.handle == 0 && event.values[0] == 0x90 ? 1 : 0;
+        song_notes += event.handle == song_handle && event.values[0] == 0x90 ? 1 : 0;
     }
     EXPECT_EQ(song_notes, 5);
 }

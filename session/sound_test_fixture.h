@@ -30,8 +30,11 @@ protected:
             settings.console_to_stdout = false;
             PlatformStart(settings);
         }
-        if (Machine().virtual_clock() == nullptr) {
-            GTEST_SKIP() << "the machine of this process runs on a real clock; run the test on its own";
+        // The timer's waits need a clock that moves with each poll: on a
+        // real one the steps are not repeatable, and on a clock that moves
+        // only when told to a wait never ends.
+        if (!PollPaced()) {
+            GTEST_SKIP() << "the machine of this process does not run on a poll-paced clock; run the test on its own";
         }
         DriveTest::SetUp();
         TimerStart();
@@ -53,7 +56,7 @@ protected:
 
     void TearDown() override
     {
-        if (Machine().virtual_clock() == nullptr) {
+        if (!PollPaced()) {
             return;
         }
         SoundStop();
@@ -62,6 +65,11 @@ protected:
         SOUND_LIST = nullptr;
         TimerStop();
         DriveTest::TearDown();
+    }
+
+    static bool PollPaced()
+    {
+        return Machine().virtual_clock() != nullptr && Machine().settings().clock == ClockKind::PollPaced;
     }
 
     /// A song of one note a second lasting `ticks` (120 a second).
