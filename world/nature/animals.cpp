@@ -161,6 +161,9 @@ void AnimalStep(uint16_t /*passes*/)
     FIGURE& animal = *CURRENT_FIGURE.record;
     if (pool == nullptr)
         return;
+    // The figures' tick settles most steps of a walking, hit, killed or
+    // resting animal without calling this (figure_tick.cpp): what the lines
+    // up to the rest draw do, the tick must do alike.
     if (animal.IsWalking()) {
         WalkStep();
         return;
