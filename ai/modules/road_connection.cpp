@@ -3,6 +3,7 @@
 // back down the marks that builds the road, placing flags on the way.
 #include "ai/modules/road_connection.h"
 
+#include <utility>
 #include <vector>
 
 #include "engine/gfx/map_layers.h"
@@ -16,6 +17,7 @@
 #include "world/territory/node_territory.h"
 #include "world/transport/flag_pool.h"
 #include "world/transport/grid_search.h"
+#include "world/transport/node_grid.h"
 #include "world/transport/route_search.h"
 #include "world/world.h"
 #include "world/world_ptrs.h"
@@ -24,7 +26,6 @@ namespace {
 
 struct WAVE_LIST {
     MAP_NODE nodes[road_connection::wave_capacity];
-    int count = 0;
 };
 
 WAVE_LIST WAVE_LISTS[2];
@@ -173,27 +174,32 @@ WAVE_END RunFlagWave(const FLAG_WAVE& wave, CONNECTION_FOUND& best)
     ClearScratchMarks();
     for (int i = 0; i < wave.blocked_count; ++i)
         SetScratchMark(FoldNode(wave.blocked_x[i], wave.blocked_y[i]), road_connection::blocked);
+    const NODE_GRID grid;
+    const uint8_t* const marks = MapLayerBase(MapLayer::Scratch);
     const MAP_NODE start = FoldNode(wave.x, wave.y);
     SetScratchMark(start, wave.top_mark);
-    WAVE_LIST* current = &WAVE_LISTS[0];
-    WAVE_LIST* next = &WAVE_LISTS[1];
-    current->nodes[0] = start;
-    current->count = 1;
+    MAP_NODE* current = WAVE_LISTS[0].nodes;
+    MAP_NODE* next = WAVE_LISTS[1].nodes;
+    current[0] = start;
+    int current_count = 1;
     int best_score = 0;
-    for (int mark = wave.top_mark - 1; mark >= 1 && current->count > 0; --mark) {
-        next->count = 0;
-        for (int i = 0; i < current->count; ++i) {
-            const MAP_NODE u = current->nodes[i];
+    for (int mark = wave.top_mark - 1; mark >= 1 && current_count > 0; --mark) {
+        int next_count = 0;
+        for (int i = 0; i < current_count; ++i) {
+            const MAP_NODE u = current[i];
+            const uint32_t u_index = grid.Index(u);
+            const bool inner = grid.IsInner(u);
             for (const int d : SEARCH_ORDER) {
-                const MAP_NODE v = NeighbourNode(u, d);
-                if (Mark(v) != 0)
+                const uint32_t index = grid.NeighbourIndex(u, u_index, inner, d);
+                if (marks[index] != 0)
                     continue;
+                const MAP_NODE v = grid.Neighbour(u, d);
                 const uint16_t flag = GetFlagAt(v.x, v.y);
                 if (flag == FLAG::none && !PlainNodeOpen(wave, u, d, v)) {
-                    SetScratchMark(v, road_connection::blocked);
+                    SetScratchMarkAt(index, road_connection::blocked);
                     continue;
                 }
-                SetScratchMark(v, static_cast<uint8_t>(mark));
+                SetScratchMarkAt(index, static_cast<uint8_t>(mark));
                 if (flag != FLAG::none) {
                     if (flag == wave.stop_flag)
                         return WAVE_END::stopped;
@@ -210,12 +216,13 @@ WAVE_END RunFlagWave(const FLAG_WAVE& wave, CONNECTION_FOUND& best)
                         }
                     }
                 }
-                if (next->count == road_connection::wave_capacity)
+                if (next_count == road_connection::wave_capacity)
                     return WAVE_END::overflow;
-                next->nodes[next->count++] = v;
+                next[next_count++] = v;
             }
         }
         std::swap(current, next);
+        current_count = next_count;
     }
     return WAVE_END::exhausted;
 }

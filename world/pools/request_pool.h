@@ -104,6 +104,8 @@ protected:
     void Loaded() override { ClearBest(); }
 
 private:
+    /// The first place of the list with the lowest priority.
+    size_t LowestBestPlace() const;
     /// The figure a dropped request had sent on its way lets it go.
     static void ReleaseAssignedFigure(uint16_t request, uint16_t figure);
 

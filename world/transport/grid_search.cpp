@@ -9,13 +9,13 @@
 #include "world/map/map_node.h"
 #include "world/map/map_type.h"
 #include "world/map/scratch_marks.h"
+#include "world/transport/node_grid.h"
 #include "world/world_values.h"
 
 namespace {
 
 struct FRONTIER {
     std::array<MAP_NODE, grid_search::frontier_capacity> nodes;
-    int count = 0;
 };
 
 FRONTIER FRONTIERS[2];
@@ -42,40 +42,54 @@ uint8_t Budget(uint8_t budget)
 
 enum class FLOOD_END { exhausted, goal, frontier_full };
 
-// The breadth-first flood shared by both searches: `visit` answers for each
-// new neighbour whether it is refused, the goal, or joins the next frontier.
+bool IsQualityUnblocked(uint8_t build_quality)
+{
+    constexpr uint8_t BLOCKED = 0x10;
+    return (build_quality & BLOCKED) == 0;
+}
+
+// The breadth-first flood shared by both searches: `visit(node, index)`
+// answers for each new neighbour whether it is refused, the goal, or joins
+// the next frontier.
 template <class Visit>
 FLOOD_END Flood(MAP_NODE from, uint8_t budget, Visit visit)
 {
     ClearScratchMarks();
-    SetScratchMark(from, budget);
-    FRONTIER* current = &FRONTIERS[0];
-    FRONTIER* next = &FRONTIERS[1];
-    current->nodes[0] = from;
-    current->count = 1;
-    for (uint8_t level = static_cast<uint8_t>(budget - 1); current->count > 0 && level > 0; --level) {
-        next->count = 0;
-        for (int i = 0; i < current->count; ++i) {
+    const NODE_GRID grid;
+    const uint8_t* const scratch = MapLayerBase(MapLayer::Scratch);
+    SetScratchMarkAt(grid.Index(from), budget);
+    MAP_NODE* current = FRONTIERS[0].nodes.data();
+    MAP_NODE* next = FRONTIERS[1].nodes.data();
+    current[0] = from;
+    int current_count = 1;
+    for (uint8_t level = static_cast<uint8_t>(budget - 1); current_count > 0 && level > 0; --level) {
+        int next_count = 0;
+        for (int i = 0; i < current_count; ++i) {
+            const MAP_NODE u = current[i];
+            const uint32_t u_index = grid.Index(u);
+            const bool inner = grid.IsInner(u);
             for (const int d : NEIGHBOUR_ORDER) {
-                const MAP_NODE n = NeighbourNode(current->nodes[i], d);
-                if (Scratch(n) != 0)
+                const uint32_t index = grid.NeighbourIndex(u, u_index, inner, d);
+                if (scratch[index] != 0)
                     continue;
-                const uint8_t answer = visit(n);
+                const MAP_NODE n = grid.Neighbour(u, d);
+                const uint8_t answer = visit(n, index);
                 if (answer == grid_search::test_goal) {
-                    SetScratchMark(n, level);
+                    SetScratchMarkAt(index, level);
                     return FLOOD_END::goal;
                 }
                 if (answer == grid_search::test_refuse) {
-                    SetScratchMark(n, grid_search::refused);
+                    SetScratchMarkAt(index, grid_search::refused);
                     continue;
                 }
-                SetScratchMark(n, level);
-                if (next->count == grid_search::frontier_capacity)
+                SetScratchMarkAt(index, level);
+                if (next_count == grid_search::frontier_capacity)
                     return FLOOD_END::frontier_full;
-                next->nodes[next->count++] = n;
+                next[next_count++] = n;
             }
         }
         std::swap(current, next);
+        current_count = next_count;
     }
     return FLOOD_END::exhausted;
 }
@@ -102,8 +116,7 @@ bool AppendStep(GRID_PATH& path, int direction)
 
 uint8_t IsCursorNodeUnblocked(void*)
 {
-    constexpr uint8_t BLOCKED = 0x10;
-    return (GetBuildQuality(MAP_CURSOR.x, MAP_CURSOR.y) & BLOCKED) == 0 ? 1 : 0;
+    return IsQualityUnblocked(GetBuildQuality(MAP_CURSOR.x, MAP_CURSOR.y)) ? 1 : 0;
 }
 
 uint8_t IsCursorNodeUnblockedAndEmpty(void* context)
@@ -125,11 +138,25 @@ bool FindGridPath(uint16_t ax, uint16_t ay, uint16_t bx, uint16_t by, GRID_TEST 
     if (same_region && GetNodeRegion(a.x, a.y) != GetNodeRegion(b.x, b.y))
         return false;
     const uint8_t mark = Budget(budget);
-    const FLOOD_END end = Flood(b, mark, [&](MAP_NODE n) -> uint8_t {
+    // The walkers' usual test reads one byte, so it is answered here without
+    // the call; the cursor is left on the last node asked, where the test's
+    // own moves would have left it.
+    const bool unblocked_test = test == IsCursorNodeUnblocked;
+    const uint8_t* const quality = MapLayerBase(MapLayer::BuildQuality);
+    MAP_NODE last_asked{};
+    bool asked = false;
+    const FLOOD_END end = Flood(b, mark, [&](MAP_NODE n, uint32_t index) -> uint8_t {
         if (n == a)
             return grid_search::test_goal;
+        if (unblocked_test) {
+            last_asked = n;
+            asked = true;
+            return IsQualityUnblocked(quality[index]) ? grid_search::test_accept : grid_search::test_refuse;
+        }
         return AskTest(n, test, context) != 0 ? grid_search::test_accept : grid_search::test_refuse;
     });
+    if (asked)
+        MAP_CURSOR.Set(last_asked.x, last_asked.y);
     if (end != FLOOD_END::goal)
         return false;
     ReadGridPath(a.x, a.y, mark, path);
@@ -160,10 +187,11 @@ void ReadGridPath(uint16_t ax, uint16_t ay, uint8_t goal_mark, GRID_PATH& path)
 void GridSearchFrom(uint16_t x, uint16_t y, GRID_TEST test, void* context, uint8_t budget, bool same_region)
 {
     const MAP_NODE from = FoldNode(x, y);
+    const uint8_t* const regions = MapLayerBase(MapLayer::Region);
     const uint8_t region = GetNodeRegion(from.x, from.y);
     // A goal ends the flood with MAP_CURSOR still on it.
-    Flood(from, Budget(budget), [&](MAP_NODE n) -> uint8_t {
-        if (same_region && GetNodeRegion(n.x, n.y) != region)
+    Flood(from, Budget(budget), [&](MAP_NODE n, uint32_t index) -> uint8_t {
+        if (same_region && regions[index] != region)
             return grid_search::test_refuse;
         const uint8_t answer = AskTest(n, test, context);
         return answer == grid_search::test_refuse || answer == grid_search::test_goal ? answer

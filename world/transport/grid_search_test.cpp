@@ -138,6 +138,77 @@ TEST_F(GridSearchTest, SearchFromANodeStopsOnTheGoal)
     EXPECT_EQ(GetNodeScratch(25, 30), 50 - 5);
 }
 
+// The blocked-node test by another address, so that the search asks it
+// through the call as it asks any test, moving the cursor to each node.
+uint8_t UnblockedThroughTheCall(void* context)
+{
+    ++*static_cast<int*>(context);
+    return IsCursorNodeUnblocked(nullptr);
+}
+
+struct PATH_CASE {
+    const char* name;
+    int ax, ay, bx, by;
+    uint8_t budget;
+};
+
+TEST_F(GridSearchTest, TheBlockedNodeTestAnsweredInPlaceFindsWhatTheCallFindsAndLeavesTheCursorAlike)
+{
+    // A wall with a gap, across the seam, so that paths bend, wrap and run
+    // out of budget.
+    for (int y = 0; y < 64; ++y) {
+        if (y != 40)
+            Block(3, y);
+    }
+    Block(60, 11);
+    const std::vector<PATH_CASE> cases = {
+        {"round the wall's gap", 1, 10, 6, 10, 120},
+        {"across the seam to a node beside a block", 62, 12, 1, 12, 30},
+        {"out of budget", 1, 10, 6, 10, 12},
+        {"the start the goal's first neighbour: no node asked", 21, 19, 21, 20, 40},
+        {"onto a blocked goal", 8, 8, 60, 11, 60},
+    };
+    // Both searches of a case draw alike among equal ways back.
+    const RANDOM draws = WORLD_RANDOM;
+    for (const PATH_CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        const uint16_t ax = static_cast<uint16_t>(c.ax), ay = static_cast<uint16_t>(c.ay);
+        const uint16_t bx = static_cast<uint16_t>(c.bx), by = static_cast<uint16_t>(c.by);
+        int asked = 0;
+        MAP_CURSOR.Set(33, 44);
+        WORLD_RANDOM = draws;
+        GRID_PATH called{};
+        const bool found_called =
+            FindGridPath(ax, ay, bx, by, UnblockedThroughTheCall, &asked, c.budget, called, false);
+        const MAP_NODE cursor_called{MAP_CURSOR.x, MAP_CURSOR.y};
+        std::vector<uint8_t> marks_called;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                marks_called.push_back(GetNodeScratch(static_cast<int16_t>(x), static_cast<int16_t>(y)));
+
+        MAP_CURSOR.Set(33, 44);
+        WORLD_RANDOM = draws;
+        GRID_PATH in_place{};
+        const bool found_in_place =
+            FindGridPath(ax, ay, bx, by, IsCursorNodeUnblocked, nullptr, c.budget, in_place, false);
+        EXPECT_EQ(found_in_place, found_called);
+        EXPECT_EQ(MAP_CURSOR.x, cursor_called.x);
+        EXPECT_EQ(MAP_CURSOR.y, cursor_called.y);
+        EXPECT_EQ(in_place.length, called.length);
+        EXPECT_EQ(std::vector<uint8_t>(in_place.runs, in_place.runs + in_place.length),
+                  std::vector<uint8_t>(called.runs, called.runs + called.length));
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                ASSERT_EQ(GetNodeScratch(static_cast<int16_t>(x), static_cast<int16_t>(y)), marks_called[y * 64 + x])
+                    << x << ", " << y;
+        if (asked == 0) {
+            EXPECT_EQ(MAP_CURSOR.x, 33) << "no node asked: the cursor stays";
+            EXPECT_EQ(MAP_CURSOR.y, 44);
+        }
+    }
+    WORLD_RANDOM = draws;
+}
+
 struct ROUTE_CASE {
     const char* name;
     std::vector<uint8_t> runs;

@@ -135,6 +135,9 @@ void REQUEST_POOL::Tick16()
         return;
     ClearBest();
     size_t listed = 0;
+    // Once the list is full, the first place of the lowest priority; it only
+    // moves when that place is given to a more urgent request.
+    size_t lowest = 0;
     for (uint32_t i = 0; i < GetCapacity(); ++i) {
         const auto index = static_cast<uint16_t>(i);
         if (!IsInUse(index))
@@ -146,15 +149,14 @@ void REQUEST_POOL::Tick16()
         request.priority = Raise(request.priority, 1);
         if (listed < best_count) {
             SetBest(listed++, index, request.priority);
+            if (listed == best_count)
+                lowest = LowestBestPlace();
             continue;
         }
-        size_t lowest = 0;
-        for (size_t place = 1; place < best_count; ++place) {
-            if (best_priorities_[place] < best_priorities_[lowest])
-                lowest = place;
-        }
-        if (request.priority > best_priorities_[lowest])
+        if (request.priority > best_priorities_[lowest]) {
             SetBest(lowest, index, request.priority);
+            lowest = LowestBestPlace();
+        }
     }
     for (size_t place = 0; place < best_count; ++place) {
         const uint16_t index = best_requests_[place];
@@ -165,6 +167,16 @@ void REQUEST_POOL::Tick16()
         else if (GetRecord(index)->kind == kind_figure)
             ServeFigure(index);
     }
+}
+
+size_t REQUEST_POOL::LowestBestPlace() const
+{
+    size_t lowest = 0;
+    for (size_t place = 1; place < best_count; ++place) {
+        if (best_priorities_[place] < best_priorities_[lowest])
+            lowest = place;
+    }
+    return lowest;
 }
 
 void REQUEST_POOL::ServeWare(uint16_t index)

@@ -3,6 +3,8 @@
 // 240-step orders of buildings.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "world/messages/message_system.h"
 #include "world/players/player_stats.h"
 #include "world/pools/harbour_pool.h"
@@ -87,6 +89,27 @@ TEST_F(RequestServiceTest, TwentyOfTwentyFiveEqualRequestsAreListedAndFailingOne
     EXPECT_EQ(+Request(20).priority, 12);
     EXPECT_EQ(+Request(5).priority, 0) << "failed again: 12 - 40 stops at 0";
     EXPECT_EQ(+Request(0).priority, 12) << "not served this time, only aged";
+}
+
+TEST_F(RequestServiceTest, EachMoreUrgentRequestTakesTheLowestPlaceLeftByTheOnesBefore)
+{
+    // Twenty listed at 50 but places 7 and 3 lower; three more urgent ones
+    // come after, then one too low to be listed.
+    const uint8_t priorities[24] = {50, 50, 50, 20, 50, 50, 50, 10, 50, 50, 50, 50,
+                                    50, 50, 50, 50, 50, 50, 50, 50, 60, 60, 60, 5};
+    for (uint16_t i = 0; i < 24; ++i) {
+        const uint16_t request = world->requests->CreateWareRequest(c, 4, REQUEST_POOL::origin_ordinary);
+        ASSERT_EQ(request, i);
+        Request(request).priority = priorities[i];
+    }
+    world->requests->Tick16();
+    std::vector<uint16_t> listed;
+    for (size_t place = 0; place < REQUEST_POOL::best_count; ++place)
+        listed.push_back(world->requests->GetBest(place));
+    const std::vector<uint16_t> expected = {22, 1, 2, 21, 4, 5, 6, 20, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(+Request(23).priority, 6) << "aged, never listed";
+    EXPECT_EQ(+Request(0).priority, 51) << "pushed out of the list, aged only";
 }
 
 TEST_F(RequestServiceTest, BusyStoreRaisesByFiveBeforeTheFall)
