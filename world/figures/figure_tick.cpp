@@ -30,27 +30,40 @@ bool StepFigureAnimation(uint16_t& cursor, uint8_t owner, uint16_t x, uint16_t y
 
 namespace {
 
-// Most owned figures stand still in a given step with nothing to do: a
-// resting figure, one held in its building, an idle carrier between the
-// steps on which it asks for a ware. Their step would change nothing, so
-// the tick passes over them without setting up the current figure. On its
-// check step, an idle carrier in the middle of a road without wares is
-// settled here too. A figure waiting in front of a fight or walking always
-// takes its step. True when the figure's step is done.
-bool SettleStandingFigure(FIGURE_POOL& pool, FIGURE& figure, uint16_t index)
+// An owned carrier standing on its road, neither held in a building nor
+// waiting in front of a fight: a third of the figures of a game, most of
+// them idle, so the tick looks for them first.
+bool IsStandingCarrier(const FIGURE& figure)
 {
-    if (!figure.IsOwned() || figure.IsWalking() || (figure.wait_flags & FIGURE::waiting_at_fight) != 0)
+    constexpr uint8_t class_bits = FIGURE::kind_bits | FIGURE::walking_bit | FIGURE::held_bit;
+    constexpr uint8_t standing_carrier = FIGURE::road_carrier << FIGURE::kind_shift;
+    return (figure.owner_kind & class_bits) == standing_carrier && figure.IsOwned() &&
+           (figure.wait_flags & FIGURE::waiting_at_fight) == 0;
+}
+
+// An idle standing carrier's step does nothing between the steps on which
+// it asks for a ware; on its check step, in the middle of a road without
+// wares, the tick settles it too. True when the carrier's step is done.
+bool SettleStandingCarrier(FIGURE_POOL& pool, FIGURE& carrier, uint16_t index)
+{
+    if (!IsCarrierIdle(carrier))
+        return false;
+    return !IsCarrierCheckStep(index) || SettleIdleCheckInTheMiddle(pool, carrier, index);
+}
+
+// Other owned figures that stand still with nothing to do in a given step:
+// a resting figure, one held in its building. Their step would change
+// nothing, so the tick passes over them without setting up the current
+// figure. A figure waiting in front of a fight always takes its step. True
+// when the figure's step is done.
+bool SettleStandingFigure(const FIGURE& figure)
+{
+    if (!figure.IsOwned() || (figure.wait_flags & FIGURE::waiting_at_fight) != 0)
         return false;
     const uint8_t kind = figure.GetKind();
     if (kind == FIGURE::resting)
         return true;
-    if (kind == FIGURE::working)
-        return false;
-    if ((figure.owner_kind & FIGURE::held_bit) != 0)
-        return true;
-    if (kind != FIGURE::road_carrier || !IsCarrierIdle(figure))
-        return false;
-    return !IsCarrierCheckStep(index) || SettleIdleCheckInTheMiddle(pool, figure, index);
+    return kind != FIGURE::working && (figure.owner_kind & FIGURE::held_bit) != 0;
 }
 
 // What the tick may settle itself in this step. It hangs on the game time
@@ -105,6 +118,8 @@ bool SettleStillAnimal(FIGURE& animal)
 // nothing); false when the figure needs its full step.
 bool SettledByTheTick(FIGURE_POOL& pool, FIGURE& figure, uint16_t index, const SETTLE_RULES& rules)
 {
+    if (IsStandingCarrier(figure))
+        return SettleStandingCarrier(pool, figure, index);
     if (figure.IsWalking()) {
         if (!OnlyCountsDown(figure, rules))
             return false;
@@ -113,7 +128,7 @@ bool SettledByTheTick(FIGURE_POOL& pool, FIGURE& figure, uint16_t index, const S
     }
     if (figure.IsAnimal())
         return rules.animals_step && SettleStillAnimal(figure);
-    return SettleStandingFigure(pool, figure, index);
+    return SettleStandingFigure(figure);
 }
 
 // Runs through the records from `index` to `end`, settling what the tick

@@ -76,25 +76,11 @@ uint8_t CarryingPicture(const CARRIER& carrier, uint16_t ware)
     return kind < ware_kind_count ? static_cast<uint8_t>(WARE_TABLE[kind].picture & picture_bits) : FIGURE::no_job;
 }
 
-// A carrier resting in the middle turns step by step until it faces one of
-// the two directions it idles in; facing one, it may start an idle
-// animation. Its node is read from its record: the tick may settle this
-// without making it the current figure.
-void Rest(const FIGURE_POOL& pool, FIGURE& figure, uint16_t index, uint8_t& state)
+// The draw of a resting carrier picks one of its idle animations: the
+// animation starts and runs its first step. The new state of the carrier.
+uint8_t StartIdleAnimation(const FIGURE_POOL& pool, FIGURE& figure, const CARRIER_IDLE_PROGRAM (&programs)[carrier_idle_program_count],
+                           uint16_t draw)
 {
-    static constexpr uint8_t turned[DIRECTION_COUNT] = {1, 1, 2, 2, 3, 0};
-    const uint8_t direction = figure.GetDirection();
-    if (direction != 1 && direction != 2) {
-        figure.direction_speed = static_cast<uint8_t>(turned[direction] << FIGURE::direction_shift);
-        return;
-    }
-    state = state_resting;
-    const uint16_t draw = WORLD_RANDOM.Get(idle_draw_limit);
-    const auto& programs = CARRIER_IDLE_PROGRAMS[(index & 3) == 3 ? 0 : 1];
-    // The rows rise by their highest draw, and most draws lie beyond the
-    // last: those start nothing without a look at the rows.
-    if (draw > programs[carrier_idle_program_count - 1].highest_draw)
-        return;
     uint16_t program = ANIMCURSOR_POOL::none;
     for (const CARRIER_IDLE_PROGRAM& row : programs) {
         if (draw <= row.highest_draw) {
@@ -104,17 +90,38 @@ void Rest(const FIGURE_POOL& pool, FIGURE& figure, uint16_t index, uint8_t& stat
     }
     ANIMCURSOR_POOL* cursors = WORLD_PTRS.anim_cursors;
     if (program == ANIMCURSOR_POOL::none || cursors == nullptr)
-        return;
+        return state_resting;
     uint16_t cursor = cursors->Create(program);
     if (cursor == ANIMCURSOR_POOL::none)
-        return;
+        return state_resting;
     uint16_t x = figure.x;
     uint16_t y = figure.y;
     if (figure.IsChained())
         pool.GetPos(figure, x, y);
-    if (StepFigureAnimation(cursor, figure.GetOwner(), x, y))
-        state = road_figure::state_idle_animation;
+    const bool runs = StepFigureAnimation(cursor, figure.GetOwner(), x, y);
     figure.SetWord(road_figure::carrier_animation, cursor);
+    return runs ? road_figure::state_idle_animation : state_resting;
+}
+
+// A carrier resting in the middle turns step by step until it faces one of
+// the two directions it idles in; facing one, it may start an idle
+// animation. Its node is read from its record: the tick may settle this
+// without making it the current figure. Returns the carrier's new state.
+uint8_t Rest(const FIGURE_POOL& pool, FIGURE& figure, uint16_t index, uint8_t state)
+{
+    static constexpr uint8_t turned[DIRECTION_COUNT] = {1, 1, 2, 2, 3, 0};
+    const uint8_t direction = figure.GetDirection();
+    if (direction != 1 && direction != 2) {
+        figure.direction_speed = static_cast<uint8_t>(turned[direction] << FIGURE::direction_shift);
+        return state;
+    }
+    const uint16_t draw = WORLD_RANDOM.Get(idle_draw_limit);
+    const auto& programs = CARRIER_IDLE_PROGRAMS[(index & 3) == 3 ? 0 : 1];
+    // The rows rise by their highest draw, and most draws lie beyond the
+    // last: those start nothing without a look at the rows.
+    if (draw > programs[carrier_idle_program_count - 1].highest_draw) [[likely]]
+        return state_resting;
+    return StartIdleAnimation(pool, figure, programs, draw);
 }
 
 // No ware waits for the carrier at either flag of its road.
@@ -137,7 +144,7 @@ uint8_t CheckWithoutWare(const FIGURE_POOL& pool, FIGURE& figure, uint16_t index
 {
     road.SubTraffic(traffic_per_idle_check);
     if (position == Middle(road) && figure.GetByte(road_figure::carrier_variant) == 0)
-        Rest(pool, figure, index, state);
+        state = Rest(pool, figure, index, state);
     return Middle(road);
 }
 
@@ -270,7 +277,7 @@ void PickUp(CARRIER& carrier)
 
 // The carrier's road; nullptr when a table its step needs is missing or the
 // road is gone: the carrier then does nothing.
-ROAD* RoadOf(const FIGURE& figure)
+inline ROAD* RoadOf(const FIGURE& figure)
 {
     ROAD_TABLE* roads = WORLD_PTRS.roads;
     const uint16_t road = figure.GetWord(road_figure::road);
@@ -290,11 +297,15 @@ bool SettleIdleCheckInTheMiddle(FIGURE_POOL& pool, FIGURE& figure, uint16_t inde
     const uint8_t position = figure.GetByte(road_figure::position);
     if (position != Middle(*road) || !NoWareWaits(*road))
         return false;
+    // What CheckWithoutWare does, with what is known here taken for
+    // granted: this runs for most idle checks of the game.
+    road->SubTraffic(traffic_per_idle_check);
+    if (figure.GetByte(road_figure::carrier_variant) != 0)
+        return true;
     // The full step would store the state with the heading and the ware
     // word as they were; of an idle carrier only the state may change.
     const uint8_t bits = figure.GetByte(road_figure::carrier_state);
-    uint8_t state = bits & road_figure::state_bits;
-    CheckWithoutWare(pool, figure, index, *road, position, state);
+    const uint8_t state = Rest(pool, figure, index, bits & road_figure::state_bits);
     figure.SetByte(road_figure::carrier_state, static_cast<uint8_t>((bits & ~road_figure::state_bits) | state));
     return true;
 }

@@ -26,9 +26,11 @@ inline bool IsCarrierCheckStep(uint16_t index)
 /// nothing but the state and the heading, which its step rewrites.
 inline bool IsCarrierIdle(const FIGURE& figure)
 {
-    const uint8_t bits = figure.GetByte(road_figure::carrier_state);
-    constexpr uint8_t rewritten_bits = road_figure::state_bits | road_carrier_figure::toward_start_bit;
-    return (bits & ~rewritten_bits) == 0 && (bits & road_figure::state_bits) <= road_carrier_figure::state_resting;
+    // Idle (0) and resting (1) differ in the low bit alone: with the
+    // heading, those are the only bits the byte may hold.
+    static_assert(road_carrier_figure::state_idle == 0 && road_carrier_figure::state_resting == 1);
+    constexpr uint8_t idle_bits = road_carrier_figure::state_resting | road_carrier_figure::toward_start_bit;
+    return (figure.GetByte(road_figure::carrier_state) & ~idle_bits) == 0;
 }
 
 /// The check step of an idle carrier (IsCarrierIdle, IsCarrierCheckStep),
