@@ -12,6 +12,7 @@
 #include "world/figures/work_effects.h"
 #include "world/figures/road_figures.h"
 #include "world/figures/building_bound.h"
+#include "world/map/node_queries.h"
 #include "world/nature/animals.h"
 #include "world/shipping/shipping.h"
 #include "world/pools/anim_cursor_pool.h"
@@ -43,11 +44,12 @@ bool IsStandingCarrier(const FIGURE& figure)
 
 // An idle standing carrier's step does nothing between the steps on which
 // it asks for a ware; on its check step, in the middle of a road without
-// wares, the tick settles it too. True when the carrier's step is done.
+// wares, the tick settles it too, and a step of an idle animation. True
+// when the carrier's step is done.
 bool SettleStandingCarrier(FIGURE_POOL& pool, FIGURE& carrier, uint16_t index)
 {
     if (!IsCarrierIdle(carrier))
-        return false;
+        return SettleIdleAnimation(pool, carrier);
     return !IsCarrierCheckStep(index) || SettleIdleCheckInTheMiddle(pool, carrier, index);
 }
 
@@ -69,31 +71,50 @@ bool SettleStandingFigure(const FIGURE& figure)
 // What the tick may settle itself in this step. It hangs on the game time
 // alone, which stays put while the figures step.
 struct SETTLE_RULES {
-    uint8_t kinds_looking_around;  // a bit per kind whose walk step does more than count down
-    bool animals_step;             // only while the world publishes its figure table
+    uint8_t kinds_looking_for_fights;  // a bit per kind whose walk step looks for a fight mark
+    uint8_t kinds_swinging_doors;      // a bit per kind whose walk step may swing a door
+    bool animals_step;                 // only while the world publishes its figure table
 };
 
 SETTLE_RULES RulesOfThisStep()
 {
-    SETTLE_RULES rules{0, WORLD_PTRS.figures != nullptr};
+    SETTLE_RULES rules{0, 0, WORLD_PTRS.figures != nullptr};
     for (uint8_t kind = 0; kind <= FIGURE::kind_bits >> FIGURE::kind_shift; ++kind) {
-        if (!WalkStepOnlyCountsDown(kind))
-            rules.kinds_looking_around = static_cast<uint8_t>(rules.kinds_looking_around | 1 << kind);
+        const auto bit = static_cast<uint8_t>(1 << kind);
+        if (LooksForFightThisStep(kind))
+            rules.kinds_looking_for_fights = static_cast<uint8_t>(rules.kinds_looking_for_fights | bit);
+        if (MaySwingDoorThisStep(kind))
+            rules.kinds_swinging_doors = static_cast<uint8_t>(rules.kinds_swinging_doors | bit);
     }
     return rules;
 }
 
+// A figure that looks for a fight stops only where its node has a fight
+// mark; a chained figure finds its node at the end of its chain.
+bool NoFightMarkUnder(const FIGURE_POOL& pool, const FIGURE& figure)
+{
+    uint16_t x = figure.x;
+    uint16_t y = figure.y;
+    if (figure.IsChained())
+        pool.GetPos(figure, x, y);
+    return !HasFightMark(x, y);
+}
+
 // A walking figure whose step would only count its progress down: an owned
 // figure that does not rest or wait in front of a fight, or an animal, on a
-// step on which its kind neither looks for a fight nor swings a door.
-bool OnlyCountsDown(const FIGURE& figure, const SETTLE_RULES& rules)
+// step on which its kind swings no door and looks for no fight, or looks
+// but finds no fight mark on its node.
+bool OnlyCountsDown(const FIGURE_POOL& pool, const FIGURE& figure, const SETTLE_RULES& rules)
 {
     const uint8_t kind = figure.GetKind();
-    if (((rules.kinds_looking_around >> kind) & 1) != 0)
+    if (((rules.kinds_swinging_doors >> kind) & 1) != 0)
         return false;
+    const bool looks = ((rules.kinds_looking_for_fights >> kind) & 1) != 0;
     if (!figure.IsOwned())
-        return figure.job == FIGURE::animal && rules.animals_step;
-    return (figure.wait_flags & FIGURE::waiting_at_fight) == 0 && kind != FIGURE::resting;
+        return !looks && figure.job == FIGURE::animal && rules.animals_step;
+    if ((figure.wait_flags & FIGURE::waiting_at_fight) != 0 || kind == FIGURE::resting)
+        return false;
+    return !looks || NoFightMarkUnder(pool, figure);
 }
 
 // An animal standing still that was hit or killed waits for its hunter,
@@ -121,7 +142,7 @@ bool SettledByTheTick(FIGURE_POOL& pool, FIGURE& figure, uint16_t index, const S
     if (IsStandingCarrier(figure))
         return SettleStandingCarrier(pool, figure, index);
     if (figure.IsWalking()) {
-        if (!OnlyCountsDown(figure, rules))
+        if (!OnlyCountsDown(pool, figure, rules))
             return false;
         CountDownStep(figure);
         return true;

@@ -124,6 +124,16 @@ uint8_t Rest(const FIGURE_POOL& pool, FIGURE& figure, uint16_t index, uint8_t st
     return StartIdleAnimation(pool, figure, programs, draw);
 }
 
+// One step of the carrier's idle animation at its node; when the
+// animation ends the carrier rests. Returns the carrier's new state.
+uint8_t StepIdleAnimation(FIGURE& figure, uint16_t x, uint16_t y)
+{
+    uint16_t cursor = figure.GetWord(road_figure::carrier_animation);
+    const bool runs = StepFigureAnimation(cursor, figure.GetOwner(), x, y);
+    figure.SetWord(road_figure::carrier_animation, cursor);
+    return runs ? road_figure::state_idle_animation : state_resting;
+}
+
 // No ware waits for the carrier at either flag of its road.
 bool NoWareWaits(const ROAD& road)
 {
@@ -310,6 +320,21 @@ bool SettleIdleCheckInTheMiddle(FIGURE_POOL& pool, FIGURE& figure, uint16_t inde
     return true;
 }
 
+bool SettleIdleAnimation(const FIGURE_POOL& pool, FIGURE& figure)
+{
+    const uint8_t bits = figure.GetByte(road_figure::carrier_state);
+    if ((bits & road_figure::state_bits) != road_figure::state_idle_animation || RoadOf(figure) == nullptr)
+        return false;
+    uint16_t x = figure.x;
+    uint16_t y = figure.y;
+    if (figure.IsChained())
+        pool.GetPos(figure, x, y);
+    // The byte is stored as the full step stores it: state and heading.
+    const uint8_t state = StepIdleAnimation(figure, x, y);
+    figure.SetByte(road_figure::carrier_state, static_cast<uint8_t>(state | (bits & toward_start_bit)));
+    return true;
+}
+
 void RoadCarrierStep(FIGURE_POOL& pool)
 {
     FIGURE& figure = *CURRENT_FIGURE.record;
@@ -332,10 +357,7 @@ void RoadCarrierStep(FIGURE_POOL& pool)
         carrier.ware = figure_field::none;
     }
     if (carrier.state == road_figure::state_idle_animation) {
-        uint16_t cursor = figure.GetWord(road_figure::carrier_animation);
-        if (!StepFigureAnimation(cursor, figure.GetOwner(), CURRENT_FIGURE.x, CURRENT_FIGURE.y))
-            carrier.state = state_resting;
-        figure.SetWord(road_figure::carrier_animation, cursor);
+        carrier.state = StepIdleAnimation(figure, CURRENT_FIGURE.x, CURRENT_FIGURE.y);
         carrier.Store();
         return;
     }

@@ -10,11 +10,13 @@
 #include <utility>
 
 #include "engine/core/random.h"
+#include "world/economy/anim_program.h"
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
 #include "world/figures/figure_step.h"
 #include "world/figures/road_carrier_table.h"
 #include "world/map/map_pos.h"
+#include "world/pools/anim_cursor_pool.h"
 #include "world/pools/ware_table.h"
 #include "world/transport/economy_test_fixture.h"
 #include "world/transport/node_figures.h"
@@ -388,6 +390,60 @@ TEST_F(RoadCarrierTest, AtItsWaresDestinationTheCarrierCarriesItIntoTheBuilding)
     MAPPOS door(FlagRecord(b).x, FlagRecord(b).y, 32, 32);
     door.Step(DIR_BUILDING_OF_FLAG);
     EXPECT_EQ(GetNodeFigure(static_cast<int16_t>(door.x), static_cast<int16_t>(door.y)), carrier);
+}
+
+TEST_F(RoadCarrierTest, AnIdleAnimationStepsOnUntilItEndsAndTheCarrierRests)
+{
+    // Steps 0-2 show, step 3 ends the program. The state byte keeps the
+    // heading; stray bits in it are dropped as the carrier's step stores
+    // the byte; on a road that is gone the carrier does nothing.
+    const ANIMSTEP shown{0, 0, 0, 0, 9};
+    const ANIMSTEP steps[] = {shown, shown, shown, ANIMSTEP{0, 0, 0, 0, anim_end}};
+    const ANIMPROGRAM program(steps, 4);
+    struct CASE {
+        uint16_t entry;
+        uint8_t state;
+        bool road_gone;
+        uint8_t state_after;
+        uint16_t step_after;  // 0xFFFF: the animation ended and its cursor is free
+    };
+    const CASE cases[] = {
+        {0, 4, false, 4, 1},
+        {2, TOWARD_START | 4, false, TOWARD_START | 1, 0xFFFF},
+        {1, 0x40 | 4, false, 4, 2},
+        {0, 4, true, 4, 0},
+    };
+    for (const CASE& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.entry << " " << +test.state << " " << test.road_gone);
+        const uint16_t carrier = PutCarrier(ab, 2, test.state, 0xFFFF, 1);
+        SetPlayerAnimProgram(Figure(carrier).GetOwner(), &program);
+        const uint16_t cursor = world->anim_cursors->Create(test.entry);
+        ASSERT_NE(cursor, ANIMCURSOR_POOL::none);
+        Figure(carrier).SetWord(road_figure::carrier_animation, cursor);
+        if (test.road_gone)
+            Figure(carrier).SetWord(road_figure::road, 999);
+        const uint8_t traffic = Road(ab).traffic;
+        const RANDOM before = WORLD_RANDOM;
+        GAME_TIME = CheckTime(carrier);
+        world->figures->Tick(1);
+        EXPECT_EQ(StateBits(carrier), test.state_after);
+        EXPECT_EQ(Figure(carrier).GetDirection(), 1);
+        EXPECT_FALSE(Figure(carrier).IsWalking());
+        EXPECT_EQ(Road(ab).traffic, traffic) << "an animating carrier makes no idle check";
+        EXPECT_EQ(WORLD_RANDOM.Next(), RANDOM(before).Next());
+        if (test.step_after == 0xFFFF) {
+            EXPECT_EQ(Figure(carrier).GetWord(road_figure::carrier_animation), ANIMCURSOR_POOL::none);
+            EXPECT_FALSE(world->anim_cursors->IsInUse(cursor));
+        } else {
+            EXPECT_EQ(Figure(carrier).GetWord(road_figure::carrier_animation), cursor);
+            EXPECT_EQ(world->anim_cursors->GetRecord(cursor)->current_step, test.step_after);
+            uint16_t running = cursor;
+            world->anim_cursors->Free(running);
+        }
+        SetPlayerAnimProgram(Figure(carrier).GetOwner(), nullptr);
+        Figure(carrier).SetWord(road_figure::road, ab);
+        world->figures->Free(carrier);
+    }
 }
 
 }  // namespace

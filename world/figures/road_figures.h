@@ -40,6 +40,12 @@ inline bool IsCarrierIdle(const FIGURE& figure)
 /// with nothing changed, when the carrier needs its full step.
 bool SettleIdleCheckInTheMiddle(FIGURE_POOL& pool, FIGURE& figure, uint16_t index);
 
+/// The step of a carrier playing an idle animation in the middle of its
+/// road, taken without the full step of the figure: the animation steps on,
+/// and the carrier rests once it ends. False, with nothing changed, when the
+/// carrier plays none or its road is gone.
+bool SettleIdleAnimation(const FIGURE_POOL& pool, FIGURE& figure);
+
 /// The road carrier in CURRENT_FIGURE takes its step: it waits in the middle
 /// of its road, fetches the ware the ware layer gives it, carries it to the
 /// other end and puts it down there or carries it into the building behind.
