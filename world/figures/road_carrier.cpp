@@ -78,7 +78,8 @@ uint8_t CarryingPicture(const CARRIER& carrier, uint16_t ware)
 
 // The draw of a resting carrier picks one of its idle animations: the
 // animation starts and runs its first step. The new state of the carrier.
-uint8_t StartIdleAnimation(const FIGURE_POOL& pool, FIGURE& figure, const CARRIER_IDLE_PROGRAM (&programs)[carrier_idle_program_count],
+// Few draws start one: kept out of line, it leaves the idle check lean.
+[[gnu::noinline]] uint8_t StartIdleAnimation(const FIGURE_POOL& pool, FIGURE& figure, const CARRIER_IDLE_PROGRAM (&programs)[carrier_idle_program_count],
                            uint16_t draw)
 {
     uint16_t program = ANIMCURSOR_POOL::none;
@@ -107,7 +108,7 @@ uint8_t StartIdleAnimation(const FIGURE_POOL& pool, FIGURE& figure, const CARRIE
 // the two directions it idles in; facing one, it may start an idle
 // animation. Its node is read from its record: the tick may settle this
 // without making it the current figure. Returns the carrier's new state.
-uint8_t Rest(const FIGURE_POOL& pool, FIGURE& figure, uint16_t index, uint8_t state)
+inline uint8_t Rest(const FIGURE_POOL& pool, FIGURE& figure, uint16_t index, uint8_t state)
 {
     static constexpr uint8_t turned[DIRECTION_COUNT] = {1, 1, 2, 2, 3, 0};
     const uint8_t direction = figure.GetDirection();
@@ -158,6 +159,22 @@ uint8_t CheckWithoutWare(const FIGURE_POOL& pool, FIGURE& figure, uint16_t index
     return Middle(road);
 }
 
+// The idle carrier at `position` of its road asks the ware layer for a ware
+// to fetch; at_start tells whether it lies at the road's start flag. The
+// road's traffic rises by one when it is given one; 0xFFFF none.
+uint16_t TakeWareToFetch(ROAD& road, uint8_t position, bool& at_start)
+{
+    // Most idle carriers ask while both flags of their road are empty: no
+    // ware can be given then, and the ware layer need not look.
+    if (NoWareWaits(road))
+        return WARE_POOL::none;
+    const uint16_t ware = WORLD_PTRS.wares->TakeForCarrier(road.start_flag, road.end_flag, at_start,
+                                                           static_cast<uint8_t>(position * 100 / (road.inner_count + 1)));
+    if (ware != WARE_POOL::none)
+        road.AddTraffic(1);
+    return ware;
+}
+
 // Every third step, staggered by the figure index: the ware layer gives the
 // carrier a ware to fetch, or it goes to the middle of its road and rests.
 // Returns the position to walk toward; the position itself when it stays.
@@ -167,19 +184,13 @@ uint8_t IdleCheck(const FIGURE_POOL& pool, CARRIER& carrier)
     if (!IsCarrierCheckStep(carrier.index))
         return position;
     ROAD& road = *carrier.record;
-    // Most idle carriers ask while both flags of their road are empty: no
-    // ware can be given then, and the ware layer need not look.
-    if (NoWareWaits(road))
-        return CheckWithoutWare(pool, *carrier.figure, carrier.index, road, position, carrier.state);
     bool at_start = false;
-    const uint16_t ware = WORLD_PTRS.wares->TakeForCarrier(road.start_flag, road.end_flag, at_start,
-                                                           static_cast<uint8_t>(position * 100 / (carrier.n + 1)));
+    const uint16_t ware = TakeWareToFetch(road, position, at_start);
     if (ware == WARE_POOL::none)
         return CheckWithoutWare(pool, *carrier.figure, carrier.index, road, position, carrier.state);
     carrier.ware = ware;
     carrier.toward_start = at_start;
     carrier.state = road_figure::state_fetching;
-    road.AddTraffic(1);
     return position;
 }
 
@@ -305,8 +316,19 @@ bool SettleIdleCheckInTheMiddle(FIGURE_POOL& pool, FIGURE& figure, uint16_t inde
     if (road == nullptr)
         return false;
     const uint8_t position = figure.GetByte(road_figure::position);
-    if (position != Middle(*road) || !NoWareWaits(*road))
+    if (position != Middle(*road))
         return false;
+    // In the middle the carrier stays where it is whatever the check finds:
+    // given a ware, it sets off for it on its next step, and the full step
+    // would store its state, heading and ware as here.
+    bool at_start = false;
+    const uint16_t ware = TakeWareToFetch(*road, position, at_start);
+    if (ware != WARE_POOL::none) {
+        figure.SetByte(road_figure::carrier_state,
+                       static_cast<uint8_t>(road_figure::state_fetching | (at_start ? toward_start_bit : 0)));
+        figure.SetWord(road_figure::carrier_ware, ware);
+        return true;
+    }
     // What CheckWithoutWare does, with what is known here taken for
     // granted: this runs for most idle checks of the game.
     road->SubTraffic(traffic_per_idle_check);

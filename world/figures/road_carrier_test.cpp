@@ -290,30 +290,36 @@ TEST_F(RoadCarrierTest, BetweenItsChecksAnIdleCarrierKeepsItsStateUnlessItHoldsS
 
 TEST_F(RoadCarrierTest, TheTickSettlesAnIdleCheckInTheMiddleExactlyAsTheFullStepWould)
 {
-    // The middle of road ab is its position 2. Settled checks must leave the
-    // record, the traffic and the draws as the carrier's own step does;
-    // refused ones must leave everything untouched.
+    // The middle of road ab is its position 2; c lies beyond b. Settled
+    // checks must leave the record, the traffic, the ware and the draws as
+    // the carrier's own step does; refused ones must leave everything
+    // untouched.
+    enum LYING { NO_WARE, WARE_FOR_A, WARE_FOR_C };
     struct CASE {
         uint8_t position;
         uint8_t state;
         uint8_t direction;
         uint8_t variant;
-        bool ware_waits;
+        LYING lying;
         bool settled;
+        uint8_t traffic_after;
     };
     const CASE cases[] = {
-        {2, 0, 1, 0, false, true},                 // rests and draws for an animation
-        {2, TOWARD_START | 1, 0, 0, false, true},  // turns, keeping its heading bit
-        {2, 1, 2, 2, false, true},                 // a second carrier only wears the traffic down
-        {1, 0, 1, 0, false, false},                // off the middle it must walk there
-        {2, 0, 1, 0, true, false},                 // a ware waits: the ware layer must be asked
+        {2, 0, 1, 0, NO_WARE, true, 15},                    // rests and draws for an animation
+        {2, TOWARD_START | 1, 0, 0, NO_WARE, true, 15},     // turns, keeping its heading bit
+        {2, 1, 2, 2, NO_WARE, true, 15},                    // a second carrier only wears the traffic down
+        {2, TOWARD_START | 1, 1, 0, WARE_FOR_A, true, 26},  // takes the ware at b and heads for it
+        {2, 0, 1, 0, WARE_FOR_C, true, 15},                 // a ware for another road is left lying
+        {1, 0, 1, 0, NO_WARE, false, 25},                   // off the middle it must walk there
+        {1, 0, 1, 0, WARE_FOR_A, false, 25},                // and fetch a ware from where it stands
     };
     for (const CASE& test : cases) {
         SCOPED_TRACE(testing::Message() << +test.position << " " << +test.state << " " << +test.variant << " "
-                                        << test.ware_waits);
+                                        << test.lying);
         const uint16_t carrier = PutCarrier(ab, test.position, test.state, 0xFFFF, test.direction);
         Figure(carrier).SetByte(road_figure::carrier_variant, test.variant);
-        const uint16_t ware = test.ware_waits ? LayWare(b, a) : WARE_POOL::none;
+        const uint16_t ware = test.lying == NO_WARE ? WARE_POOL::none : LayWare(b, test.lying == WARE_FOR_A ? a : c);
+        const uint8_t ware_state = ware != WARE_POOL::none ? Ware(ware).state : 0;
         GAME_TIME = CheckTime(carrier);
         Road(ab).traffic = 25;
         WORLD_RANDOM = RANDOM(77);
@@ -322,11 +328,18 @@ TEST_F(RoadCarrierTest, TheTickSettlesAnIdleCheckInTheMiddleExactlyAsTheFullStep
         EXPECT_EQ(SettleIdleCheckInTheMiddle(*world->figures, Figure(carrier), carrier), test.settled);
         const FIGURE settled = Figure(carrier);
         const uint8_t settled_traffic = Road(ab).traffic;
+        const uint8_t settled_ware_state = ware != WARE_POOL::none ? Ware(ware).state : 0;
         const uint16_t settled_next_draw = RANDOM(WORLD_RANDOM).Next();
+        EXPECT_EQ(settled_traffic, test.traffic_after);
+        if (test.lying == WARE_FOR_A && test.settled) {
+            EXPECT_EQ(CarriedWare(carrier), ware);
+            EXPECT_EQ(StateBits(carrier), FETCHING) << "the ware lies at the end flag";
+        }
         if (test.settled) {
-            EXPECT_EQ(settled_traffic, 15);
             Figure(carrier) = before;
             Road(ab).traffic = 25;
+            if (ware != WARE_POOL::none)
+                Ware(ware).state = ware_state;
             WORLD_RANDOM = RANDOM(77);
             CURRENT_FIGURE.index = carrier;
             CURRENT_FIGURE.record = &Figure(carrier);
@@ -336,10 +349,13 @@ TEST_F(RoadCarrierTest, TheTickSettlesAnIdleCheckInTheMiddleExactlyAsTheFullStep
             CURRENT_FIGURE = CURRENT_FIGURE_STATE{};
             EXPECT_EQ(std::memcmp(&Figure(carrier), &settled, sizeof(FIGURE)), 0);
             EXPECT_EQ(Road(ab).traffic, settled_traffic);
+            if (ware != WARE_POOL::none) {
+                EXPECT_EQ(Ware(ware).state, settled_ware_state);
+            }
             EXPECT_EQ(WORLD_RANDOM.Next(), settled_next_draw);
         } else {
             EXPECT_EQ(std::memcmp(&before, &settled, sizeof(FIGURE)), 0);
-            EXPECT_EQ(settled_traffic, 25);
+            EXPECT_EQ(settled_ware_state, ware_state);
             EXPECT_EQ(settled_next_draw, RANDOM(77).Next());
         }
         if (ware != WARE_POOL::none)

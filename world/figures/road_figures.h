@@ -35,9 +35,9 @@ inline bool IsCarrierIdle(const FIGURE& figure)
 
 /// The check step of an idle carrier (IsCarrierIdle, IsCarrierCheckStep),
 /// taken without the full step of the figure when it stands in the middle
-/// of its road and no ware waits at either of its flags (most such checks):
-/// the road's traffic wears down and the carrier turns or rests. False,
-/// with nothing changed, when the carrier needs its full step.
+/// of its road (most such checks): it is given a ware to fetch, or the
+/// road's traffic wears down and the carrier turns or rests. False, with
+/// nothing changed, when the carrier needs its full step.
 bool SettleIdleCheckInTheMiddle(FIGURE_POOL& pool, FIGURE& figure, uint16_t index);
 
 /// The step of a carrier playing an idle animation in the middle of its
