@@ -43,9 +43,9 @@ bool IsStandingCarrier(const FIGURE& figure)
 }
 
 // An idle standing carrier's step does nothing between the steps on which
-// it asks for a ware; on its check step, in the middle of a road without
-// wares, the tick settles it too, and a step of an idle animation. True
-// when the carrier's step is done.
+// it asks for a ware; the tick also settles its check step in the middle
+// of its road, and a step of an idle animation. True when the carrier's
+// step is done.
 bool SettleStandingCarrier(FIGURE_POOL& pool, FIGURE& carrier, uint16_t index)
 {
     if (!IsCarrierIdle(carrier))
