@@ -38,13 +38,6 @@ inline bool MaySwingDoorThisStep(uint8_t kind)
     constexpr uint32_t door_swing_period = 5;
     return kind == FIGURE::at_door && GAME_TIME % door_swing_period == 0;
 }
-/// On the steps on which a walking figure of the kind neither looks for a
-/// fight nor swings a door, its walk step does nothing but count down its
-/// progress: the tick does that without the rest of the figure's step.
-inline bool WalkStepOnlyCountsDown(uint8_t kind)
-{
-    return !LooksForFightThisStep(kind) && !MaySwingDoorThisStep(kind);
-}
 /// The progress of the step under way counts down by the speed; the walk
 /// ends when it reaches 0.
 inline void CountDownStep(FIGURE& figure)

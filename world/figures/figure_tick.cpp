@@ -12,6 +12,7 @@
 #include "world/figures/work_effects.h"
 #include "world/figures/road_figures.h"
 #include "world/figures/building_bound.h"
+#include "world/map/node_queries.h"
 #include "world/nature/animals.h"
 #include "world/shipping/shipping.h"
 #include "world/pools/anim_cursor_pool.h"
@@ -30,57 +31,90 @@ bool StepFigureAnimation(uint16_t& cursor, uint8_t owner, uint16_t x, uint16_t y
 
 namespace {
 
-// Most owned figures stand still in a given step with nothing to do: a
-// resting figure, one held in its building, an idle carrier between the
-// steps on which it asks for a ware. Their step would change nothing, so
-// the tick passes over them without setting up the current figure. On its
-// check step, an idle carrier in the middle of a road without wares is
-// settled here too. A figure waiting in front of a fight or walking always
-// takes its step. True when the figure's step is done.
-bool SettleStandingFigure(FIGURE_POOL& pool, FIGURE& figure, uint16_t index)
+// An owned carrier standing on its road, neither held in a building nor
+// waiting in front of a fight: a third of the figures of a game, most of
+// them idle, so the tick looks for them first.
+bool IsStandingCarrier(const FIGURE& figure)
 {
-    if (!figure.IsOwned() || figure.IsWalking() || (figure.wait_flags & FIGURE::waiting_at_fight) != 0)
+    constexpr uint8_t class_bits = FIGURE::kind_bits | FIGURE::walking_bit | FIGURE::held_bit;
+    constexpr uint8_t standing_carrier = FIGURE::road_carrier << FIGURE::kind_shift;
+    return (figure.owner_kind & class_bits) == standing_carrier && figure.IsOwned() &&
+           (figure.wait_flags & FIGURE::waiting_at_fight) == 0;
+}
+
+// An idle standing carrier's step does nothing between the steps on which
+// it asks for a ware; the tick also settles its check step in the middle
+// of its road, and a step of an idle animation. True when the carrier's
+// step is done.
+bool SettleStandingCarrier(FIGURE_POOL& pool, FIGURE& carrier, uint16_t index)
+{
+    if (!IsCarrierIdle(carrier))
+        return SettleIdleAnimation(pool, carrier);
+    return !IsCarrierCheckStep(index) || SettleIdleCheckInTheMiddle(pool, carrier, index);
+}
+
+// Other owned figures that stand still with nothing to do in a given step:
+// a resting figure, one held in its building. Their step would change
+// nothing, so the tick passes over them without setting up the current
+// figure. A figure waiting in front of a fight always takes its step. True
+// when the figure's step is done.
+bool SettleStandingFigure(const FIGURE& figure)
+{
+    if (!figure.IsOwned() || (figure.wait_flags & FIGURE::waiting_at_fight) != 0)
         return false;
     const uint8_t kind = figure.GetKind();
     if (kind == FIGURE::resting)
         return true;
-    if (kind == FIGURE::working)
-        return false;
-    if ((figure.owner_kind & FIGURE::held_bit) != 0)
-        return true;
-    if (kind != FIGURE::road_carrier || !IsCarrierIdle(figure))
-        return false;
-    return !IsCarrierCheckStep(index) || SettleIdleCheckInTheMiddle(pool, figure, index);
+    return kind != FIGURE::working && (figure.owner_kind & FIGURE::held_bit) != 0;
 }
 
 // What the tick may settle itself in this step. It hangs on the game time
 // alone, which stays put while the figures step.
 struct SETTLE_RULES {
-    uint8_t kinds_looking_around;  // a bit per kind whose walk step does more than count down
-    bool animals_step;             // only while the world publishes its figure table
+    uint8_t kinds_looking_for_fights;  // a bit per kind whose walk step looks for a fight mark
+    uint8_t kinds_swinging_doors;      // a bit per kind whose walk step may swing a door
+    bool animals_step;                 // only while the world publishes its figure table
 };
 
 SETTLE_RULES RulesOfThisStep()
 {
-    SETTLE_RULES rules{0, WORLD_PTRS.figures != nullptr};
+    SETTLE_RULES rules{0, 0, WORLD_PTRS.figures != nullptr};
     for (uint8_t kind = 0; kind <= FIGURE::kind_bits >> FIGURE::kind_shift; ++kind) {
-        if (!WalkStepOnlyCountsDown(kind))
-            rules.kinds_looking_around = static_cast<uint8_t>(rules.kinds_looking_around | 1 << kind);
+        const auto bit = static_cast<uint8_t>(1 << kind);
+        if (LooksForFightThisStep(kind))
+            rules.kinds_looking_for_fights = static_cast<uint8_t>(rules.kinds_looking_for_fights | bit);
+        if (MaySwingDoorThisStep(kind))
+            rules.kinds_swinging_doors = static_cast<uint8_t>(rules.kinds_swinging_doors | bit);
     }
     return rules;
 }
 
+// A figure that looks for a fight stops only where its node has a fight
+// mark; a chained figure finds its node at the end of its chain.
+bool NoFightMarkUnder(const FIGURE_POOL& pool, const FIGURE& figure)
+{
+    uint16_t x = figure.x;
+    uint16_t y = figure.y;
+    if (figure.IsChained())
+        pool.GetPos(figure, x, y);
+    return !HasFightMark(x, y);
+}
+
 // A walking figure whose step would only count its progress down: an owned
 // figure that does not rest or wait in front of a fight, or an animal, on a
-// step on which its kind neither looks for a fight nor swings a door.
-bool OnlyCountsDown(const FIGURE& figure, const SETTLE_RULES& rules)
+// step on which its kind swings no door and looks for no fight, or looks
+// but finds no fight mark on its node.
+bool OnlyCountsDown(const FIGURE_POOL& pool, const FIGURE& figure, const SETTLE_RULES& rules)
 {
     const uint8_t kind = figure.GetKind();
-    if (((rules.kinds_looking_around >> kind) & 1) != 0)
+    if (((rules.kinds_swinging_doors >> kind) & 1) != 0)
         return false;
+    const bool looks = ((rules.kinds_looking_for_fights >> kind) & 1) != 0;
     if (!figure.IsOwned())
-        return figure.job == FIGURE::animal && rules.animals_step;
-    return (figure.wait_flags & FIGURE::waiting_at_fight) == 0 && kind != FIGURE::resting;
+        return !looks && figure.job == FIGURE::animal && rules.animals_step;
+    if ((figure.wait_flags & FIGURE::waiting_at_fight) != 0 || kind == FIGURE::resting)
+        return false;
+    return !looks || NoFightMarkUnder(pool, figure);
 }
 
 // An animal standing still that was hit or killed waits for its hunter,
@@ -105,15 +139,17 @@ bool SettleStillAnimal(FIGURE& animal)
 // nothing); false when the figure needs its full step.
 bool SettledByTheTick(FIGURE_POOL& pool, FIGURE& figure, uint16_t index, const SETTLE_RULES& rules)
 {
+    if (IsStandingCarrier(figure))
+        return SettleStandingCarrier(pool, figure, index);
     if (figure.IsWalking()) {
-        if (!OnlyCountsDown(figure, rules))
+        if (!OnlyCountsDown(pool, figure, rules))
             return false;
         CountDownStep(figure);
         return true;
     }
     if (figure.IsAnimal())
         return rules.animals_step && SettleStillAnimal(figure);
-    return SettleStandingFigure(pool, figure, index);
+    return SettleStandingFigure(figure);
 }
 
 // Runs through the records from `index` to `end`, settling what the tick

@@ -1,11 +1,13 @@
 // The figures' tick settles some steps itself: an animal standing still
-// that rests or was hit, and a walk that only counts down. Each must end
+// that rests or was hit, and a walk that only counts down (or looks for a
+// fight and finds none). Each must end
 // exactly as the figure's own step would, random draws included.
 #include "world/figures/figure_pool.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
+#include "world/map/node_queries.h"
 #include "world/nature/animals.h"
 #include "world/players/player_stats.h"
 #include "world/transport/transport_test_fixture.h"
@@ -136,6 +138,43 @@ TEST_F(FigureTickTest, AnOwnedWalkCountsDownUnlessItsFigureRestsOrWaitsInFrontOf
         EXPECT_EQ(Figure(index).progress, test.progress_after);
         EXPECT_TRUE(Figure(index).IsWalking());
         world->figures->Free(index);
+    }
+}
+
+TEST_F(FigureTickTest, OnAStepOfLookingForFightsAWalkerStopsOnlyWhereItsNodeHasAFightMark)
+{
+    // Step 4: road and door figures look for fights and no door swings. A
+    // figure placed second on a node holds the first one instead of its
+    // position: its node is the one at the end of its chain.
+    struct CASE {
+        uint8_t kind;
+        bool chained;
+        bool mark;
+    };
+    const CASE cases[] = {
+        {FIGURE::road_walker, false, false}, {FIGURE::road_carrier, false, true}, {FIGURE::at_door, false, true},
+        {FIGURE::road_walker, true, true},   {FIGURE::at_door, true, false},
+    };
+    GAME_TIME = 4;
+    for (const CASE& test : cases) {
+        SCOPED_TRACE(testing::Message() << +test.kind << " " << test.chained << " " << test.mark);
+        const uint16_t first = PutFigure(FIGURE::resting, 10, 10);
+        const uint16_t index = test.chained ? PutFigure(test.kind, 10, 10) : first;
+        FIGURE& record = Figure(index);
+        record.SetKind(test.kind);
+        record.owner_kind = static_cast<uint8_t>(record.owner_kind | FIGURE::walking_bit);
+        record.direction_speed = static_cast<uint8_t>((2 << FIGURE::direction_shift) | 14);
+        record.progress = 30;
+        if (test.mark)
+            SetFightMark(10, 10);
+        world->figures->Tick(1);
+        EXPECT_EQ(Figure(index).progress, test.mark ? 30 : 16);
+        EXPECT_EQ((Figure(index).wait_flags & FIGURE::waiting_at_fight) != 0, test.mark);
+        Figure(index).EndWait(10, 10);
+        ClearFightMark(10, 10);
+        if (test.chained)
+            world->figures->Free(index);
+        world->figures->Free(first);
     }
 }
 

@@ -76,25 +76,12 @@ uint8_t CarryingPicture(const CARRIER& carrier, uint16_t ware)
     return kind < ware_kind_count ? static_cast<uint8_t>(WARE_TABLE[kind].picture & picture_bits) : FIGURE::no_job;
 }
 
-// A carrier resting in the middle turns step by step until it faces one of
-// the two directions it idles in; facing one, it may start an idle
-// animation. Its node is read from its record: the tick may settle this
-// without making it the current figure.
-void Rest(const FIGURE_POOL& pool, FIGURE& figure, uint16_t index, uint8_t& state)
+// The draw of a resting carrier picks one of its idle animations: the
+// animation starts and runs its first step. The new state of the carrier.
+// Few draws start one: kept out of line, it leaves the idle check lean.
+[[gnu::noinline]] uint8_t StartIdleAnimation(const FIGURE_POOL& pool, FIGURE& figure, const CARRIER_IDLE_PROGRAM (&programs)[carrier_idle_program_count],
+                           uint16_t draw)
 {
-    static constexpr uint8_t turned[DIRECTION_COUNT] = {1, 1, 2, 2, 3, 0};
-    const uint8_t direction = figure.GetDirection();
-    if (direction != 1 && direction != 2) {
-        figure.direction_speed = static_cast<uint8_t>(turned[direction] << FIGURE::direction_shift);
-        return;
-    }
-    state = state_resting;
-    const uint16_t draw = WORLD_RANDOM.Get(idle_draw_limit);
-    const auto& programs = CARRIER_IDLE_PROGRAMS[(index & 3) == 3 ? 0 : 1];
-    // The rows rise by their highest draw, and most draws lie beyond the
-    // last: those start nothing without a look at the rows.
-    if (draw > programs[carrier_idle_program_count - 1].highest_draw)
-        return;
     uint16_t program = ANIMCURSOR_POOL::none;
     for (const CARRIER_IDLE_PROGRAM& row : programs) {
         if (draw <= row.highest_draw) {
@@ -104,17 +91,48 @@ void Rest(const FIGURE_POOL& pool, FIGURE& figure, uint16_t index, uint8_t& stat
     }
     ANIMCURSOR_POOL* cursors = WORLD_PTRS.anim_cursors;
     if (program == ANIMCURSOR_POOL::none || cursors == nullptr)
-        return;
+        return state_resting;
     uint16_t cursor = cursors->Create(program);
     if (cursor == ANIMCURSOR_POOL::none)
-        return;
+        return state_resting;
     uint16_t x = figure.x;
     uint16_t y = figure.y;
     if (figure.IsChained())
         pool.GetPos(figure, x, y);
-    if (StepFigureAnimation(cursor, figure.GetOwner(), x, y))
-        state = road_figure::state_idle_animation;
+    const bool runs = StepFigureAnimation(cursor, figure.GetOwner(), x, y);
     figure.SetWord(road_figure::carrier_animation, cursor);
+    return runs ? road_figure::state_idle_animation : state_resting;
+}
+
+// A carrier resting in the middle turns step by step until it faces one of
+// the two directions it idles in; facing one, it may start an idle
+// animation. Its node is read from its record: the tick may settle this
+// without making it the current figure. Returns the carrier's new state.
+inline uint8_t Rest(const FIGURE_POOL& pool, FIGURE& figure, uint16_t index, uint8_t state)
+{
+    static constexpr uint8_t turned[DIRECTION_COUNT] = {1, 1, 2, 2, 3, 0};
+    const uint8_t direction = figure.GetDirection();
+    if (direction != 1 && direction != 2) {
+        figure.direction_speed = static_cast<uint8_t>(turned[direction] << FIGURE::direction_shift);
+        return state;
+    }
+    const uint16_t draw = WORLD_RANDOM.Get(idle_draw_limit);
+    const auto& programs = CARRIER_IDLE_PROGRAMS[(index & 3) == 3 ? 0 : 1];
+    // The rows rise by their highest draw, and most draws lie beyond the
+    // last: those start nothing without a look at the rows.
+    if (draw > programs[carrier_idle_program_count - 1].highest_draw) [[likely]]
+        return state_resting;
+    return StartIdleAnimation(pool, figure, programs, draw);
+}
+
+// One step of the carrier's idle animation at its node; when the
+// animation ends the carrier rests. Returns the carrier's new state.
+uint8_t StepIdleAnimation(FIGURE& figure, uint16_t x, uint16_t y)
+{
+    uint16_t cursor = figure.GetWord(road_figure::carrier_animation);
+    const bool runs = StepFigureAnimation(cursor, figure.GetOwner(), x, y);
+    figure.SetWord(road_figure::carrier_animation, cursor);
+    return runs ? road_figure::state_idle_animation : state_resting;
 }
 
 // No ware waits for the carrier at either flag of its road.
@@ -137,8 +155,24 @@ uint8_t CheckWithoutWare(const FIGURE_POOL& pool, FIGURE& figure, uint16_t index
 {
     road.SubTraffic(traffic_per_idle_check);
     if (position == Middle(road) && figure.GetByte(road_figure::carrier_variant) == 0)
-        Rest(pool, figure, index, state);
+        state = Rest(pool, figure, index, state);
     return Middle(road);
+}
+
+// The idle carrier at `position` of its road asks the ware layer for a ware
+// to fetch; at_start tells whether it lies at the road's start flag. The
+// road's traffic rises by one when it is given one; 0xFFFF none.
+uint16_t TakeWareToFetch(ROAD& road, uint8_t position, bool& at_start)
+{
+    // Most idle carriers ask while both flags of their road are empty: no
+    // ware can be given then, and the ware layer need not look.
+    if (NoWareWaits(road))
+        return WARE_POOL::none;
+    const uint16_t ware = WORLD_PTRS.wares->TakeForCarrier(road.start_flag, road.end_flag, at_start,
+                                                           static_cast<uint8_t>(position * 100 / (road.inner_count + 1)));
+    if (ware != WARE_POOL::none)
+        road.AddTraffic(1);
+    return ware;
 }
 
 // Every third step, staggered by the figure index: the ware layer gives the
@@ -150,19 +184,13 @@ uint8_t IdleCheck(const FIGURE_POOL& pool, CARRIER& carrier)
     if (!IsCarrierCheckStep(carrier.index))
         return position;
     ROAD& road = *carrier.record;
-    // Most idle carriers ask while both flags of their road are empty: no
-    // ware can be given then, and the ware layer need not look.
-    if (NoWareWaits(road))
-        return CheckWithoutWare(pool, *carrier.figure, carrier.index, road, position, carrier.state);
     bool at_start = false;
-    const uint16_t ware = WORLD_PTRS.wares->TakeForCarrier(road.start_flag, road.end_flag, at_start,
-                                                           static_cast<uint8_t>(position * 100 / (carrier.n + 1)));
+    const uint16_t ware = TakeWareToFetch(road, position, at_start);
     if (ware == WARE_POOL::none)
         return CheckWithoutWare(pool, *carrier.figure, carrier.index, road, position, carrier.state);
     carrier.ware = ware;
     carrier.toward_start = at_start;
     carrier.state = road_figure::state_fetching;
-    road.AddTraffic(1);
     return position;
 }
 
@@ -270,7 +298,7 @@ void PickUp(CARRIER& carrier)
 
 // The carrier's road; nullptr when a table its step needs is missing or the
 // road is gone: the carrier then does nothing.
-ROAD* RoadOf(const FIGURE& figure)
+inline ROAD* RoadOf(const FIGURE& figure)
 {
     ROAD_TABLE* roads = WORLD_PTRS.roads;
     const uint16_t road = figure.GetWord(road_figure::road);
@@ -288,14 +316,44 @@ bool SettleIdleCheckInTheMiddle(FIGURE_POOL& pool, FIGURE& figure, uint16_t inde
     if (road == nullptr)
         return false;
     const uint8_t position = figure.GetByte(road_figure::position);
-    if (position != Middle(*road) || !NoWareWaits(*road))
+    if (position != Middle(*road))
         return false;
+    // In the middle the carrier stays where it is whatever the check finds:
+    // given a ware, it sets off for it on its next step, and the full step
+    // would store its state, heading and ware as here.
+    bool at_start = false;
+    const uint16_t ware = TakeWareToFetch(*road, position, at_start);
+    if (ware != WARE_POOL::none) {
+        figure.SetByte(road_figure::carrier_state,
+                       static_cast<uint8_t>(road_figure::state_fetching | (at_start ? toward_start_bit : 0)));
+        figure.SetWord(road_figure::carrier_ware, ware);
+        return true;
+    }
+    // What CheckWithoutWare does, with what is known here taken for
+    // granted: this runs for most idle checks of the game.
+    road->SubTraffic(traffic_per_idle_check);
+    if (figure.GetByte(road_figure::carrier_variant) != 0)
+        return true;
     // The full step would store the state with the heading and the ware
     // word as they were; of an idle carrier only the state may change.
     const uint8_t bits = figure.GetByte(road_figure::carrier_state);
-    uint8_t state = bits & road_figure::state_bits;
-    CheckWithoutWare(pool, figure, index, *road, position, state);
+    const uint8_t state = Rest(pool, figure, index, bits & road_figure::state_bits);
     figure.SetByte(road_figure::carrier_state, static_cast<uint8_t>((bits & ~road_figure::state_bits) | state));
+    return true;
+}
+
+bool SettleIdleAnimation(const FIGURE_POOL& pool, FIGURE& figure)
+{
+    const uint8_t bits = figure.GetByte(road_figure::carrier_state);
+    if ((bits & road_figure::state_bits) != road_figure::state_idle_animation || RoadOf(figure) == nullptr)
+        return false;
+    uint16_t x = figure.x;
+    uint16_t y = figure.y;
+    if (figure.IsChained())
+        pool.GetPos(figure, x, y);
+    // The byte is stored as the full step stores it: state and heading.
+    const uint8_t state = StepIdleAnimation(figure, x, y);
+    figure.SetByte(road_figure::carrier_state, static_cast<uint8_t>(state | (bits & toward_start_bit)));
     return true;
 }
 
@@ -321,10 +379,7 @@ void RoadCarrierStep(FIGURE_POOL& pool)
         carrier.ware = figure_field::none;
     }
     if (carrier.state == road_figure::state_idle_animation) {
-        uint16_t cursor = figure.GetWord(road_figure::carrier_animation);
-        if (!StepFigureAnimation(cursor, figure.GetOwner(), CURRENT_FIGURE.x, CURRENT_FIGURE.y))
-            carrier.state = state_resting;
-        figure.SetWord(road_figure::carrier_animation, cursor);
+        carrier.state = StepIdleAnimation(figure, CURRENT_FIGURE.x, CURRENT_FIGURE.y);
         carrier.Store();
         return;
     }

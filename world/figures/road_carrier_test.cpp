@@ -10,11 +10,13 @@
 #include <utility>
 
 #include "engine/core/random.h"
+#include "world/economy/anim_program.h"
 #include "world/figures/figure_fields.h"
 #include "world/figures/figure_pool.h"
 #include "world/figures/figure_step.h"
 #include "world/figures/road_carrier_table.h"
 #include "world/map/map_pos.h"
+#include "world/pools/anim_cursor_pool.h"
 #include "world/pools/ware_table.h"
 #include "world/transport/economy_test_fixture.h"
 #include "world/transport/node_figures.h"
@@ -288,30 +290,36 @@ TEST_F(RoadCarrierTest, BetweenItsChecksAnIdleCarrierKeepsItsStateUnlessItHoldsS
 
 TEST_F(RoadCarrierTest, TheTickSettlesAnIdleCheckInTheMiddleExactlyAsTheFullStepWould)
 {
-    // The middle of road ab is its position 2. Settled checks must leave the
-    // record, the traffic and the draws as the carrier's own step does;
-    // refused ones must leave everything untouched.
+    // The middle of road ab is its position 2; c lies beyond b. Settled
+    // checks must leave the record, the traffic, the ware and the draws as
+    // the carrier's own step does; refused ones must leave everything
+    // untouched.
+    enum LYING { NO_WARE, WARE_FOR_A, WARE_FOR_C };
     struct CASE {
         uint8_t position;
         uint8_t state;
         uint8_t direction;
         uint8_t variant;
-        bool ware_waits;
+        LYING lying;
         bool settled;
+        uint8_t traffic_after;
     };
     const CASE cases[] = {
-        {2, 0, 1, 0, false, true},                 // rests and draws for an animation
-        {2, TOWARD_START | 1, 0, 0, false, true},  // turns, keeping its heading bit
-        {2, 1, 2, 2, false, true},                 // a second carrier only wears the traffic down
-        {1, 0, 1, 0, false, false},                // off the middle it must walk there
-        {2, 0, 1, 0, true, false},                 // a ware waits: the ware layer must be asked
+        {2, 0, 1, 0, NO_WARE, true, 15},                    // rests and draws for an animation
+        {2, TOWARD_START | 1, 0, 0, NO_WARE, true, 15},     // turns, keeping its heading bit
+        {2, 1, 2, 2, NO_WARE, true, 15},                    // a second carrier only wears the traffic down
+        {2, TOWARD_START | 1, 1, 0, WARE_FOR_A, true, 26},  // takes the ware at b and heads for it
+        {2, 0, 1, 0, WARE_FOR_C, true, 15},                 // a ware for another road is left lying
+        {1, 0, 1, 0, NO_WARE, false, 25},                   // off the middle it must walk there
+        {1, 0, 1, 0, WARE_FOR_A, false, 25},                // and fetch a ware from where it stands
     };
     for (const CASE& test : cases) {
         SCOPED_TRACE(testing::Message() << +test.position << " " << +test.state << " " << +test.variant << " "
-                                        << test.ware_waits);
+                                        << test.lying);
         const uint16_t carrier = PutCarrier(ab, test.position, test.state, 0xFFFF, test.direction);
         Figure(carrier).SetByte(road_figure::carrier_variant, test.variant);
-        const uint16_t ware = test.ware_waits ? LayWare(b, a) : WARE_POOL::none;
+        const uint16_t ware = test.lying == NO_WARE ? WARE_POOL::none : LayWare(b, test.lying == WARE_FOR_A ? a : c);
+        const uint8_t ware_state = ware != WARE_POOL::none ? Ware(ware).state : 0;
         GAME_TIME = CheckTime(carrier);
         Road(ab).traffic = 25;
         WORLD_RANDOM = RANDOM(77);
@@ -320,11 +328,18 @@ TEST_F(RoadCarrierTest, TheTickSettlesAnIdleCheckInTheMiddleExactlyAsTheFullStep
         EXPECT_EQ(SettleIdleCheckInTheMiddle(*world->figures, Figure(carrier), carrier), test.settled);
         const FIGURE settled = Figure(carrier);
         const uint8_t settled_traffic = Road(ab).traffic;
+        const uint8_t settled_ware_state = ware != WARE_POOL::none ? Ware(ware).state : 0;
         const uint16_t settled_next_draw = RANDOM(WORLD_RANDOM).Next();
+        EXPECT_EQ(settled_traffic, test.traffic_after);
+        if (test.lying == WARE_FOR_A && test.settled) {
+            EXPECT_EQ(CarriedWare(carrier), ware);
+            EXPECT_EQ(StateBits(carrier), FETCHING) << "the ware lies at the end flag";
+        }
         if (test.settled) {
-            EXPECT_EQ(settled_traffic, 15);
             Figure(carrier) = before;
             Road(ab).traffic = 25;
+            if (ware != WARE_POOL::none)
+                Ware(ware).state = ware_state;
             WORLD_RANDOM = RANDOM(77);
             CURRENT_FIGURE.index = carrier;
             CURRENT_FIGURE.record = &Figure(carrier);
@@ -334,10 +349,13 @@ TEST_F(RoadCarrierTest, TheTickSettlesAnIdleCheckInTheMiddleExactlyAsTheFullStep
             CURRENT_FIGURE = CURRENT_FIGURE_STATE{};
             EXPECT_EQ(std::memcmp(&Figure(carrier), &settled, sizeof(FIGURE)), 0);
             EXPECT_EQ(Road(ab).traffic, settled_traffic);
+            if (ware != WARE_POOL::none) {
+                EXPECT_EQ(Ware(ware).state, settled_ware_state);
+            }
             EXPECT_EQ(WORLD_RANDOM.Next(), settled_next_draw);
         } else {
             EXPECT_EQ(std::memcmp(&before, &settled, sizeof(FIGURE)), 0);
-            EXPECT_EQ(settled_traffic, 25);
+            EXPECT_EQ(settled_ware_state, ware_state);
             EXPECT_EQ(settled_next_draw, RANDOM(77).Next());
         }
         if (ware != WARE_POOL::none)
@@ -388,6 +406,60 @@ TEST_F(RoadCarrierTest, AtItsWaresDestinationTheCarrierCarriesItIntoTheBuilding)
     MAPPOS door(FlagRecord(b).x, FlagRecord(b).y, 32, 32);
     door.Step(DIR_BUILDING_OF_FLAG);
     EXPECT_EQ(GetNodeFigure(static_cast<int16_t>(door.x), static_cast<int16_t>(door.y)), carrier);
+}
+
+TEST_F(RoadCarrierTest, AnIdleAnimationStepsOnUntilItEndsAndTheCarrierRests)
+{
+    // Steps 0-2 show, step 3 ends the program. The state byte keeps the
+    // heading; stray bits in it are dropped as the carrier's step stores
+    // the byte; on a road that is gone the carrier does nothing.
+    const ANIMSTEP shown{0, 0, 0, 0, 9};
+    const ANIMSTEP steps[] = {shown, shown, shown, ANIMSTEP{0, 0, 0, 0, anim_end}};
+    const ANIMPROGRAM program(steps, 4);
+    struct CASE {
+        uint16_t entry;
+        uint8_t state;
+        bool road_gone;
+        uint8_t state_after;
+        uint16_t step_after;  // 0xFFFF: the animation ended and its cursor is free
+    };
+    const CASE cases[] = {
+        {0, 4, false, 4, 1},
+        {2, TOWARD_START | 4, false, TOWARD_START | 1, 0xFFFF},
+        {1, 0x40 | 4, false, 4, 2},
+        {0, 4, true, 4, 0},
+    };
+    for (const CASE& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.entry << " " << +test.state << " " << test.road_gone);
+        const uint16_t carrier = PutCarrier(ab, 2, test.state, 0xFFFF, 1);
+        SetPlayerAnimProgram(Figure(carrier).GetOwner(), &program);
+        const uint16_t cursor = world->anim_cursors->Create(test.entry);
+        ASSERT_NE(cursor, ANIMCURSOR_POOL::none);
+        Figure(carrier).SetWord(road_figure::carrier_animation, cursor);
+        if (test.road_gone)
+            Figure(carrier).SetWord(road_figure::road, 999);
+        const uint8_t traffic = Road(ab).traffic;
+        const RANDOM before = WORLD_RANDOM;
+        GAME_TIME = CheckTime(carrier);
+        world->figures->Tick(1);
+        EXPECT_EQ(StateBits(carrier), test.state_after);
+        EXPECT_EQ(Figure(carrier).GetDirection(), 1);
+        EXPECT_FALSE(Figure(carrier).IsWalking());
+        EXPECT_EQ(Road(ab).traffic, traffic) << "an animating carrier makes no idle check";
+        EXPECT_EQ(WORLD_RANDOM.Next(), RANDOM(before).Next());
+        if (test.step_after == 0xFFFF) {
+            EXPECT_EQ(Figure(carrier).GetWord(road_figure::carrier_animation), ANIMCURSOR_POOL::none);
+            EXPECT_FALSE(world->anim_cursors->IsInUse(cursor));
+        } else {
+            EXPECT_EQ(Figure(carrier).GetWord(road_figure::carrier_animation), cursor);
+            EXPECT_EQ(world->anim_cursors->GetRecord(cursor)->current_step, test.step_after);
+            uint16_t running = cursor;
+            world->anim_cursors->Free(running);
+        }
+        SetPlayerAnimProgram(Figure(carrier).GetOwner(), nullptr);
+        Figure(carrier).SetWord(road_figure::road, ab);
+        world->figures->Free(carrier);
+    }
 }
 
 }  // namespace

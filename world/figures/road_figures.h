@@ -26,17 +26,25 @@ inline bool IsCarrierCheckStep(uint16_t index)
 /// nothing but the state and the heading, which its step rewrites.
 inline bool IsCarrierIdle(const FIGURE& figure)
 {
-    const uint8_t bits = figure.GetByte(road_figure::carrier_state);
-    constexpr uint8_t rewritten_bits = road_figure::state_bits | road_carrier_figure::toward_start_bit;
-    return (bits & ~rewritten_bits) == 0 && (bits & road_figure::state_bits) <= road_carrier_figure::state_resting;
+    // Idle (0) and resting (1) differ in the low bit alone: with the
+    // heading, those are the only bits the byte may hold.
+    static_assert(road_carrier_figure::state_idle == 0 && road_carrier_figure::state_resting == 1);
+    constexpr uint8_t idle_bits = road_carrier_figure::state_resting | road_carrier_figure::toward_start_bit;
+    return (figure.GetByte(road_figure::carrier_state) & ~idle_bits) == 0;
 }
 
 /// The check step of an idle carrier (IsCarrierIdle, IsCarrierCheckStep),
 /// taken without the full step of the figure when it stands in the middle
-/// of its road and no ware waits at either of its flags (most such checks):
-/// the road's traffic wears down and the carrier turns or rests. False,
-/// with nothing changed, when the carrier needs its full step.
+/// of its road (most such checks): it is given a ware to fetch, or the
+/// road's traffic wears down and the carrier turns or rests. False, with
+/// nothing changed, when the carrier needs its full step.
 bool SettleIdleCheckInTheMiddle(FIGURE_POOL& pool, FIGURE& figure, uint16_t index);
+
+/// The step of a carrier playing an idle animation in the middle of its
+/// road, taken without the full step of the figure: the animation steps on,
+/// and the carrier rests once it ends. False, with nothing changed, when the
+/// carrier plays none or its road is gone.
+bool SettleIdleAnimation(const FIGURE_POOL& pool, FIGURE& figure);
 
 /// The road carrier in CURRENT_FIGURE takes its step: it waits in the middle
 /// of its road, fetches the ware the ware layer gives it, carries it to the
