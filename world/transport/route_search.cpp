@@ -43,30 +43,17 @@ bool ROUTESEARCH::Start(uint16_t start, uint16_t limit, uint8_t options)
     return true;
 }
 
-const ROUTE_SEARCH_NODE* ROUTESEARCH::TakeNext()
-{
-    // Every node is taken in order of cost, at equal cost in record order;
-    // a node's neighbours always cost more than it, so the nodes of one cost
-    // are all open before the first of them is taken.
-    if (taken_ != none)
-        Close(taken_);
-    if (open_.IsEmpty()) {
-        taken_ = none;
-        return nullptr;
-    }
-    taken_ = open_.TakeFirst();
-    return GetRecord(taken_);
-}
-
-void ROUTESEARCH::Close(uint16_t index)
+// Built into TakeNext, its one caller, so that a node costs one call.
+[[gnu::always_inline]] inline void ROUTESEARCH::Close(ROUTE_SEARCH_NODE* nodes, uint16_t index)
 {
     FLAG_POOL& flag_pool = *WORLD_PTRS.flags;
     FLAG* const flags = flag_pool.GetRecord(0);
     uint8_t* const marks = flag_pool.GetMarks();
     const ROAD* const roads = WORLD_PTRS.roads->GetRecord(0);
-    ROUTE_SEARCH_NODE* const nodes = GetRecord(0);
     const ROUTE_SEARCH_NODE node = nodes[index];
     const FLAG& flag = flags[node.flag];
+    // Most directions hold no road; unrolled, each costs a load and a test.
+#pragma GCC unroll 6
     for (int direction = 0; direction < DIRECTION_COUNT; ++direction) {
         const uint16_t next = flag.neighbour[direction];
         // The flag the node was reached from is closed like every flag taken
@@ -102,6 +89,22 @@ void ROUTESEARCH::Close(uint16_t index)
     }
     marks[node.flag] = closed_mark;
     ReleaseNode(index);
+}
+
+const ROUTE_SEARCH_NODE* ROUTESEARCH::TakeNext()
+{
+    // Every node is taken in order of cost, at equal cost in record order;
+    // a node's neighbours always cost more than it, so the nodes of one cost
+    // are all open before the first of them is taken.
+    ROUTE_SEARCH_NODE* const nodes = GetRecord(0);
+    if (taken_ != none)
+        Close(nodes, taken_);
+    if (open_.IsEmpty()) {
+        taken_ = none;
+        return nullptr;
+    }
+    taken_ = open_.TakeFirst();
+    return nodes + taken_;
 }
 
 uint16_t NextFlagOnRoute(uint16_t a, uint16_t b, uint16_t limit, uint8_t options)

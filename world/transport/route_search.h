@@ -72,7 +72,7 @@ private:
     const ROUTE_SEARCH_NODE* TakeNext();
     /// Opens or improves the neighbours of the flag of a taken node, then
     /// closes the flag and frees the record.
-    void Close(uint16_t index);
+    void Close(ROUTE_SEARCH_NODE* nodes, uint16_t index);
 
     /// The lowest free node record, now taken; none when all are taken.
     uint16_t TakeNode();
