@@ -68,6 +68,22 @@ protected:
         FlagRecord(g).SetLink(OppositeDirection(d), f, road);
         return road;
     }
+
+    /** Flags s, a, b, c, d, e, f: s has roads to a (cost 2), b (3), c (4)
+     *  and e (10); a to d (2), b to e (2), c to f (3). */
+    std::array<uint16_t, 7> FanOfSeven()
+    {
+        const std::array<uint16_t, 7> flags = NewFlags<7>();
+        const auto [s, a, b, c, d, e, f] = flags;
+    Link(s, DIR_EAST, a, 1);
+    Link(s, DIR_SOUTH_EAST, b, 2);
+    Link(s, DIR_SOUTH_WEST, c, 3);
+    Link(s, DIR_WEST, e, 9);
+    Link(a, DIR_EAST, d, 1);
+    Link(b, DIR_SOUTH_WEST, e, 1);
+    Link(c, DIR_SOUTH_EAST, f, 2);
+        return flags;
+    }
 };
 
 TEST_F(RouteSearchTest, StartFlagIsItsOwnGoalUnlessSkipped)
@@ -125,14 +141,7 @@ TEST_F(RouteSearchTest, NodesAreOfferedByCostThenRecordAndACheaperWayMovesANodeF
     // 4. When s closes, its record 0 is free, so d (cost 4 over a) is opened
     // in record 0 and goes before c, though c is older and has the lower
     // flag number. b finds e for 5, so e goes before f (7 over c).
-    const auto [s, a, b, c, d, e, f] = NewFlags<7>();
-    Link(s, DIR_EAST, a, 1);
-    Link(s, DIR_SOUTH_EAST, b, 2);
-    Link(s, DIR_SOUTH_WEST, c, 3);
-    Link(s, DIR_WEST, e, 9);
-    Link(a, DIR_EAST, d, 1);
-    Link(b, DIR_SOUTH_WEST, e, 1);
-    Link(c, DIR_SOUTH_EAST, f, 2);
+    const auto [s, a, b, c, d, e, f] = FanOfSeven();
     EXPECT_EQ(Offers(s, 250), (std::vector<OFFER>{{s, 0}, {a, 2}, {b, 3}, {d, 4}, {c, 4}, {e, 5}, {f, 7}}));
     // Within a limit of 4 the search ends after c, with nothing found.
     EXPECT_EQ(Offers(s, 4), (std::vector<OFFER>{{s, 0}, {a, 2}, {b, 3}, {d, 4}, {c, 4}}));
@@ -140,19 +149,12 @@ TEST_F(RouteSearchTest, NodesAreOfferedByCostThenRecordAndACheaperWayMovesANodeF
 
 TEST_F(RouteSearchTest, EachFlagOpenedKeepsTheRecordItWasOpenedIn)
 {
-    // The graph above: s takes record 0; a, b, c and e take 1 to 4 when s
+    // The fan of seven: s takes record 0; a, b, c and e take 1 to 4 when s
     // closes and frees 0; d takes 0 when a closes; e keeps record 4 when b
     // finds it cheaper; f takes 0 again, which d freed. Within a limit of 4,
     // e and f are never opened and keep what they held.
-    const auto [s, a, b, c, d, e, f] = NewFlags<7>();
-    Link(s, DIR_EAST, a, 1);
-    Link(s, DIR_SOUTH_EAST, b, 2);
-    Link(s, DIR_SOUTH_WEST, c, 3);
-    Link(s, DIR_WEST, e, 9);
-    Link(a, DIR_EAST, d, 1);
-    Link(b, DIR_SOUTH_WEST, e, 1);
-    Link(c, DIR_SOUTH_EAST, f, 2);
-    const std::array<uint16_t, 7> flags{s, a, b, c, d, e, f};
+    const std::array<uint16_t, 7> flags = FanOfSeven();
+    const uint16_t s = flags[0];
     struct CASE {
         uint16_t limit;
         std::array<uint16_t, 7> records;
