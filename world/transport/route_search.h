@@ -2,10 +2,14 @@
 // the world owns and never saves.
 #pragma once
 
+#include <bit>
 #include <cstdint>
-#include <type_traits>
 
+#include "world/map/map_type.h"
 #include "world/pools/world_record_pool.h"
+#include "world/transport/flag_pool.h"
+#include "world/transport/road_table.h"
+#include "world/transport/route_open_list.h"
 
 #pragma pack(push, 1)
 struct ROUTE_SEARCH_NODE {
@@ -30,66 +34,134 @@ inline constexpr uint8_t skip_start = 8;         // the start flag is not offere
 /// The flag-graph search: walks outward from a flag in order of cost (at
 /// equal cost in record order) until a goal test accepts a node. Fixed at
 /// 200 open nodes: the growth step is 0, so a full table refuses and a flag
-/// that finds no room is not opened. The open nodes' costs and record
-/// indexes wait in a short list of their own, so the next node is found
-/// without a scan of the table. Allocates nothing.
+/// that finds no room is not opened. Allocates nothing.
 /// A search takes and gives back node records hundreds of times a world
 /// step, so it keeps which of them are free in a bitmap of its own and takes
 /// the lowest free one, as the table's own hand-out would, without asking
-/// record after record whether it is in use.
+/// record after record whether it is in use. The goal test is the caller's
+/// own code inside the loop that takes the nodes, so that no call is made
+/// per node to ask it.
 class ROUTESEARCH final : public WORLD_RECORDPOOL<ROUTE_SEARCH_NODE, RECORD_CLASS::route_search, 200, 200, 0> {
 public:
     /// Mark bits of a flag while a search runs.
     static constexpr uint8_t open_mark = 1;
     static constexpr uint8_t closed_mark = 2;
 
-    using GOAL_TEST = bool (*)(const ROUTE_SEARCH_NODE& node, void* context);
-
-    /// True when the goal test accepted a node within the cost limit; the
-    /// accepting node is then GetFound(). False at once for start 0xFFFF.
-    bool Search(uint16_t start, uint16_t limit, GOAL_TEST goal, void* context, uint8_t options);
-    /// The same with any callable bool(const ROUTE_SEARCH_NODE&).
+    /// True when the goal, a callable bool(const ROUTE_SEARCH_NODE&),
+    /// accepted a node within the cost limit; the accepting node is then
+    /// GetFound(). False at once for start 0xFFFF.
     template <class GOAL>
-    bool Search(uint16_t start, uint16_t limit, GOAL&& goal, uint8_t options)
-    {
-        using CALLABLE = std::remove_reference_t<GOAL>;
-        return Search(
-            start, limit,
-            [](const ROUTE_SEARCH_NODE& node, void* context) { return (*static_cast<CALLABLE*>(context))(node); },
-            const_cast<void*>(static_cast<const void*>(&goal)), options);
-    }
+    bool Search(uint16_t start, uint16_t limit, GOAL&& goal, uint8_t options);
     /// The node the goal test accepted in the last successful search.
     const ROUTE_SEARCH_NODE& GetFound() const { return found_; }
 
 private:
-    void Empty();
-    /// Opens or improves the neighbours of the flag of a node.
-    void Expand(const ROUTE_SEARCH_NODE& node, uint16_t limit, uint8_t options);
+    // What a running search reads and writes.
+    struct TABLES {
+        FLAG* flags;
+        uint8_t* marks;
+        const ROAD* roads;
+        ROUTE_SEARCH_NODE* nodes;
+    };
+
+    /// Opens the start flag in the first record, every other record free;
+    /// false, with nothing changed, when there is nothing to search.
+    bool Start(uint16_t start, TABLES& tables);
+    /// Opens or improves the neighbours of the flag of a taken node, then
+    /// closes the flag and frees the record.
+    void Close(const TABLES& tables, uint16_t index, uint16_t limit, uint8_t options);
 
     /// The lowest free node record, now taken; none when all are taken.
-    uint16_t TakeNode();
+    uint16_t TakeNode()
+    {
+        for (uint32_t word = 0; word < node_words; ++word) {
+            if (free_nodes_[word] != 0) {
+                const auto bit = static_cast<uint32_t>(std::countr_zero(free_nodes_[word]));
+                free_nodes_[word] &= free_nodes_[word] - 1;
+                return static_cast<uint16_t>(word * 64 + bit);
+            }
+        }
+        return none;
+    }
     void ReleaseNode(uint16_t index) { free_nodes_[index / 64] |= uint64_t{1} << (index % 64); }
 
-    /// Adds a record that was just opened to the open list.
-    void Push(uint16_t index, uint16_t cost);
-    /// Gives an open record its lower cost.
-    void Lower(uint16_t index, uint16_t cost);
-    /// Takes the first record (lowest cost, at equal cost lowest index) off
-    /// the open list; the list must not be empty.
-    uint16_t PopFirst();
-
     ROUTE_SEARCH_NODE found_{};
-    // Open-list entries are cost x 65536 + record index, so that one
-    // comparison of two entries orders them by cost and at equal cost by
-    // record.
-    uint32_t open_[maximum_capacity] = {};
-    // The place in the open list of each record index while it is open.
-    uint16_t place_[maximum_capacity] = {};
-    uint16_t open_count_ = 0;
+    ROUTE_OPEN_LIST<maximum_capacity> open_;
     // A set bit per free node record.
     static constexpr uint32_t node_words = (maximum_capacity + 63) / 64;
     uint64_t free_nodes_[node_words] = {};
 };
+
+// The loop that takes the nodes is built into each caller with its goal
+// test, so that a node costs no call, and the tables it reads stay in
+// registers (a copy the search's own writes to the mark bytes cannot reach).
+template <class GOAL>
+bool ROUTESEARCH::Search(uint16_t start, uint16_t limit, GOAL&& goal, uint8_t options)
+{
+    TABLES started{};
+    if (!Start(start, started))
+        return false;
+    const TABLES tables = started;
+    const bool offer_start = (options & route_option::skip_start) == 0;
+    // Every node is taken in order of cost, at equal cost in record order;
+    // a node's neighbours always cost more than it, so the nodes of one cost
+    // are all open before the first of them is taken.
+    while (!open_.IsEmpty()) {
+        const uint16_t index = open_.TakeFirst();
+        const ROUTE_SEARCH_NODE& node = tables.nodes[index];
+        if ((offer_start || node.flag != start) && goal(node)) {
+            found_ = node;
+            return true;
+        }
+        Close(tables, index, limit, options);
+    }
+    return false;
+}
+
+[[gnu::always_inline]] inline void ROUTESEARCH::Close(const TABLES& tables, uint16_t index, uint16_t limit,
+                                                      uint8_t options)
+{
+    const ROUTE_SEARCH_NODE node = tables.nodes[index];
+    const FLAG& flag = tables.flags[node.flag];
+    // Most directions hold no road; unrolled, each costs a load and a test.
+#pragma GCC unroll 6
+    for (int direction = 0; direction < DIRECTION_COUNT; ++direction) {
+        const uint16_t next = flag.neighbour[direction];
+        // The flag the node was reached from is closed like every flag taken
+        // before this one.
+        if (next == FLAG::none || next == FLAG::open_road || (tables.marks[next] & closed_mark) != 0)
+            continue;
+        const ROAD& road = tables.roads[flag.road[direction]];
+        if (road.GetType() == ROAD::water && (options & route_option::allow_water) == 0)
+            continue;
+        uint32_t cost = node.cost + road.inner_count + 1u;
+        if ((options & route_option::weigh_load) != 0)
+            cost += road.GetLoad();
+        if ((options & route_option::weigh_congestion) != 0)
+            cost += tables.flags[next].GetCongestion();
+        if (cost > limit)
+            continue;
+        if ((tables.marks[next] & open_mark) != 0) {
+            const uint16_t open_index = tables.flags[next].search_node;
+            ROUTE_SEARCH_NODE& open = tables.nodes[open_index];
+            if (cost < open.cost) {
+                open_.Lower(open_index, open.cost, static_cast<uint16_t>(cost));
+                open.parent = node.flag;
+                open.cost = static_cast<uint16_t>(cost);
+            }
+            continue;
+        }
+        const uint16_t taken = TakeNode();
+        if (taken == none)
+            continue;
+        tables.nodes[taken] = ROUTE_SEARCH_NODE{next, node.flag, static_cast<uint16_t>(cost), 0};
+        tables.marks[next] = static_cast<uint8_t>(tables.marks[next] | open_mark);
+        tables.flags[next].search_node = taken;
+        open_.Add(taken, static_cast<uint16_t>(cost));
+    }
+    tables.marks[node.flag] = closed_mark;
+    ReleaseNode(index);
+}
 
 /// The next flag on the way from flag a to flag b within the cost limit
 /// (searching from b), 0xFFFF when a is not reached.

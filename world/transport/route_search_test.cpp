@@ -68,6 +68,22 @@ protected:
         FlagRecord(g).SetLink(OppositeDirection(d), f, road);
         return road;
     }
+
+    /** Flags s, a, b, c, d, e, f: s has roads to a (cost 2), b (3), c (4)
+     *  and e (10); a to d (2), b to e (2), c to f (3). */
+    std::array<uint16_t, 7> FanOfSeven()
+    {
+        const std::array<uint16_t, 7> flags = NewFlags<7>();
+        const auto [s, a, b, c, d, e, f] = flags;
+    Link(s, DIR_EAST, a, 1);
+    Link(s, DIR_SOUTH_EAST, b, 2);
+    Link(s, DIR_SOUTH_WEST, c, 3);
+    Link(s, DIR_WEST, e, 9);
+    Link(a, DIR_EAST, d, 1);
+    Link(b, DIR_SOUTH_WEST, e, 1);
+    Link(c, DIR_SOUTH_EAST, f, 2);
+        return flags;
+    }
 };
 
 TEST_F(RouteSearchTest, StartFlagIsItsOwnGoalUnlessSkipped)
@@ -125,17 +141,71 @@ TEST_F(RouteSearchTest, NodesAreOfferedByCostThenRecordAndACheaperWayMovesANodeF
     // 4. When s closes, its record 0 is free, so d (cost 4 over a) is opened
     // in record 0 and goes before c, though c is older and has the lower
     // flag number. b finds e for 5, so e goes before f (7 over c).
-    const auto [s, a, b, c, d, e, f] = NewFlags<7>();
-    Link(s, DIR_EAST, a, 1);
-    Link(s, DIR_SOUTH_EAST, b, 2);
-    Link(s, DIR_SOUTH_WEST, c, 3);
-    Link(s, DIR_WEST, e, 9);
-    Link(a, DIR_EAST, d, 1);
-    Link(b, DIR_SOUTH_WEST, e, 1);
-    Link(c, DIR_SOUTH_EAST, f, 2);
+    const auto [s, a, b, c, d, e, f] = FanOfSeven();
     EXPECT_EQ(Offers(s, 250), (std::vector<OFFER>{{s, 0}, {a, 2}, {b, 3}, {d, 4}, {c, 4}, {e, 5}, {f, 7}}));
     // Within a limit of 4 the search ends after c, with nothing found.
     EXPECT_EQ(Offers(s, 4), (std::vector<OFFER>{{s, 0}, {a, 2}, {b, 3}, {d, 4}, {c, 4}}));
+}
+
+TEST_F(RouteSearchTest, EachFlagOpenedKeepsTheRecordItWasOpenedIn)
+{
+    // The fan of seven: s takes record 0; a, b, c and e take 1 to 4 when s
+    // closes and frees 0; d takes 0 when a closes; e keeps record 4 when b
+    // finds it cheaper; f takes 0 again, which d freed. Within a limit of 4,
+    // e and f are never opened and keep what they held.
+    const std::array<uint16_t, 7> flags = FanOfSeven();
+    const uint16_t s = flags[0];
+    struct CASE {
+        uint16_t limit;
+        std::array<uint16_t, 7> records;
+    };
+    constexpr uint16_t untouched = 0xBEEF;
+    const CASE cases[] = {
+        {250, {0, 1, 2, 3, 0, 4, 0}},
+        {4, {0, 1, 2, 3, 0, untouched, untouched}},
+    };
+    for (const CASE& test_case : cases) {
+        for (const uint16_t flag : flags)
+            FlagRecord(flag).search_node = untouched;
+        Offers(s, test_case.limit);
+        for (size_t i = 0; i < flags.size(); ++i)
+            EXPECT_EQ(FlagRecord(flags[i]).search_node, test_case.records[i])
+                << "flag " << i << " within " << test_case.limit;
+    }
+}
+
+TEST_F(RouteSearchTest, AFlagThatFindsEveryRecordTakenIsNotOpened)
+{
+    // A tree five wide and four deep, every road of cost 1: 781 flags. When
+    // the 125 flags of depth 3 are closed, the first 18 open their 5
+    // children (121 + 4k records in use when the k-th is taken), the 19th
+    // finds room for 3, and each later one for 1, as the record it gives
+    // back is taken again: 199 of the 625 leaves are offered.
+    // Each flag is linked to its children in the five directions other than
+    // the one back to its parent (the root leaves direction 0 free).
+    struct PLACED {
+        uint16_t flag;
+        int back;
+    };
+    const uint16_t root = NewFlag();
+    std::vector<PLACED> level{{root, 0}};
+    size_t offered_without_full = 1;
+    for (int depth = 1; depth <= 4; ++depth) {
+        std::vector<PLACED> next_level;
+        for (const PLACED& parent : level) {
+            for (int direction = 0; direction < DIRECTION_COUNT; ++direction) {
+                if (direction == parent.back)
+                    continue;
+                const uint16_t child = NewFlag();
+                Link(parent.flag, direction, child, 0);
+                next_level.push_back({child, OppositeDirection(direction)});
+            }
+        }
+        level = std::move(next_level);
+        offered_without_full += level.size();
+    }
+    ASSERT_EQ(offered_without_full, 781u);
+    EXPECT_EQ(Offers(root, 250).size(), 1u + 5u + 25u + 125u + 199u);
 }
 
 TEST_F(RouteSearchTest, OptionsWeighLoadCongestionAndWater)

@@ -3,6 +3,7 @@
 #include "world/transport/store_searches.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "world/economy/building_types.h"
 #include "world/pools/building_pool.h"
@@ -86,9 +87,63 @@ private:
     uint16_t flags_[STORE_POOL::maximum_capacity] = {};
 };
 
-// The store searches skip the door reads of flags without a store, but what
-// they leave in MAP_CURSOR stays as if every flag offered had been read: the
-// flag read last is read once more when the search is over.
+// The flags at which the acceptor search can find a taker of the ware. The
+// search reaches hundreds of flags, and reading the building at each door
+// and asking it for its demand costs far more than a look at a bit here. A
+// building stands at the door of its own flag, so a building can score only
+// at the flag it names: a storehouse of any kind, a construction site when
+// the ware is one of the two construction wares, or a building whose type
+// takes the ware in. The goal test still decides at each of these flags.
+class ACCEPTOR_FLAGS {
+public:
+    explicit ACCEPTOR_FLAGS(uint8_t ware)
+    {
+        const BUILDING_POOL* buildings = WORLD_PTRS.buildings;
+        if (buildings == nullptr)
+            return;
+        const uint32_t taking_types = TypesTaking(ware);
+        const bool sites_take = ware == 1 || ware == 2;
+        const uint32_t span = std::min<uint32_t>(buildings->GetCapacity(), buildings->GetHighest() + 1);
+        for (uint32_t i = 0; i < span; ++i) {
+            const BUILDING& building = *buildings->GetRecord(static_cast<uint16_t>(i));
+            if (!building.IsUsed())
+                continue;
+            const bool takes = (sites_take && (building.state & building_state::site) != 0) ||
+                               (building.type < building_type::count && (taking_types >> building.type & 1) != 0);
+            if (takes && building.flag < FLAG_POOL::maximum_capacity)
+                words_[building.flag / 64] |= uint64_t{1} << (building.flag % 64);
+        }
+    }
+
+    bool MayTake(uint16_t flag) const
+    {
+        return flag < FLAG_POOL::maximum_capacity && (words_[flag / 64] >> (flag % 64) & 1) != 0;
+    }
+
+private:
+    // A bit per building type that is a storehouse kind or takes the ware
+    // in once complete.
+    static uint32_t TypesTaking(uint8_t ware)
+    {
+        uint32_t types = 0;
+        for (int type = 0; type < building_type::count; ++type) {
+            const BUILDING_TYPE* row = GetBuildingType(static_cast<uint8_t>(type));
+            if (row == nullptr)
+                continue;
+            const bool takes = row->category == building_category::storehouse ||
+                               std::find(std::begin(row->inputs), std::end(row->inputs), ware) != std::end(row->inputs);
+            if (takes)
+                types |= uint32_t{1} << type;
+        }
+        return types;
+    }
+
+    uint64_t words_[(FLAG_POOL::maximum_capacity + 63) / 64] = {};
+};
+
+// The searches skip the door reads of flags where nothing can be found, but
+// what they leave in MAP_CURSOR stays as if every flag offered had been
+// read: the flag offered last is read once more when the search is over.
 class DOOR_CURSOR {
 public:
     void Skipped(uint16_t flag) { skipped_ = flag; }
@@ -264,9 +319,16 @@ uint16_t FindBestAcceptor(uint16_t flag, uint16_t limit, uint8_t ware)
     uint16_t best = none;
     int best_score = 0;
     int candidates = 0;
+    const ACCEPTOR_FLAGS acceptor_flags(ware);
+    DOOR_CURSOR cursor;
     WORLD_PTRS.route_search->Search(
         flag, limit,
         [&](const ROUTE_SEARCH_NODE& node) {
+            if (!acceptor_flags.MayTake(node.flag)) {
+                cursor.Skipped(node.flag);
+                return false;
+            }
+            cursor.Read();
             uint16_t building = none;
             const STORE* store = CompleteStoreAt(node.flag, building);
             int score = 0;
@@ -285,6 +347,7 @@ uint16_t FindBestAcceptor(uint16_t flag, uint16_t limit, uint8_t ware)
             return ++candidates == acceptor_candidates;
         },
         taker_options);
+    cursor.Settle();
     return best;
 }
 

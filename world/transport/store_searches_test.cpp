@@ -73,6 +73,62 @@ TEST_F(StoreSearchesTest, AcceptorScoresDemandStoresAndDistance)
     }
 }
 
+TEST_F(StoreSearchesTest, AcceptorsAreSitesForConstructionWaresAndBuildingsWhoseTypeTakesTheWare)
+{
+    // One building at b (15 from a), nothing else; ware 1 is a construction
+    // ware and no input of types 7 or 10, ware 4 an input of both.
+    enum KIND { SITE, MILL, BAKERY };
+    struct CASE {
+        const char* name;
+        KIND kind;
+        uint8_t ware;
+        bool taken;
+    };
+    const CASE cases[] = {
+        {"a site takes a construction ware", SITE, 1, true},
+        {"a site takes nothing else", SITE, WARE, false},
+        {"a mill takes its input", MILL, WARE, true},
+        {"a mill takes no construction ware", MILL, 1, false},
+        {"type 7 takes its input too", BAKERY, WARE, true},
+    };
+    Settings().site_priority[1] = 50;
+    Settings().input_priority[7][WARE] = 80;
+    Settings().input_priority[10][WARE] = 80;
+    for (const CASE& test : cases) {
+        SCOPED_TRACE(test.name);
+        const uint16_t at_b = test.kind == SITE ? PutSite(b, 10) : PutBuilding(b, test.kind == MILL ? 10 : 7);
+        EXPECT_EQ(FindBestAcceptor(a, 245, test.ware), test.taken ? at_b : 0xFFFF);
+        RemoveBuildingAt(b);
+    }
+}
+
+TEST_F(StoreSearchesTest, AnAcceptorSearchLeavesTheCursorAtTheDoorOfTheLastFlagOffered)
+{
+    // c is offered last. Whether nothing stands there, a site (which takes
+    // no ware but a construction ware, so its door is not read), or a mill
+    // whose full slot refuses the ware (its door is read), the cursor ends
+    // at c's door.
+    MAPPOS door(10, ROW, MAP_SIZE.width, MAP_SIZE.height);
+    door.Step(DIR_BUILDING_OF_FLAG);
+    enum AT_C { NOTHING, SITE, FULL_MILL };
+    for (const AT_C at_c : {NOTHING, SITE, FULL_MILL}) {
+        SCOPED_TRACE(at_c);
+        if (at_c == SITE)
+            PutSite(c, 10);
+        if (at_c == FULL_MILL) {
+            const uint16_t mill = PutBuilding(c, 10);
+            for (int i = 0; i < 6; ++i)
+                Building(mill).AddInput(0);
+        }
+        MAP_CURSOR.Set(0, 0);
+        EXPECT_EQ(FindBestAcceptor(a, 245, WARE), 0xFFFF);
+        EXPECT_EQ(MAP_CURSOR.x, door.x);
+        EXPECT_EQ(MAP_CURSOR.y, door.y);
+        if (at_c != NOTHING)
+            RemoveBuildingAt(c);
+    }
+}
+
 TEST_F(StoreSearchesTest, DemandBelowTheDistanceStillScoresOne)
 {
     const uint16_t d = Flag(20, ROW);
