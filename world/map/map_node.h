@@ -60,6 +60,33 @@ inline MAP_NODE NeighbourNode(MAP_NODE n, int d)
     return MAP_NODE{static_cast<int16_t>(nx), static_cast<int16_t>(ny)};
 }
 
+/** The six neighbours of an in-map node, by direction. */
+struct NODE_NEIGHBOURS {
+    MAP_NODE node[DIRECTION_COUNT];
+};
+
+/** NeighbourNode of every direction, the columns and rows beside the node
+ *  wrapped once for all six. */
+inline NODE_NEIGHBOURS NeighboursOf(MAP_NODE n)
+{
+    const int16_t west = static_cast<int16_t>((n.x == 0 ? MAP_LAYERS.width : n.x) - 1);
+    const int16_t east = static_cast<int16_t>(n.x + 1 == MAP_LAYERS.width ? 0 : n.x + 1);
+    const int16_t north = static_cast<int16_t>((n.y == 0 ? MAP_LAYERS.height : n.y) - 1);
+    const int16_t south = static_cast<int16_t>(n.y + 1 == MAP_LAYERS.height ? 0 : n.y + 1);
+    // Rows above and below an odd row reach one column further east.
+    const bool odd = (n.y & 1) != 0;
+    const int16_t east_of_row = odd ? east : n.x;
+    const int16_t west_of_row = odd ? n.x : west;
+    NODE_NEIGHBOURS around{};
+    around.node[DIR_EAST] = MAP_NODE{east, n.y};
+    around.node[DIR_SOUTH_EAST] = MAP_NODE{east_of_row, south};
+    around.node[DIR_SOUTH_WEST] = MAP_NODE{west_of_row, south};
+    around.node[DIR_WEST] = MAP_NODE{west, n.y};
+    around.node[DIR_NORTH_WEST] = MAP_NODE{west_of_row, north};
+    around.node[DIR_NORTH_EAST] = MAP_NODE{east_of_row, north};
+    return around;
+}
+
 /** Ring walk over the published map: radius steps north-west, then radius
  *  steps in each direction 0 to 5, calling visit(node) before each step.
  *  Stops when visit returns false; returns whether the walk ran to its end. */

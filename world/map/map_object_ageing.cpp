@@ -1,6 +1,8 @@
 // Map-object ageing over the rows of the map.
 #include "world/map/map_object_ageing.h"
 
+#include <initializer_list>
+
 #include "engine/gfx/map_layers.h"
 #include "world/map/build_quality.h"
 #include "world/map/map_object_type.h"
@@ -71,20 +73,34 @@ void AgeFieldOrSign(int16_t x, int16_t y, uint16_t code)
     }
 }
 
-template <class Age>
-void AgeRow(uint16_t row, Age age)
+// The landscape kinds (code >> 10, 0 .. 63) a pass ages, one bit each: a
+// node's high byte names its kind, so the pass reads only that plane and
+// calls the ageing only at the nodes it can change. Every other node, most
+// of them trees, is left as the ageing would leave it.
+using KIND_SET = uint64_t;
+constexpr int KIND_SHIFT = 10;
+
+constexpr KIND_SET Kinds(std::initializer_list<uint16_t> kinds)
 {
+    KIND_SET set = 0;
+    for (const uint16_t kind : kinds)
+        set |= KIND_SET{1} << (kind >> KIND_SHIFT);
+    return set;
+}
+
+template <class Age>
+void AgeRow(uint16_t row, KIND_SET kinds, Age age)
+{
+    const uint16_t width = MAP_LAYERS.width;
     if (row >= MAP_LAYERS.height)
         return;
-    // The planes are read along the row; only the rare node that ages is
-    // written, through the accessors.
-    const uint8_t* low = MapLayerBase(MapLayer::ObjectLow);
-    const uint8_t* high = MapLayerBase(MapLayer::ObjectHigh);
-    ForEachMapNode(0, row, MAP_LAYERS.width, 1, [&](int16_t x, int16_t y, uint32_t index) {
-        const auto code = static_cast<uint16_t>(high[index] * 256 + low[index]);
-        if (IsLandscapeObject(code))
-            age(x, y, code);
-    });
+    const uint32_t start = static_cast<uint32_t>(row) * width;
+    const uint8_t* high = MapLayerBase(MapLayer::ObjectHigh) + start;
+    const uint8_t* low = MapLayerBase(MapLayer::ObjectLow) + start;
+    for (uint16_t x = 0; x < width; ++x) {
+        if (((kinds >> (high[x] >> (KIND_SHIFT - 8))) & 1) != 0)
+            age(static_cast<int16_t>(x), static_cast<int16_t>(row), static_cast<uint16_t>(high[x] * 256 + low[x]));
+    }
 }
 
 }  // namespace
@@ -97,13 +113,14 @@ void ResetMapAgeing()
 void AgeMapObjects()
 {
     MAP_AGEING_STATE& s = MAP_AGEING;
-    AgeRow(s.cursor_a, AgeRemainsFireRuins);
+    using namespace map_object;
+    AgeRow(s.cursor_a, Kinds({REMAINS, FIRE, RUINS}), AgeRemainsFireRuins);
     s.cursor_a = NextRow(s.cursor_a);
 
     if (++s.counter_b < 2)
         return;
     s.counter_b = 0;
-    AgeRow(s.cursor_b, GrowTree);
+    AgeRow(s.cursor_b, Kinds({TREE}), GrowTree);
     s.cursor_b = NextRow(s.cursor_b);
 
     ++s.counter_c;
@@ -113,7 +130,7 @@ void AgeMapObjects()
     // instead of never again.
     if (count >= (alternate ? 2 : 1)) {
         s.counter_c = static_cast<uint16_t>((s.counter_c & ~COUNTER_C_COUNT) ^ COUNTER_C_ALTERNATE);
-        AgeRow(s.cursor_c, AgeFieldOrSign);
+        AgeRow(s.cursor_c, Kinds({FIELD, SIGN}), AgeFieldOrSign);
         s.cursor_c = NextRow(s.cursor_c);
     }
 }

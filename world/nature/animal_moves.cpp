@@ -1,7 +1,7 @@
 // The animal's choice of its next step, read straight from the map layers:
-// the animal's node and its six neighbours are in the map, so no read
-// folds its coordinates again, and the edge tests of all six directions
-// come from one read of the node's triangles.
+// the animal's node and its six neighbours (found with one wrap for all
+// six) are in the map, so no read folds its coordinates again, and the edge
+// tests of all six directions come from one read of the node's triangles.
 #include "world/nature/animal_moves.h"
 
 #include "world/figures/figure_pool.h"
@@ -29,8 +29,8 @@ constexpr int LargestTurnWeight()
     return largest;
 }
 // The most draws one neighbour takes: itself, the heading extra and the
-// largest turn weight.
-constexpr int most_draws_per_neighbour = 1 + keep_heading_extra + LargestTurnWeight();
+// largest turn weight; a neighbour's weight is kept in a byte.
+static_assert(1 + keep_heading_extra + LargestTurnWeight() <= 0xFF);
 
 // The edges the animal may cross from its node, bit d for direction d:
 // water animals sail, land animals walk; animals of class-4 land ask only
@@ -42,19 +42,58 @@ uint8_t CrossableEdges(const ANIMAL_TYPE_ROW& type, MAP_NODE here)
     return type.water_animal != 0 ? NavigableEdges(here) : WalkableEdges(here);
 }
 
+// The layers a neighbour's rank reads, their bases loaded once: the
+// weights below are bytes, and through byte stores the compiler would have
+// to read every base again for each neighbour.
+struct CANDIDATE_LAYERS {
+    const uint8_t* build_quality = MapLayerBase(MapLayer::BuildQuality);
+    const uint8_t* object_low = MapLayerBase(MapLayer::ObjectLow);
+    const uint8_t* object_high = MapLayerBase(MapLayer::ObjectHigh);
+    const uint8_t* road_marks = MapLayerBase(MapLayer::RoadMarks);
+    const uint8_t* figure_low = MapLayerBase(MapLayer::FigureLow);
+    const uint8_t* figure_high = MapLayerBase(MapLayer::FigureHigh);
+
+    uint16_t Object(uint32_t i) const { return static_cast<uint16_t>(object_high[i] * 256 + object_low[i]); }
+    uint16_t Figure(uint32_t i) const { return static_cast<uint16_t>(figure_high[i] * 256 + figure_low[i]); }
+};
+
+// What the draw needs of the animal's type, read once: the table row is
+// reached through a reference, and through the byte stores of the weights
+// the compiler would read it again for each neighbour.
+struct CHOOSER {
+    bool class4_land;
+    bool water_animal;
+    uint8_t turn_weight;
+    uint8_t heading;  // bit d: direction d is next to the last one
+};
+
 // A neighbour the animal may step to: 0 none, 1 plain, 2 preferred.
-int CandidateRank(const ANIMAL_TYPE_ROW& type, MAP_NODE next, bool edge_crossable)
+int CandidateRank(const CHOOSER& chooser, const CANDIDATE_LAYERS& layers, MAP_NODE next, uint16_t object,
+                  bool edge_crossable)
 {
-    if (type.class4_land != 0)
+    if (chooser.class4_land)
         return (NodeTerrainProps(next) & terrain_props::SOME_CLASS_4) != 0 ? 2 : 0;
-    const bool flag = (NodeObject(next) & map_object::CLASS_MASK) == map_object::FLAG;
-    if (type.water_animal != 0)
+    const bool flag = (object & map_object::CLASS_MASK) == map_object::FLAG;
+    if (chooser.water_animal)
         return !flag && edge_crossable ? 2 : 0;
-    if ((NodeByte(MapLayer::BuildQuality, next) & build_quality::NOT_PASSABLE) != 0 || flag || !edge_crossable)
+    const uint32_t i = NodeIndex(next);
+    if ((layers.build_quality[i] & build_quality::NOT_PASSABLE) != 0 || flag || !edge_crossable)
         return 0;
-    const bool open_land = (NodeTerrainProps(next) & terrain_props::ALL_BUILDING_LAND) != 0 &&
-                           NodeByte(MapLayer::RoadMarks, next) == 0 && NodeFigure(next) == 0xFFFF;
+    // The terrain is asked last: its properties take the most reads.
+    const bool open_land = layers.road_marks[i] == 0 && layers.Figure(i) == 0xFFFF &&
+                           (NodeTerrainProps(next) & terrain_props::ALL_BUILDING_LAND) != 0;
     return open_land ? 2 : 1;
+}
+
+// The draws a preferred neighbour in direction d takes.
+int PreferredDraws(const CHOOSER& chooser, uint8_t d, uint16_t object)
+{
+    int draws = 1;
+    if (((chooser.heading >> d) & 1) != 0)
+        draws += keep_heading_extra;
+    if (chooser.turn_weight > 0 && GrownTreeSpecies(object) != 0xFFFF)
+        draws += chooser.turn_weight;
+    return draws;
 }
 
 }  // namespace
@@ -63,36 +102,42 @@ void ChooseAnimalStep(FIGURE_POOL& pool, FIGURE& animal, const ANIMAL_TYPE_ROW& 
 {
     const MAP_NODE here = FoldNode(CURRENT_FIGURE.x, CURRENT_FIGURE.y);
     const uint8_t last = animal.GetDirection();
+    const CHOOSER chooser{type.class4_land != 0, type.water_animal != 0, type.turn_weight,
+                          static_cast<uint8_t>(1u << ((last + 1) % DIRECTION_COUNT) |
+                                               1u << ((last + DIRECTION_COUNT - 1) % DIRECTION_COUNT))};
     const uint8_t crossable = CrossableEdges(type, here);
-    uint8_t preferred[DIRECTION_COUNT * most_draws_per_neighbour];
-    uint8_t plain[DIRECTION_COUNT];
+    const NODE_NEIGHBOURS around = NeighboursOf(here);
+    const CANDIDATE_LAYERS layers;
+    // The draw runs over a list that holds each preferred neighbour as many
+    // times as its weight, in neighbour order (or, with none preferred, each
+    // plain one once): the list is kept as the weights alone.
+    uint8_t preferred_weight[DIRECTION_COUNT];
+    uint8_t plain_weight[DIRECTION_COUNT];
     uint16_t preferred_count = 0;
     uint16_t plain_count = 0;
-    for (const uint8_t d : NEIGHBOUR_ORDER) {
-        const MAP_NODE next = NeighbourNode(here, d);
-        const int rank = CandidateRank(type, next, ((crossable >> d) & 1) != 0);
-        if (rank == 1)
-            plain[plain_count++] = d;
-        if (rank != 2)
-            continue;
-        int draws = 1;
-        if (d == (last + 1) % DIRECTION_COUNT || d == (last + DIRECTION_COUNT - 1) % DIRECTION_COUNT)
-            draws += keep_heading_extra;
-        if (type.turn_weight > 0 && GrownTreeSpecies(NodeObject(next)) != 0xFFFF)
-            draws += type.turn_weight;
-        for (; draws > 0; --draws)
-            preferred[preferred_count++] = d;
+    for (int k = 0; k < DIRECTION_COUNT; ++k) {
+        const uint8_t d = NEIGHBOUR_ORDER[k];
+        const MAP_NODE next = around.node[d];
+        const uint16_t object = layers.Object(NodeIndex(next));
+        const int rank = CandidateRank(chooser, layers, next, object, ((crossable >> d) & 1) != 0);
+        plain_weight[k] = rank == 1 ? 1 : 0;
+        plain_count = static_cast<uint16_t>(plain_count + plain_weight[k]);
+        const int draws = rank == 2 ? PreferredDraws(chooser, d, object) : 0;
+        preferred_weight[k] = static_cast<uint8_t>(draws);
+        preferred_count = static_cast<uint16_t>(preferred_count + draws);
     }
-    uint8_t d = 0;
-    if (preferred_count > 0) {
-        d = preferred[WORLD_RANDOM.GetRange(0, static_cast<uint16_t>(preferred_count - 1))];
-    } else if (plain_count > 0) {
-        d = plain[WORLD_RANDOM.GetRange(0, static_cast<uint16_t>(plain_count - 1))];
-    } else {
+    const uint8_t* weights = preferred_count > 0 ? preferred_weight : plain_weight;
+    const uint16_t count = preferred_count > 0 ? preferred_count : plain_count;
+    if (count == 0) {
         pool.Free(CURRENT_FIGURE.index);
         return;
     }
-    const MAP_NODE next = NeighbourNode(here, d);
+    int drawn = WORLD_RANDOM.GetRange(0, static_cast<uint16_t>(count - 1));
+    int k = 0;
+    while (drawn >= weights[k])
+        drawn -= weights[k++];
+    const uint8_t d = NEIGHBOUR_ORDER[k];
+    const MAP_NODE next = around.node[d];
     const auto next_x = static_cast<uint16_t>(next.x);
     const auto next_y = static_cast<uint16_t>(next.y);
     const uint8_t speed =
