@@ -13,7 +13,8 @@
 
 namespace {
 
-std::vector<uint16_t> TakeAll(ROUTE_OPEN_LIST<8>& list)
+template <uint32_t most_open>
+std::vector<uint16_t> TakeAll(ROUTE_OPEN_LIST<most_open>& list)
 {
     std::vector<uint16_t> taken;
     while (!list.IsEmpty())
@@ -78,10 +79,7 @@ TEST(RouteOpenListTest, ANewRecordGoesInPlaceAmongTheLastFewOpenOrFurtherForward
         for (uint16_t index = 1; index <= 8; ++index)
             list.Add(index, static_cast<uint16_t>(10 * index));
         list.Add(9, c.cost);
-        std::vector<uint16_t> taken;
-        while (!list.IsEmpty())
-            taken.push_back(list.TakeFirst());
-        EXPECT_EQ(taken, c.order) << "opened at " << c.cost;
+        EXPECT_EQ(TakeAll(list), c.order) << "opened at " << c.cost;
     }
 }
 
