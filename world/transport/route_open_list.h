@@ -27,7 +27,27 @@ public:
             back_ -= front_;
             front_ = 0;
         }
-        SettleFrom(back_++, Key(index, cost));
+        const uint32_t key = Key(index, cost);
+        // Where the new key goes depends on the costs open, so a loop that
+        // stops there ends at a place the processor cannot foresee. A new
+        // key nearly always belongs among the last few, so the last
+        // `carry_span` keys are passed whatever the place: the dearer ones
+        // each move one place back by carrying, without a branch, and the
+        // loop runs the same count each time. Only a key cheaper than all
+        // of those looks further forward.
+        const uint32_t span_front = back_ - front_ > carry_span ? back_ - carry_span : front_;
+        if (span_front > front_ && keys_[span_front - 1] > key) {
+            SettleFrom(back_++, key);
+            return;
+        }
+        uint32_t carried = key;
+        for (uint32_t at = span_front; at < back_; ++at) {
+            const uint32_t here = keys_[at];
+            const bool dearer = here > carried;
+            keys_[at] = dearer ? carried : here;
+            carried = dearer ? here : carried;
+        }
+        keys_[back_++] = carried;
     }
 
     /// The open record's cost drops from `old_cost` to `cost`.
@@ -58,6 +78,7 @@ private:
     }
 
     static constexpr uint32_t buffer_size = 4 * most_open;
+    static constexpr uint32_t carry_span = 4;
     uint32_t keys_[buffer_size] = {};
     uint32_t front_ = 0;
     uint32_t back_ = 0;

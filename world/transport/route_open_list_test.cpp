@@ -13,7 +13,8 @@
 
 namespace {
 
-std::vector<uint16_t> TakeAll(ROUTE_OPEN_LIST<8>& list)
+template <uint32_t most_open>
+std::vector<uint16_t> TakeAll(ROUTE_OPEN_LIST<most_open>& list)
 {
     std::vector<uint16_t> taken;
     while (!list.IsEmpty())
@@ -52,6 +53,33 @@ TEST(RouteOpenListTest, ALoweredCostMovesTheRecordBeforeDearerOnesOnly)
             list.Add(index, static_cast<uint16_t>(10 * index));
         list.Lower(4, 40, c.new_cost);
         EXPECT_EQ(TakeAll(list), c.order) << "lowered to " << c.new_cost;
+    }
+}
+
+TEST(RouteOpenListTest, ANewRecordGoesInPlaceAmongTheLastFewOpenOrFurtherForward)
+{
+    // Records 1 .. 8 open at 10 .. 80; record 9 is opened at each cost: at
+    // the back, among the last few keys, at their front edge, just ahead of
+    // them, tied with an older record, and at the very front.
+    struct CASE {
+        uint16_t cost;
+        std::vector<uint16_t> order;
+    };
+    const CASE cases[] = {
+        {90, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {75, {1, 2, 3, 4, 5, 6, 7, 9, 8}},
+        {45, {1, 2, 3, 4, 9, 5, 6, 7, 8}},
+        {35, {1, 2, 3, 9, 4, 5, 6, 7, 8}},
+        {50, {1, 2, 3, 4, 5, 9, 6, 7, 8}},
+        {40, {1, 2, 3, 4, 9, 5, 6, 7, 8}},
+        {5, {9, 1, 2, 3, 4, 5, 6, 7, 8}},
+    };
+    for (const CASE& c : cases) {
+        ROUTE_OPEN_LIST<16> list;
+        for (uint16_t index = 1; index <= 8; ++index)
+            list.Add(index, static_cast<uint16_t>(10 * index));
+        list.Add(9, c.cost);
+        EXPECT_EQ(TakeAll(list), c.order) << "opened at " << c.cost;
     }
 }
 

@@ -123,13 +123,25 @@ bool ROUTESEARCH::Search(uint16_t start, uint16_t limit, GOAL&& goal, uint8_t op
 {
     const ROUTE_SEARCH_NODE node = tables.nodes[index];
     const FLAG& flag = tables.flags[node.flag];
-    // Most directions hold no road; unrolled, each costs a load and a test.
+    // Which directions hold a road to a flag, and which of them leads back
+    // to the flag the node was reached from, differ from flag to flag, so a
+    // test per direction is a branch the processor cannot foresee. The
+    // directions to visit are gathered into a bit set without branches
+    // first and visited in the same rising order. Adding 2 turns an open
+    // road (0xFFFE) and none (0xFFFF) into 0 and 1, every flag above. The
+    // flag reached from is closed, so leaving out the roads back to it
+    // changes nothing.
+    uint32_t linked = 0;
 #pragma GCC unroll 6
     for (int direction = 0; direction < DIRECTION_COUNT; ++direction) {
         const uint16_t next = flag.neighbour[direction];
-        // The flag the node was reached from is closed like every flag taken
-        // before this one.
-        if (next == FLAG::none || next == FLAG::open_road || (tables.marks[next] & closed_mark) != 0)
+        linked |= static_cast<uint32_t>((static_cast<uint16_t>(next + 2u) >= 2u) & (next != node.parent)) << direction;
+    }
+    for (; linked != 0; linked &= linked - 1) {
+        const int direction = std::countr_zero(linked);
+        const uint16_t next = flag.neighbour[direction];
+        // A flag taken before this one is closed.
+        if ((tables.marks[next] & closed_mark) != 0)
             continue;
         const ROAD& road = tables.roads[flag.road[direction]];
         if (road.GetType() == ROAD::water && (options & route_option::allow_water) == 0)

@@ -135,6 +135,23 @@ TEST_F(RouteSearchTest, EqualCostsStayWithTheWayFoundFirst)
     EXPECT_EQ(NextFlagOnRoute(a, d, 250, 0), b);
 }
 
+TEST_F(RouteSearchTest, LinkedDirectionsAreOpenedInRisingOrderAndOpenRoadsAreNotFollowed)
+{
+    // From s at equal costs, records go out in direction order, so the
+    // offers show which directions were opened and in which order: open
+    // roads in directions 0 and 3 lead nowhere, and flag 0 in the last
+    // direction is a neighbour like any other.
+    const auto [zero, s, c, b] = NewFlags<4>();
+    ASSERT_EQ(zero, 0);
+    const uint16_t open_road = world->roads->CreateRecord();
+    FlagRecord(s).SetLink(DIR_EAST, FLAG::open_road, open_road);
+    FlagRecord(s).SetLink(DIR_WEST, FLAG::open_road, open_road);
+    Link(s, DIR_NORTH_EAST, zero, 1);
+    Link(s, DIR_NORTH_WEST, b, 1);
+    Link(s, DIR_SOUTH_EAST, c, 1);
+    EXPECT_EQ(Offers(s, 250), (std::vector<OFFER>{{s, 0}, {c, 2}, {b, 2}, {zero, 2}}));
+}
+
 TEST_F(RouteSearchTest, NodesAreOfferedByCostThenRecordAndACheaperWayMovesANodeForward)
 {
     // From s: a (cost 2), b (3), c (4) and e (10) are opened in records 1 to
