@@ -82,12 +82,14 @@ inline NODE_TRIANGLES TrianglesAround(MAP_NODE p)
     const int east = p.x + 1 == width ? 0 : p.x + 1;
     const int north = (p.y == 0 ? MAP_LAYERS.height : p.y) - 1;
     // On odd rows the north-east neighbour lies one column east and the
-    // north-west one in the node's own column; on even rows one west.
-    const bool odd = (p.y & 1) != 0;
+    // north-west one in the node's own column; on even rows one west. Odd
+    // and even rows come in no order the processor could foresee, so the
+    // columns are chosen by a mask rather than a branch.
+    const int odd_mask = -(p.y & 1);
     const size_t row = static_cast<size_t>(p.y) * static_cast<size_t>(width);
     const size_t north_row = static_cast<size_t>(north) * static_cast<size_t>(width);
-    const size_t ne = north_row + static_cast<size_t>(odd ? east : p.x);
-    const size_t nw = north_row + static_cast<size_t>(odd ? p.x : west);
+    const size_t ne = north_row + static_cast<size_t>(p.x + ((east - p.x) & odd_mask));
+    const size_t nw = north_row + static_cast<size_t>(west + ((p.x - west) & odd_mask));
     const size_t own = row + static_cast<size_t>(p.x);
     const uint8_t* a = MapLayerBase(MapLayer::TerrainA);
     const uint8_t* b = MapLayerBase(MapLayer::TerrainB);

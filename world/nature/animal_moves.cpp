@@ -67,7 +67,10 @@ struct CHOOSER {
     uint8_t heading;  // bit d: direction d is next to the last one
 };
 
-// A neighbour the animal may step to: 0 none, 1 plain, 2 preferred.
+// A neighbour the animal may step to: 0 none, 1 plain, 2 preferred. Which
+// neighbours are open differs from node to node in no order the processor
+// could foresee, so the tests are combined without branches; only the
+// terrain, the dearest read, is asked alone, for a free neighbour.
 int CandidateRank(const CHOOSER& chooser, const CANDIDATE_LAYERS& layers, MAP_NODE next, uint16_t object,
                   bool edge_crossable)
 {
@@ -75,25 +78,42 @@ int CandidateRank(const CHOOSER& chooser, const CANDIDATE_LAYERS& layers, MAP_NO
         return (NodeTerrainProps(next) & terrain_props::SOME_CLASS_4) != 0 ? 2 : 0;
     const bool flag = (object & map_object::CLASS_MASK) == map_object::FLAG;
     if (chooser.water_animal)
-        return !flag && edge_crossable ? 2 : 0;
+        return static_cast<int>(!flag & edge_crossable) * 2;
     const uint32_t i = NodeIndex(next);
-    if ((layers.build_quality[i] & build_quality::NOT_PASSABLE) != 0 || flag || !edge_crossable)
-        return 0;
-    // The terrain is asked last: its properties take the most reads.
-    const bool open_land = layers.road_marks[i] == 0 && layers.Figure(i) == 0xFFFF &&
-                           (NodeTerrainProps(next) & terrain_props::ALL_BUILDING_LAND) != 0;
-    return open_land ? 2 : 1;
+    const bool steppable = ((layers.build_quality[i] & build_quality::NOT_PASSABLE) == 0) & !flag & edge_crossable;
+    const bool free = steppable & (layers.road_marks[i] == 0) & (layers.Figure(i) == 0xFFFF);
+    const bool open_land = free && (NodeTerrainProps(next) & terrain_props::ALL_BUILDING_LAND) != 0;
+    return static_cast<int>(steppable) + static_cast<int>(open_land);
+}
+
+// A grown tree standing, not being felled: GrownTreeSpecies's test in one
+// comparison, since the tree kind lies above every code that is no
+// landscape object.
+bool IsGrownTree(uint16_t object)
+{
+    constexpr uint16_t tested = map_object::KIND_MASK | map_object::TREE_BEING_FELLED | map_object::TREE_GROWTH_MASK;
+    return (object & tested) == (map_object::TREE | map_object::TREE_GROWN);
 }
 
 // The draws a preferred neighbour in direction d takes.
 int PreferredDraws(const CHOOSER& chooser, uint8_t d, uint16_t object)
 {
-    int draws = 1;
-    if (((chooser.heading >> d) & 1) != 0)
-        draws += keep_heading_extra;
-    if (chooser.turn_weight > 0 && GrownTreeSpecies(object) != 0xFFFF)
-        draws += chooser.turn_weight;
-    return draws;
+    return 1 + static_cast<int>((chooser.heading >> d) & 1) * keep_heading_extra +
+           static_cast<int>(IsGrownTree(object)) * chooser.turn_weight;
+}
+
+// The place in neighbour order the drawn number falls to: the count of
+// neighbours whose draws all lie at or below it, without a branch per
+// neighbour (the draw is random, so a loop's exit could not be foreseen).
+int DrawnPlace(const uint8_t* weights, int drawn)
+{
+    int place = 0;
+    int end = 0;
+    for (int k = 0; k < DIRECTION_COUNT - 1; ++k) {
+        end += weights[k];
+        place += static_cast<int>(end <= drawn);
+    }
+    return place;
 }
 
 }  // namespace
@@ -120,9 +140,9 @@ void ChooseAnimalStep(FIGURE_POOL& pool, FIGURE& animal, const ANIMAL_TYPE_ROW& 
         const MAP_NODE next = around.node[d];
         const uint16_t object = layers.Object(NodeIndex(next));
         const int rank = CandidateRank(chooser, layers, next, object, ((crossable >> d) & 1) != 0);
-        plain_weight[k] = rank == 1 ? 1 : 0;
+        plain_weight[k] = static_cast<uint8_t>(rank == 1);
         plain_count = static_cast<uint16_t>(plain_count + plain_weight[k]);
-        const int draws = rank == 2 ? PreferredDraws(chooser, d, object) : 0;
+        const int draws = static_cast<int>(rank == 2) * PreferredDraws(chooser, d, object);
         preferred_weight[k] = static_cast<uint8_t>(draws);
         preferred_count = static_cast<uint16_t>(preferred_count + draws);
     }
@@ -132,11 +152,8 @@ void ChooseAnimalStep(FIGURE_POOL& pool, FIGURE& animal, const ANIMAL_TYPE_ROW& 
         pool.Free(CURRENT_FIGURE.index);
         return;
     }
-    int drawn = WORLD_RANDOM.GetRange(0, static_cast<uint16_t>(count - 1));
-    int k = 0;
-    while (drawn >= weights[k])
-        drawn -= weights[k++];
-    const uint8_t d = NEIGHBOUR_ORDER[k];
+    const int drawn = WORLD_RANDOM.GetRange(0, static_cast<uint16_t>(count - 1));
+    const uint8_t d = NEIGHBOUR_ORDER[DrawnPlace(weights, drawn)];
     const MAP_NODE next = around.node[d];
     const auto next_x = static_cast<uint16_t>(next.x);
     const auto next_y = static_cast<uint16_t>(next.y);
