@@ -79,8 +79,9 @@ uint8_t CarryingPicture(const CARRIER& carrier, uint16_t ware)
 // The draw of a resting carrier picks one of its idle animations: the
 // animation starts and runs its first step. The new state of the carrier.
 // Few draws start one: kept out of line, it leaves the idle check lean.
-[[gnu::noinline]] uint8_t StartIdleAnimation(const FIGURE_POOL& pool, FIGURE& figure, const CARRIER_IDLE_PROGRAM (&programs)[carrier_idle_program_count],
-                           uint16_t draw)
+[[gnu::noinline]] uint8_t StartIdleAnimation(const FIGURE_POOL& pool, FIGURE& figure,
+                                              const CARRIER_IDLE_PROGRAM (&programs)[carrier_idle_program_count],
+                                              uint16_t draw)
 {
     uint16_t program = ANIMCURSOR_POOL::none;
     for (const CARRIER_IDLE_PROGRAM& row : programs) {

@@ -44,21 +44,25 @@ inline uint16_t NodeFigure(MAP_NODE n)
     return static_cast<uint16_t>(MapLayerBase(MapLayer::FigureHigh)[i] * 256 + MapLayerBase(MapLayer::FigureLow)[i]);
 }
 
-/** The neighbour of an in-map node in direction d (0 .. 5), in the map. */
-inline MAP_NODE NeighbourNode(MAP_NODE n, int d)
+/** The neighbour of a node in direction d (0 .. 5) on a map of the given
+ *  size, folded into it. Floods pass the size they hold in locals. */
+inline MAP_NODE NeighbourNodeIn(MAP_NODE n, int d, int width, int height)
 {
     int nx = n.x + map_pos_detail::STEP_DX[n.y & 1][d];
     int ny = n.y + map_pos_detail::STEP_DY[d];
-    if (nx >= MAP_LAYERS.width)
-        nx -= MAP_LAYERS.width;
+    if (nx >= width)
+        nx -= width;
     else if (nx < 0)
-        nx += MAP_LAYERS.width;
-    if (ny >= MAP_LAYERS.height)
-        ny -= MAP_LAYERS.height;
+        nx += width;
+    if (ny >= height)
+        ny -= height;
     else if (ny < 0)
-        ny += MAP_LAYERS.height;
+        ny += height;
     return MAP_NODE{static_cast<int16_t>(nx), static_cast<int16_t>(ny)};
 }
+
+/** The neighbour of an in-map node in direction d (0 .. 5), in the map. */
+inline MAP_NODE NeighbourNode(MAP_NODE n, int d) { return NeighbourNodeIn(n, d, MAP_LAYERS.width, MAP_LAYERS.height); }
 
 /** The six neighbours of an in-map node, by direction. */
 struct NODE_NEIGHBOURS {

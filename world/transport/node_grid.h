@@ -32,20 +32,7 @@ struct NODE_GRID {
     bool IsInner(MAP_NODE n) const { return n.x > 0 && n.x < width - 1 && n.y > 0 && n.y < height - 1; }
 
     /// The neighbour in direction d, folded into the map.
-    MAP_NODE Neighbour(MAP_NODE n, int d) const
-    {
-        int nx = n.x + map_pos_detail::STEP_DX[n.y & 1][d];
-        int ny = n.y + map_pos_detail::STEP_DY[d];
-        if (nx >= width)
-            nx -= width;
-        else if (nx < 0)
-            nx += width;
-        if (ny >= height)
-            ny -= height;
-        else if (ny < 0)
-            ny += height;
-        return MAP_NODE{static_cast<int16_t>(nx), static_cast<int16_t>(ny)};
-    }
+    MAP_NODE Neighbour(MAP_NODE n, int d) const { return NeighbourNodeIn(n, d, width, height); }
 
     /// The index of the neighbour in direction d of the node at `index`;
     /// `inner` is IsInner(n).
