@@ -48,7 +48,7 @@ data: play-programs
 
 # The game plays the data set's CD tracks from its virtual CD drive.
 play: data
-	cd $(DATA)/game && PLATFORM_CDAUDIO="$(CURDIR)/$(DATA)/cdaudio" ../../../$(RELEASE)/session/play/game $(GAME_ARGS)
+	cd $(DATA)/game && PLATFORM_CDAUDIO="$(CURDIR)/$(DATA)/cdaudio" ../../../$(RELEASE)/game/game $(GAME_ARGS)
 
 # The map editor on the same data set: it reads its own files beside the
 # game's and saves its worlds in the tree's "WORLDS" folder.

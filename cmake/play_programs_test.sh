@@ -10,7 +10,7 @@ tree=$2
 # The target's own inputs (the programs) and every input below them.
 inputs=$({ "$ninja" -C "$tree" -t query play_programs | sed -n 's/^    //p'; "$ninja" -C "$tree" -t inputs play_programs; })
 status=0
-for program in session/play/game tools/mkdata/mkdata; do
+for program in game/game tools/mkdata/mkdata; do
   if ! grep -qx "$program" <<<"$inputs"; then
     echo "play_programs does not build $program"
     status=1

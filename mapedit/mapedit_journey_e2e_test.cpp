@@ -17,7 +17,7 @@
 #include "mapedit/editor_script_test_support.h"
 #include "mapedit/windows/pcx_reader.h"
 #include "session/map_game_test_fixture.h"
-#include "session/play/game_loop.h"
+#include "game/game_loop.h"
 #include "session/world_container.h"
 #include "world/economy/building_types.h"
 #include "world/map/node_queries.h"

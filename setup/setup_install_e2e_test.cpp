@@ -76,7 +76,7 @@ class SetupInstall : public ::testing::Test {
                              "at 82 button left up\nat 2000 quit\nat 2040 quit\n";
     return RunCommand("cd '" + folder.string() + "' && env PLATFORM_FRONTEND=null PLATFORM_MEMORY=64M " +
                       "PLATFORM_SCRIPT='" + script.string() + "' " + environment + " '" FLAGSTONE_BINARY_DIR
-                      "/session/play/game' heap_max_size=4000000 HEAP_MIN_SIZE=0 2>&1");
+                      "/game/game' heap_max_size=4000000 HEAP_MIN_SIZE=0 2>&1");
   }
 
   std::string HandBack() const { return ReadFile(c_ / "BACK.TXT"); }

@@ -8,7 +8,7 @@
 #include "engine/gfx/screen.h"
 #include "engine/gfx/vesa_screen.h"
 #include "mapedit/desktop/editor_desktop_window.h"
-#include "session/play/game_session.h"
+#include "game/game_session.h"
 #include "ui/landscape/landscape_painter.h"
 #include "ui/landscape/map_view.h"
 #include "world/control/game_control_block.h"

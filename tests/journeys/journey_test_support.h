@@ -22,7 +22,7 @@ namespace journey {
 
 namespace fs = std::filesystem;
 
-inline const fs::path kGame = FLAGSTONE_BINARY_DIR "/session/play/game";
+inline const fs::path kGame = FLAGSTONE_BINARY_DIR "/game/game";
 inline const fs::path kSetup = FLAGSTONE_BINARY_DIR "/setup/setup";
 inline const fs::path kMapedit = FLAGSTONE_BINARY_DIR "/mapedit/mapedit";
 

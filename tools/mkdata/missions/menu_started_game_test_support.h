@@ -22,7 +22,7 @@
 #include "platform/console.h"
 #include "session/campaign_progress.h"
 #include "session/game_loop_values.h"
-#include "session/play/game_loop.h"
+#include "game/game_loop.h"
 #include "session/resources/game_texts.h"
 #include "session/world_container.h"
 #include "ui/startmenu/start_menu.h"

@@ -1,4 +1,4 @@
-#include "session/play/game_loop.h"
+#include "game/game_loop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The loading picture: chosen by climate (or campaign region), captioned
 // with the map's title and fitted to the screen.
-#include "session/play/loading_picture.h"
+#include "game/loading_picture.h"
 
 #include <cstdio>
 #include <memory>

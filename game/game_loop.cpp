@@ -1,5 +1,5 @@
 // The game program's loops.
-#include "session/play/game_loop.h"
+#include "game/game_loop.h"
 
 #include <cstdio>
 #include <utility>
@@ -14,8 +14,8 @@
 #include "session/game_loop_values.h"
 #include "session/mission_script.h"
 #include "session/music_selection.h"
-#include "session/play/game_session.h"
-#include "session/play/loading_picture.h"
+#include "game/game_session.h"
+#include "game/loading_picture.h"
 #include "session/resources/game_texts.h"
 #include "session/resources/resource_set.h"
 #include "session/screen_utilities.h"

@@ -102,7 +102,7 @@ TEST(MenuGameEndToEnd, AFreeGameFromTheMenuPlaysAndReturnsToTheMenu)
     EXPECT_EQ(run.output.find("runtime error"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Mouse port: PS2 mouse detected.\n"), std::string::npos) << run.output;
 
-    const std::filesystem::path kept_folder = std::filesystem::path(FLAGSTONE_SOURCE_DIR) / "session/play";
+    const std::filesystem::path kept_folder = std::filesystem::path(FLAGSTONE_SOURCE_DIR) / "game";
     for (const KEPT_SHOT& kept : kKeptShots) {
         const std::vector<uint8_t> drawn = ReadShot(shots.path() / kept.file, kWidth, kHeight);
         ASSERT_FALSE(drawn.empty()) << kept.file << " was not taken";

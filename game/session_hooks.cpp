@@ -1,8 +1,8 @@
 // WORLD_UI as the game session answers it.
-#include "session/play/session_hooks.h"
+#include "game/session_hooks.h"
 
 #include "session/music_selection.h"
-#include "session/play/game_session.h"
+#include "game/game_session.h"
 #include "session/resources/resource_set.h"
 #include "session/sound_effects.h"
 #include "ui/desktop/game_desktop.h"

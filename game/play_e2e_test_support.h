@@ -26,9 +26,9 @@
 #include "platform/host/png_writer.h"
 #include "platform/pc.h"
 #include "session/game_loop_values.h"
-#include "session/play/game_resources.h"
-#include "session/play/game_session.h"
-#include "session/play/loading_picture.h"
+#include "game/game_resources.h"
+#include "game/game_session.h"
+#include "game/loading_picture.h"
 #include "session/resources/resource_test_support.h"
 #include "session/world_container.h"
 #include "ui/desktop/action_popup.h"
@@ -339,7 +339,7 @@ protected:
         ASSERT_TRUE(WritePng(picture, (folder / name).string()));
         const std::vector<uint8_t> shot = ReadShot(folder / name, uint32_t(picture.width), uint32_t(picture.height));
         const std::vector<uint8_t> expected =
-            ReadShot(std::filesystem::path(FLAGSTONE_SOURCE_DIR) / "session/play/play_e2e_expected" / name,
+            ReadShot(std::filesystem::path(FLAGSTONE_SOURCE_DIR) / "game/play_e2e_expected" / name,
                      uint32_t(picture.width), uint32_t(picture.height));
         ASSERT_FALSE(shot.empty());
         ASSERT_FALSE(expected.empty()) << "no expected picture " << name;

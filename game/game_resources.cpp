@@ -1,8 +1,8 @@
 // The resources, texts and interface calls of one game.
-#include "session/play/game_resources.h"
+#include "game/game_resources.h"
 
-#include "session/play/game_session.h"
-#include "session/play/session_hooks.h"
+#include "game/game_session.h"
+#include "game/session_hooks.h"
 #include "session/resources/game_texts.h"
 #include "session/resources/resource_set.h"
 #include "world/hooks/ui_hooks.h"

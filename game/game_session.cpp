@@ -1,6 +1,6 @@
 // The game session: screen, palette, colour cycling and the desktops of the
 // human players, rebuilt on a restart while the world goes on.
-#include "session/play/game_session.h"
+#include "game/game_session.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 // The game session over the data set: the screens of the four resolutions
 // and the refused ones, the desktops built from the player slots, the
 // restart, and the desktop file of one desktop read into split screen.
-#include "session/play/game_session.h"
+#include "game/game_session.h"
 
 #include <gtest/gtest.h>
 

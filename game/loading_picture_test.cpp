@@ -1,6 +1,6 @@
 // The loading picture: which file a game shows, and the scaler that fits
 // it to screens of other sizes.
-#include "session/play/loading_picture.h"
+#include "game/loading_picture.h"
 
 #include <gtest/gtest.h>
 

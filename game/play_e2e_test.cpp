@@ -5,7 +5,7 @@
 // lives on the road. Then two humans share a 1280 x 1024 screen, each with
 // a mouse of their own, and do the same on their halves. Shots of each
 // stage are compared with the pictures beside this test.
-#include "session/play/play_e2e_test_support.h"
+#include "game/play_e2e_test_support.h"
 
 namespace {
 

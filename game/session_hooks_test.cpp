@@ -1,11 +1,11 @@
 // The world's calls to the interface reach the session's desktops once the
 // hooks are in, and do nothing harmful without a session.
-#include "session/play/session_hooks.h"
+#include "game/session_hooks.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/memory_stream.h"
-#include "session/play/game_session.h"
+#include "game/game_session.h"
 #include "ui/desktop/desktop_test_support.h"
 #include "world/control/game_control_block.h"
 #include "world/hooks/ui_hooks.h"

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "session/play/play_e2e_test_support.h"
+#include "game/play_e2e_test_support.h"
 #include "session/save_files.h"
 #include "session/save_game.h"
 #include "ui/windows/building_window.h"
