@@ -10,7 +10,7 @@ DATA    := build/data
 MKDATA  := $(RELEASE)/tools/mkdata/mkdata
 GAME_ARGS ?=
 
-.PHONY: play edit test journeys soak bench bench-startup bench-frames fuzz deps play-programs release sanitize data sheets sounds clean
+.PHONY: play edit test journeys soak mutants bench bench-startup bench-frames fuzz deps play-programs release sanitize data sheets sounds clean
 
 deps:
 	@scripts/deps.sh
@@ -92,6 +92,18 @@ sheets: release data
 	$(RELEASE)/tools/view_sheets/view_sheets $(DATA) $(SHEETS)/views
 	scripts/installer-shots.sh $(RELEASE) $(DATA) $(SHEETS)
 	scripts/editor-shots.sh $(RELEASE) $(DATA) $(SHEETS)
+
+# Mutation testing, not part of make test: each row of an area's table in
+# tools/mutants/tables is applied to a scratch copy of the tree in
+# build/mutants and the area's tests are run on it (tools/mutants/README.md).
+# AREA=world runs one area; without it, every area runs.
+AREA ?=
+MUTANT_AREAS := $(or $(AREA),$(basename $(notdir $(wildcard tools/mutants/tables/*.txt))))
+mutants: | deps
+	@command -v python3 >/dev/null || { echo "make mutants needs python3"; exit 2; }
+	@status=0; for area in $(MUTANT_AREAS); do \
+		python3 tools/mutants/run_mutants.py $$area --jobs $(JOBS) || status=1; \
+	done; exit $$status
 
 bench: release
 	@for b in $(RELEASE)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done; true

@@ -2,6 +2,8 @@
 // block's fields, the playlist's choice of the next track and the restore.
 #include "session/music_selection.h"
 
+#include "engine/devices/timer.h"
+#include "platform/clock.h"
 #include "session/cd_audio.h"
 #include "session/cd_audio_test_support.h"
 #include "world/control/game_control_block.h"
@@ -68,6 +70,7 @@ TEST_F(MusicSelectionTest, ThePlaylistChoosesTheNextTrackByItsMode)
     } cases[] = {
         {playlist_repeat, 3, 2, 4, 3},
         {playlist_next, 2, 2, 4, 3},
+        {playlist_next, 3, 2, 4, 4},  // the last track itself comes
         {playlist_next, 4, 2, 4, 2},  // after the last the first
         {playlist_random, 3, 3, 3, 3},  // a list of one track repeats it
         {playlist_random, 2, 4, 2, 4},  // last before first: the first alone
@@ -87,6 +90,21 @@ TEST_F(MusicSelectionTest, ARandomTrackComesFromTheList)
     MusicPlaylistStep();
     EXPECT_GE(Number(), 2);
     EXPECT_LE(Number(), 4);
+}
+
+TEST_F(MusicSelectionTest, ARandomDrawFromAListWhoseLastLiesBeforeItsFirstGivesTheFirst)
+{
+    // The draw takes the clock's ticks; time passes between the draws, so
+    // that a list taken as 2^64 tracks long would give first + ticks.
+    TimerStart();
+    for (int draw = 0; draw < 4; ++draw) {
+        PlatformAdvanceClock(300'000'000);
+        FinishedTrack(2, playlist_random, 4, 2);
+        ASSERT_NE(TickCount(), 0u);
+        MusicPlaylistStep();
+        EXPECT_EQ(Number(), 4) << "draw " << draw << " at tick " << TickCount();
+    }
+    TimerStop();
 }
 
 TEST_F(MusicSelectionTest, ThePlaylistWaitsWhileATrackPlaysAndOutsideCdMode)
@@ -124,6 +142,13 @@ TEST_F(MusicSelectionTest, RestoreStartsWhatTheBlockNames)
     MusicPlaySong(5);
     EXPECT_EQ(Mode(), music_mode_song);
     EXPECT_EQ(Number(), 5);
+
+    MusicStopAll();
+    GAME_CONTROL.music_mode = music_mode_song;
+    GAME_CONTROL.music_number = 3;
+    MusicRestore();
+    EXPECT_EQ(Mode(), music_mode_song);
+    EXPECT_EQ(Number(), 3);
 }
 
 }  // namespace

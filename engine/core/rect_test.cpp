@@ -56,6 +56,21 @@ TEST(Rect, ClipCutsToBoundsAndEmptiesDisjoint)
     EXPECT_LE(r.w, 0);
 }
 
+TEST(Rect, ClipOnOneSideKeepsTheOtherEdge)
+{
+    // Each rectangle pokes out of the bounds on one side only, so the far
+    // edge cannot hide a cut of the wrong size.
+    RECT r = R(-5, 2, 8, 4);
+    r.Clip(R(0, 0, 10, 10));
+    ExpectRect(r, 0, 2, 3, 4);
+    r = R(2, -3, 4, 5);
+    r.Clip(R(0, 0, 10, 10));
+    ExpectRect(r, 2, 0, 4, 2);
+    r = R(7, 1, 6, 2);
+    r.Clip(R(0, 0, 10, 10));
+    ExpectRect(r, 7, 1, 3, 2);
+}
+
 TEST(Rect, IntersectLeavesFirstWhenDisjoint)
 {
     RECT r;

@@ -40,6 +40,20 @@ TEST(RleEncode, KnownStreams)
     }
 }
 
+TEST(RleEncode, EscapeValueInTheSourceCostsTwoBytes)
+{
+    // Every value occurs once, so the lowest, 0, is the escape byte, and its
+    // one occurrence is written as the pair 0, 0.
+    std::vector<uint8_t> source(256);
+    for (size_t i = 0; i < source.size(); ++i) {
+        source[i] = static_cast<uint8_t>(i);
+    }
+    std::vector<uint8_t> packed = {0, 0, 0};
+    packed.insert(packed.end(), source.begin() + 1, source.end());
+    EXPECT_EQ(Encode(source), packed);
+    EXPECT_EQ(Decode(packed, source.size()), source);
+}
+
 TEST(RleEncode, LongRunSplitsAt255)
 {
     const std::vector<uint8_t> source(300, 9);
