@@ -67,7 +67,8 @@ void WatchedTick(uint8_t player, uint32_t game_time)
     }
 }
 
-// Whether the task waits for a building of its own that is still a site.
+// A push that waits for the building it placed while that is still a
+// site.
 bool WaitsForConstruction(const AI_TASK& task, const BUILDING_POOL& buildings)
 {
     if (task.kind != task_kind::push)
@@ -76,6 +77,17 @@ bool WaitsForConstruction(const AI_TASK& task, const BUILDING_POOL& buildings)
     return push.state == AI_PUSH_TASK::placed && GetBuildingAt(push.site_x, push.site_y) == push.building &&
            buildings.IsInUse(push.building) &&
            buildings.GetRecord(push.building)->TestState(building_state::complete) == 0;
+}
+
+// The task, or the task it was made for, waits for its building's
+// construction: the chain that placed a push's building stays with the push.
+bool BuildingUnderConstruction(const AI_PLAYER& ai, const AI_TASK* task, const BUILDING_POOL& buildings)
+{
+    for (; task != nullptr; task = task->parent != AI_NONE ? ai.GetTask(task->parent) : nullptr) {
+        if (WaitsForConstruction(*task, buildings))
+            return true;
+    }
+    return false;
 }
 
 void CountTasks(uint8_t player, const BUILDING_POOL& buildings, PLAYER_CENSUS& census)
@@ -88,7 +100,7 @@ void CountTasks(uint8_t player, const BUILDING_POOL& buildings, PLAYER_CENSUS& c
         const uint32_t age = GAME_TIME - task->created;
         census.oldest_task = std::max(census.oldest_task, age);
         census.old_tasks += age > OLD_TASK_STEPS ? 1 : 0;
-        census.stale_tasks += age > STALE_TASK_STEPS && !WaitsForConstruction(*task, buildings) ? 1 : 0;
+        census.stale_tasks += age > STALE_TASK_STEPS && !BuildingUnderConstruction(*ai, task, buildings) ? 1 : 0;
     }
 }
 
@@ -119,6 +131,12 @@ uint32_t PLAYER_CENSUS::Soldiers() const
 CENSUS::CENSUS(uint8_t players)
     : players_(players), last_made_(size_t{players} * std::size(MADE_WARES)), made_(last_made_.size())
 {
+    // What the counters hold already (a headquarters' first stock counts
+    // as made) was not made while the census watched.
+    for (uint8_t p = 0; p < players_; ++p) {
+        for (size_t w = 0; w < std::size(MADE_WARES); ++w)
+            last_made_[p * std::size(MADE_WARES) + w] = PLAYER_STATISTICS[p].produced_since_sample[MADE_WARES[w]];
+    }
     WATCHED_ATTACKS = new ATTACK_COUNTS;
     UNWATCHED_TICK = WORLD_AI.player_tick;
     WORLD_AI.player_tick = WatchedTick;
