@@ -10,7 +10,7 @@ DATA    := build/data
 MKDATA  := $(RELEASE)/tools/mkdata/mkdata
 GAME_ARGS ?=
 
-.PHONY: play edit test journeys soak mutants bench bench-startup bench-frames fuzz deps play-programs release sanitize data sheets sounds clean
+.PHONY: play edit test journeys soak soak-ai mutants bench bench-startup bench-frames fuzz deps play-programs release sanitize data sheets sounds clean
 
 deps:
 	@scripts/deps.sh
@@ -77,6 +77,16 @@ SOAK_STEPS ?= 200000
 soak: release
 	cd $(RELEASE)/tools/economy_script && PLATFORM_FRONTEND=null FLAGSTONE_SOAK_STEPS=$(SOAK_STEPS) \
 		./economy_script_tests --gtest_filter='BusyWorldTest.Soak*'
+
+# The computer players' long game: seven of them on the shipped map of seven
+# realms and on the busy map, SOAK_AI_STEPS world steps each, a table of
+# every player every 25,000 steps; fails unless they keep growing, make coal
+# and iron where they own the ore, and leave no task waiting for ever.
+SOAK_AI_STEPS ?= 300000
+soak-ai: $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) --target economy_script_tests -j $(JOBS)
+	cd $(RELEASE)/tools/economy_script && PLATFORM_FRONTEND=null FLAGSTONE_SOAK_AI_STEPS=$(SOAK_AI_STEPS) \
+		./economy_script_tests --gtest_filter='ComputerSoakTest.*'
 
 # Pictures of the data set's art for a person to look at (fonts, texture
 # pages, terrain views, interface art; every sprite list as a numbered grid

@@ -146,7 +146,7 @@ TEST_F(AI_MANAGER_TEST, TheFileOfPlayersWithTasksOfEveryKindLoadsAndSavesByteFor
     manager = std::make_unique<AI_MANAGER>();
     AI_PLAYER& player = *manager->Player(2);
     FAKE_TASK* build = Add(player, 7);
-    FAKE_TASK* site = Add(player, 4, build, 8);
+    FAKE_TASK* site = Add(player, 4, build, 7);
     Add(player, 1, site, 4);
     Add(player, 0, site, 4);
     FAKE_TASK* search = Add(player, 1);
@@ -246,6 +246,9 @@ TEST_F(DAMAGED_COMPY_TEST, EveryIndexAndCountIsCheckedAndADamagedFileMakesNothin
         {"active cursor beyond the list", PLAYER + 506, 101},
         {"finished count without entries", PLAYER + 608, 1},
         {"kind map names no module type", PLAYER + 610 + 6, 22},
+        {"kind map names a module that does not claim the kind", PLAYER + 610 + 2 * 4, 1},
+        {"kind map hands kind 0 to the observer that never wins it", PLAYER + 610 + 0, 5},
+        {"kind map names a planner", PLAYER + 610 + 2 * 2, 12},
         {"player number", PLAYER + 632, 3},
         {"module present word", MODULES, 2},
         {"module in another type's slot", MODULES + 2, 1},
@@ -258,6 +261,10 @@ TEST_F(DAMAGED_COMPY_TEST, EveryIndexAndCountIsCheckedAndADamagedFileMakesNothin
         {"root that is its own child", TASKS + BASE + 16, 0},
         {"child with a sibling that is free", TASK_1 + BASE + 14, 9},
         {"requester beyond the module types", TASK_1 + BASE + 18, 22},
+        {"requester that does not handle the parent's kind", TASK_1 + BASE + 18, 2},
+        {"root with a requester", TASKS + BASE + 18, 1},
+        {"owner that does not handle the task's kind", TASK_1 + BASE + 20, 1},
+        {"owner beyond the module types", TASKS + BASE + 20, 40},
         {"task present word", TASK_1 + 28, 3},
     };
     AI_MANAGER* const running = CURRENT_AI_MANAGER;
@@ -274,9 +281,38 @@ TEST_F(DAMAGED_COMPY_TEST, EveryIndexAndCountIsCheckedAndADamagedFileMakesNothin
     BYTES longer = saved;
     longer.push_back(0);
     EXPECT_THROW(delete Loaded(longer), FILE_ERROR);
-    // The undamaged file still loads.
+    // The undamaged file still loads, and so does one whose kind map hands
+    // a kind to no module, or whose tasks name their own kinds' modules.
     std::unique_ptr<AI_MANAGER> loaded(Loaded(saved));
     EXPECT_EQ(Saved(*loaded), saved);
+    const DAMAGE sound[] = {
+        {"kind 4 handled by none", PLAYER + 610 + 2 * 4, 0xFFFF},
+        {"root owned by the module of its kind", TASKS + BASE + 20, 1},
+        {"child owned by the module of its kind", TASK_1 + BASE + 20, 2},
+    };
+    for (const DAMAGE& change : sound) {
+        BYTES bytes = saved;
+        std::memcpy(bytes.data() + change.offset, &change.value, sizeof change.value);
+        std::unique_ptr<AI_MANAGER> changed;
+        ASSERT_NO_THROW(changed.reset(Loaded(bytes))) << change.what;
+        EXPECT_EQ(Saved(*changed), bytes) << change.what;
+    }
+}
+
+TEST_F(AI_MANAGER_TEST, AnEmptyFileIsRefusedForAGameWithComputerPlayers)
+{
+    MEMORY_STREAM empty("SAVE\\COMPY001.DAT", nullptr, 0);
+    try {
+        WORLD_AI.load(empty);
+        ADD_FAILURE() << "an empty file loaded";
+    } catch (const FILE_ERROR& error) {
+        EXPECT_NE(std::string(error.what()).find("COMPY001.DAT"), std::string::npos) << error.what();
+    }
+    // Once the computer player leaves (out of the game), the game still has
+    // two: only a game of humans alone has an empty file.
+    GAME_CONTROL.slots[2].control_type = control_out_of_game;
+    MEMORY_STREAM again("SAVE\\COMPY001.DAT", nullptr, 0);
+    EXPECT_THROW(WORLD_AI.load(again), FILE_ERROR);
 }
 
 }  // namespace

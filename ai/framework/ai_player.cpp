@@ -94,11 +94,16 @@ void AI_PLAYER::AddModule(AI_MODULE* module)
         return;
     }
     modules_[module->type] = module;
+    EnterClaims(*module, header_.kind_map);
+}
+
+void AI_PLAYER::EnterClaims(AI_MODULE& module, KIND_MAP& kind_map)
+{
     uint16_t kinds[AI_MODULE::max_claims];
-    const int claimed = module->ClaimTaskKinds(kinds);
+    const int claimed = module.ClaimTaskKinds(kinds);
     for (int i = 0; i < claimed && i < AI_MODULE::max_claims; ++i) {
-        if (kinds[i] < AI_TASK_KINDS && header_.kind_map[kinds[i]] == NO_MODULE)
-            header_.kind_map[kinds[i]] = static_cast<int16_t>(module->type);
+        if (kinds[i] < AI_TASK_KINDS && kind_map[kinds[i]] == NO_MODULE)
+            kind_map[kinds[i]] = static_cast<int16_t>(module.type);
     }
 }
 

@@ -108,9 +108,17 @@ public:
     void Load(engine::FILE& stream);
 
 private:
+    using KIND_MAP = int16_t[AI_TASK_KINDS];
+
     void Dispatch(AI_TASK* task);
     void FreeSlotsAndModules();
-    void CheckLoadedTree(engine::FILE& stream) const;
+    /// Each task kind the module claims that no module handles yet in the
+    /// map goes to the module.
+    static void EnterClaims(AI_MODULE& module, KIND_MAP& kind_map);
+    /// The kind map that adding the player's modules in the order of their
+    /// creation makes: the module that handles each kind.
+    void HandlersOfKinds(KIND_MAP& handlers) const;
+    void CheckLoadedTree(engine::FILE& stream, const KIND_MAP& handlers) const;
 
     AI_PLAYER_HEADER header_;
     AI_TASK* tasks_[AI_TASK_SLOTS];

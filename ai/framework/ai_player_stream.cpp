@@ -2,7 +2,9 @@
 // module slots and its task slots, each with a present word. The reader
 // trusts nothing: every list entry, link, type and kind must fit the tables,
 // and the task tree must hang together, before the player may run.
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "ai/framework/ai_factory.h"
@@ -12,6 +14,7 @@
 
 namespace {
 
+constexpr int16_t NO_MODULE = -1;
 constexpr uint16_t ABSENT = 0;
 constexpr uint16_t PRESENT = 1;
 
@@ -62,8 +65,6 @@ void AI_PLAYER::Load(engine::FILE& stream)
                      list::IsSound(header.finished, AI_PLAYER_HEADER::finished_capacity, header.finished_count,
                                    slots) &&
                      header.active_cursor <= AI_PLAYER_HEADER::active_capacity;
-        for (const int16_t type : header.kind_map)
-            sound = sound && type >= -1 && type < static_cast<int16_t>(AI_MODULE_TYPES);
         if (!sound)
             ThrowBadData(stream);
         header_ = header;
@@ -79,6 +80,14 @@ void AI_PLAYER::Load(engine::FILE& stream)
             modules_[type]->Load(stream);
             MakeCurrent();
         }
+        // A kind handed to a module that does not handle it would be taken,
+        // stepped and executed as a task of another kind.
+        KIND_MAP handlers;
+        HandlersOfKinds(handlers);
+        for (uint16_t kind = 0; kind < AI_TASK_KINDS; ++kind) {
+            if (header_.kind_map[kind] != NO_MODULE && header_.kind_map[kind] != handlers[kind])
+                ThrowBadData(stream);
+        }
         for (uint16_t slot = 0; slot < AI_TASK_SLOTS; ++slot) {
             if (ReadPresence(stream) == ABSENT)
                 continue;
@@ -91,7 +100,7 @@ void AI_PLAYER::Load(engine::FILE& stream)
                 ThrowBadData(stream);
             MakeCurrent();
         }
-        CheckLoadedTree(stream);
+        CheckLoadedTree(stream, handlers);
     } catch (...) {
         // The tree is not known to be sound, so nothing walks it: every
         // slot is simply emptied.
@@ -100,7 +109,16 @@ void AI_PLAYER::Load(engine::FILE& stream)
     }
 }
 
-void AI_PLAYER::CheckLoadedTree(engine::FILE& stream) const
+void AI_PLAYER::HandlersOfKinds(KIND_MAP& handlers) const
+{
+    std::fill(std::begin(handlers), std::end(handlers), NO_MODULE);
+    for (const uint16_t type : AI_MODULE_CREATION_ORDER) {
+        if (modules_[type] != nullptr)
+            EnterClaims(*modules_[type], handlers);
+    }
+}
+
+void AI_PLAYER::CheckLoadedTree(engine::FILE& stream, const KIND_MAP& handlers) const
 {
     const auto occupied = [&](int16_t slot) { return slot >= 0 && tasks_[slot] != nullptr; };
     for (uint16_t i = 0; i < header_.root_count; ++i) {
@@ -135,6 +153,16 @@ void AI_PLAYER::CheckLoadedTree(engine::FILE& stream) const
         if (tasks_[slot] == nullptr)
             continue;
         if (named[slot] != 1)
+            ThrowBadData(stream);
+        // The module that owns a task executes it, and the one that asked
+        // for it hears its result with its parent: each must be the module
+        // that handles the kind it takes the task, or its parent, to be.
+        const AI_TASK& task = *tasks_[slot];
+        const auto handler = [&](uint16_t kind) { return static_cast<uint16_t>(handlers[kind]); };
+        if (task.owner != AI_NONE && task.owner != handler(task.kind))
+            ThrowBadData(stream);
+        if (task.requester != AI_NONE &&
+            (task.parent == AI_NONE || task.requester != handler(tasks_[task.parent]->kind)))
             ThrowBadData(stream);
         // Following the parents must reach a root: a loop of parents would
         // never be removed and would recurse without end when it is.

@@ -9,15 +9,20 @@
 
 namespace {
 
+bool HasComputerPlayers()
+{
+    for (uint8_t slot = 0; slot < CONTROL_PLAYERS; ++slot) {
+        if (IsPlayerActive(slot) && GAME_CONTROL.slots[slot].control_type == control_computer)
+            return true;
+    }
+    return false;
+}
+
 // A game where every player is human has no computer players, and its
 // "COMPY" file stays empty.
 AI_MANAGER* CreateComputerPlayers()
 {
-    for (uint8_t slot = 0; slot < CONTROL_PLAYERS; ++slot) {
-        if (IsPlayerActive(slot) && GAME_CONTROL.slots[slot].control_type == control_computer)
-            return new AI_MANAGER();
-    }
-    return nullptr;
+    return HasComputerPlayers() ? new AI_MANAGER() : nullptr;
 }
 
 void DeleteComputerPlayers(AI_MANAGER* manager)
@@ -43,10 +48,15 @@ void SaveComputerPlayers(AI_MANAGER* manager, engine::FILE& stream)
         manager->Save(stream);
 }
 
+// The control block is read before this file: a game with computer
+// players saved their state, so an empty file is a damaged one.
 AI_MANAGER* LoadComputerPlayers(engine::FILE& stream)
 {
-    if (RemainingBytes(stream) == 0)
+    if (RemainingBytes(stream) == 0) {
+        if (HasComputerPlayers())
+            ThrowBadData(stream);
         return nullptr;
+    }
     return AI_MANAGER::LoadNew(stream);
 }
 

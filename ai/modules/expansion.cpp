@@ -301,16 +301,22 @@ uint16_t AI_PUSH_MODULE::StepTask(AI_TASK* base)
         ai.MarkFinished(task);
         return AI_DONE;
     }
+    // A push past its time starts no other building, and waits for its
+    // last one only while that is being built: a finished building that no
+    // soldier comes to would keep it waiting for ever.
+    const bool overdue = GAME_TIME - task->created > AI_PUSH_TASK::lifetime;
     if (task->state == AI_PUSH_TASK::placed) {
         if (GetBuildingAt(task->site_x, task->site_y) == task->building) {
             const BUILDING& b = *WORLD_PTRS.buildings->GetRecord(task->building);
-            if (b.TestState(building_state::complete) != 0 && b.TestState(building_state::occupied) != 0)
+            const bool complete = b.TestState(building_state::complete) != 0;
+            if (complete && b.TestState(building_state::occupied) != 0)
                 task->state = AI_PUSH_TASK::plan;
-            return AI_DONE;
+            if (!complete || !overdue)
+                return AI_DONE;
         }
         task->state = AI_PUSH_TASK::failed;
     }
-    if (task->state == AI_PUSH_TASK::failed ||
+    if (task->state == AI_PUSH_TASK::failed || overdue ||
         !FindApproachSite(task->target_x, task->target_y, player, task->site_x, task->site_y)) {
         ai.MarkFinished(task);
         return 0;

@@ -24,10 +24,14 @@ public:
     uint16_t step_limit = 0;  // 0: the personality's
 };
 
-/// Kind 5: pushes the border towards a target node.
+/// Kind 5: pushes the border towards a target node, one military building
+/// after another, for a limited time.
 class AI_PUSH_TASK final : public AI_TASK {
 public:
     enum STATE : uint16_t { plan = 0, waiting_for_site = 1, placed = 2, failed = 3 };
+    /// World steps from its creation after which a push orders no more
+    /// buildings and waits only for one under construction.
+    static constexpr uint32_t lifetime = 40000;
 
     void Load(engine::FILE& stream) override;
     void Save(engine::FILE& stream) override;

@@ -98,4 +98,52 @@ TEST_F(EXPANSION_TEST, APushOrdersAMilitaryBuildingAtTheBorder)
     EXPECT_GE(push->site_x, 6);
 }
 
+// A push whose building was placed and has stood for `age` world steps
+// since the push was made, in the state given.
+struct PUSH_AGE_CASE {
+    const char* what;
+    uint16_t building_state;
+    uint32_t age;
+    bool waits;      // the push is still there, waiting for its building
+    bool goes_on;    // the push is still there and orders its next building
+};
+
+TEST_F(EXPANSION_TEST, APushPastItsTimeWaitsOnlyForABuildingUnderConstruction)
+{
+    const uint32_t lifetime = AI_PUSH_TASK::lifetime;
+    const PUSH_AGE_CASE cases[] = {
+        {"a site, young", 0, 1000, true, false},
+        {"a site, past its time", 0, lifetime + 1, true, false},
+        {"finished, unmanned, young", building_state::complete, lifetime, true, false},
+        {"finished, unmanned, past its time", building_state::complete, lifetime + 1, false, false},
+        {"finished and manned, young", building_state::complete | building_state::occupied, lifetime, false, true},
+        {"finished and manned, past its time", building_state::complete | building_state::occupied, lifetime + 1,
+         false, false},
+    };
+    for (const PUSH_AGE_CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        MakePlayer({0, 1, 2, 4, 5, 6, 8});
+        GAME_TIME = 0;
+        auto* push = new AI_PUSH_TASK;
+        InitPushTask(*push, 19, 6);
+        ASSERT_TRUE(ai->AddTask(push, nullptr, AI_NONE));
+        const uint16_t slot = push->slot;
+        Run(60);
+        ASSERT_EQ(push->state, AI_PUSH_TASK::placed);
+        BUILDING& building = Building(push->building);
+        building.ClearState(building_state::complete | building_state::occupied);
+        building.SetState(c.building_state);
+        GAME_TIME = push->created + c.age;
+        // The push is the only active task: each tick steps it.
+        Run(2);
+        const AI_TASK* left = ai->GetTask(slot);
+        EXPECT_EQ(left != nullptr, c.waits || c.goes_on);
+        if (left == nullptr)
+            continue;
+        EXPECT_EQ(push->state, c.waits ? AI_PUSH_TASK::placed : AI_PUSH_TASK::waiting_for_site);
+    }
+}
+
 }  // namespace

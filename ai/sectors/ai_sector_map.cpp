@@ -237,10 +237,11 @@ void AI_SECTOR_MAP::Load(engine::FILE& stream)
     for (int32_t& value : header)
         value = static_cast<int32_t>(ReadU32(stream));
     const auto [columns, rows, count, nodes, cursor_column, cursor_row] = header;
-    // Every sector must lie on the map (the queries read its nodes), the
-    // count must be the grid's, and the cursor must stand on a sector.
-    const bool sound = columns >= 0 && rows >= 0 && columns <= (MAP_SIZE.width >> 3) &&
-                       rows <= MAP_SIZE.height / sector_side && count == columns * rows && nodes == sector_nodes &&
+    // The grid must be the map's (the planners read the sectors of the
+    // whole map, and the queries the nodes of each), the count must be the
+    // grid's, and the cursor must stand on a sector.
+    const bool sound = columns == (MAP_SIZE.width >> 3) && rows == MAP_SIZE.height / sector_side &&
+                       count == columns * rows && nodes == sector_nodes &&
                        ((count == 0 && cursor_column == 0 && cursor_row == 0) ||
                         (cursor_column >= 0 && cursor_column < columns && cursor_row >= 0 && cursor_row < rows));
     if (!sound)

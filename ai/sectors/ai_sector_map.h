@@ -80,9 +80,9 @@ public:
 
     /// The 24-byte header (six 32-bit values), then the records.
     void Save(engine::FILE& stream) const;
-    /// Replaces dimensions, cursor and records by the stream's. The sectors
-    /// must lie on the published map and the cursor among them; a damaged
-    /// stream throws the file error and changes nothing.
+    /// Replaces dimensions, cursor and records by the stream's. The grid
+    /// must be the published map's and the cursor among its sectors; a
+    /// damaged stream throws the file error and changes nothing.
     void Load(engine::FILE& stream);
 
     int32_t Columns() const { return columns_; }

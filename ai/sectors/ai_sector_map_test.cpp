@@ -263,6 +263,8 @@ TEST_F(AI_SECTOR_MAP_TEST, ASavedMapLoadsByteForByteAndADamagedHeaderIsRefused)
     // or the map.
     const std::pair<int, uint32_t> damages[] = {
         {0, 5},        // columns beyond the 32-node map
+        {0, 3},        // fewer columns than the map has (count to match below)
+        {4, 2},        // fewer rows than the map has
         {8, 15},       // count not columns x rows
         {12, 63},      // nodes per sector
         {16, 4},       // cursor column off the grid
@@ -271,11 +273,28 @@ TEST_F(AI_SECTOR_MAP_TEST, ASavedMapLoadsByteForByteAndADamagedHeaderIsRefused)
     for (const auto& [offset, value] : damages) {
         std::vector<uint8_t> bytes = saved;
         std::memcpy(bytes.data() + offset, &value, sizeof value);
+        // A smaller grid comes with its own count and only its records, so
+        // that only its size is at odds with the map.
+        if (offset <= 4 && value < 4) {
+            int32_t grid[3];
+            std::memcpy(grid, bytes.data(), 8);
+            grid[2] = grid[0] * grid[1];
+            std::memcpy(bytes.data(), grid, sizeof grid);
+            bytes.resize(24 + static_cast<size_t>(grid[2]) * 21);
+        }
         MEMORY_STREAM bad("SAVE\\COMPY000.DAT", bytes.data(), bytes.size());
         EXPECT_THROW(loaded.Load(bad), FILE_ERROR) << offset;
         EXPECT_EQ(loaded.Columns(), 4);
         EXPECT_EQ(loaded.CursorColumn(), map.CursorColumn());
     }
+    // A grid of no sectors, with its cursor at 0, 0, on a map that has 16.
+    std::vector<uint8_t> no_sectors(24, 0);
+    const int32_t nodes = 64;
+    std::memcpy(no_sectors.data() + 12, &nodes, sizeof nodes);
+    MEMORY_STREAM empty_grid("SAVE\\COMPY000.DAT", no_sectors.data(), no_sectors.size());
+    EXPECT_THROW(loaded.Load(empty_grid), FILE_ERROR);
+    EXPECT_EQ(loaded.Count(), 16);
+
     std::vector<uint8_t> short_file(saved.begin(), saved.end() - 1);
     MEMORY_STREAM cut("COMPY", short_file.data(), short_file.size());
     EXPECT_THROW(loaded.Load(cut), FILE_ERROR);
