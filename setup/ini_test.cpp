@@ -41,6 +41,8 @@ TEST_F(IniTest, KeysAreReadByPrefixWithoutBlanksAndWithoutRegardToCase) {
       {"[SYSTEM]\r\nVESA\r\n", "SYSTEM", "VESA", true, ""},
       {"[OTHER]\r\nLANGUAGE=4\r\n[SYSTEM]\r\n", "SYSTEM", "LANGUAGE", true, "4"},
       {"[SYSTEM]\r\nVESA=Y\r\n[VESA]\r\nLANGUAGE=4\r\n", "SYSTEM", "LANGUAGE", false, ""},
+      // The section is entered in any case, so the next one ends the search.
+      {"[system]\r\nA=1\r\n[OTHER]\r\nVESA=2\r\n", "SYSTEM", "VESA", false, ""},
       {"[SYSTEM]\n\tSOURCE_PATH=D:\\\n", "SYSTEM", "SOURCE_PATH", true, "D:\\"},
   };
   for (const Case& c : cases) {
@@ -48,6 +50,16 @@ TEST_F(IniTest, KeysAreReadByPrefixWithoutBlanksAndWithoutRegardToCase) {
     bool found = false;
     EXPECT_EQ(Get(c.section, c.key, 100, &found), c.value) << c.file;
     EXPECT_EQ(found, c.found) << c.file;
+  }
+}
+
+TEST_F(IniTest, ALineIsReadUpTo198Characters) {
+  // A 190-character key, "=" and a value: 198 characters are read whole,
+  // a 199th is lost.
+  const std::string key(190, 'K');
+  for (const auto& [value, read] : {std::pair{"ABCDEFG", "ABCDEFG"}, std::pair{"ABCDEFGH", "ABCDEFG"}}) {
+    WriteHostFile("SETUP.INI", "[SYSTEM]\r\n" + key + "=" + value + "\r\n");
+    EXPECT_EQ(Get("SYSTEM", key.c_str()), read) << value;
   }
 }
 

@@ -112,6 +112,8 @@ TEST(DosWildcardTest, MatchesFieldByField) {
       {"save*.dat", "SAVE01.DAT", true}, {"SAVE*.DAT", "SAVE01.DAX", false},
       {"*.*", ".", true},         {"*.*", "..", true},        {"?.*", "..", false},
       {"ABCDEFGHIJ.TXT", "ABCDEFGH.TXT", true},
+      // A host name with two dots: its extension follows the last one.
+      {"*.GZ", "FILE.TAR.GZ", true}, {"*.TAR", "FILE.TAR.GZ", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DosNameMatches(c.pattern, c.name), c.matches) << c.pattern << " vs " << c.name;
