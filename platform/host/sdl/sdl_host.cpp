@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/host/runtime_folder.h"
+#include "platform/host/sdl/sdl_key.h"
 #include "platform/host/sdl/sdl_library.h"
 
 namespace {
@@ -23,7 +24,6 @@ namespace {
 constexpr int kInitialWindowWidth = 960;
 constexpr int kInitialWindowHeight = 720;
 constexpr int kHomingMickeys = 4096;
-constexpr uint16_t kLastKeyboardUsage = 0xE7;
 // The mix runs this far ahead of the clock; the device's own buffer is
 // smaller, so it never starves while the program polls.
 constexpr uint64_t kAudioLeadNs = 60000000;
@@ -88,6 +88,8 @@ const SdlFunctions& LoadSdl() {
 
 SdlHost::SdlHost() : sdl_(&LoadSdl()) {
   NameARuntimeFolder();
+  // SIGTERM and SIGINT end the program through the machine, not as a close.
+  sdl_->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (sdl_->SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("no window can be opened (") + sdl_->SDL_GetError() +
                              "); PLATFORM_FRONTEND=null runs without one");
@@ -190,12 +192,7 @@ void SdlHost::Translate(const SDL_Event& sdl) {
       return;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      // SDL's scancodes are the USB HID usages of the key positions; a held
-      // key repeats as further downs.
-      if (sdl.key.keysym.scancode > kLastKeyboardUsage) return;
-      event.kind = sdl.type == SDL_KEYDOWN ? HostEventKind::KeyDown : HostEventKind::KeyUp;
-      event.key_position = static_cast<uint16_t>(sdl.key.keysym.scancode);
-      events_.push_back(event);
+      if (HostKeyEventOf(sdl.key, &event)) events_.push_back(event);
       return;
     case SDL_MOUSEMOTION:
       MovePointerTo(sdl.motion.x, sdl.motion.y);
