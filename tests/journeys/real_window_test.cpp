@@ -11,10 +11,11 @@
 namespace journey {
 namespace {
 
-// The window opens at one and a half times the game's 640 x 480 and is the
-// whole screen, since no window manager moves it.
-constexpr int kScreenWidth = 960;
-constexpr int kScreenHeight = 720;
+// The window takes twice the game's 640 x 480, the largest whole scale that
+// fits the screen, and is the whole screen, since no window manager adds a
+// frame.
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 960;
 constexpr int kFrameTick = kFreeGameStarted + 300;
 
 SCRIPT WindowScript(SCRIPT script, const std::string& frame)
