@@ -3,7 +3,11 @@
 // SDL's dummy sound driver, played by the same script as on the null front
 // end. At one frame the script holds the program still; the X screen's
 // picture then, scaled back to the game's size, equals the null front end's
-// shot of that frame. Where no X server can start the test fails.
+// shot of that frame. Then the hand (the X pointer, moved as a mouse moves
+// it) takes the game's pointer to the top left corner, a popup jumps it onto
+// its first button, and the hand takes it to the corner again: it arrives
+// there, as the null front end's script puts it there. Where no X server
+// can start the test fails.
 #include "tests/journeys/free_game_script.h"
 #include "tests/journeys/journey_test_support.h"
 #include "tests/journeys/x_screen_test_support.h"
@@ -17,13 +21,35 @@ namespace {
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 960;
 constexpr int kFrameTick = kFreeGameStarted + 300;
+constexpr int kPopupTick = kFrameTick + 100;
+constexpr int kCornerTick = kPopupTick + 40;
+// Further than the window is wide and high, as a hand goes on moving until
+// the pointer is in the corner.
+constexpr int kHandToCorner = -3000;
+constexpr int kOffTheScreen = 3000;
 
-SCRIPT WindowScript(SCRIPT script, const std::string& frame)
+// In the window the hand moves the pointer while the program holds still
+// after the frame and after the popup's shot; on the null front end the
+// script moves it there.
+SCRIPT WindowScript(SCRIPT script, const std::string& prefix, bool hand_moves_the_pointer)
 {
     StartFreeGameOnOmap01(script);
-    script.Snap(kFrameTick, frame);
+    script.Snap(kFrameTick, prefix + "frame.png");
     script.Hold(kFrameTick, 3000);
-    LeaveTheGame(script, kFrameTick + 100);
+    script.Mouse(kFrameTick + 10, 0, 0);
+    script.Click(kFrameTick + 20, kOmap01Woodcutter.site_x, kOmap01Woodcutter.site_y);
+    script.PointerPlacedAt(kOmap01Woodcutter.popup_pointer_x, kOmap01Woodcutter.popup_pointer_y);
+    script.Snap(kPopupTick, prefix + "popup.png");
+    script.Hold(kPopupTick, 2000);
+    if (!hand_moves_the_pointer) {
+        // The script's pointer cannot go left of or above its own origin:
+        // it runs off the bottom right, where the program's pointer stops at
+        // the screen's last pixel, and comes back a screen's width and height.
+        script.Mouse(kPopupTick + 10, kOffTheScreen, kOffTheScreen);
+        script.Mouse(kPopupTick + 14, kOffTheScreen - 639, kOffTheScreen - 479);
+    }
+    script.Snap(kCornerTick, prefix + "corner.png");
+    LeaveTheGame(script, kCornerTick + 20);
     return script;
 }
 
@@ -32,13 +58,13 @@ TEST_F(JOURNEY, TheFreeGameInARealWindowShowsWhatTheNullFrontEndShows)
     VIRTUAL_X_SERVER x(kScreenWidth, kScreenHeight);
     ASSERT_FALSE(x.Display().empty()) << "no X server could start: " << x.Failure();
 
-    const SCRIPT null_script = WindowScript(NewScript(), "null_frame.png");
+    const SCRIPT null_script = WindowScript(NewScript(), "null_", false);
     const COMMAND_RESULT null_run = Run(kGame, GameFolder(), null_script);
     ASSERT_EQ(null_run.exit_code, 1) << null_run.output;
     const std::vector<uint8_t> null_frame = ReadShot(null_script.Shots() / "null_frame.png", 640, 480);
     ASSERT_FALSE(null_frame.empty());
 
-    const SCRIPT window_script = WindowScript(NewScript(), "window_frame.png");
+    const SCRIPT window_script = WindowScript(NewScript(), "window_", true);
     const fs::path script_file = work_.path() / "window_script.txt";
     window_script.Write(script_file);
     const fs::path output = work_.path() / "window_output.txt";
@@ -53,6 +79,9 @@ TEST_F(JOURNEY, TheFreeGameInARealWindowShowsWhatTheNullFrontEndShows)
     int width = 0;
     int height = 0;
     const std::vector<uint8_t> screen = GrabXScreen(x.Display(), &width, &height);
+    EXPECT_TRUE(MoveXPointerBy(x.Display(), kHandToCorner, kHandToCorner)) << "the X pointer cannot be moved";
+    ASSERT_TRUE(WaitForFile(window_script.Shots() / "window_popup.png", 60)) << ReadFile(output);
+    EXPECT_TRUE(MoveXPointerBy(x.Display(), kHandToCorner, kHandToCorner));
     const int exit_code = window.Wait();
     EXPECT_EQ(exit_code, 1) << ReadFile(output);
     ASSERT_EQ(width, kScreenWidth);
@@ -65,6 +94,12 @@ TEST_F(JOURNEY, TheFreeGameInARealWindowShowsWhatTheNullFrontEndShows)
     for (size_t i = 0; i < seen.size(); i += 3)
         differing += seen[i] != null_frame[i] || seen[i + 1] != null_frame[i + 1] || seen[i + 2] != null_frame[i + 2];
     EXPECT_EQ(differing, 0u) << "pixels of the X screen that differ from the null front end's frame";
+    EXPECT_TRUE(ReadShot(window_script.Shots() / "window_popup.png", 640, 480) ==
+                ReadShot(null_script.Shots() / "null_popup.png", 640, 480))
+        << "the hand did not take the pointer to the corner before the popup";
+    EXPECT_TRUE(ReadShot(window_script.Shots() / "window_corner.png", 640, 480) ==
+                ReadShot(null_script.Shots() / "null_corner.png", 640, 480))
+        << "after the popup's jump the hand did not take the pointer to the corner";
 }
 
 }  // namespace
