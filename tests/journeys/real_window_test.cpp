@@ -102,5 +102,28 @@ TEST_F(JOURNEY, TheFreeGameInARealWindowShowsWhatTheNullFrontEndShows)
         << "after the popup's jump the hand did not take the pointer to the corner";
 }
 
+// The window's library turns SIGTERM into a close of the window, which
+// opens the game's quit window and leaves the game running; the machine
+// takes the signal itself and ends the game by it, the window closed.
+TEST_F(JOURNEY, SigtermEndsTheWindowedGamePromptly)
+{
+    VIRTUAL_X_SERVER x(kScreenWidth, kScreenHeight);
+    ASSERT_FALSE(x.Display().empty()) << "no X server could start: " << x.Failure();
+    SCRIPT script = NewScript();
+    const fs::path started = script.Snap(60, "started.png");
+    const fs::path script_file = work_.path() / "sigterm_script.txt";
+    script.Write(script_file);
+    const fs::path output = work_.path() / "sigterm_output.txt";
+    BACKGROUND_RUN window("cd '" + GameFolder().string() + "' && exec env -u PLATFORM_COM1 -u PLATFORM_COM2 DISPLAY=" +
+                              x.Display() + " SDL_AUDIODRIVER=dummy PLATFORM_FRONTEND=sdl PLATFORM_SCRIPT='" +
+                              script_file.string() + "' '" + kGame.string() + "'",
+                          output);
+    ASSERT_TRUE(WaitForFile(started, 60)) << "the windowed game never showed its title: " << ReadFile(output);
+    const auto sent = std::chrono::steady_clock::now();
+    window.Send(SIGTERM);
+    EXPECT_EQ(window.WaitForSignal(10), SIGTERM) << ReadFile(output);
+    EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(3));
+}
+
 }  // namespace
 }  // namespace journey
