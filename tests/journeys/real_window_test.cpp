@@ -53,6 +53,16 @@ SCRIPT WindowScript(SCRIPT script, const std::string& prefix, bool hand_moves_th
     return script;
 }
 
+// The game of `folder` on the window front end in `display`, with SDL's
+// dummy sound driver, played by `script_file`; the shell becomes the game,
+// so that a signal sent to the run reaches it.
+std::string WindowedGame(const fs::path& folder, const std::string& display, const fs::path& script_file)
+{
+    return "cd '" + folder.string() + "' && exec env -u PLATFORM_COM1 -u PLATFORM_COM2 DISPLAY=" +
+           display + " SDL_AUDIODRIVER=dummy PLATFORM_FRONTEND=sdl PLATFORM_SCRIPT='" + script_file.string() + "' '" +
+           kGame.string() + "'";
+}
+
 TEST_F(JOURNEY, TheFreeGameInARealWindowShowsWhatTheNullFrontEndShows)
 {
     VIRTUAL_X_SERVER x(kScreenWidth, kScreenHeight);
@@ -68,10 +78,7 @@ TEST_F(JOURNEY, TheFreeGameInARealWindowShowsWhatTheNullFrontEndShows)
     const fs::path script_file = work_.path() / "window_script.txt";
     window_script.Write(script_file);
     const fs::path output = work_.path() / "window_output.txt";
-    BACKGROUND_RUN window("cd '" + GameFolder().string() + "' && env -u PLATFORM_COM1 -u PLATFORM_COM2 DISPLAY=" +
-                              x.Display() + " SDL_AUDIODRIVER=dummy PLATFORM_FRONTEND=sdl PLATFORM_SCRIPT='" +
-                              script_file.string() + "' '" + kGame.string() + "'",
-                          output);
+    BACKGROUND_RUN window(WindowedGame(GameFolder(), x.Display(), script_file), output);
     ASSERT_TRUE(WaitForFile(window_script.Shots() / "window_frame.png", 60))
         << "the windowed game never reached the frame: " << ReadFile(output);
     // The hold has begun with the shot; the window shows the frame.
@@ -114,10 +121,7 @@ TEST_F(JOURNEY, SigtermEndsTheWindowedGamePromptly)
     const fs::path script_file = work_.path() / "sigterm_script.txt";
     script.Write(script_file);
     const fs::path output = work_.path() / "sigterm_output.txt";
-    BACKGROUND_RUN window("cd '" + GameFolder().string() + "' && exec env -u PLATFORM_COM1 -u PLATFORM_COM2 DISPLAY=" +
-                              x.Display() + " SDL_AUDIODRIVER=dummy PLATFORM_FRONTEND=sdl PLATFORM_SCRIPT='" +
-                              script_file.string() + "' '" + kGame.string() + "'",
-                          output);
+    BACKGROUND_RUN window(WindowedGame(GameFolder(), x.Display(), script_file), output);
     ASSERT_TRUE(WaitForFile(started, 60)) << "the windowed game never showed its title: " << ReadFile(output);
     const auto sent = std::chrono::steady_clock::now();
     window.Send(SIGTERM);
