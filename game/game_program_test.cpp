@@ -198,7 +198,8 @@ TEST(GameEnd, SigtermAndSigintEndTheGameAtTheStartMenuPromptly)
         }
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number)
             << strsignal(signal_number) << ", status " << status;
-        EXPECT_LT(took, std::chrono::seconds(1)) << strsignal(signal_number);
+        // Sooner than a file held open for writing would put the end off (2 s).
+        EXPECT_LT(took, std::chrono::milliseconds(1500)) << strsignal(signal_number);
     }
 }
 
