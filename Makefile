@@ -46,15 +46,17 @@ data: play-programs
 		$(MKDATA) $(DATA); \
 	fi
 
-# The game plays the data set's CD tracks from its virtual CD drive.
+# The game plays the data set's CD tracks from its virtual CD drive. The
+# game's and the editor's orderly ends (exit codes 1 and 2) are success here.
+ORDERLY_END := $(CURDIR)/scripts/orderly-end.sh
 play: data
-	cd $(DATA)/game && PLATFORM_CDAUDIO="$(CURDIR)/$(DATA)/cdaudio" ../../../$(RELEASE)/game/game $(GAME_ARGS)
+	cd $(DATA)/game && PLATFORM_CDAUDIO="$(CURDIR)/$(DATA)/cdaudio" $(ORDERLY_END) ../../../$(RELEASE)/game/game $(GAME_ARGS)
 
 # The map editor on the same data set: it reads its own files beside the
 # game's and saves its worlds in the tree's "WORLDS" folder.
 edit: data
 	cmake --build $(RELEASE) --target mapedit -j $(JOBS)
-	cd $(DATA)/game && ../../../$(RELEASE)/mapedit/mapedit
+	cd $(DATA)/game && $(ORDERLY_END) ../../../$(RELEASE)/mapedit/mapedit
 
 # Every effect, every song as the game plays it and the CD tracks as WAV files
 # in build/release/sounds, with a line each of what was measured.

@@ -35,3 +35,11 @@ const char16_t kCp437ToUnicode[256] = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
+
+unsigned char Cp437Of(char32_t character) {
+  if (character >= 0x20 && character < 0x7F) return static_cast<unsigned char>(character);
+  for (int byte = 0x80; byte < 0x100; ++byte) {
+    if (kCp437ToUnicode[byte] == character) return static_cast<unsigned char>(byte);
+  }
+  return 0;
+}

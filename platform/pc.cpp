@@ -13,6 +13,7 @@
 #include "platform/cdrom/cd_drive.h"
 #include "platform/cdrom/mscdex.h"
 #include "platform/bios/equipment.h"
+#include "platform/bios/key_layouts.h"
 #include "platform/bios/vbe.h"
 #include "platform/bios/video_bios.h"
 #include "platform/dos/descriptor_table.h"
@@ -46,6 +47,7 @@
 #include "platform/serial/queued_serial_source.h"
 #include "platform/sound/audio_system.h"
 #include "platform/sound/sound_library_state.h"
+#include "platform/termination_signals.h"
 
 namespace {
 
@@ -68,6 +70,9 @@ constexpr int kMaxInputRounds = 4096;
 // the machine knows.
 constexpr int kExitCodeAfterClose = 1;
 constexpr uint16_t kKeyPositionQ = 0x14;
+// A file still open for writing this long after a signal does not keep the
+// program from ending (a program may keep a log open for good).
+constexpr std::chrono::seconds kLongestWriteAfterSignal{2};
 
 std::unique_ptr<PC>& TheMachine() {
   static std::unique_ptr<PC> machine;
@@ -195,6 +200,13 @@ void PC::InstallCdrom(const std::filesystem::path& folder) {
   }
 }
 
+void PC::CloseFrontEndForTheEnd() {
+  audio_->CloseOutput();
+  host_->ShowTextMode();
+  null_host_ = nullptr;
+  host_.reset();
+}
+
 void PC::RunInputScript(std::unique_ptr<InputScript> script) {
   script->set_origin_ns(clock_->NowNs());
   if (script->uses_com2() && script_com2_ == nullptr) {
@@ -312,7 +324,7 @@ void PC::HandleHostEvent(const HostEvent& event) {
   switch (event.kind) {
     case HostEventKind::KeyDown:
     case HostEventKind::KeyUp:
-      kbc_->OnHostKey(event.key_position, event.kind == HostEventKind::KeyDown);
+      HandleHostKey(event);
       break;
     case HostEventKind::Quit:
       OnQuitRequest();
@@ -324,6 +336,28 @@ void PC::HandleHostEvent(const HostEvent& event) {
       mouse_driver_->OnHostButton(event.button, event.down);
       break;
   }
+}
+
+// A program with a keyboard handler of its own reads the controller's scan
+// codes with the German layout; the BIOS reads them with the US one.
+void PC::HandleHostKey(const HostEvent& event) {
+  const bool down = event.kind == HostEventKind::KeyDown;
+  if (event.key_position >= pressed_for_host_key_.size()) {
+    kbc_->OnHostKey(event.key_position, down);
+    return;
+  }
+  uint16_t& pressed = pressed_for_host_key_[event.key_position];
+  if (down) {
+    const KeyLayout layout = vectors_[kKeyboardVector] == BiosKeyboardInterrupt ? KeyLayout::Us : KeyLayout::German;
+    const uint16_t key = KeyPositionFor(layout, event.key_position, event.key_character);
+    // A repeat on another layout lets go of the key pressed before.
+    if (pressed != 0 && pressed != key) kbc_->OnHostKey(pressed, false);
+    pressed = key;
+    kbc_->OnHostKey(key, true);
+    return;
+  }
+  kbc_->OnHostKey(pressed != 0 ? pressed : event.key_position, false);
+  pressed = 0;
 }
 
 void PC::OnQuitRequest() {
@@ -344,6 +378,19 @@ void PC::DeliverDeviceInput(uint64_t now_ns) {
     if (interrupts_enabled_) mouse_driver_->DeliverEvents();
     if (!moved) return;
   }
+}
+
+// Only the program's own waiting points end it: a save of several files
+// written and renamed by service calls runs to its end before the next one.
+void PC::EndOnTerminationSignal() {
+  const int signal_number = CaughtTerminationSignal();
+  if (signal_number == 0) return;
+  if (files_->AnyOpenForWriting()) {
+    const auto now = std::chrono::steady_clock::now();
+    if (!signal_put_off_since_) signal_put_off_since_ = now;
+    if (now - *signal_put_off_since_ < kLongestWriteAfterSignal) return;
+  }
+  PlatformEndBySignal(signal_number);
 }
 
 int PC::DeliverInterrupts() {
@@ -367,7 +414,10 @@ void PC::Poll(PollKind kind) {
     bool& flag;
     ~Leave() { flag = false; }
   } leave{in_poll_};
-  if (kind == PollKind::Explicit) clock_->OnExplicitPoll();
+  if (kind == PollKind::Explicit) {
+    EndOnTerminationSignal();
+    clock_->OnExplicitPoll();
+  }
   uint64_t now_ns = clock_->NowNs();
   UpdateBiosTick(now_ns);
   if (script_ && !script_->finished()) PlayScript(now_ns);
@@ -393,10 +443,21 @@ void PC::Poll(PollKind kind) {
 
 void PlatformStart(const PlatformSettings& settings) {
   if (TheMachine()) throw std::logic_error("the machine is running already");
-  TheMachine() = std::make_unique<PC>(settings);
+  // Before the front end starts, so that the window's library leaves the
+  // signals to the machine.
+  CatchTerminationSignals();
+  try {
+    TheMachine() = std::make_unique<PC>(settings);
+  } catch (...) {
+    ReleaseTerminationSignals();
+    throw;
+  }
 }
 
-void PlatformStop() { TheMachine().reset(); }
+void PlatformStop() {
+  TheMachine().reset();
+  ReleaseTerminationSignals();
+}
 
 bool PlatformRunning() { return TheMachine() != nullptr; }
 

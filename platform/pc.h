@@ -4,9 +4,11 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/clock.h"
@@ -108,6 +110,10 @@ class PC {
   void PlugSerialDevice(int port, std::unique_ptr<SerialSource> device);
   /// Takes the device and the UART away: the BIOS COM table entry becomes 0.
   void UnplugSerialDevice(int port);
+  /// Closes the front end (the window and its sound output) for the
+  /// process's end: nothing but that end may follow, as the display and the
+  /// sound output still refer to it.
+  void CloseFrontEndForTheEnd();
   /// Plays an input script from now on (its ticks count from now), in place
   /// of any script before; com2 lines plug a device into COM2 when none is
   /// there. Throws std::logic_error unless the null front end runs.
@@ -158,7 +164,13 @@ class PC {
   void PlayScript(uint64_t now_ns);
   void PumpHostEvents();
   void HandleHostEvent(const HostEvent& event);
+  /// Presses or releases the key that types on the program's layout what
+  /// the host's key shows; a release lets go of the key its press pressed.
+  void HandleHostKey(const HostEvent& event);
   void OnQuitRequest();
+  /// Ends the program when SIGTERM or SIGINT came: at once unless a file is
+  /// open for writing, else once it is closed or the wait grew too long.
+  void EndOnTerminationSignal();
   /// Runs the handlers of the deliverable interrupts; returns how many ran.
   int DeliverInterrupts();
   /// Lets the keyboard controller and the UARTs hand over their bytes, one
@@ -206,7 +218,11 @@ class PC {
   bool interrupts_enabled_ = true;
   bool quit_requested_ = false;
   bool in_poll_ = false;
+  // The key each held host key pressed, by host key position.
+  std::array<uint16_t, 256> pressed_for_host_key_{};
   uint64_t last_pump_ns_ = 0;
+  // When a caught signal was first put off for a file being written.
+  std::optional<std::chrono::steady_clock::time_point> signal_put_off_since_;
 };
 
 /// Builds and starts the machine (the first step of every program and test

@@ -43,7 +43,7 @@ protected:
         }
         auto source = std::make_unique<QueuedSerialSource>();
         com1 = source.get();
-        Machine().PlugSerialDevice(0, std::move(source));
+        Machine().PlugSerialDevice(MousePort(), std::move(source));
         ConsoleClearRawOutput();
         TimerStart();
         MiceStart();
@@ -56,8 +56,11 @@ protected:
     {
         MiceStop();
         TimerStop();
-        Machine().UnplugSerialDevice(0);
+        Machine().UnplugSerialDevice(MousePort());
     }
+
+    /// The serial port the test's mouse is plugged into: 0 COM1, 1 COM2.
+    virtual int MousePort() const { return 0; }
 
     void Send(const std::vector<uint8_t>& bytes)
     {
@@ -83,6 +86,7 @@ protected:
         return bits;
     }
 
+    // The test's serial mouse (on COM1 unless MousePort says otherwise).
     QueuedSerialSource* com1 = nullptr;
 };
 
@@ -196,6 +200,42 @@ TEST_F(FIRST_MOUSE_ON_COM1_TEST, TakesSerialBytesIgnoresTheDriverAndLeavesCom1To
     EXPECT_EQ(Read(*first, nullptr, &position), event_from_mouse_1 | event_pointer_moved);
     EXPECT_EQ(position.x, 104);
     EXPECT_EQ(position.y, 105);
+}
+
+// A second mouse on COM2: with a PS/2 first mouse the game takes COM2 for
+// it only when asked with "M2COM2"; without that it looks on COM1 alone.
+class SECOND_MOUSE_ON_COM2_TEST : public SERIAL_MOUSE_TEST {
+protected:
+    int MousePort() const override { return 1; }
+    std::vector<std::string> Arguments() const override { return {"M2COM2"}; }
+};
+
+TEST_F(SECOND_MOUSE_ON_COM2_TEST, TakesItsPacketsThroughTheSecondPortsInterrupt)
+{
+    MOUSE* mouse = SystemMouse(1);
+    ASSERT_TRUE(mouse->SerialInUse());
+    EXPECT_EQ(mouse->Port(), serial_port_com2);
+    EXPECT_EQ(Machine().uart(1)->divisor(), 96) << "1200 baud";
+    EXPECT_EQ(inp(0x21) & 0x08, 0) << "IRQ 3 unmasked";
+    mouse->Update(false, false, 320, 240);
+    Read(*mouse);
+    Send(MsPacket(7, -9, false, true));
+    RECT position;
+    EXPECT_EQ(Read(*mouse, nullptr, &position), event_from_mouse_2 | event_pointer_moved | event_right_pressed);
+    EXPECT_EQ(position.x, 327);
+    EXPECT_EQ(position.y, 231);
+}
+
+class SECOND_MOUSE_ON_COM2_UNASKED_TEST : public SERIAL_MOUSE_TEST {
+protected:
+    int MousePort() const override { return 1; }
+};
+
+TEST_F(SECOND_MOUSE_ON_COM2_UNASKED_TEST, IsNotLookedForWithoutTheOption)
+{
+    MOUSE* mouse = SystemMouse(1);
+    EXPECT_EQ(mouse->Port(), serial_port_com1);
+    EXPECT_FALSE(mouse->SerialInUse()) << "COM1 has no UART";
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
+#include "platform/dos/dos_services.h"
+
 DosFileTable::~DosFileTable() {
   for (OpenFile& file : files_) {
     if (file.fd >= 0) close(file.fd);
@@ -35,4 +39,9 @@ void DosFileTable::SyncAll() {
   for (OpenFile& file : files_) {
     if (file.fd >= 0) fsync(file.fd);
   }
+}
+
+bool DosFileTable::AnyOpenForWriting() const {
+  return std::any_of(files_.begin(), files_.end(),
+                     [](const OpenFile& file) { return file.fd >= 0 && file.access != kDosOpenRead; });
 }

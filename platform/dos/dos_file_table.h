@@ -30,6 +30,8 @@ class DosFileTable {
   void Remove(uint16_t handle);
   /// Writes every open file out to the disk.
   void SyncAll();
+  /// True while a file is open for writing.
+  bool AnyOpenForWriting() const;
 
  private:
   std::array<OpenFile, kHandleCount> files_{};

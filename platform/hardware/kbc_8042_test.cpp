@@ -43,10 +43,12 @@ class KeyboardControllerTest : public TestMachine {
     g_interrupts = 0;
   }
 
-  void HostKey(uint16_t position, bool down) {
+  // A host key at `position` whose keycap shows `character` (0: none).
+  void HostKey(uint16_t position, bool down, char32_t character = 0) {
     HostEvent event;
     event.kind = down ? HostEventKind::KeyDown : HostEventKind::KeyUp;
     event.key_position = position;
+    event.key_character = character;
     static_cast<NullHost&>(Machine().host()).QueueEvent(event);
   }
 
@@ -150,6 +152,37 @@ TEST_F(KeyboardControllerTest, ProgramHandlerKeepsTheBiosBufferEmpty) {
   PlatformPoll();
   ASSERT_TRUE(BiosPeekKey(&key));
   EXPECT_EQ(key, 0x4800);
+}
+
+// The host's y on a German layout sits where the US layout has z (0x1D).
+// A program's own handler reads the German layout, where y is 0x2C; the
+// BIOS reads the US one, where it is 0x15.
+TEST_F(KeyboardControllerTest, KeysTypeWhatTheirKeycapsShowOnTheReadersLayout) {
+  SetProtectedModeVector(kKeyboardVector, RecordingHandler);
+  HostKey(0x1D, true, U'y');
+  HostKey(0x1D, false, U'y');
+  HostKey(0x1C, true, U'z');  // the host's z, where the US layout has y
+  HostKey(0x1C, false, U'z');
+  PlatformPoll();
+  EXPECT_EQ(g_bytes, (std::vector<uint8_t>{0x2C, 0xAC, 0x15, 0x95}));
+  SetProtectedModeVector(kKeyboardVector, nullptr);
+  HostKey(0x1D, true, U'y');
+  HostKey(0x1D, false, U'y');
+  PlatformPoll();
+  EXPECT_EQ(BiosReadKey(), 0x1579);
+}
+
+// The release goes to the key the press went to, even when the reader
+// changed in between.
+TEST_F(KeyboardControllerTest, AReleaseLetsGoOfTheKeyItsPressPressed) {
+  HostKey(0x1C, true, U'y');  // y on a US layout, pressed for the BIOS: 0x15
+  PlatformPoll();
+  EXPECT_EQ(BiosReadKey(), 0x1579);
+  SetProtectedModeVector(kKeyboardVector, RecordingHandler);
+  HostKey(0x1C, false, U'y');  // not the German y's release, 0xAC
+  HostKey(0x52, true, 0);      // cursor up keeps its place
+  PlatformPoll();
+  EXPECT_EQ(g_bytes, (std::vector<uint8_t>{0x95, 0xE0, 0x48}));
 }
 
 TEST_F(KeyboardControllerTest, BiosHandlerTracksModifiersFromTheScanCodes) {

@@ -44,10 +44,13 @@ enum class HostEventKind : uint8_t {
 };
 
 /// One input event. Keys are named by physical position as USB HID usage
-/// codes (0x04 = the A key position, 0xE1 = left Shift).
+/// codes (0x04 = the A key position, 0xE1 = left Shift), and by the
+/// character the key shows on the host's layout without Shift (Unicode; 0
+/// for a key without one, such as the arrows, or when it is not known).
 struct HostEvent {
   HostEventKind kind = HostEventKind::KeyDown;
   uint16_t key_position = 0;
+  char32_t key_character = 0;
   int dx = 0;
   int dy = 0;
   uint8_t button = 0;

@@ -40,6 +40,26 @@ public:
     BACKGROUND_RUN& operator=(const BACKGROUND_RUN&) = delete;
 
     bool Running() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
+    /// Sends a signal to the run (a command that ends in `exec PROGRAM`
+    /// is that program by then).
+    void Send(int signal_number) const
+    {
+        if (pid_ > 0) kill(pid_, signal_number);
+    }
+    /// Waits up to `seconds` for the end: the signal that ended the run, 0
+    /// when it exited, -1 when it still ran (it is killed then).
+    int WaitForSignal(int seconds)
+    {
+        if (pid_ <= 0) return -1;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        int status = 0;
+        while (waitpid(pid_, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > until) return -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        pid_ = -1;
+        return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    }
     int Wait()
     {
         if (pid_ <= 0) return -1;

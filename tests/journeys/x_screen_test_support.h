@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -112,6 +113,32 @@ inline std::vector<uint8_t> GrabXScreen(const std::string& display, int* width, 
     }
     XCloseDisplay(x);
     return rgb;
+}
+
+/// Moves the pointer of `display` by dx, dy as a mouse does, through the
+/// XTEST extension (its library loaded here: only its run-time part is
+/// installed); false when that cannot be done.
+inline bool MoveXPointerBy(const std::string& display, int dx, int dy)
+{
+    void* library = dlopen("libXtst.so.6", RTLD_NOW);
+    if (library == nullptr) return false;
+    using FAKE_MOTION = int (*)(Display*, int, int, unsigned long);
+    const auto fake_motion = reinterpret_cast<FAKE_MOTION>(dlsym(library, "XTestFakeRelativeMotionEvent"));
+    Display* x = fake_motion != nullptr ? XOpenDisplay(display.c_str()) : nullptr;
+    bool moved = false;
+    if (x != nullptr) {
+        // In steps apart in time, as a hand moves a mouse (a window library
+        // may take two equal moves at one time for one).
+        constexpr int kSteps = 20;
+        constexpr unsigned long kStepMs = 5;
+        moved = true;
+        for (int step = 0; step < kSteps; ++step)
+            moved = fake_motion(x, dx / kSteps, dy / kSteps, kStepMs) != 0 && moved;
+        XSync(x, False);
+        XCloseDisplay(x);
+    }
+    dlclose(library);
+    return moved;
 }
 
 /// The screen scaled back to `width` x `height` by taking, for each

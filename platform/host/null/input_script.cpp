@@ -231,9 +231,14 @@ void InputScript::Play(const ScriptAction& action, ScriptTargets& targets) {
         bool shifted = false;
         const BiosKey* key = FindKeyForCharacter(c, &shifted);
         uint16_t position = FindKeyPositionOf(key->scan_code, key->extended);
+        // The keys show their US keycaps, as in a window on a US layout.
+        HostEvent press = KeyEvent(position, true);
+        press.key_character = static_cast<unsigned char>(key->plain);
+        HostEvent release = press;
+        release.kind = HostEventKind::KeyUp;
         if (shifted) queue(KeyEvent(kKeyPositionLeftShift, true));
-        queue(KeyEvent(position, true));
-        queue(KeyEvent(position, false));
+        queue(press);
+        queue(release);
         if (shifted) queue(KeyEvent(kKeyPositionLeftShift, false));
       }
       return;

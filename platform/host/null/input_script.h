@@ -1,7 +1,8 @@
 // The null front end's input script: lines "at TICK what", TICK on the
 // 60 Hz clock, played as the machine's clock reaches them:
 //   at TICK key down|up NAME        a key by name (see key_name_table.h)
-//   at TICK type TEXT               the keys that type TEXT (US layout)
+//   at TICK type TEXT               the keys that type TEXT on a US layout,
+//                                   their keycaps shown as a window shows them
 //   at TICK mouse X Y               the pointer to X, Y (see below)
 //   at TICK button left|right down|up
 //   at TICK com2 HEXBYTES           bytes arriving at COM2

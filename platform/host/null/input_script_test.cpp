@@ -14,6 +14,7 @@
 
 #include "platform/bios/bios_keyboard.h"
 #include "platform/bios/video_bios.h"
+#include "platform/host/stand_in_host.h"
 #include "platform/interrupts.h"
 #include "platform/mouse/mouse_driver.h"
 #include "platform/pc.h"
@@ -288,16 +289,9 @@ TEST_F(ScriptedMachineTest, QuitPressesAltQAndASecondQuitEndsTheProcess) {
 
 // A window stand-in: it shows nothing and has no input of its own, so what
 // reaches the machine comes from the script.
-class QuietWindow final : public Host {
+class QuietWindow final : public StandInHost {
  public:
-  void ShowTextMode() override {}
   void Present(const HostPicture&) override { ++presented; }
-  bool PollEvent(HostEvent*) override { return false; }
-  bool OpenAudio(uint32_t) override { return false; }
-  void QueueAudio(const int16_t*, size_t) override {}
-  void CloseAudio() override {}
-  uint64_t AudioLeadNs() const override { return 0; }
-  bool PlaysAudio() const override { return false; }
   static inline int presented = 0;
 };
 

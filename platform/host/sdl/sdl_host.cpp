@@ -1,11 +1,10 @@
-// The SDL front end. Pictures are drawn on a logical canvas of the shape the
-// monitor of the time gave them (4:3, or 5:4 for 1280x1024 whose pixels were
-// square), which SDL letterboxes into the window and which also scales the
-// pointer's position back to picture pixels. The mouse driver counts motion,
-// so the front end hands over the change of the pointer's picture position;
-// at the first motion and after a change of picture size it first pushes the
-// program's pointer into the top left corner, so that the program's pointer
-// and the hidden system pointer stay on the same spot.
+// The SDL front end. Pictures take the shape the monitor of the time gave
+// them (4:3, or 5:4 for 1280x1024 whose pixels were square). When the
+// picture changes size the window takes that shape times the largest whole
+// scale that fits the desktop; in a window the player sized, the picture
+// takes the largest whole scale that fits, and only a window too small for
+// it shrinks it, filtered (see picture_placement.h). The pointer runs in
+// relative motion (see relative_pointer.h).
 #include "platform/host/sdl/sdl_host.h"
 
 #include <algorithm>
@@ -15,15 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/picture_placement.h"
+#include "platform/host/relative_pointer.h"
 #include "platform/host/runtime_folder.h"
+#include "platform/host/sdl/sdl_key.h"
 #include "platform/host/sdl/sdl_library.h"
 
 namespace {
 
 constexpr int kInitialWindowWidth = 960;
 constexpr int kInitialWindowHeight = 720;
-constexpr int kHomingMickeys = 4096;
-constexpr uint16_t kLastKeyboardUsage = 0xE7;
 // The mix runs this far ahead of the clock; the device's own buffer is
 // smaller, so it never starves while the program polls.
 constexpr uint64_t kAudioLeadNs = 60000000;
@@ -50,9 +50,11 @@ class SdlHost final : public Host {
 
  private:
   void Translate(const SDL_Event& event);
-  void MovePointerTo(int logical_x, int logical_y);
+  void MovePointer(int dx, int dy);
+  void FitWindowToPicture();
   void Redraw();
-  int LogicalHeight() const;
+  /// The picture as the monitor shows it.
+  PixelSize Shape() const;
 
   const SdlFunctions* sdl_ = nullptr;
   SDL_Window* window_ = nullptr;
@@ -62,9 +64,7 @@ class SdlHost final : public Host {
   int picture_height_ = 0;
   std::vector<uint32_t> argb_;
   std::deque<HostEvent> events_;
-  bool pointer_known_ = false;
-  int pointer_x_ = 0;
-  int pointer_y_ = 0;
+  RelativePointer pointer_;
   SDL_AudioDeviceID audio_device_ = 0;
   uint32_t audio_rate_hz_ = 0;
 };
@@ -88,6 +88,8 @@ const SdlFunctions& LoadSdl() {
 
 SdlHost::SdlHost() : sdl_(&LoadSdl()) {
   NameARuntimeFolder();
+  // SIGTERM and SIGINT end the program through the machine, not as a close.
+  sdl_->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (sdl_->SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("no window can be opened (") + sdl_->SDL_GetError() +
                              "); PLATFORM_FRONTEND=null runs without one");
@@ -114,9 +116,18 @@ SdlHost::~SdlHost() {
   sdl_->SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-int SdlHost::LogicalHeight() const {
-  if (picture_height_ * 5 == picture_width_ * 4) return picture_height_;
-  return picture_width_ * 3 / 4;
+PixelSize SdlHost::Shape() const {
+  if (picture_height_ * 5 == picture_width_ * 4) return {picture_width_, picture_height_};
+  return {picture_width_, picture_width_ * 3 / 4};
+}
+
+void SdlHost::FitWindowToPicture() {
+  SDL_Rect desktop{};
+  const int display = sdl_->SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || sdl_->SDL_GetDisplayUsableBounds(display, &desktop) != 0) desktop = SDL_Rect{0, 0, 0, 0};
+  const PixelSize window = WindowSizeFor(Shape(), {desktop.w, desktop.h});
+  sdl_->SDL_SetWindowSize(window_, window.width, window.height);
+  sdl_->SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 void SdlHost::ShowTextMode() { sdl_->SDL_HideWindow(window_); }
@@ -128,9 +139,7 @@ void SdlHost::Present(const HostPicture& picture) {
                                  picture.height);
     picture_width_ = picture.width;
     picture_height_ = picture.height;
-    sdl_->SDL_RenderSetLogicalSize(renderer_, picture_width_, LogicalHeight());
-    // The program's pointer now runs over another screen.
-    pointer_known_ = false;
+    FitWindowToPicture();
   }
   uint32_t palette[256];
   for (int i = 0; i < 256; ++i) {
@@ -143,42 +152,36 @@ void SdlHost::Present(const HostPicture& picture) {
   if (texture_ != nullptr) {
     sdl_->SDL_UpdateTexture(texture_, nullptr, argb_.data(), picture.width * static_cast<int>(sizeof(uint32_t)));
   }
-  if (!(sdl_->SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN)) sdl_->SDL_ShowWindow(window_);
+  if (!(sdl_->SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN)) {
+    sdl_->SDL_ShowWindow(window_);
+    sdl_->SDL_SetRelativeMouseMode(SDL_TRUE);
+  }
   Redraw();
 }
 
 void SdlHost::Redraw() {
   sdl_->SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   sdl_->SDL_RenderClear(renderer_);
-  if (texture_ != nullptr) sdl_->SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  PixelSize output;
+  if (texture_ != nullptr && sdl_->SDL_GetRendererOutputSize(renderer_, &output.width, &output.height) == 0) {
+    const PicturePlacement placement = PlacePicture(Shape(), output);
+    sdl_->SDL_SetTextureScaleMode(texture_, placement.shrunk ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    const SDL_Rect target{placement.x, placement.y, placement.width, placement.height};
+    sdl_->SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  }
   sdl_->SDL_RenderPresent(renderer_);
 }
 
-void SdlHost::MovePointerTo(int logical_x, int logical_y) {
+// Motion is measured in window pixels, over the picture as the window
+// shows it now.
+void SdlHost::MovePointer(int dx, int dy) {
   if (picture_width_ == 0) return;
-  int x = std::clamp(logical_x, 0, picture_width_ - 1);
-  int y = std::clamp(logical_y * picture_height_ / LogicalHeight(), 0, picture_height_ - 1);
+  PixelSize window;
+  sdl_->SDL_GetWindowSize(window_, &window.width, &window.height);
   HostEvent event;
   event.kind = HostEventKind::MouseMotion;
-  if (!pointer_known_) {
-    // Two moves: a program whose first handler call only sets the counters
-    // it counts from still sees the second.
-    event.dx = -1;
-    event.dy = -1;
-    events_.push_back(event);
-    event.dx = 1 - kHomingMickeys;
-    event.dy = 1 - kHomingMickeys;
-    events_.push_back(event);
-    pointer_x_ = 0;
-    pointer_y_ = 0;
-    pointer_known_ = true;
-  }
-  if (x == pointer_x_ && y == pointer_y_) return;
-  event.dx = x - pointer_x_;
-  event.dy = y - pointer_y_;
-  events_.push_back(event);
-  pointer_x_ = x;
-  pointer_y_ = y;
+  pointer_.Move(dx, dy, {picture_width_, picture_height_}, PlacePicture(Shape(), window), &event.dx, &event.dy);
+  if (event.dx != 0 || event.dy != 0) events_.push_back(event);
 }
 
 void SdlHost::Translate(const SDL_Event& sdl) {
@@ -190,19 +193,13 @@ void SdlHost::Translate(const SDL_Event& sdl) {
       return;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      // SDL's scancodes are the USB HID usages of the key positions; a held
-      // key repeats as further downs.
-      if (sdl.key.keysym.scancode > kLastKeyboardUsage) return;
-      event.kind = sdl.type == SDL_KEYDOWN ? HostEventKind::KeyDown : HostEventKind::KeyUp;
-      event.key_position = static_cast<uint16_t>(sdl.key.keysym.scancode);
-      events_.push_back(event);
+      if (HostKeyEventOf(sdl.key, &event)) events_.push_back(event);
       return;
     case SDL_MOUSEMOTION:
-      MovePointerTo(sdl.motion.x, sdl.motion.y);
+      MovePointer(sdl.motion.xrel, sdl.motion.yrel);
       return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      MovePointerTo(sdl.button.x, sdl.button.y);
       event.kind = HostEventKind::MouseButton;
       switch (sdl.button.button) {
         case SDL_BUTTON_LEFT:

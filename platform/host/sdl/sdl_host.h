@@ -1,7 +1,7 @@
 // The windowed front end: a resizable window that shows the machine's
 // 8-bit pictures scaled with the monitor's aspect, keys by physical
-// position, and the pointer's motion and buttons for the mouse driver. The
-// only part of the machine that knows SDL.
+// position and keycap, and the pointer's motion and buttons for the mouse
+// driver. The only part of the machine that knows SDL.
 #pragma once
 
 #include <memory>
