@@ -29,6 +29,7 @@ constexpr uint8_t SCAN_Q = 0x10;
 constexpr uint8_t SCAN_F1 = 0x3B;
 constexpr uint8_t SCAN_ENTER = 0x1C;
 constexpr uint8_t SCAN_ESCAPE = 0x01;
+constexpr uint8_t SCAN_F12 = 0x58;
 constexpr int16_t ALT = 0x10;
 
 class PlayWindowsEndToEnd : public PLAY_E2E_TEST {
@@ -197,6 +198,28 @@ TEST_F(PlayWindowsEndToEnd, MenuOptionsSaveLoadBuildingWindowDemolishAndQuit)
     ASSERT_NE(dynamic_cast<QUIT_WINDOW*>(desktop.FindWindow(window_kind::quit)), nullptr);
     EventManager()->Broadcast(new KEY_EVENT(event_key_pressed, SCAN_ENTER, 0));
     EXPECT_EQ(desktop.FindWindow(window_kind::quit), nullptr);
+    MapViewsUpdate();
+    EXPECT_TRUE(session_->AllDesktopsClosed());
+}
+
+TEST_F(PlayWindowsEndToEnd, TheOptionsQuitButtonMakesLeavingEndTheGameRatherThanRestartIt)
+{
+    ClearWindowMakers();
+    RegisterBuildingAndMenuWindows();
+    StartGame(0, {{0, control_human_mouse_1}}, "one_loading.png");
+    ASSERT_FALSE(HasFatalFailure());
+    GAME_DESKTOP& desktop = *session_->Desktop1();
+    ASSERT_TRUE(session_->RequestResolution(1));
+    ASSERT_NE(session_->RestartRequested(), 0);
+
+    Key(SCAN_F12);
+    auto* options = dynamic_cast<OPTIONS_WINDOW*>(desktop.FindWindow(window_kind::options));
+    ASSERT_NE(options, nullptr);
+    ClickIn(desktop, *options, 39 + 84, 385 + 12);  // "quit"
+    EXPECT_EQ(session_->RestartRequested(), 0);
+    EXPECT_EQ(desktop.FindWindow(window_kind::options), nullptr);
+    ASSERT_NE(dynamic_cast<QUIT_WINDOW*>(desktop.FindWindow(window_kind::quit)), nullptr);
+    EventManager()->Broadcast(new KEY_EVENT(event_key_pressed, SCAN_ENTER, 0));
     MapViewsUpdate();
     EXPECT_TRUE(session_->AllDesktopsClosed());
 }

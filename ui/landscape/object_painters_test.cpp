@@ -15,6 +15,7 @@
 #include "engine/gfx/engine_resources.h"
 #include "engine/gfx/map_layers.h"
 #include "engine/gfx/system_fonts.h"
+#include "session/game_loop_values.h"
 #include "session/resources/resource_set.h"
 #include "session/resources/resource_test_support.h"
 #include "ui/landscape/landscape_painter.h"
@@ -60,6 +61,7 @@ protected:
         UsePlayers();
         MakeWorld(16);
         OBJECT_PAINT = OBJECT_PAINT_CLOCK{};
+        CHEAT_MODE = 0;
         target_owner_ = std::make_unique<CLIP>(view_width, view_height);
         target_ = target_owner_.get();
         painter_ = std::make_unique<LANDSCAPE_PAINTER>(target_, resources_->region, nullptr, 2);
@@ -70,6 +72,7 @@ protected:
     {
         painter_.reset();
         target_owner_.reset();
+        CHEAT_MODE = 0;
         TRANSPORT_TEST::TearDown();
     }
 
@@ -307,10 +310,10 @@ TEST_F(OBJECT_PAINTER_TEST, NamesOfForeignBuildingsShowOnlyInCheatMode)
     const std::vector<uint8_t> plain = PaintRows();
     painter_->view_flags |= view_flag::building_names;
     EXPECT_EQ(PaintRows(), plain) << "another player's building";
-    OBJECT_PAINT.cheat_mode = true;
+    CHEAT_MODE = 1;
     const std::vector<uint8_t> cheat = PaintRows();
     EXPECT_NE(cheat, plain);
-    OBJECT_PAINT.cheat_mode = false;
+    CHEAT_MODE = 0;
     SetNodeOwner(6, 8, 0);
     EXPECT_EQ(PaintRows(), cheat) << "the viewer's own building is named as in cheat mode";
     ReleaseSystemFonts(fonts);
