@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,8 @@
 #include "world/economy/building_types.h"
 #include "world/map/node_queries.h"
 #include "world/messages/message_system.h"
+#include "world/pools/ship_pool.h"
+#include "world/shipping/shipping.h"
 #include "world/world_values.h"
 
 namespace {
@@ -430,6 +433,42 @@ TEST_F(GAME_DESKTOP_TEST, AClickedNodeOpensTheWindowOfItsOwnBuildingElseThePopup
         uint16_t object = 0;
         EXPECT_EQ(desktop.ObjectUnderCursor(object), c.expected);
         EXPECT_EQ(object, c.object);
+    }
+}
+
+TEST_F(GAME_DESKTOP_TEST, AClickOnOrBesideAnOwnShipFindsItButNotAnotherPlayersShip)
+{
+    MakeGame();
+    GAME_DESKTOP& desktop = OneDesktop();
+    auto ship_at = [&](uint16_t x, uint16_t y, uint8_t owner) {
+        const uint16_t ship = world->ships->CreateRecord();
+        std::memset(world->ships->GetRecord(ship), 0, sizeof(SHIP));
+        world->ships->GetRecord(ship)->owner = owner;
+        FIGURE& figure = Figure(PutFigure(0, x, y, FIGURE::ship));
+        figure.owner_kind = static_cast<uint8_t>(figure.owner_kind | FIGURE::ownerless);
+        figure.SetWord(ship_figure::ship, ship);
+        return ship;
+    };
+    const uint16_t own = ship_at(10, 10, 0);
+    ship_at(20, 10, 1);
+    for (int direction = -1; direction < 6; ++direction) {
+        SCOPED_TRACE(direction);
+        MAPPOS node(10, 10, MAP_SIZE.width, MAP_SIZE.height);
+        if (direction >= 0) node.Step(direction);
+        desktop.RoadBuilder()->Click(static_cast<int16_t>(node.x), static_cast<int16_t>(node.y));
+        uint16_t object = 0;
+        EXPECT_EQ(desktop.ObjectUnderCursor(object), object_class::ship);
+        EXPECT_EQ(object, own);
+    }
+    struct CASE {
+        const char* what;
+        int16_t x, y;
+    };
+    for (const CASE& c : {CASE{"two nodes away", 12, 10}, CASE{"beside another player's ship", 21, 10}}) {
+        SCOPED_TRACE(c.what);
+        desktop.RoadBuilder()->Click(c.x, c.y);
+        uint16_t object = 0;
+        EXPECT_EQ(desktop.ObjectUnderCursor(object), object_class::popup);
     }
 }
 
