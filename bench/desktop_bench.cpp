@@ -22,6 +22,7 @@
 #include "tools/view_sheets/game_view.h"
 #include "ui/desktop/game_desktop.h"
 #include "ui/landscape/map_view.h"
+#include "ui/landscape/view_window.h"
 #include "world/map/node_shading.h"
 
 namespace {
@@ -169,7 +170,7 @@ int main(int argc, char** argv)
             DESKTOP_UNDER_TEST->MainView()->Painter()->view_flags |= 0x0080;
             DESKTOP_UNDER_TEST->GoTo(CENTRE_X, CENTRE_Y);
             DESKTOP_UNDER_TEST->ToggleMinimap();
-            DESKTOP_UNDER_TEST->OpenViewWindow(CENTRE_X + 10, CENTRE_Y + 10);
+            DESKTOP_UNDER_TEST->OpenViewWindow(CENTRE_X + 10, CENTRE_Y + 10, view_window_mode::fixed);
             SystemMouse(0)->Update(false, false, 600, 500);
             Frame();
         }

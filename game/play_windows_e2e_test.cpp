@@ -9,6 +9,7 @@
 
 #include "game/play_e2e_test_support.h"
 #include "session/save_files.h"
+#include "session/sound_manager.h"
 #include "session/save_game.h"
 #include "ui/windows/building_window.h"
 #include "ui/windows/demolish_window.h"
@@ -29,6 +30,8 @@ constexpr uint8_t SCAN_Q = 0x10;
 constexpr uint8_t SCAN_F1 = 0x3B;
 constexpr uint8_t SCAN_ENTER = 0x1C;
 constexpr uint8_t SCAN_ESCAPE = 0x01;
+constexpr uint8_t SCAN_F12 = 0x58;
+constexpr uint8_t SCAN_F11 = 0x57;
 constexpr int16_t ALT = 0x10;
 
 class PlayWindowsEndToEnd : public PLAY_E2E_TEST {
@@ -37,6 +40,19 @@ protected:
     {
         ClearWindowMakers();
         PLAY_E2E_TEST::TearDown();
+    }
+
+    /// The free game of one human with the game's windows and a save
+    /// folder; null when it did not start.
+    GAME_DESKTOP* StartWithWindows()
+    {
+        ClearWindowMakers();
+        RegisterBuildingAndMenuWindows();
+        // A load during play reads the landscape as a stored object.
+        RegisterLandscapeClasses();
+        StartGame(0, {{0, control_human_mouse_1}}, "one_loading.png");
+        if (HasFatalFailure() || !(DirExists("SAVE") || MakePath("SAVE"))) return nullptr;
+        return session_->Desktop1();
     }
 
     void Key(uint8_t code, int16_t shift = 0)
@@ -121,14 +137,9 @@ protected:
 
 TEST_F(PlayWindowsEndToEnd, MenuOptionsSaveLoadBuildingWindowDemolishAndQuit)
 {
-    ClearWindowMakers();
-    RegisterBuildingAndMenuWindows();
-    // A load during play reads the landscape as a stored object.
-    RegisterLandscapeClasses();
-    StartGame(0, {{0, control_human_mouse_1}}, "one_loading.png");
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(DirExists("SAVE") || MakePath("SAVE"));
-    GAME_DESKTOP& desktop = *session_->Desktop1();
+    GAME_DESKTOP* playing = StartWithWindows();
+    ASSERT_NE(playing, nullptr);
+    GAME_DESKTOP& desktop = *playing;
 
     // Every window of the way is opened and closed once first, so that
     // both saves below find the same remembered places in the desktop file.
@@ -199,6 +210,63 @@ TEST_F(PlayWindowsEndToEnd, MenuOptionsSaveLoadBuildingWindowDemolishAndQuit)
     EXPECT_EQ(desktop.FindWindow(window_kind::quit), nullptr);
     MapViewsUpdate();
     EXPECT_TRUE(session_->AllDesktopsClosed());
+}
+
+TEST_F(PlayWindowsEndToEnd, TheOptionsQuitButtonMakesLeavingEndTheGameRatherThanRestartIt)
+{
+    GAME_DESKTOP* playing = StartWithWindows();
+    ASSERT_NE(playing, nullptr);
+    GAME_DESKTOP& desktop = *playing;
+    ASSERT_TRUE(session_->RequestResolution(1));
+    ASSERT_NE(session_->RestartRequested(), 0);
+
+    Key(SCAN_F12);
+    auto* options = dynamic_cast<OPTIONS_WINDOW*>(desktop.FindWindow(window_kind::options));
+    ASSERT_NE(options, nullptr);
+    ClickIn(desktop, *options, 39 + 84, 385 + 12);  // "quit"
+    EXPECT_EQ(session_->RestartRequested(), 0);
+    EXPECT_EQ(desktop.FindWindow(window_kind::options), nullptr);
+    ASSERT_NE(dynamic_cast<QUIT_WINDOW*>(desktop.FindWindow(window_kind::quit)), nullptr);
+    EventManager()->Broadcast(new KEY_EVENT(event_key_pressed, SCAN_ENTER, 0));
+    MapViewsUpdate();
+    EXPECT_TRUE(session_->AllDesktopsClosed());
+}
+
+TEST_F(PlayWindowsEndToEnd, TheMusicSavedWithTheGameComesBackAfterALoadDuringPlay)
+{
+    GAME_DESKTOP* playing = StartWithWindows();
+    ASSERT_NE(playing, nullptr);
+    ASSERT_TRUE(SoundStart());
+    struct SOUND_RUNNING {
+        ~SOUND_RUNNING() { SoundStop(); }
+    } const stop_at_the_end;
+    SoundMusicOn();
+    GAME_DESKTOP& desktop = *playing;
+
+    // F11 and the music window's third song.
+    Key(SCAN_F11);
+    auto* music = desktop.FindWindow(window_kind::music);
+    ASSERT_NE(music, nullptr);
+    ClickIn(desktop, *music, 11 + 2 * 40 + 20, 21 + 15);
+    EXPECT_EQ(SoundSongNumber(), 3);
+    Key(SCAN_F11);
+    SaveThroughTheMenu(desktop, 5);
+
+    // The options' music switch turns it off.
+    Key(SCAN_F12);
+    auto* options = dynamic_cast<OPTIONS_WINDOW*>(desktop.FindWindow(window_kind::options));
+    ASSERT_NE(options, nullptr);
+    ClickIn(desktop, *options, 58 + 18, 280 + 18);
+    EXPECT_EQ(SoundSongNumber(), 0);
+    Key(SCAN_F12);
+
+    // F1 and slot 5: the game comes back with its song.
+    Key(SCAN_F1);
+    auto* load = dynamic_cast<LOAD_SAVE_WINDOW*>(desktop.FindWindow(window_kind::load));
+    ASSERT_NE(load, nullptr);
+    ClickIn(desktop, *load, 125, 22 + 22 * 5 + 10);
+    EXPECT_EQ(desktop.FindWindow(window_kind::load), nullptr);
+    EXPECT_EQ(SoundSongNumber(), 3);
 }
 
 }  // namespace

@@ -89,6 +89,12 @@ void ResetSecondMouse()
         CURRENT_SESSION->ResetSecondMouse();
 }
 
+void ClearRestart()
+{
+    if (CURRENT_SESSION != nullptr)
+        CURRENT_SESSION->ClearRestartRequest();
+}
+
 }  // namespace
 
 void InstallGameSessionHooks()
@@ -108,4 +114,5 @@ void InstallGameSessionHooks()
     WORLD_UI.read_desktops = ReadDesktops;
     WORLD_UI.reload_after_load = ReloadAfterLoad;
     DESKTOP_SESSION.reset_second_mouse = ResetSecondMouse;
+    DESKTOP_SESSION.clear_restart = ClearRestart;
 }

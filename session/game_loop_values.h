@@ -11,6 +11,10 @@
 // times (0 runs none); the desktops change it by key.
 extern uint16_t GAME_SPEED;
 
+// The cheat-mode word: the desktops' key sequence toggles it; the map
+// views, the action popup and the object painters read it.
+extern uint16_t CHEAT_MODE;
+
 // The save game that the next world container is built from; -1 (none)
 // builds a new game from the control block's map.
 inline constexpr int16_t NO_SAVE_NUMBER = -1;

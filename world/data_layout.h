@@ -273,7 +273,8 @@ inline constexpr uint8_t BUILDING_PICTURES[32] = {17, 20, 19, 18, 22, 33, 37, 28
 /// Types 0-21 and 29-31 are production buildings: at most 85 px high.
 inline constexpr int production_building_height = 85;
 inline constexpr int other_building_height = 120;
-inline constexpr uint16_t burnt_building = 450;
+/// A site waiting for or with its leveller: the ground dug up.
+inline constexpr uint16_t levelling_site = 450;
 inline constexpr uint16_t construction_site = 455;
 inline constexpr uint16_t mill_phase_first = 460;
 inline constexpr uint16_t harbour_phase_first = 500;
@@ -896,7 +897,7 @@ inline constexpr SPRITE_RANGE NATION[] = {
     {nation, 407, 1, 9, 5, picture, false, foot, 160, 120},   // frame
     {nation, 408, 1, 9, 5, shadow, false, any, 240, 90},
     {nation, 409, 1, 9, 5, picture, false, any, 30, 30},      // open door
-    {nation, 450, 1, 1, 0, picture, false, foot, 120, 80},        // burnt building
+    {nation, 450, 1, 1, 0, picture, false, foot, 120, 80},        // site being levelled
     {nation, 451, 1, 1, 0, shadow, false, any, 160, 60},
     {nation, 455, 1, 1, 0, picture, false, foot, 120, 80},        // construction site
     {nation, 456, 1, 1, 0, shadow, false, any, 160, 60},

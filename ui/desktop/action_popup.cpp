@@ -9,10 +9,12 @@
 #include "engine/gfx/clip.h"
 #include "engine/gui/gui_pictures.h"
 #include "engine/gui/panel.h"
+#include "session/game_loop_values.h"
 #include "ui/desktop/game_desktop.h"
 #include "ui/desktop/road_builder.h"
 #include "ui/landscape/landscape_painter.h"
 #include "ui/landscape/map_view.h"
+#include "ui/landscape/view_window.h"
 #include "world/economy/building_types.h"
 #include "world/map/node_queries.h"
 #include "world/pools/building_pool.h"
@@ -499,7 +501,9 @@ void ACTION_POPUP::Run(uint16_t command)
         break;
     }
     case view_window:
-        desktop_.OpenViewWindow(x_, y_);
+        // Fixed on a building, else following the figure nearest the node.
+        desktop_.OpenViewWindow(x_, y_, GetBuildingAt(x_, y_) != NONE ? view_window_mode::fixed
+                                                                           : view_window_mode::follow);
         break;
     case geologist:
     case scout:

@@ -10,6 +10,8 @@
 #include "engine/devices/mouse.h"
 #include "ui/desktop/desktop_test_support.h"
 #include "ui/desktop/road_builder.h"
+#include "ui/landscape/map_view.h"
+#include "ui/landscape/view_window.h"
 #include "world/map/node_queries.h"
 #include "world/pools/building_pool.h"
 
@@ -190,6 +192,41 @@ TEST_F(ACTION_POPUP_TEST, AForeignGuardHouseOutOfReachShowsThatNoSoldierCanAttac
     EXPECT_EQ(popup.Rect().h, 78 + 30 + 20);
     popup.Command(nullptr, action_command::attack, 0, 8);
     EXPECT_EQ(desktop.Popup(), nullptr);
+}
+
+TEST_F(ACTION_POPUP_TEST, TheViewCommandFollowsTheNearestFigureOnAFreeNodeAndStaysFixedOnABuilding)
+{
+    MakeGame(640, 480, 64);
+    const uint16_t near = PutFigure(1, 21, 20);
+    PutFigure(1, 12, 31);
+    for (int y = 36; y <= 44; ++y)
+        for (int x = 36; x <= 44; ++x) SetNodeOwner(x, y, 1);
+    UpdateBuildQualityAll();
+    ASSERT_NE(world->PlaceBuilding(40, 40, WOODCUTTER, 1), 0xFFFF);
+    GAME_DESKTOP& desktop = OneDesktop();
+    struct CASE {
+        const char* what;
+        int16_t x, y;
+        uint16_t kind;  // the first free of the two view windows
+        uint16_t mode;
+        uint16_t followed;
+    };
+    const CASE cases[] = {
+        {"a free node", 20, 20, window_kind::first_view, follow_mode::figure, near},
+        {"another player's building", 40, 40, window_kind::second_view, follow_mode::fixed, NO_FIGURE},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        PopupAt(desktop, c.x, c.y).Command(nullptr, action_command::view_window, 0, 16);
+        const auto* window = dynamic_cast<VIEW_WINDOW*>(desktop.FindWindow(c.kind));
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->Rect().w, 302);
+        EXPECT_EQ(window->Rect().h, 248);
+        ASSERT_NE(window->View(), nullptr);
+        EXPECT_EQ(window->View()->FollowMode(), c.mode);
+        EXPECT_EQ(window->View()->FollowedFigure(), c.followed);
+    }
+    desktop.DeleteClosedWindows();
 }
 
 TEST_F(ACTION_POPUP_TEST, TheLabelCommandSwitchesNamesAndStatesTogether)

@@ -25,7 +25,6 @@
 #include "world/world_values.h"
 
 DESKTOP_SESSION_HOOKS DESKTOP_SESSION = {};
-uint16_t CHEAT_MODE = 0;
 
 namespace {
 

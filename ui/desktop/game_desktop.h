@@ -73,15 +73,9 @@ inline constexpr uint16_t messages = 10803;
 struct DESKTOP_SESSION_HOOKS {
     /// F6: restarts the second mouse's handler.
     void (*reset_second_mouse)();
-    /// Asks for a restart at another resolution index (0-3) or with another
-    /// number of human players; false when refused.
-    bool (*request_resolution)(uint16_t index);
-    bool (*request_human_count)(uint16_t count);
-    void (*cancel_restart)();
-    uint16_t (*restart_requested)();
+    /// The options window's quit: leaving the game ends it rather than
+    /// restarting the session.
     void (*clear_restart)();
-    uint16_t (*resolution)();
-    uint16_t (*human_count)();
 };
 extern DESKTOP_SESSION_HOOKS DESKTOP_SESSION;
 
@@ -113,7 +107,7 @@ public:
     void SetPlayer(uint8_t player);
     uint8_t Player() const { return player_; }
     void GoToHeadquarters();
-    void GoTo(int16_t x, int16_t y);
+    void GoTo(int16_t x, int16_t y) override;
     void CancelRoadBuilding();
     void NotifySaveLoadBegin();
     void NotifySaveLoadEnd();
@@ -164,7 +158,7 @@ public:
     void RefreshMinimap();
     void OpenLoadWindow();
     void OpenSaveWindow();
-    void OpenViewWindow(int16_t x, int16_t y);
+    void OpenViewWindow(int16_t x, int16_t y, uint16_t mode);
     void OpenBuildingWindow(uint16_t building);
     void CloseWindowsOfObject(uint16_t object);
     void OnWindowClosed(GUI_WINDOW* window);
@@ -278,9 +272,6 @@ int GameDesktopCount();
 GAME_DESKTOP* GameDesktopAt(int index);
 /// Set while a game desktop exists (the load window reads it).
 bool DesktopsExist();
-
-/// The cheat-mode word (the key sequence toggles it).
-extern uint16_t CHEAT_MODE;
 
 /// The bytes of one desktop's block in the desktop file.
 inline constexpr size_t DESKTOP_BLOCK_SIZE = 916;

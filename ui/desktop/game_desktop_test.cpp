@@ -5,20 +5,29 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/gfx/bob.h"
 #include "engine/gfx/clip.h"
+#include "engine/gfx/ilbm_file.h"
+#include "engine/gfx/palette.h"
 #include "engine/gui/framed_window.h"
 #include "ui/desktop/action_popup.h"
+#include "session/resources/resource_set.h"
 #include "ui/desktop/counter_button.h"
 #include "ui/desktop/desktop_test_support.h"
+#include "ui/landscape/minimap.h"
+#include "ui/landscape/view_window.h"
 #include "world/economy/building_types.h"
 #include "world/map/node_queries.h"
 #include "world/messages/message_system.h"
+#include "world/pools/ship_pool.h"
+#include "world/shipping/shipping.h"
 #include "world/world_values.h"
 
 namespace {
@@ -30,6 +39,16 @@ class GAME_DESKTOP_TEST : public DESKTOP_TEST {
 protected:
     uint16_t Flags(GAME_DESKTOP& desktop) { return desktop.MainView()->Painter()->view_flags; }
     uint16_t Zoom(GAME_DESKTOP& desktop) { return desktop.MainView()->Painter()->zoom; }
+    /// The main view's centre node as the view shows it after a frame.
+    static std::pair<int16_t, int16_t> CentreAfterFrame(GAME_DESKTOP& desktop)
+    {
+        MapViewsUpdate();
+        desktop.Update();
+        int16_t x = 0;
+        int16_t y = 0;
+        desktop.MainView()->Painter()->CentreNode(x, y);
+        return {x, y};
+    }
     static void Type(const char* letters_as_scan_codes, size_t n)
     {
         for (size_t i = 0; i < n; ++i) PressKey(static_cast<uint8_t>(letters_as_scan_codes[i]));
@@ -205,19 +224,100 @@ TEST_F(GAME_DESKTOP_TEST, TheCheatSequenceTogglesCheatModeAndUnlocksSpeedsAndThe
     EXPECT_EQ(CHEAT_MODE, 0) << "the last key alone does not count again";
 }
 
+// The pixels of the main view's picture in a square of side 2r around
+// (cx, cy), as the last frame left them.
+std::vector<uint8_t> AroundInMainView(GAME_DESKTOP& desktop, int32_t cx, int32_t cy, int r)
+{
+    const CLIP& clip = *desktop.MainView()->Painter()->TargetClip();
+    std::vector<uint8_t> pixels;
+    for (int32_t y = cy - r; y < cy + r; ++y)
+        for (int32_t x = cx - r; x < cx + r; ++x)
+            pixels.push_back(x >= 0 && y >= 0 && x < clip.Width() && y < clip.Height()
+                                 ? clip.Pixels()[y * clip.Pitch() + x]
+                                 : 0);
+    return pixels;
+}
+
+TEST_F(GAME_DESKTOP_TEST, CheatModeTypedOnTheKeysShowsForeignLabelsAndTheLastNodeMarker)
+{
+    MakeGame(640, 480, 64);
+    GAME_CONTROL.view_option = 0;  // no fog: the foreign land is in sight
+    for (int y = 16; y <= 26; ++y)
+        for (int x = 26; x <= 36; ++x) SetNodeOwner(x, y, 1);
+    UpdateBuildQualityAll();
+    ASSERT_NE(world->PlaceBuilding(31, 21, 0, 1), 0xFFFF);
+    ILBM_FILE palette_picture("gfx\\palette\\pal5.bbm");
+    PALETTE palette(*palette_picture.GetPalette());
+    RESOURCE_SET resources(palette);  // the pictures of buildings and markers
+    GAME_DESKTOP& desktop = OneDesktop();
+    desktop.RoadBuilder()->Click(22, 21);  // the node last clicked
+    desktop.GoTo(27, 21);
+    PressKey(0x2E);  // C: building names
+    auto frame = [&] {
+        MapViewsUpdate();
+        desktop.Update();
+    };
+    auto in_view = [&](int16_t x, int16_t y) {
+        int32_t sx = 0;
+        int32_t sy = 0;
+        desktop.MainView()->Painter()->NodeToView(x, y, sx, sy);
+        return std::pair<int32_t, int32_t>(sx, sy);
+    };
+    frame();
+    const auto [bx, by] = in_view(31, 21);
+    const auto [mx, my] = in_view(22, 21);
+    const std::vector<uint8_t> label = AroundInMainView(desktop, bx, by - 24, 12);
+    const std::vector<uint8_t> marker = AroundInMainView(desktop, mx, my, 8);
+    frame();
+    ASSERT_EQ(AroundInMainView(desktop, bx, by - 24, 12), label) << "the same frame twice paints the same";
+
+    const char sequence[] = {0x22, 0x13, 0x18, 0x16, 0x14, 0x12};  // G R O U T E
+    Type(sequence, sizeof sequence);
+    ASSERT_EQ(CHEAT_MODE, 1);
+    frame();
+    EXPECT_NE(AroundInMainView(desktop, bx, by - 24, 12), label) << "the foreign building's name";
+    EXPECT_NE(AroundInMainView(desktop, mx, my, 8), marker) << "the marker of the node last clicked";
+
+    Type(sequence, sizeof sequence);
+    ASSERT_EQ(CHEAT_MODE, 0);
+    frame();
+    EXPECT_EQ(AroundInMainView(desktop, bx, by - 24, 12), label);
+    EXPECT_EQ(AroundInMainView(desktop, mx, my, 8), marker);
+}
+
+TEST_F(GAME_DESKTOP_TEST, TheMinimapOpenedByKeyHidesUnseenLandOnlyWithFogOfWar)
+{
+    MakeGame();
+    struct CASE {
+        uint8_t view_option;
+        bool fog;
+    };
+    for (const CASE& c : {CASE{0, false}, CASE{1, true}}) {
+        SCOPED_TRACE(c.fog ? "fog of war" : "no fog of war");
+        first_.reset();
+        GAME_CONTROL.view_option = c.view_option;
+        GAME_DESKTOP& desktop = OneDesktop();
+        PressKey(0x26);  // L
+        ASSERT_NE(desktop.MinimapWindow(), nullptr);
+        const MINIMAP& minimap = *desktop.MinimapWindow()->Minimap();
+        EXPECT_EQ((minimap.Flags() & minimap_flag::fog) != 0, c.fog);
+        const CLIP& picture = *minimap.Picture();
+        int unseen = 0;
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x)
+                unseen += picture.Pixels()[y * picture.Pitch() + x] == minimap_colour::unseen ? 1 : 0;
+        if (c.fog)
+            EXPECT_GT(unseen, 0) << "the player has not seen the whole map";
+        else
+            EXPECT_EQ(unseen, 0);
+    }
+}
+
 TEST_F(GAME_DESKTOP_TEST, BJumpsBackAndForthBetweenTheLastTwoPlaces)
 {
     MakeGame(640, 480, 64);
     GAME_DESKTOP& desktop = OneDesktop();
-    // The centre node as the view shows it after the frame.
-    auto centre = [&] {
-        MapViewsUpdate();
-        desktop.Update();
-        int16_t x = 0;
-        int16_t y = 0;
-        desktop.MainView()->Painter()->CentreNode(x, y);
-        return std::pair<int16_t, int16_t>(x, y);
-    };
+    auto centre = [&] { return CentreAfterFrame(desktop); };
     const auto start = centre();
     PressKey(0x30);
     EXPECT_EQ(desktop.PreviousViewX(), -1) << "B before any jump does nothing";
@@ -232,6 +332,29 @@ TEST_F(GAME_DESKTOP_TEST, BJumpsBackAndForthBetweenTheLastTwoPlaces)
     EXPECT_EQ(centre(), first);
     PressKey(0x30);
     EXPECT_EQ(centre(), second);
+}
+
+TEST_F(GAME_DESKTOP_TEST, TheViewWindowsJumpOfTheMainViewIsRememberedSoBReturns)
+{
+    MakeGame(640, 480, 64);
+    GAME_DESKTOP& desktop = OneDesktop();
+    auto centre = [&] { return CentreAfterFrame(desktop); };
+    const auto start = centre();
+    desktop.OpenViewWindow(40, 30, view_window_mode::fixed);
+    auto* window = dynamic_cast<VIEW_WINDOW*>(desktop.FindWindow(window_kind::first_view));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(centre(), start) << "the view window's frame leaves the main view";
+    int16_t x = 0;
+    int16_t y = 0;
+    window->View()->Painter()->CentreNode(x, y);
+    ASSERT_NE(std::make_pair(x, y), start);
+    // The window's "show in the main view" button.
+    window->Command(nullptr, view_window_command::show_in_main_view, 0, 0);
+    EXPECT_EQ(centre(), std::make_pair(x, y));
+    PressKey(0x30);  // B
+    EXPECT_EQ(centre(), start) << "B goes back to where the main view looked before";
+    PressKey(0x30);
+    EXPECT_EQ(centre(), std::make_pair(x, y));
 }
 
 TEST_F(GAME_DESKTOP_TEST, SplitScreenKeysGoLeftClicksToTheirOwnHalfAndTheKeypadWorksTheRightHalf)
@@ -310,6 +433,42 @@ TEST_F(GAME_DESKTOP_TEST, AClickedNodeOpensTheWindowOfItsOwnBuildingElseThePopup
         uint16_t object = 0;
         EXPECT_EQ(desktop.ObjectUnderCursor(object), c.expected);
         EXPECT_EQ(object, c.object);
+    }
+}
+
+TEST_F(GAME_DESKTOP_TEST, AClickOnOrBesideAnOwnShipFindsItButNotAnotherPlayersShip)
+{
+    MakeGame();
+    GAME_DESKTOP& desktop = OneDesktop();
+    auto ship_at = [&](uint16_t x, uint16_t y, uint8_t owner) {
+        const uint16_t ship = world->ships->CreateRecord();
+        std::memset(world->ships->GetRecord(ship), 0, sizeof(SHIP));
+        world->ships->GetRecord(ship)->owner = owner;
+        FIGURE& figure = Figure(PutFigure(0, x, y, FIGURE::ship));
+        figure.owner_kind = static_cast<uint8_t>(figure.owner_kind | FIGURE::ownerless);
+        figure.SetWord(ship_figure::ship, ship);
+        return ship;
+    };
+    const uint16_t own = ship_at(10, 10, 0);
+    ship_at(20, 10, 1);
+    for (int direction = -1; direction < 6; ++direction) {
+        SCOPED_TRACE(direction);
+        MAPPOS node(10, 10, MAP_SIZE.width, MAP_SIZE.height);
+        if (direction >= 0) node.Step(direction);
+        desktop.RoadBuilder()->Click(static_cast<int16_t>(node.x), static_cast<int16_t>(node.y));
+        uint16_t object = 0;
+        EXPECT_EQ(desktop.ObjectUnderCursor(object), object_class::ship);
+        EXPECT_EQ(object, own);
+    }
+    struct CASE {
+        const char* what;
+        int16_t x, y;
+    };
+    for (const CASE& c : {CASE{"two nodes away", 12, 10}, CASE{"beside another player's ship", 21, 10}}) {
+        SCOPED_TRACE(c.what);
+        desktop.RoadBuilder()->Click(c.x, c.y);
+        uint16_t object = 0;
+        EXPECT_EQ(desktop.ObjectUnderCursor(object), object_class::popup);
     }
 }
 

@@ -8,6 +8,8 @@
 #include "engine/gui/text_view.h"
 #include "ui/desktop/game_desktop.h"
 #include "ui/desktop/help_page_table.h"
+#include "ui/landscape/landscape_painter.h"
+#include "ui/landscape/map_view.h"
 #include "ui/landscape/minimap.h"
 #include "ui/landscape/view_window.h"
 
@@ -23,25 +25,31 @@ constexpr int16_t help_h = 164;
 constexpr int32_t help_title = 183;
 constexpr int16_t help_style = 5;
 constexpr int16_t help_style_bit = 0x100;
-constexpr int16_t view_window_w = 302;
-constexpr int16_t view_window_h = 248;
+constexpr uint16_t view_window_size = 1;  // 302 x 248
 
 GUI_WINDOW* MakeMinimap(GAME_DESKTOP& desktop, int32_t, int32_t, int32_t)
 {
-    MINIMAP_WINDOW* window = new MINIMAP_WINDOW(0, 0);
+    // The minimap hides unseen land only while the main view does.
+    const LANDSCAPE_PAINTER* main = desktop.MainView() != nullptr ? desktop.MainView()->Painter() : nullptr;
+    const bool fog = main == nullptr || (main->view_flags & view_flag::show_everything) == 0;
+    MINIMAP_WINDOW* window = new MINIMAP_WINDOW(0, 0, fog);
     RECT rect = window->Rect();
     window->SetRect(desktop.CentreRect(rect));
     return window;
 }
 
-GUI_WINDOW* MakeViewWindow(GAME_DESKTOP& desktop, int32_t x, int32_t y, int32_t)
+// A view window on node (x, y) in the view mode; a following one follows
+// the figure nearest to the node.
+GUI_WINDOW* MakeViewWindow(GAME_DESKTOP& desktop, int32_t x, int32_t y, int32_t mode)
 {
-    RECT rect{0, 0, view_window_w, view_window_h};
+    RECT rect = VIEW_WINDOW::SizeOf(view_window_size);
     desktop.CentreRect(rect);
-    VIEW_WINDOW* window = new VIEW_WINDOW(rect, VIEW_WINDOW_TITLE, view_window_mode::fixed, 0);
+    VIEW_WINDOW* window =
+        new VIEW_WINDOW(rect, VIEW_WINDOW_TITLE, static_cast<uint16_t>(mode), view_window_size);
     if (MAP_VIEW* view = window->View()) {
         if (view->Painter() != nullptr) view->Painter()->zoom = 1;
         view->CentreOnNode(static_cast<int16_t>(x), static_cast<int16_t>(y));
+        if (mode == view_window_mode::follow) view->FollowNearest();
     }
     desktop.AddUpdateWindow(window);
     return window;

@@ -203,12 +203,12 @@ void GAME_DESKTOP::OpenSaveWindow()
     ShowWindow(window_kind::save);
 }
 
-void GAME_DESKTOP::OpenViewWindow(int16_t x, int16_t y)
+void GAME_DESKTOP::OpenViewWindow(int16_t x, int16_t y, uint16_t mode)
 {
     const uint16_t last = LOW_MEMORY_MODE != 0 ? window_kind::first_view : window_kind::second_view;
     for (uint16_t kind = window_kind::first_view; kind <= last; ++kind) {
         if (kinds_[kind].open_count == 0) {
-            CreateWindow(kind, x, y, 0);
+            CreateWindow(kind, x, y, mode);
             return;
         }
     }

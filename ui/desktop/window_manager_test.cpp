@@ -13,6 +13,7 @@
 #include "engine/gui/text_view.h"
 #include "platform/console.h"
 #include "ui/desktop/desktop_test_support.h"
+#include "ui/landscape/view_window.h"
 #include "world/world_values.h"
 
 namespace {
@@ -246,7 +247,7 @@ TEST_F(WINDOW_MANAGER_TEST, ViewWindowsOpenUpToTwoAndOnlyOneWhenMemoryIsShort)
     for (uint16_t low_memory : {0, 1}) {
         SCOPED_TRACE(low_memory);
         LOW_MEMORY_MODE = low_memory;
-        for (int i = 0; i < 3; ++i) desktop.OpenViewWindow(8, 6);
+        for (int i = 0; i < 3; ++i) desktop.OpenViewWindow(8, 6, view_window_mode::fixed);
         EXPECT_NE(desktop.FindWindow(window_kind::first_view), nullptr);
         EXPECT_EQ(desktop.FindWindow(window_kind::second_view) != nullptr, low_memory == 0);
         desktop.CloseWindow(window_kind::first_view);

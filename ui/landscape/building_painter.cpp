@@ -277,6 +277,8 @@ void PaintBuilding(uint16_t building, CLIP& target, int x, int y)
     int anim_y = y;
     if (record.TestState(building_state::complete) != 0) {
         PaintFinished(view, type);
+    } else if (record.TestState(building_state::levelling) != 0) {
+        view.Pair(levelling_site);
     } else {
         PaintSite(view, type);
         if (const FIGURE* builder = Builder(record)) {

@@ -221,10 +221,14 @@ void MAP_VIEW::StopFollowing()
 
 void MAP_VIEW::ToggleFollow()
 {
-    if (followed_ != NO_FIGURE) {
+    if (followed_ != NO_FIGURE)
         StopFollowing();
-        return;
-    }
+    else
+        FollowNearest();
+}
+
+void MAP_VIEW::FollowNearest()
+{
     const FIGURE_POOL* figures = WORLD_PTRS.figures;
     if (figures == nullptr || painter_ == nullptr) {
         StopFollowing();

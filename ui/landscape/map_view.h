@@ -38,6 +38,9 @@ public:
     /// A painter the view has just built for this desktop: the desktop may
     /// give it its own object pass and drawing rules.
     virtual void PreparePainter(LANDSCAPE_PAINTER& /*painter*/) const {}
+    /// Centres the main view on the node and remembers where it looked
+    /// before, so that the player can jump back.
+    virtual void GoTo(int16_t x, int16_t y) = 0;
     /// The node a new view first shows (the last node clicked).
     virtual void LastNode(int16_t& x, int16_t& y) const = 0;
     /// Status the main view shows with icons.
@@ -85,6 +88,9 @@ public:
     void CentreOnNode(int16_t x, int16_t y);
     /// Follows the figure nearest to the view's centre, or stops following.
     void ToggleFollow();
+    /// Follows the figure nearest to the view's centre; without one the
+    /// view stays free.
+    void FollowNearest();
 
     /// The desktop interface of the view's desktop, or null.
     MAP_VIEW_DESKTOP* Desktop() const;

@@ -113,6 +113,7 @@ public:
     void MakeCurrent() override {}
     void SetCursorNode(int16_t, int16_t) override {}
     void MapClick(MAP_VIEW&, int16_t, int16_t) override {}
+    void GoTo(int16_t, int16_t) override {}
     void LastNode(int16_t& x, int16_t& y) const override { x = y = 0; }
     bool CheatMode() const override { return false; }
     bool FastSpeed() const override { return false; }
@@ -181,7 +182,7 @@ TEST_F(MapViewModesTest, ShortMemoryLeavesOutTheSizeButtons)
         if (low == 0) expected.push_back(view_window_command::size);
         EXPECT_EQ(RowCommands(window, static_cast<int16_t>(r.w / 2 - 72), static_cast<int16_t>(r.h - 50), 4), expected);
 
-        MINIMAP_WINDOW minimap(0, 0);
+        MINIMAP_WINDOW minimap(0, 0, true);
         const RECT& m = minimap.Rect();
         EXPECT_EQ(RowCommands(minimap, 19, static_cast<int16_t>(m.h - 52), 3),
                   (std::vector<uint16_t>{10001, 10002, 10003}));

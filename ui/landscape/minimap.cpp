@@ -91,11 +91,9 @@ RECT PictureInPlay()
 
 }  // namespace
 
-MINIMAP::MINIMAP(const RECT& rect) : MINIMAP(rect, PictureInPlay().w, PictureInPlay().h)
+MINIMAP::MINIMAP(const RECT& rect, bool fog) : MINIMAP(rect, PictureInPlay().w, PictureInPlay().h)
 {
-    if (const MAP_VIEW* main = MainViewOnDesktop(*this))
-        if ((main->Painter()->view_flags & view_flag::show_everything) != 0)
-            flags_ &= static_cast<uint16_t>(~minimap_flag::fog);
+    if (!fog) flags_ &= static_cast<uint16_t>(~minimap_flag::fog);
     RefreshAll();
 }
 

@@ -53,8 +53,9 @@ uint8_t MinimapTerrainColour(int16_t x, int16_t y);
 
 class MINIMAP : public VIEW {
 public:
-    /// A minimap element of the rectangle whose picture is rendered whole.
-    explicit MINIMAP(const RECT& rect);
+    /// A minimap element of the rectangle whose picture is rendered whole;
+    /// without fog it shows the land the viewer has not seen as well.
+    explicit MINIMAP(const RECT& rect, bool fog = true);
     ~MINIMAP() override;
 
     void Draw(CLIP& surface, const RECT& clip) override;
@@ -115,8 +116,9 @@ inline constexpr uint16_t iconify = 10701;
 class MINIMAP_WINDOW : public DIALOG_WINDOW {
 public:
     /// A window of the picture's size plus its frame at (x, y), with the
-    /// option buttons and, unless memory is short, the size button.
-    MINIMAP_WINDOW(int16_t x, int16_t y);
+    /// option buttons and, unless memory is short, the size button; `fog`
+    /// as the main view it belongs to shows the land.
+    MINIMAP_WINDOW(int16_t x, int16_t y, bool fog);
 
     intptr_t Command(GUI_ELEMENT* sender, uint16_t command, intptr_t a, intptr_t b) override;
     void Draw(CLIP& surface, const RECT& clip) override;

@@ -24,14 +24,14 @@ constexpr int32_t NO_TOOLTIP = -1;
 
 }  // namespace
 
-MINIMAP_WINDOW::MINIMAP_WINDOW(int16_t x, int16_t y)
+MINIMAP_WINDOW::MINIMAP_WINDOW(int16_t x, int16_t y, bool fog)
 {
     int16_t w = 0;
     int16_t h = 0;
     MinimapPictureSize(w, h);
     const RECT rect{x, y, static_cast<int16_t>(w + MINIMAP_FRAME_WIDTH), static_cast<int16_t>(h + MINIMAP_FRAME_HEIGHT)};
     DIALOG_WINDOW::Init(rect, TITLE_TEXT, DIALOG_STYLE, nullptr);
-    SetMinimap(new MINIMAP(RECT{MINIMAP_X, MINIMAP_Y, w, h}));
+    SetMinimap(new MINIMAP(RECT{MINIMAP_X, MINIMAP_Y, w, h}, fog));
     for (int i = 0; i < 3; ++i) {
         options_[i] = new PICTURE_BUTTON(RECT{0, 0, BUTTON_SIDE, BUTTON_SIDE}, OPTION_PICTURES[i], TOGGLE_STYLE,
                                          static_cast<uint16_t>(minimap_command::toggle_territory + i), NO_TOOLTIP);

@@ -21,12 +21,11 @@ class LANDSCAPE_PAINTER;
 
 /// What the painters take from the game: PaintObjects takes the clocks
 /// from the world's step count and the tick count and the memory mode from
-/// the program's; the game sets the cheat mode.
+/// the program's. The cheat mode is the frame loop's CHEAT_MODE.
 struct OBJECT_PAINT_CLOCK {
     uint32_t animation = 0;   ///< advanced with the world steps; phases use its low bits
     uint32_t ticks = 0;       ///< the 60 Hz tick count
     bool low_memory = false;  ///< the memory-saving pictures: only even phases
-    bool cheat_mode = false;  ///< labels of foreign buildings show too
     uint16_t view_flags = 0;  ///< of the view being painted (PaintObjects sets it)
     static constexpr uint16_t ship_name_flag = 0x0400;
 };

@@ -14,7 +14,9 @@
 #include "engine/gfx/gfx_region.h"
 #include "engine/gfx/engine_resources.h"
 #include "engine/gfx/map_layers.h"
+#include "engine/gfx/shadow_bob.h"
 #include "engine/gfx/system_fonts.h"
+#include "session/game_loop_values.h"
 #include "session/resources/resource_set.h"
 #include "session/resources/resource_test_support.h"
 #include "ui/landscape/landscape_painter.h"
@@ -60,6 +62,7 @@ protected:
         UsePlayers();
         MakeWorld(16);
         OBJECT_PAINT = OBJECT_PAINT_CLOCK{};
+        CHEAT_MODE = 0;
         target_owner_ = std::make_unique<CLIP>(view_width, view_height);
         target_ = target_owner_.get();
         painter_ = std::make_unique<LANDSCAPE_PAINTER>(target_, resources_->region, nullptr, 2);
@@ -70,6 +73,7 @@ protected:
     {
         painter_.reset();
         target_owner_.reset();
+        CHEAT_MODE = 0;
         TRANSPORT_TEST::TearDown();
     }
 
@@ -148,6 +152,34 @@ TEST_F(OBJECT_PAINTER_TEST, ABuildingCoversAFigureThatStandsBehindIt)
         covered += figure_alone[i] != background;
     }
     EXPECT_GT(covered, 20) << "the figure stands where the building is drawn";
+}
+
+TEST_F(OBJECT_PAINTER_TEST, ASiteBeingLevelledShowsTheDugUpGroundAloneAndTheLevelledSiteItsStakes)
+{
+    const uint16_t building = FinishedBuilding(6, 8, 0);
+    ASSERT_NE(building, 0xFFFF);
+    BUILDING& record = *world->buildings->GetRecord(building);
+    record.state = building_state::levelling;
+    const std::vector<uint8_t> levelling = PaintRows();
+
+    target_->Clear(background);
+    const GFX_REGION& g = *resources_->region;
+    const int u = 6 * g.description.node_spacing + g.half_spacing;
+    const int v = 8 * g.row_height - 10 * g.description.height_scale;
+    auto* shadow = dynamic_cast<SHADOW_BOB*>(resources_->NationSprite(0, levelling_site + 1));
+    BOB* ground = resources_->NationSprite(0, levelling_site);
+    ASSERT_NE(shadow, nullptr);
+    ASSERT_NE(ground, nullptr);
+    shadow->SetRemapTable(resources_->ShadowTable());
+    shadow->Draw(*target_, int16_t(u), int16_t(v), 0);
+    ground->Draw(*target_, int16_t(u), int16_t(v), 0);
+    EXPECT_GT(Drawn(levelling), 0);
+    EXPECT_EQ(Pixels(*target_), levelling);
+
+    record.state = building_state::site;
+    const std::vector<uint8_t> site = PaintRows();
+    EXPECT_GT(Drawn(site), 0);
+    EXPECT_NE(site, levelling) << "a levelled site waits for its builder as a plain site";
 }
 
 TEST_F(OBJECT_PAINTER_TEST, AnObjectCodeWithoutItsRecordDrawsNothing)
@@ -307,10 +339,10 @@ TEST_F(OBJECT_PAINTER_TEST, NamesOfForeignBuildingsShowOnlyInCheatMode)
     const std::vector<uint8_t> plain = PaintRows();
     painter_->view_flags |= view_flag::building_names;
     EXPECT_EQ(PaintRows(), plain) << "another player's building";
-    OBJECT_PAINT.cheat_mode = true;
+    CHEAT_MODE = 1;
     const std::vector<uint8_t> cheat = PaintRows();
     EXPECT_NE(cheat, plain);
-    OBJECT_PAINT.cheat_mode = false;
+    CHEAT_MODE = 0;
     SetNodeOwner(6, 8, 0);
     EXPECT_EQ(PaintRows(), cheat) << "the viewer's own building is named as in cheat mode";
     ReleaseSystemFonts(fonts);

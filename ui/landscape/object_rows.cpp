@@ -10,6 +10,7 @@
 #include "engine/gfx/gfx_region.h"
 #include "engine/gfx/map_layers.h"
 #include "engine/gui/gui_texts.h"
+#include "session/game_loop_values.h"
 #include "session/resources/resource_set.h"
 #include "ui/landscape/landscape_painter.h"
 #include "ui/landscape/object_drawing.h"
@@ -121,7 +122,7 @@ void PaintBuildingLabels(const LANDSCAPE_PAINTER& painter, CLIP& target, int u, 
 {
     const uint16_t flags = painter.view_flags;
     if ((flags & (view_flag::building_names | view_flag::building_status)) == 0) return;
-    if (GetNodeOwner(x, y) != painter.viewer && !OBJECT_PAINT.cheat_mode) return;
+    if (GetNodeOwner(x, y) != painter.viewer && CHEAT_MODE == 0) return;
     const BUILDING_POOL* buildings = WORLD_PTRS.buildings;
     const uint16_t index = GetBuildingAt(x, y);
     if (buildings == nullptr || !buildings->IsInUse(index)) return;

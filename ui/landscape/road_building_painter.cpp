@@ -5,6 +5,7 @@
 #include "ui/landscape/road_building_marks.h"
 
 #include "engine/gfx/map_layers.h"
+#include "session/game_loop_values.h"
 #include "session/resources/resource_set.h"
 #include "ui/landscape/landscape_painter.h"
 #include "ui/landscape/object_drawing.h"
@@ -128,7 +129,7 @@ void PaintRoadBuilding(const LANDSCAPE_PAINTER& painter, CLIP& target)
         return;
     if (marks.active != 0) {
         PaintArrows(painter, target, marks);
-    } else if (OBJECT_PAINT.cheat_mode) {
+    } else if (CHEAT_MODE != 0) {
         int32_t x = 0;
         int32_t y = 0;
         NodeInView(painter, FoldNode(marks.end_x, marks.end_y), x, y);

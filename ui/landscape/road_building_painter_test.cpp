@@ -11,6 +11,7 @@
 
 #include "engine/gfx/clip.h"
 #include "engine/gfx/map_layers.h"
+#include "session/game_loop_values.h"
 #include "ui/landscape/landscape_painter.h"
 #include "ui/landscape/object_drawing.h"
 #include "ui/landscape/object_painters.h"
@@ -40,6 +41,7 @@ protected:
         UseOnePlayerControlBlock();
         MakeWorld(16);
         OBJECT_PAINT = OBJECT_PAINT_CLOCK{};
+        CHEAT_MODE = 0;
         for (ROAD_BUILDING_MARKS& marks : ROAD_BUILDING_MARKS_OF) marks = ROAD_BUILDING_MARKS{};
         painted_ = std::make_unique<CLIP>(VIEW_W, VIEW_H);
         expected_ = std::make_unique<CLIP>(VIEW_W, VIEW_H);
@@ -50,6 +52,7 @@ protected:
     void TearDown() override
     {
         for (ROAD_BUILDING_MARKS& marks : ROAD_BUILDING_MARKS_OF) marks = ROAD_BUILDING_MARKS{};
+        CHEAT_MODE = 0;
         painter_.reset();
         TRANSPORT_TEST::TearDown();
     }
@@ -150,7 +153,7 @@ TEST_F(ROAD_BUILDING_PAINTER_TEST, MarkerCasesByLevelOwnerAndCheatMode)
         Compare();
     }
     // Cheat mode marks the node last clicked.
-    OBJECT_PAINT.cheat_mode = true;
+    CHEAT_MODE = 1;
     painted_->Clear(BACKGROUND);
     expected_->Clear(BACKGROUND);
     Expect(20, 3, 3);

@@ -89,15 +89,14 @@ intptr_t VIEW_WINDOW::Command(GUI_ELEMENT* sender, uint16_t command, intptr_t a,
     case view_window_command::follow:
         return view_ != nullptr ? view_->Command(this, MAP_VIEW_TOGGLE_FOLLOW, a, b) : 0;
     case view_window_command::show_in_main_view: {
-        if (view_ == nullptr || view_->Painter() == nullptr || parent_ == nullptr)
+        MAP_VIEW_DESKTOP* desktop = dynamic_cast<MAP_VIEW_DESKTOP*>(GetDesktop());
+        if (view_ == nullptr || view_->Painter() == nullptr || desktop == nullptr)
             return 0;
         int16_t x = 0;
         int16_t y = 0;
         view_->Painter()->CentreNode(x, y);
-        // The desktop remembers where its main view was and centres it here.
-        return parent_->Command(this, MAP_VIEW_CENTRE_ON_NODE, 0,
-                                static_cast<intptr_t>(static_cast<uint16_t>(x)) |
-                                    (static_cast<intptr_t>(static_cast<uint16_t>(y)) << 16));
+        desktop->GoTo(x, y);
+        return 1;
     }
     case view_window_command::size: {
         size_index_ = static_cast<uint16_t>((size_index_ + 1) % VIEW_WINDOW_SIZES);

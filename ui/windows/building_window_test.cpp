@@ -9,8 +9,12 @@
 #include "engine/gui/button.h"
 #include "engine/gui/value_controls.h"
 #include "ui/windows/demolish_window.h"
+#include "ui/windows/window_desktop.h"
 #include "ui/windows/windows_desktop_test_support.h"
 #include "world/economy/building_types.h"
+#include "world/map/terrain_type.h"
+#include "world/pools/harbour_pool.h"
+#include "world/pools/request_pool.h"
 #include "world/pools/store_pool.h"
 #include "world/transport/flag_pool.h"
 
@@ -18,6 +22,8 @@ namespace {
 
 constexpr uint8_t BAKERY = 11;
 constexpr uint8_t WATCHTOWER = 26;
+constexpr uint8_t COINS = 15;
+constexpr uint8_t MISSION_MODE_TYPE = 16;
 
 class BuildingWindowTest : public WINDOWS_DESKTOP_TEST {
 protected:
@@ -258,6 +264,88 @@ TEST_F(BuildingWindowTest, TheWindowFollowsTheBuildingOnlyWhenItsHashChanges)
     StoreOf(headquarters).ware_counts[30] += 1;
     first_->Update();
     EXPECT_NE(store_window->Info()->LastHash(), store_hash);
+}
+
+TEST_F(BuildingWindowTest, StoppingAMilitaryBuildingCancelsItsOpenCoinOrders)
+{
+    StartDesktop();
+    const uint16_t tower = Build(20, 12, WATCHTOWER);
+    const uint16_t bakery = Build(12, 12, BAKERY);
+    REQUEST_POOL& requests = *WORLD_PTRS.requests;
+    const uint16_t tower_coins = requests.CreateWareRequest(Record(tower).flag, COINS, REQUEST_POOL::origin_ordinary);
+    Record(tower).OrderPlaced(0);
+    // A coin order at the bakery's flag only tells the two kinds apart.
+    const uint16_t bakery_coins = requests.CreateWareRequest(Record(bakery).flag, COINS, REQUEST_POOL::origin_ordinary);
+    ASSERT_TRUE(requests.IsInUse(tower_coins));
+    ASSERT_TRUE(requests.IsInUse(bakery_coins));
+
+    BUILDING_WINDOW* production = OpenFor(bakery);
+    ASSERT_NE(production, nullptr);
+    Send(*production, building_command::stop);
+    EXPECT_TRUE(requests.IsInUse(bakery_coins)) << "stopping production cancels nothing";
+
+    BUILDING_WINDOW* military = OpenFor(tower);
+    ASSERT_NE(military, nullptr);
+    Send(*military, building_command::stop);
+    EXPECT_FALSE(requests.IsInUse(tower_coins)) << "a stopped garrison wants no coins";
+    EXPECT_EQ(Record(tower).GetOrdered(0), 0);
+    const uint16_t later = requests.CreateWareRequest(Record(tower).flag, COINS, REQUEST_POOL::origin_ordinary);
+    Send(*military, building_command::stop);
+    EXPECT_EQ(+Record(tower).TestState(building_state::stopped), 0);
+    EXPECT_TRUE(requests.IsInUse(later)) << "resuming cancels nothing";
+}
+
+TEST_F(BuildingWindowTest, TheMissionModeButtonShowsOnlyInAMissionAndTogglesTheModeByte)
+{
+    StartDesktop();
+    const uint16_t building = Build(12, 12, MISSION_MODE_TYPE);
+    BUILDING_WINDOW* free_game = OpenFor(building);
+    ASSERT_NE(free_game, nullptr);
+    EXPECT_EQ(free_game->MissionModeButton(), nullptr) << "a free game has no mission mode";
+    CloseWindow(*free_game);
+    Settle();
+
+    GAME_CONTROL.game_mode = game_mode_mission;
+    Record(building).mode = 1;
+    BUILDING_WINDOW* window = OpenFor(building);
+    ASSERT_NE(window, nullptr);
+    PICTURE_BUTTON* button = window->MissionModeButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_STREQ(button->Picture(), "io201");
+    Send(*window, building_command::mission_mode);
+    EXPECT_EQ(+Record(building).mode, 2);
+    EXPECT_STREQ(button->Picture(), "io200");
+    Send(*window, building_command::mission_mode);
+    EXPECT_EQ(+Record(building).mode, 1);
+    EXPECT_STREQ(button->Picture(), "io201");
+}
+
+TEST_F(BuildingWindowTest, TheExpeditionButtonPreparesOneAndIsDisabledExactlyWhileOneIsPrepared)
+{
+    StartDesktop();
+    SetTerrainB(20, 20, static_cast<uint8_t>(GetTerrainB(20, 20) | TERRAIN_B_HARBOUR_SITE));
+    UpdateBuildQualityAll();
+    const uint16_t harbour = Build(20, 20, building_type::harbour);
+    ASSERT_NE(harbour, BUILDING_POOL::none);
+    HARBOUR& record = *WORLD_PTRS.harbours->GetRecord(Record(harbour).GetHarbour());
+    BUILDING_WINDOW* window = OpenFor(harbour);
+    ASSERT_NE(window, nullptr);
+    PICTURE_BUTTON* button = window->ExpeditionButton();
+    ASSERT_NE(button, nullptr);
+    first_->Update();
+    EXPECT_FALSE(button->IsDisabled());
+
+    Send(*window, building_command::expedition);
+    EXPECT_NE(record.expedition, 0) << "the harbour prepares an expedition";
+    EXPECT_TRUE(button->IsDisabled());
+    // The ship takes the expedition away: the next frame offers a new one.
+    record.expedition = 0;
+    first_->Update();
+    EXPECT_FALSE(button->IsDisabled());
+    // One prepared meanwhile from elsewhere disables it again.
+    record.expedition = 1;
+    first_->Update();
+    EXPECT_TRUE(button->IsDisabled());
 }
 
 }  // namespace

@@ -89,6 +89,8 @@ TEST_F(ShipWindowTest, TheOrdersFollowTheShipsModeStateAndDirections)
     EXPECT_EQ(window->Ship(), expedition);
     EXPECT_EQ(window->OrderButtonCount(), 1);
     EXPECT_NE(window->OrderButton(ship_command::stop), nullptr);
+    window->Refresh();  // a frame that finds the sailing ship unchanged
+    EXPECT_EQ(window->OrderButtonCount(), 1);
 
     // The ship comes to rest with sites in directions 1 and 4 and an
     // unowned node under it: the checksum of the next frame sees it.

@@ -41,16 +41,14 @@ std::vector<ART_PART> FrameParts(const std::vector<ART_PART>& building)
     return frame;
 }
 
-std::vector<ART_PART> BurntParts()
+std::vector<ART_PART> LevellingSiteParts()
 {
-    return {
-        {S::ellipsoid, M::hair, -8, -12, -4, 40, 30, 10, 0, 0, 0},
-        {S::box, M::stone, -20, -14, 0, 4, 16, 12, 0, 0, 0},
-        {S::box, M::stone, -6, -24, 0, 22, 4, 16, 0, 0, 0},
-        {S::box, M::hair, -2, -10, 2, 3, 3, 22, 0, 50, 20},
-        {S::box, M::hair, -14, -6, 2, 3, 3, 18, 0, -40, -30},
-        {S::box, M::timber, 4, -16, 0, 3, 3, 14, 0, 10, 0},
-    };
+    std::vector<ART_PART> parts = {{S::ellipsoid, M::hair, -14, -8, -2, 18, 12, 7, 0, 0, 0},
+                                   {S::ellipsoid, M::hair, 2, -18, -2, 14, 10, 6, 0, 0, 0},
+                                   {S::ellipsoid, M::stone, -2, -4, -2, 8, 6, 3, 0, 0, 0}};
+    for (int cx : {-24, 8})
+        for (int cy : {-24, 0}) parts.push_back({S::box, M::wood, I16(cx), I16(cy), 0, 1, 1, 6, 0, 0, 0});
+    return parts;
 }
 
 std::vector<ART_PART> SiteParts()

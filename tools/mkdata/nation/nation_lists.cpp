@@ -96,7 +96,7 @@ SPRITE_SET MakeNationSet(int nation, bool winter)
     SPRITE_SET set(nation_list_count);
     AddFlags(set, nation, look);
     for (int type = 0; type < 32; ++type) AddBuilding(set, BuildingModel(type, nation), BUILDING_PICTURES[type], look);
-    set.AddRender(burnt_building, uint16_t(burnt_building + 1), Render(BurntParts(), look, BuildingPlacement()));
+    set.AddRender(levelling_site, uint16_t(levelling_site + 1), Render(LevellingSiteParts(), look, BuildingPlacement()));
     set.AddRender(construction_site, uint16_t(construction_site + 1), Render(SiteParts(), look, BuildingPlacement()));
     AddPhases(set, nation, look);
     return set;
