@@ -5,6 +5,7 @@
 #include "engine/core/game_values.h"
 #include "engine/core/heap.h"
 #include "engine/core/options.h"
+#include "engine/core/text_values.h"
 #include "engine/devices/mouse_driver.h"
 #include "engine/gfx/bob.h"
 #include "engine/gui/button.h"
@@ -138,11 +139,11 @@ void START_MENU::BuildFreeGamePage()
     const MEMORY_ESTIMATE estimate =
         EstimateMemory(GLOBAL_HEAP.GetSize(), HasOption("LOWMEM"), HasOption("QUIET"), SCREEN_RESOLUTION);
     char line[200];
-    std::snprintf(line, sizeof line, GetText(566), estimate.available);
+    FillText(line, sizeof line, GetText(566), {estimate.available});
     Add(FormattedLabel(20, 436, 600, 15, line));
-    std::snprintf(line, sizeof line, GetText(567), estimate.map_bytes, estimate.nation_bytes, estimate.needed);
+    FillText(line, sizeof line, GetText(567), {estimate.map_bytes, estimate.nation_bytes, estimate.needed});
     Add(FormattedLabel(20, 448, 600, 15, line));
-    std::snprintf(line, sizeof line, GetText(568), estimate.Margin());
+    FillText(line, sizeof line, GetText(568), {estimate.Margin()});
     Add(FormattedLabel(20, 460, 600, 15, line));
 
     for (int n = kPlayerRows; n < CONTROL_PLAYERS - 1; ++n) control.slots[n].active = 0;
@@ -174,7 +175,7 @@ void START_MENU::BuildPlayerRow(int n)
     const PLAYER_SLOT& slot = GAME_CONTROL.slots[n];
     const int y = 90 + 30 * n;
     char line[64];
-    std::snprintf(line, sizeof line, GetText(349), n + 1);
+    FillText(line, sizeof line, GetText(349), {n + 1});
     Add(FormattedLabel(50, y, 100, 20, line));
     Add(new COLOUR_BOX(MenuRect(30, y, 20, 20), uint8_t(129 + 4 * n)));
     const bool active = slot.active != 0;
@@ -254,7 +255,7 @@ void START_MENU::BuildResolutionPage()
     }
     Add(Button(220, 440, 200, 20, 393, 11706, kBackStyle));
     char line[200];
-    std::snprintf(line, sizeof line, GetText(392), GLOBAL_HEAP.GetSize(), GetText(212 + highest));
+    FillText(line, sizeof line, GetText(392), {GLOBAL_HEAP.GetSize(), GetText(212 + highest)});
     Add(FormattedLabel(20, 300, 600, 20, line));
 }
 
@@ -288,7 +289,7 @@ void START_MENU::BuildResultPage()
     }
     if (GAME_CONTROL.mission_number == 9) return;
     char line[200];
-    std::snprintf(line, sizeof line, GetText(422), GAME_CONTROL.mission_number + 1);
+    FillText(line, sizeof line, GetText(422), {GAME_CONTROL.mission_number + 1});
     Add(FormattedLabel(40, 420, 560, 40, line, kHeadingStyle));
 }
 
