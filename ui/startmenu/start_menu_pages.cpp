@@ -6,6 +6,7 @@
 #include "engine/core/heap.h"
 #include "engine/core/options.h"
 #include "engine/core/text_values.h"
+#include "engine/devices/mouse.h"
 #include "engine/devices/mouse_driver.h"
 #include "engine/gfx/bob.h"
 #include "engine/gui/button.h"
@@ -50,20 +51,6 @@ BUTTON* Button(int x, int y, int w, int h, int32_t text, uint16_t command, uint1
                int32_t tooltip = -1)
 {
     return new TEXT_BUTTON(MenuRect(x, y, w, h), text, style, command, tooltip);
-}
-
-/// The next control type a player row offers: first mouse, second mouse,
-/// computer.
-uint8_t NextControlType(uint8_t type)
-{
-    switch (type) {
-    case control_human_mouse_1:
-        return control_human_mouse_2;
-    case control_human_mouse_2:
-        return control_computer;
-    default:
-        return control_human_mouse_1;
-    }
 }
 
 }  // namespace
@@ -198,19 +185,13 @@ bool START_MENU::HandlePlayerRowCommand(uint16_t command)
 {
     PLAYER_SLOT* slots = GAME_CONTROL.slots;
     if (command >= kPlayerActiveCommand && command < kPlayerActiveCommand + kPlayerRows) {
-        PLAYER_SLOT& slot = slots[command - kPlayerActiveCommand];
-        if (slot.active == 0) {
-            slot.active = 1;
-            slot.character = NextFreeCharacter(slot.character);
-        } else {
-            slot.active = 0;
-        }
+        ToggleSlot(command - kPlayerActiveCommand);
     } else if (command >= kPlayerCharacterCommand && command < kPlayerCharacterCommand + kPlayerRows) {
         PLAYER_SLOT& slot = slots[command - kPlayerCharacterCommand];
         slot.character = NextFreeCharacter(uint8_t((slot.character + 1) % CHARACTER_COUNT));
     } else if (command >= kPlayerControlCommand && command < kPlayerControlCommand + kSecondMouseRows) {
-        PLAYER_SLOT& slot = slots[command - kPlayerControlCommand];
-        slot.control_type = NextControlType(slot.control_type);
+        const int n = command - kPlayerControlCommand;
+        slots[n].control_type = NextControlType(n);
     } else {
         return false;
     }
@@ -240,8 +221,7 @@ void START_MENU::BuildOptionsPage()
         Add(Label(70, y, 500, 20, 588));
     }
     y += 25;
-    // No second mouse is ever detected on this system.
-    Add(Label(70, y, 500, 20, 589));
+    Add(Label(70, y, 500, 20, SecondMouseFound() ? 590 : 589));
 }
 
 void START_MENU::BuildResolutionPage()
