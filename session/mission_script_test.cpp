@@ -152,7 +152,7 @@ TEST_F(MissionScriptTest, ASpriteListTheDataSetLacksIsRefusedWithTheScriptsError
         } else {
             EXPECT_EQ(Run(MISSION_SETTINGS_GROUP).skipped, 0u) << c.line;
         }
-        EXPECT_EQ(GAME_CONTROL.mission_sprite_list, c.list) << c.line;
+        EXPECT_EQ(+GAME_CONTROL.mission_sprite_list, c.list) << c.line;
     }
 }
 

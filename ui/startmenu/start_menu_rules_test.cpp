@@ -130,7 +130,7 @@ TEST_F(StartMenuRulesTest, TheFixedPositionsButtonDecidesWhetherAFreeGameShuffle
 {
     START_MENU& opened = Open(page_main);
     ASSERT_TRUE(Press(11603));
-    ASSERT_EQ(GAME_CONTROL.fixed_positions, 1);
+    ASSERT_EQ(+GAME_CONTROL.fixed_positions, 1);
     const TEXT_BUTTON* button = dynamic_cast<TEXT_BUTTON*>(opened.GadgetFor(11725));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->TextId(), 420);
@@ -140,7 +140,7 @@ TEST_F(StartMenuRulesTest, TheFixedPositionsButtonDecidesWhetherAFreeGameShuffle
     EXPECT_EQ(button->TextId(), 421);
     ASSERT_TRUE(Press(11609));
     EXPECT_EQ(START_MENU_RESULT, menu_result_play);
-    EXPECT_EQ(GAME_CONTROL.fixed_positions, 0) << "the free game shuffles";
+    EXPECT_EQ(+GAME_CONTROL.fixed_positions, 0) << "the free game shuffles";
 }
 
 }  // namespace
