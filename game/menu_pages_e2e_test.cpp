@@ -73,8 +73,9 @@ TEST_F(MenuPagesEndToEnd, TheCampaignMapMarksOpenAndWonRegionsAndTheChosenOne)
     }
 }
 
-// The credits' first step has no picture, the next two each their own;
-// the picture stands above the narrow text page, which begins at y 140.
+// The credits' first step has no picture, the second its own (each step's
+// picture differs, as the data set's check of the list holds); the picture
+// stands above the narrow text page, which begins at y 140.
 TEST_F(MenuPagesEndToEnd, TheCreditsShowAPictureBesideTheirNames)
 {
     const int start = 44;  // the credits button's release
@@ -82,16 +83,15 @@ TEST_F(MenuPagesEndToEnd, TheCreditsShowAPictureBesideTheirNames)
     auto shot = [&](int step) { return shots_.path() / ("step" + std::to_string(step) + ".png"); };
     std::string script = Key(20, "SPACE");
     script += Click(40, 380, 220);  // the main page's credits
-    for (int step : {0, 1, 2}) script += Shot(step_tick(step), shot(step));
-    script += Key(step_tick(2) + 40, "SPACE");
-    script += LeaveFromMainPage(step_tick(2) + 100);
+    for (int step : {0, 1}) script += Shot(step_tick(step), shot(step));
+    script += Key(step_tick(1) + 40, "SPACE");
+    script += LeaveFromMainPage(step_tick(1) + 100);
     const COMMAND_RESULT run = RunGame(data_, script);
     EXPECT_EQ(run.exit_code, 1) << run.output;
 
     auto picture_part = [&](int step) { return ShotPart(shot(step), 410, 94, 140, 44); };
     ASSERT_FALSE(picture_part(1).empty());
     EXPECT_NE(picture_part(0), picture_part(1)) << "step 0 shows no picture, step 1 picture 4";
-    EXPECT_NE(picture_part(1), picture_part(2)) << "step 2 shows picture 3";
     const std::filesystem::path kept = shots_.path() / "menu_e2e_credits_expected.png";
     std::filesystem::copy_file(shot(1), kept);
     ExpectKeptShot(kept, "menu_e2e_credits_expected.png");
