@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "engine/core/random.h"
 #include "session/map_game_test_fixture.h"
@@ -126,6 +128,43 @@ TEST_F(GameLoopTest, ShuffledPositionsAreEachDealtOnce)
     std::set<int> owners;
     for (const HQ_POSITION& at : defined) owners.insert(GetNodeOwner(at.x, at.y));
     EXPECT_EQ(owners, (std::set<int>{0, 1, 2}));
+}
+
+// The positions defined at 1, 3 and 6 go to the active slots 0, 2 and 4:
+// in the map's order when fixed, else after 100 swaps of entries
+// Next() mod 3 and Next() mod 3 of the world's generator.
+TEST_F(GameLoopTest, ANewFreeGameShufflesItsPositionsWithTheWorldsGeneratorUnlessTheyAreFixed)
+{
+    const HQ_POSITION defined[3] = {{10, 10}, {34, 12}, {20, 34}};
+    const int slots[3] = {0, 2, 4};
+    int shuffled_seeds = 0;
+    for (uint16_t fixed : {1, 0}) {
+        for (int32_t seed : {1234, 77, 5, 31}) {
+            SCOPED_TRACE(std::to_string(fixed) + " " + std::to_string(seed));
+            StartWorld();
+            for (HQ_POSITION& position : GAME_CONTROL.hq_positions) position = {CONTROL_NO_POSITION, CONTROL_NO_POSITION};
+            GAME_CONTROL.hq_positions[1] = defined[0];
+            GAME_CONTROL.hq_positions[3] = defined[1];
+            GAME_CONTROL.hq_positions[6] = defined[2];
+            for (int n = 0; n < CONTROL_PLAYERS; ++n) GAME_CONTROL.slots[n].active = n == 0 || n == 2 || n == 4 ? 1 : 0;
+            GAME_CONTROL.game_mode = game_mode_free;
+            GAME_CONTROL.fixed_positions = fixed;
+            WORLD_RANDOM = RANDOM(seed);
+            RANDOM replay = WORLD_RANDOM;
+            int order[3] = {0, 1, 2};
+            for (int swap = 0; fixed == 0 && swap < 100; ++swap) {
+                const int a = replay.Next() % 3;
+                const int b = replay.Next() % 3;
+                std::swap(order[a], order[b]);
+            }
+            shuffled_seeds += order[0] != 0 || order[1] != 1 ? 1 : 0;
+            EXPECT_EQ(StartNewGame().headquarters, 3);
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(GetNodeOwner(defined[order[k]].x, defined[order[k]].y), slots[k]) << "slot " << slots[k];
+            container_.reset();
+        }
+    }
+    EXPECT_GT(shuffled_seeds, 0) << "the seeds try at least one shuffle that moves a position";
 }
 
 // A new game starts its clocks at zero and places its headquarters as its

@@ -10,17 +10,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "engine/gfx/shot_test_support.h"
-#include "test_support/mkdata_run_test_support.h"
+#include "game/menu_e2e_test_support.h"
 
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
+using namespace menu_e2e;
+
 /// 2,000 world steps of 7.5 ticks each from the start of the game; 100 in
 /// the sanitizer tree, whose game runs many times slower.
 #ifdef FLAGSTONE_SANITIZED_TREE
@@ -41,23 +39,6 @@ constexpr KEPT_SHOT kKeptShots[] = {
     {"menu_e2e_main_expected.png", kGameEnd + 200},
 };
 
-std::string Click(int tick, int x, int y)
-{
-    return "at " + std::to_string(tick) + " mouse " + std::to_string(x) + " " + std::to_string(y) + "\nat " +
-           std::to_string(tick + 2) + " button left down\nat " + std::to_string(tick + 4) + " button left up\n";
-}
-
-std::string Key(int tick, const char* key)
-{
-    return "at " + std::to_string(tick) + " key down " + key + "\nat " + std::to_string(tick + 2) + " key up " +
-           key + "\n";
-}
-
-std::string Shot(int tick, const std::filesystem::path& file)
-{
-    return "at " + std::to_string(tick) + " shot " + file.string() + "\n";
-}
-
 std::string Script(const std::filesystem::path& folder)
 {
     std::string script = Key(20, "SPACE");
@@ -76,11 +57,7 @@ std::string Script(const std::filesystem::path& folder)
     script += "at " + std::to_string(kGameEnd) + " quit\n";  // the quit window
     script += Key(kGameEnd + 100, "ENTER");
     script += Shot(kKeptShots[2].tick, folder / kKeptShots[2].file);
-    script += Key(kGameEnd + 300, "ESC");
-    for (int text = 0; text < 3; ++text) script += Click(kGameEnd + 400 + 20 * text, 300, 300);
-    // A run that missed a step ends through these instead of hanging.
-    script += "at " + std::to_string(kGameEnd + 20000) + " quit\nat " + std::to_string(kGameEnd + 20040) +
-              " quit\n";
+    script += LeaveFromMainPage(kGameEnd + 300);
     return script;
 }
 
@@ -90,29 +67,14 @@ TEST(MenuGameEndToEnd, AFreeGameFromTheMenuPlaysAndReturnsToTheMenu)
     const COMMAND_RESULT made = CopyDataSet(data);
     ASSERT_EQ(made.exit_code, 0) << made.output;
     TEMP_FOLDER shots;
-    const std::filesystem::path script = shots.path() / "script.txt";
-    std::ofstream(script) << Script(shots.path());
-    const auto game = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "game";
-    const COMMAND_RESULT run =
-        RunCommand("cd '" + (data.path() / "game").string() + "' && env PLATFORM_FRONTEND=null PLATFORM_SCRIPT='" +
-                   script.string() + "' '" + game.string() + "' 2>&1");
+    const COMMAND_RESULT run = RunGame(data, Script(shots.path()));
 
     EXPECT_EQ(run.exit_code, 1) << run.output;
     EXPECT_EQ(run.output.find("ERROR"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("runtime error"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Mouse port: PS2 mouse detected.\n"), std::string::npos) << run.output;
 
-    const std::filesystem::path kept_folder = std::filesystem::path(FLAGSTONE_SOURCE_DIR) / "game";
-    for (const KEPT_SHOT& kept : kKeptShots) {
-        const std::vector<uint8_t> drawn = ReadShot(shots.path() / kept.file, kWidth, kHeight);
-        ASSERT_FALSE(drawn.empty()) << kept.file << " was not taken";
-        if (drawn != ReadShot(kept_folder / kept.file, kWidth, kHeight)) {
-            const std::filesystem::path actual = std::filesystem::path(FLAGSTONE_BINARY_DIR) / kept.file;
-            std::filesystem::copy_file(shots.path() / kept.file, actual,
-                                       std::filesystem::copy_options::overwrite_existing);
-            ADD_FAILURE() << kept.file << " differs from the kept picture; drawn: " << actual;
-        }
-    }
+    for (const KEPT_SHOT& kept : kKeptShots) ExpectKeptShot(shots.path() / kept.file, kept.file);
     const std::vector<uint8_t> game_start = ReadShot(shots.path() / "game_start.png", kWidth, kHeight);
     const std::vector<uint8_t> game_end = ReadShot(shots.path() / "game_end.png", kWidth, kHeight);
     ASSERT_FALSE(game_start.empty());

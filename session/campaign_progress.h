@@ -12,6 +12,14 @@ inline constexpr const char* CAMPAIGN_PROGRESS_FILE = "save\\mission2.dat";
 /// leaves a half-written one.
 inline constexpr const char* CAMPAIGN_PROGRESS_TEMPORARY = "save\\mission2.tmp";
 
+/// The GUI archive's pictures on the world picture: the marker of a region
+/// that may be started, the marker of a won region (each with its hot spot
+/// at the foot of its pole, set on the region's marker position) and the
+/// ring drawn around the marker of the chosen region.
+inline constexpr const char* CAMPAIGN_MARKER_OPEN = "iomark_0";
+inline constexpr const char* CAMPAIGN_MARKER_WON = "iomark_1";
+inline constexpr const char* CAMPAIGN_MARKER_CHOSEN = "iomark_2";
+
 #pragma pack(push, 1)
 /// The progress record; also the exact content of the progress file.
 struct CAMPAIGN_PROGRESS_RECORD {

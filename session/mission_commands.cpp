@@ -1,10 +1,14 @@
 // The handlers of the mission-script commands that set up the game: the
 // control block's players and map settings, buildings, wares, people and
 // animals, and the building types on offer.
+#include <cstdio>
 #include <cstring>
 
+#include "engine/core/dos_utils.h"
+#include "engine/core/script.h"
 #include "session/mission_command.h"
 #include "world/control/game_control_block.h"
+#include "world/data_layout.h"
 #include "world/map/map_pos.h"
 #include "world/map/map_header.h"
 #include "world/nature/animals.h"
@@ -75,6 +79,14 @@ constexpr int32_t LAST_MISSION_TEXTS = 999;
 constexpr uint8_t HEADQUARTERS = HEADQUARTERS_TYPE;
 constexpr int MAPPED_POSITIONS = MAP_HEADER_PLAYERS;
 
+/// The data set holds the mission sprite list numbered `n`.
+bool MissionSpriteListShipped(int32_t n)
+{
+    char name[40];
+    std::snprintf(name, sizeof name, data_layout::mission_list_pattern, static_cast<int>(n));
+    return FileExists(name);
+}
+
 /// The store of the player's first headquarters, 0xFFFF none.
 uint16_t HeadquartersStore(uint8_t player)
 {
@@ -131,8 +143,9 @@ void MISSION_COMMAND::Run(int32_t id)
         return;
     case global_set_bobs:
         Read(1);
-        if (InRange(0, -1, INT16_MAX, "sprite list"))
-            GAME_CONTROL.mission_sprite_list = static_cast<int16_t>(p_[0]);
+        if (p_[0] != -1 && !MissionSpriteListShipped(p_[0]))
+            script_.Error("Sprite list not found");
+        GAME_CONTROL.mission_sprite_list = static_cast<int16_t>(p_[0]);
         return;
     case global_set_pattern:
         Read(1);

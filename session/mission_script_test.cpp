@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -43,6 +44,9 @@ protected:
         GAME_CONTROL.game_mode = game_mode_mission;
         InitPlayerStats();
         ConsoleClearRawOutput();
+        // The one mission sprite list of the data set.
+        std::filesystem::create_directory(dir_->File("DATA"));
+        std::ofstream(dir_->File("DATA/MIS1BOBS.LST"), std::ios::binary) << "list";
     }
     void TearDown() override
     {
@@ -120,6 +124,36 @@ TEST_F(MissionScriptTest, TheScriptOfAMissionNumberLiesInTheMissionsFolder)
 {
     EXPECT_EQ(MissionScriptPath(7), "data\\missions\\mis_0007.rtx");
     EXPECT_EQ(MissionScriptPath(1017), "data\\missions\\mis_1017.rtx");
+}
+
+// A list number is the list's file name: neither 11 nor 12 names list 1 or 2.
+TEST_F(MissionScriptTest, ASpriteListTheDataSetLacksIsRefusedWithTheScriptsError)
+{
+    struct CASE {
+        const char* line;
+        bool refused;
+        int16_t list;
+    };
+    const CASE cases[] = {
+        {"!GLOBAL_SET_BOBS 1", false, 1},  {"!GLOBAL_SET_BOBS -1", false, -1}, {"!GLOBAL_SET_BOBS 12", true, 5},
+        {"!GLOBAL_SET_BOBS 11", true, 5},  {"!GLOBAL_SET_BOBS 2", true, 5},   {"!GLOBAL_SET_BOBS 65537", true, 5},
+        {"!GLOBAL_SET_BOBS -2", true, 5},
+    };
+    for (const CASE& c : cases) {
+        GAME_CONTROL.mission_sprite_list = 5;
+        WriteScript({"!GLOBAL_SET_MAP 7", c.line});
+        if (c.refused) {
+            try {
+                Run(MISSION_SETTINGS_GROUP);
+                ADD_FAILURE() << c.line << " was taken";
+            } catch (const SCRIPT_ERROR& error) {
+                EXPECT_STREQ(error.what(), "SCRIPT ERROR: Sprite list not found in line 5!\n") << c.line;
+            }
+        } else {
+            EXPECT_EQ(Run(MISSION_SETTINGS_GROUP).skipped, 0u) << c.line;
+        }
+        EXPECT_EQ(+GAME_CONTROL.mission_sprite_list, c.list) << c.line;
+    }
 }
 
 TEST_F(MissionScriptTest, TheSettingsGroupFillsTheControlBlockAndStopsAtTheNextGroup)

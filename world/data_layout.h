@@ -247,6 +247,15 @@ constexpr STATIC_OBJECT_DRAWING StaticObjectDrawing(int n)
             uint16_t(2 * (n - mission_decoration_first) + 1)};
 }
 
+/// The credits' pictures, shown beside the credits' texts: a STORABLEARRAY
+/// of sprites.
+inline constexpr const char* credits_list_name = "DATA\\BOBS\\CREDITS.BOB";
+inline constexpr uint32_t credits_list_count = 11;
+
+/// The mission sprite list that a mission names by number ("DATA\MIS1BOBS.LST"
+/// for list 1, the only one the data set ships).
+inline constexpr const char* mission_list_pattern = "DATA\\MIS%dBOBS.LST";
+
 /// "DATA\MIS1BOBS.LST": the steppe decorations, then the mission
 /// headquarters picture, shadow and open door.
 inline constexpr const char* mission_list_name = "DATA\\MIS1BOBS.LST";

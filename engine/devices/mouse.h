@@ -133,6 +133,10 @@ void MiceStop();
 /// Mouse 0 or 1; null before MiceStart or for another index.
 MOUSE* SystemMouse(int index);
 
+/// Mouse 2 has a serial port with a device behind it, so that a second
+/// player can play with it; false before MiceStart.
+bool SecondMouseFound();
+
 /// SetRange of mouse 1, resp. mouse 2 (nothing before MiceStart).
 void SetRange1(const RECT& range);
 void SetRange2(const RECT& range);

@@ -59,6 +59,11 @@ MOUSE* SystemMouse(int index)
     return IsMouseIndex(index) ? mice[index] : nullptr;
 }
 
+bool SecondMouseFound()
+{
+    return mice[1] != nullptr && mice[1]->SerialInUse();
+}
+
 void SetRange1(const RECT& range)
 {
     if (mice[0] != nullptr) {

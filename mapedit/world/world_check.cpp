@@ -3,8 +3,8 @@
 
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 
+#include "engine/core/text_values.h"
 #include "engine/gfx/map_layers.h"
 #include "mapedit/world/world_holder.h"
 #include "world/map/headquarters_rule.h"
@@ -23,27 +23,6 @@ std::string Text(int id)
     return holder ? holder->Text(id) : std::string();
 }
 
-// The text with each "%d" replaced by the next number and "%%" by "%". The
-// texts come from a file, so they are never used as a format of their own.
-std::string WithNumbers(const std::string& text, std::initializer_list<unsigned> numbers)
-{
-    std::string out;
-    auto next = numbers.begin();
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == 'd') {
-            if (next != numbers.end())
-                out += std::to_string(*next++);
-            ++i;
-        } else if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == '%') {
-            out += '%';
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 void ReportHeadquarters(const MAP_HEADER& header, WORLD_CHECK_REPORT& report)
 {
     for (const HEADQUARTERS_FINDING& finding : FindHeadquartersFaults(header)) {
@@ -51,13 +30,13 @@ void ReportHeadquarters(const MAP_HEADER& header, WORLD_CHECK_REPORT& report)
         const unsigned player = finding.player + 1u;
         switch (finding.fault) {
         case HeadquartersFault::Missing:
-            report.lines.push_back(WithNumbers(Text(TEXT_CHECK_NO_HEADQUARTERS), {player}));
+            report.lines.push_back(FillText(Text(TEXT_CHECK_NO_HEADQUARTERS).c_str(), {player}));
             break;
         case HeadquartersFault::NotLargeSite:
-            report.lines.push_back(WithNumbers(Text(TEXT_CHECK_BAD_SITE), {player}));
+            report.lines.push_back(FillText(Text(TEXT_CHECK_BAD_SITE).c_str(), {player}));
             break;
         case HeadquartersFault::TooClose:
-            report.lines.push_back(WithNumbers(Text(TEXT_CHECK_TOO_CLOSE), {player, finding.other + 1u}));
+            report.lines.push_back(FillText(Text(TEXT_CHECK_TOO_CLOSE).c_str(), {player, finding.other + 1u}));
             break;
         }
     }

@@ -213,7 +213,7 @@ void RESOURCE_SET::LoadMissionBobs()
     ReleaseMissionSprites();
     if (GAME_CONTROL.mission_sprite_list < 0) return;
     char name[40];
-    std::snprintf(name, sizeof name, "DATA\\MIS%1.1dBOBS.LST", GAME_CONTROL.mission_sprite_list % 10);
+    std::snprintf(name, sizeof name, data_layout::mission_list_pattern, GAME_CONTROL.mission_sprite_list);
     // Every new control block names list 0, which the data set need not
     // have: without its file the game has no mission pictures, which are
     // then skipped like any missing picture.

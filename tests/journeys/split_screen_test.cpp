@@ -59,9 +59,9 @@ TEST_F(JOURNEY, TwoPlayersOnOneScreenEachPlaceAFlagWithTheirOwnMouse)
     script.Click(110, 320, 210);  // 1024 x 768, the highest the page offers
     script.Click(140, 320, 450);  // back to the main page
     script.Click(170, 380, 110);  // "Free game" on "OMAP00"
-    // The second player row's control: first mouse, then second mouse.
+    // The second player row's control: the first mouse is the first
+    // player's, so one click gives the second.
     script.Click(200, 490, 130);
-    script.Click(230, 490, 130);
     script.Shot(260, "split_players_expected.png");
     script.Click(270, 125, 424);  // "Start the game"
     script.Shot(kStarted, "split_start_expected.png", kWidth, kHeight);

@@ -7,6 +7,7 @@
 #include "tools/mkdata/anim/anim_programs.h"
 #include "tools/mkdata/boats/boat_lists.h"
 #include "tools/mkdata/climate_files.h"
+#include "tools/mkdata/credits_pictures.h"
 #include "tools/mkdata/dos_tree.h"
 #include "tools/mkdata/editor_files.h"
 #include "tools/mkdata/engine_archive_maker.h"
@@ -110,6 +111,7 @@ void MakeDataSet(const DATA_SET_ROOTS& roots, GROUP_TIMINGS& timings, GROUP_RUN 
         {"start menu", 2,
          [&] {
              WriteMenuPictures(roots.game);
+             WriteCreditsPictures(roots.game);
              WriteMenuTextPages(roots.game);
          }},
         {"missions", 1, [] { MakeMissionFiles(); }},

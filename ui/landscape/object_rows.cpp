@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/game_values.h"
+#include "engine/core/text_values.h"
 #include "engine/core/wrap_coordinate.h"
 #include "engine/devices/timer.h"
 #include "engine/gfx/bob.h"
@@ -73,30 +74,6 @@ uint16_t QualityPicture(uint16_t first, uint8_t level, int16_t x, int16_t y)
     }
 }
 
-/// The text with its first "%d" replaced by the number and "%%" by "%";
-/// any other '%' is copied as it stands, so that a text of the data set
-/// is never taken as a format.
-void FormatCount(char* out, size_t size, const char* text, int number)
-{
-    size_t n = 0;
-    bool number_done = false;
-    for (const char* p = text; *p != 0 && n + 1 < size; ++p) {
-        if (p[0] == '%' && p[1] == '%') {
-            out[n++] = '%';
-            ++p;
-        } else if (p[0] == '%' && p[1] == 'd' && !number_done) {
-            char digits[16];
-            std::snprintf(digits, sizeof digits, "%d", number);
-            for (const char* d = digits; *d != 0 && n + 1 < size; ++d) out[n++] = *d;
-            number_done = true;
-            ++p;
-        } else {
-            out[n++] = *p;
-        }
-    }
-    out[n] = 0;
-}
-
 void PaintMapObject(uint16_t code, CLIP& target, int u, int v, int16_t x, int16_t y)
 {
     const RESOURCE_SET* resources = CURRENT_RESOURCES;
@@ -153,7 +130,7 @@ void PaintBuildingLabels(const LANDSCAPE_PAINTER& painter, CLIP& target, int u, 
                 if (present == 1)
                     std::snprintf(text, sizeof text, "%s", GetText(one_soldier_text));
                 else
-                    FormatCount(text, sizeof text, GetText(soldiers_text), present);
+                    FillText(text, sizeof text, GetText(soldiers_text), {present});
                 colour = label_colour;
             }
         }

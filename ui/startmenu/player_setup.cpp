@@ -53,7 +53,51 @@ void SwapSlots(int a, int b)
     GAME_CONTROL.slots[b] = keep;
 }
 
+bool IsMouse(uint8_t type) { return type == control_human_mouse_1 || type == control_human_mouse_2; }
+
+/// Another active slot among 0 to 6 than `n` plays with this mouse.
+bool MouseTakenByOther(int n, uint8_t type)
+{
+    for (int other = 0; other < kChoosableSlots; ++other) {
+        if (other != n && SlotActive(other) && GAME_CONTROL.slots[other].control_type == type) return true;
+    }
+    return false;
+}
+
+uint8_t FollowingControlType(uint8_t type)
+{
+    switch (type) {
+    case control_human_mouse_1:
+        return control_human_mouse_2;
+    case control_human_mouse_2:
+        return control_computer;
+    default:
+        return control_human_mouse_1;
+    }
+}
+
 }  // namespace
+
+uint8_t NextControlType(int n)
+{
+    uint8_t type = GAME_CONTROL.slots[n].control_type;
+    do {
+        type = FollowingControlType(type);
+    } while (IsMouse(type) && MouseTakenByOther(n, type));
+    return type;
+}
+
+void ToggleSlot(int n)
+{
+    PLAYER_SLOT& slot = GAME_CONTROL.slots[n];
+    if (slot.active != 0) {
+        slot.active = 0;
+        return;
+    }
+    slot.active = 1;
+    slot.character = NextFreeCharacter(slot.character);
+    if (IsMouse(slot.control_type) && MouseTakenByOther(n, slot.control_type)) slot.control_type = control_computer;
+}
 
 uint8_t NextFreeCharacter(uint8_t character)
 {

@@ -12,6 +12,13 @@ uint8_t NextFreeCharacter(uint8_t character);
 /// Slots 1 to 6, in order, that are active take NextFreeCharacter of their
 /// own character.
 void AssignCharacters();
+/// The control type slot `n` takes next on its row: first mouse, second
+/// mouse, computer in turn, passing over a mouse that another active slot
+/// plays with, so that no mouse ever has two players.
+uint8_t NextControlType(int n);
+/// Switches slot `n` on or off; switched on, it keeps its control type unless
+/// another active slot plays with the same mouse, and then it is a computer.
+void ToggleSlot(int n);
 /// One of slots 0 to 6 takes part.
 bool AnyPlayerActive();
 /// An active slot among 0 to 6 has this control type.

@@ -21,6 +21,7 @@
 #include "engine/gui/gui_pictures.h"
 #include "engine/gui/text_view.h"
 #include "platform/console.h"
+#include "session/campaign_progress.h"
 #include "session/game_loop_values.h"
 #include "session/mission_script.h"
 #include "ui/startmenu/credits_parade.h"
@@ -94,9 +95,10 @@ void START_MENU::Init(int16_t first_page)
     SetBackground();
     modal_ = nullptr;
     language_picture_ = GetGuiPicture(IsLanguageGerman() ? "iobob_01" : "iobob_02");
+    const char* const markers[] = {CAMPAIGN_MARKER_OPEN, CAMPAIGN_MARKER_WON, CAMPAIGN_MARKER_CHOSEN};
+    for (int m = 0; m < 3; ++m) region_markers_[m] = GetGuiPicture(markers[m]);
     LOAD_SAVE_NUMBER = NO_SAVE_NUMBER;
     pending_save_ = -1;
-    credits_sprites_ = new STORABLEARRAY();
     NormalisePlayerSlots();
     ReadMissionUnlocks();
     LoadWorldPictures();
@@ -114,6 +116,10 @@ void START_MENU::Done()
     done_ = true;
     if (language_picture_ != nullptr) ReleaseGuiPicture(language_picture_);
     language_picture_ = nullptr;
+    for (STORABLE*& marker : region_markers_) {
+        if (marker != nullptr) ReleaseGuiPicture(marker);
+        marker = nullptr;
+    }
     if (credits_sprites_ != nullptr) credits_sprites_->DeleteAll();
     DeleteAndClear(credits_sprites_);
     for (STORABLE*& portrait : portraits_) {
@@ -203,8 +209,10 @@ void START_MENU::SetBackground()
     LoadBackground(path);
     current_background_ = number;
     CLIP* world = WorldPicture();
-    if (page_ == page_campaign_map && world != nullptr)
-        CopyPictureAt(world, *background_->Picture(), (rect_.w - world->Width()) / 2, kWorldTop);
+    if (page_ == page_campaign_map && world != nullptr) {
+        CopyPictureAt(world, *background_->Picture(), WorldLeft(), kWorldTop);
+        DrawRegionMarkers();
+    }
     background_->InvalidateAll();
 }
 

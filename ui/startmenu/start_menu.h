@@ -101,6 +101,12 @@ private:
     void ReadMissionUnlocks();
     void LoadWorldPictures();
     void GreyOutRegions();
+    /// The world picture's left edge on the screen.
+    int WorldLeft() const;
+    /// On the world picture as the background shows it: a marker on every
+    /// region that may be started (the won ones with their own) and the ring
+    /// around the chosen region's marker.
+    void DrawRegionMarkers();
     /// A press on the world picture; false when it lies outside it.
     bool PickRegion(OBJECT* data);
     void Leave(uint16_t result);
@@ -146,6 +152,8 @@ private:
     GUI_WINDOW* modal_ = nullptr;
     STORABLE* portraits_[12] = {};
     STORABLE* language_picture_ = nullptr;
+    /// The campaign map's markers: open, won, the chosen region's ring.
+    STORABLE* region_markers_[3] = {};
     ILBM_FILE* world_picture_ = nullptr;
     ILBM_FILE* world_mask_ = nullptr;
     uint8_t unlocks_[30] = {};

@@ -21,6 +21,7 @@
 #include "platform/console.h"
 #include "session/campaign_progress.h"
 #include "session/mission_script.h"
+#include "session/resources/typed_file.h"
 #include "session/screen_utilities.h"
 #include "ui/startmenu/credits_parade.h"
 #include "ui/startmenu/menu_rect.h"
@@ -28,6 +29,7 @@
 #include "ui/startmenu/start_menu.h"
 #include "ui/startmenu/start_menu_tables.h"
 #include "world/control/game_control_block.h"
+#include "world/data_layout.h"
 
 namespace {
 
@@ -75,6 +77,7 @@ void KeepRemapFile(REMAP_TABLE& table)
 
 void START_MENU::StartCredits()
 {
+    if (credits_sprites_ == nullptr) credits_sprites_ = LoadFileAs<STORABLEARRAY>(data_layout::credits_list_name);
     credits_step_ = 0;
     credits_picture_ = -1;
     current_background_ = -1;
@@ -171,14 +174,35 @@ void START_MENU::GreyOutRegions()
     }
 }
 
+int START_MENU::WorldLeft() const
+{
+    const CLIP* world = WorldPicture();
+    return world != nullptr ? (rect_.w - world->Width()) / 2 : 0;
+}
+
+void START_MENU::DrawRegionMarkers()
+{
+    CLIP& target = *background_->Picture();
+    BOB* open = dynamic_cast<BOB*>(region_markers_[0]);
+    BOB* won = dynamic_cast<BOB*>(region_markers_[1]);
+    BOB* ring = dynamic_cast<BOB*>(region_markers_[2]);
+    const uint8_t chosen = CAMPAIGN_PROGRESS.last_chosen_region;
+    for (uint8_t region = 0; region < CAMPAIGN_REGIONS; ++region) {
+        const int16_t x = int16_t(WorldLeft() + CAMPAIGN_TABLE[region].marker_x);
+        const int16_t y = int16_t(kWorldTop + CAMPAIGN_TABLE[region].marker_y);
+        if (region == chosen && ring != nullptr) ring->DrawAt(target, x, y);
+        BOB* marker = CAMPAIGN_PROGRESS.won[region] != 0 ? won : open;
+        if (RegionAvailable(region) && marker != nullptr) marker->DrawAt(target, x, y);
+    }
+}
+
 bool START_MENU::PickRegion(OBJECT* data)
 {
     CLIP* picture = WorldPicture();
     CLIP* mask = WorldMask();
     if (picture == nullptr || mask == nullptr || !mask->HasPixels()) return false;
     const RECT& at = Pointer(data).Position();
-    const int left = (rect_.w - picture->Width()) / 2;
-    const int x = at.x - left;
+    const int x = at.x - WorldLeft();
     const int y = at.y - kWorldTop;
     if (x <= 0 || y <= 0 || x > picture->Width() - 2 || y > picture->Height() - 2) return false;
     if (x >= mask->Width() || y >= mask->Height()) return true;

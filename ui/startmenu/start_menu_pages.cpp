@@ -5,6 +5,8 @@
 #include "engine/core/game_values.h"
 #include "engine/core/heap.h"
 #include "engine/core/options.h"
+#include "engine/core/text_values.h"
+#include "engine/devices/mouse.h"
 #include "engine/devices/mouse_driver.h"
 #include "engine/gfx/bob.h"
 #include "engine/gui/button.h"
@@ -49,20 +51,6 @@ BUTTON* Button(int x, int y, int w, int h, int32_t text, uint16_t command, uint1
                int32_t tooltip = -1)
 {
     return new TEXT_BUTTON(MenuRect(x, y, w, h), text, style, command, tooltip);
-}
-
-/// The next control type a player row offers: first mouse, second mouse,
-/// computer.
-uint8_t NextControlType(uint8_t type)
-{
-    switch (type) {
-    case control_human_mouse_1:
-        return control_human_mouse_2;
-    case control_human_mouse_2:
-        return control_computer;
-    default:
-        return control_human_mouse_1;
-    }
 }
 
 }  // namespace
@@ -138,11 +126,11 @@ void START_MENU::BuildFreeGamePage()
     const MEMORY_ESTIMATE estimate =
         EstimateMemory(GLOBAL_HEAP.GetSize(), HasOption("LOWMEM"), HasOption("QUIET"), SCREEN_RESOLUTION);
     char line[200];
-    std::snprintf(line, sizeof line, GetText(566), estimate.available);
+    FillText(line, sizeof line, GetText(566), {estimate.available});
     Add(FormattedLabel(20, 436, 600, 15, line));
-    std::snprintf(line, sizeof line, GetText(567), estimate.map_bytes, estimate.nation_bytes, estimate.needed);
+    FillText(line, sizeof line, GetText(567), {estimate.map_bytes, estimate.nation_bytes, estimate.needed});
     Add(FormattedLabel(20, 448, 600, 15, line));
-    std::snprintf(line, sizeof line, GetText(568), estimate.Margin());
+    FillText(line, sizeof line, GetText(568), {estimate.Margin()});
     Add(FormattedLabel(20, 460, 600, 15, line));
 
     for (int n = kPlayerRows; n < CONTROL_PLAYERS - 1; ++n) control.slots[n].active = 0;
@@ -174,7 +162,7 @@ void START_MENU::BuildPlayerRow(int n)
     const PLAYER_SLOT& slot = GAME_CONTROL.slots[n];
     const int y = 90 + 30 * n;
     char line[64];
-    std::snprintf(line, sizeof line, GetText(349), n + 1);
+    FillText(line, sizeof line, GetText(349), {n + 1});
     Add(FormattedLabel(50, y, 100, 20, line));
     Add(new COLOUR_BOX(MenuRect(30, y, 20, 20), uint8_t(129 + 4 * n)));
     const bool active = slot.active != 0;
@@ -197,19 +185,13 @@ bool START_MENU::HandlePlayerRowCommand(uint16_t command)
 {
     PLAYER_SLOT* slots = GAME_CONTROL.slots;
     if (command >= kPlayerActiveCommand && command < kPlayerActiveCommand + kPlayerRows) {
-        PLAYER_SLOT& slot = slots[command - kPlayerActiveCommand];
-        if (slot.active == 0) {
-            slot.active = 1;
-            slot.character = NextFreeCharacter(slot.character);
-        } else {
-            slot.active = 0;
-        }
+        ToggleSlot(command - kPlayerActiveCommand);
     } else if (command >= kPlayerCharacterCommand && command < kPlayerCharacterCommand + kPlayerRows) {
         PLAYER_SLOT& slot = slots[command - kPlayerCharacterCommand];
         slot.character = NextFreeCharacter(uint8_t((slot.character + 1) % CHARACTER_COUNT));
     } else if (command >= kPlayerControlCommand && command < kPlayerControlCommand + kSecondMouseRows) {
-        PLAYER_SLOT& slot = slots[command - kPlayerControlCommand];
-        slot.control_type = NextControlType(slot.control_type);
+        const int n = command - kPlayerControlCommand;
+        slots[n].control_type = NextControlType(n);
     } else {
         return false;
     }
@@ -239,8 +221,7 @@ void START_MENU::BuildOptionsPage()
         Add(Label(70, y, 500, 20, 588));
     }
     y += 25;
-    // No second mouse is ever detected on this system.
-    Add(Label(70, y, 500, 20, 589));
+    Add(Label(70, y, 500, 20, SecondMouseFound() ? 590 : 589));
 }
 
 void START_MENU::BuildResolutionPage()
@@ -254,7 +235,7 @@ void START_MENU::BuildResolutionPage()
     }
     Add(Button(220, 440, 200, 20, 393, 11706, kBackStyle));
     char line[200];
-    std::snprintf(line, sizeof line, GetText(392), GLOBAL_HEAP.GetSize(), GetText(212 + highest));
+    FillText(line, sizeof line, GetText(392), {GLOBAL_HEAP.GetSize(), GetText(212 + highest)});
     Add(FormattedLabel(20, 300, 600, 20, line));
 }
 
@@ -288,7 +269,7 @@ void START_MENU::BuildResultPage()
     }
     if (GAME_CONTROL.mission_number == 9) return;
     char line[200];
-    std::snprintf(line, sizeof line, GetText(422), GAME_CONTROL.mission_number + 1);
+    FillText(line, sizeof line, GetText(422), {GAME_CONTROL.mission_number + 1});
     Add(FormattedLabel(40, 420, 560, 40, line, kHeadingStyle));
 }
 

@@ -64,6 +64,15 @@ protected:
         for (uint16_t bits : {uint16_t(event_left_pressed), uint16_t(event_left_released)})
             EventManager()->Broadcast(new POINTER_EVENT(PointerAt(bits, x, y, bits == event_left_pressed)));
     }
+    /// A click on the middle of the page's control that sends `command`;
+    /// false when the page has none.
+    bool Press(uint16_t command)
+    {
+        const GUI_ELEMENT* control = menu->GadgetFor(command);
+        if (control == nullptr) return false;
+        Click(control->Rect().x + control->Rect().w / 2, control->Rect().y + control->Rect().h / 2);
+        return true;
+    }
     /// A host file of the data set copy.
     static std::filesystem::path HostPath(const char* relative)
     {

@@ -122,6 +122,11 @@ WORLD_CHOOSER::WORLD_CHOOSER(const RECT& screen)
         info_[n] = new STRING_LABEL(MenuRect(16, 197 + 15 * n, 190, 20), "---", kInfoStyle, 0);
         AddChild(info_[n]);
     }
+    PreviewSelected();
+}
+
+void WORLD_CHOOSER::PreviewSelected()
+{
     const std::string path = SelectedPath();
     if (!path.empty()) ShowHeader(path.c_str());
 }
@@ -140,6 +145,7 @@ void WORLD_CHOOSER::SetSource(int source)
     AddChild(scroll_bar_);
     InvalidateAll();
     source_ = source % WORLD_SOURCE_COUNT;
+    PreviewSelected();
 }
 
 void WORLD_CHOOSER::ShowHeader(const char* path)
@@ -164,11 +170,9 @@ intptr_t WORLD_CHOOSER::Command(GUI_ELEMENT* sender, uint16_t command, intptr_t 
 {
     GUI_ELEMENT* desktop = GetParent();
     switch (command) {
-    case kListBoxClicked: {
-        const std::string path = SelectedPath();
-        if (!path.empty()) ShowHeader(path.c_str());
+    case kListBoxClicked:
+        PreviewSelected();
         return 1;
-    }
     case chooser_ok: {
         // A file that is no world file, or one the editor's check refused,
         // cannot be chosen.

@@ -54,6 +54,8 @@ public:
     /// the chooser open.
     int HandleEvent(GUI_ELEMENT* sender, uint16_t type, OBJECT* data, intptr_t arg) override;
 
+    /// Lists the source's folder and previews the entry its list selects, so
+    /// that OK never takes a world whose header was not read.
     void SetSource(int source);
     void ShowHeader(const char* path);
     /// Folder, "\", the selected entry and the extension; empty without a
@@ -66,6 +68,9 @@ public:
     const char* InfoLine(int n) const;
 
 private:
+    /// ShowHeader of the selected entry; nothing without one.
+    void PreviewSelected();
+
     FILE_LIST_BOX* list_ = nullptr;
     SCROLL_BAR* scroll_bar_ = nullptr;
     STRING_LABEL* info_[3] = {};

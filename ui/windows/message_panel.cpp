@@ -1,8 +1,8 @@
 // The message panel: the kind's picture and text, then the message's
 // place in its list and the game time at which it came.
-#include <cstdio>
 #include <cstring>
 
+#include "engine/core/text_values.h"
 #include "engine/gfx/bob.h"
 #include "engine/gui/draw_context.h"
 #include "engine/gui/gui_texts.h"
@@ -71,16 +71,16 @@ void MESSAGE_PANEL::DrawKind(DRAWCONTEXT& context) const
     char text[DRAWCONTEXT::text_buffer_size];
     switch (message_.kind) {
     case 1:
-        std::snprintf(text, sizeof text, GetText(look.text), GetText(first_resource_text + (message_.value & 0xFF)));
+        FillText(text, sizeof text, GetText(look.text), {GetText(first_resource_text + (message_.value & 0xFF))});
         WriteFormatted(context, look.line, text);
         break;
     case 3:
         if (message_.value != 0) {
-            std::snprintf(text, sizeof text, GetText(look.text), static_cast<int>(message_.value));
+            FillText(text, sizeof text, GetText(look.text), {static_cast<int32_t>(message_.value)});
             WriteFormatted(context, 50, text);
         }
         if (message_.value_2 != 0) {
-            std::snprintf(text, sizeof text, GetText(second_value_text), static_cast<int>(message_.value_2));
+            FillText(text, sizeof text, GetText(second_value_text), {static_cast<int32_t>(message_.value_2)});
             WriteFormatted(context, 90, text);
         }
         break;
@@ -107,8 +107,7 @@ void MESSAGE_PANEL::Draw(CLIP& surface, const RECT& clip)
     DrawKind(context);
     const uint32_t seconds = message_.game_time / steps_per_second;
     char line[DRAWCONTEXT::text_buffer_size];
-    std::snprintf(line, sizeof line, GetText(time_text), static_cast<int>(index_), static_cast<int>(count_),
-                  static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+    FillText(line, sizeof line, GetText(time_text), {index_, count_, seconds / 3600, seconds / 60 % 60, seconds % 60});
     context.SetFont(2);
     context.SetTextColour(time_colour);
     context.TextCentredAt(rect_.h - 12, line);
