@@ -14,8 +14,8 @@
 #include <set>
 #include <string>
 
+#include "engine/gfx/pcx_reader.h"
 #include "mapedit/editor_script_test_support.h"
-#include "mapedit/windows/pcx_reader.h"
 #include "session/map_game_test_fixture.h"
 #include "game/game_loop.h"
 #include "session/world_container.h"

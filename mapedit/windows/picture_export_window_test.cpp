@@ -7,10 +7,10 @@
 #include <sstream>
 
 #include "engine/gfx/clip.h"
+#include "engine/gfx/pcx_reader.h"
 #include "engine/gui/gui_data_test_support.h"
 #include "engine/gui/input_field.h"
 #include "engine/gui/panel.h"
-#include "mapedit/windows/pcx_reader.h"
 
 namespace {
 
