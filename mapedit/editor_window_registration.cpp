@@ -57,7 +57,7 @@ public:
     }
     const uint8_t* PaletteRgb() override
     {
-        const PALETTE& palette = desktop_.Palette();
+        const PALETTE& palette = *desktop_.Palette();
         for (int i = 0; i < kPaletteBytes; ++i) rgb_[i] = 0;
         for (int i = 0; i < palette.Count() && i < kPaletteBytes / 3; ++i) {
             rgb_[3 * i] = palette.Colours()[i].red;
