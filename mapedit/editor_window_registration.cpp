@@ -18,8 +18,8 @@
 
 namespace {
 
-/// "Load or save" heads the message of a world file that failed.
-constexpr int kWorldFileTitle = 3;
+/// "World file" heads the message of a world file that failed.
+constexpr int kWorldFileTitle = 4;
 /// "Export picture" heads the message of a picture that was not written.
 constexpr int kExportTitle = 64;
 constexpr int16_t kMessageLeft = 100;
