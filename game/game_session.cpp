@@ -2,15 +2,10 @@
 // human players, rebuilt on a restart while the world goes on.
 #include "game/game_session.h"
 
-#include <cstdio>
-
 #include "engine/core/game_values.h"
 #include "engine/devices/mouse.h"
 #include "engine/gfx/desktop_decoration.h"
-#include "engine/gfx/palette.h"
-#include "engine/gfx/picture_file.h"
 #include "engine/gfx/screen.h"
-#include "engine/gfx/vesa_screen.h"
 #include "session/music_selection.h"
 #include "session/sound_manager.h"
 #include "ui/desktop/game_desktop.h"
@@ -24,7 +19,6 @@ GAME_SESSION* CURRENT_SESSION = nullptr;
 
 namespace {
 
-constexpr uint16_t resolution_modes[RESOLUTION_COUNT] = {0x101, 0x103, 0x105, 0x107};
 constexpr uint16_t show_everything_flag = 0x80;
 constexpr uint16_t right_desktop_event_mask = 0x2FC;
 constexpr uint8_t second_mouse = 1;
@@ -48,17 +42,12 @@ void ForEachDesktop(GAME_DESKTOP* first, GAME_DESKTOP* second, F f)
 
 }  // namespace
 
-uint16_t ResolutionMode(uint16_t index) { return index < RESOLUTION_COUNT ? resolution_modes[index] : 0; }
-
 GAME_SESSION::GAME_SESSION() : resolution_(SCREEN_RESOLUTION)
 {
     CURRENT_SESSION = this;
     try {
-        palette_ = new PALETTE(256);
-        LoadPalette();
-        ApplyPalette();
         SetResolution();
-        cyclers_.Start(palette_);
+        StartCyclers();
     } catch (...) {
         Release();
         throw;
@@ -70,49 +59,22 @@ GAME_SESSION::~GAME_SESSION() { Release(); }
 void GAME_SESSION::Release()
 {
     DestroyDesktops();
-    cyclers_.Stop();
-    delete palette_;
-    palette_ = nullptr;
-    delete screen_;
-    screen_ = nullptr;
     if (CURRENT_SESSION == this)
         CURRENT_SESSION = nullptr;
 }
 
 void GAME_SESSION::SetResolution()
 {
-    if (resolution_ == current_resolution_)
+    if (resolution_ == CurrentResolution())
         return;
     if (resolution_ >= RESOLUTION_COUNT) {
         // No screen goes with such an index: keep the one there is, or
         // take the smallest, which every card has.
-        resolution_ = current_resolution_ != NO_RESOLUTION ? current_resolution_ : 0;
-        if (resolution_ == current_resolution_)
+        resolution_ = CurrentResolution() != NO_RESOLUTION ? CurrentResolution() : 0;
+        if (resolution_ == CurrentResolution())
             return;
     }
-    delete screen_;
-    screen_ = nullptr;
-    current_resolution_ = NO_RESOLUTION;
-    screen_ = new VESA_SCREEN(resolution_modes[resolution_]);
-    current_resolution_ = resolution_;
-    PALETTE::SetDAC(*palette_, 0, 0, 256, false);
-}
-
-void GAME_SESSION::LoadPalette()
-{
-    char name[32];
-    std::snprintf(name, sizeof(name), "gfx\\palette\\pal%d.bbm", CURRENT_CLIMATE + 5);
-    PICTURE_FILE* picture = LoadPictureFile(name);
-    PALETTE::CopyRange(*picture->GetPalette(), *palette_, 0, 256);
-    delete picture;
-}
-
-void GAME_SESSION::ApplyPalette() { PALETTE::SetDAC(*palette_, 0, 0, 256, false); }
-
-void GAME_SESSION::ReloadPalette()
-{
-    LoadPalette();
-    ApplyPalette();
+    OpenScreen(resolution_);
 }
 
 void GAME_SESSION::BuildDesktops()
@@ -210,14 +172,14 @@ bool GAME_SESSION::RequestHumanCount(uint16_t count)
 
 void GAME_SESSION::CancelRestart()
 {
-    resolution_ = current_resolution_;
+    resolution_ = CurrentResolution();
     human_count_ = built_human_count_;
     restart_request_ = 0;
 }
 
 void GAME_SESSION::CycleColours(bool wait_retrace)
 {
-    cyclers_.Step(wait_retrace);
+    StepCyclers(wait_retrace);
     MusicPlaylistStep();
 }
 

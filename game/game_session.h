@@ -8,30 +8,21 @@
 
 #include <cstdint>
 
-#include "session/palette_cyclers.h"
+#include "session/screen_owner.h"
 
 namespace engine {
 class FILE;
 }
 class GAME_DESKTOP;
-class PALETTE;
-class SCREEN;
 
-inline constexpr uint16_t RESOLUTION_COUNT = 4;
-inline constexpr uint16_t NO_RESOLUTION = 0xFFFF;
-
-/// The VESA mode of a resolution index (0x101 640x480, 0x103 800x600, 0x105
-/// 1024x768, 0x107 1280x1024); 0 for an index without a screen.
-uint16_t ResolutionMode(uint16_t index);
-
-class GAME_SESSION {
+class GAME_SESSION : public SCREEN_OWNER {
 public:
     /// Becomes CURRENT_SESSION; loads and shows the climate's palette, makes
     /// the screen of SCREEN_RESOLUTION and starts the cyclers. The desktops
     /// come later (BuildDesktops), once the world exists. A mode the card
     /// lacks or a missing palette throws.
     GAME_SESSION();
-    ~GAME_SESSION();
+    ~GAME_SESSION() override;
     GAME_SESSION(const GAME_SESSION&) = delete;
     GAME_SESSION& operator=(const GAME_SESSION&) = delete;
 
@@ -39,10 +30,6 @@ public:
     /// one; an index above 3 is refused and leaves the screen as it was
     /// (without a screen yet, resolution 0 is taken).
     void SetResolution();
-    /// "gfx\palette\pal%d.bbm" of CURRENT_CLIMATE + 5 into the palette.
-    void LoadPalette();
-    void ApplyPalette();
-    void ReloadPalette();
 
     /// One desktop for one human, two half-screen desktops otherwise; binds
     /// the players, resumes the game and applies the view settings.
@@ -88,28 +75,22 @@ public:
     /// it is). A file too short for the first throws the file error.
     void ReadDesktops(engine::FILE& file);
 
-    SCREEN* Screen() const { return screen_; }
-    PALETTE* Palette() const { return palette_; }
     GAME_DESKTOP* Desktop1() const { return desktop_1_; }
     GAME_DESKTOP* Desktop2() const { return desktop_2_; }
     uint16_t HumanCount() const { return human_count_; }
     uint16_t BuiltHumanCount() const { return built_human_count_; }
     uint16_t Resolution() const { return resolution_; }
-    uint16_t CurrentResolution() const { return current_resolution_; }
 
 private:
-    /// Desktops, cyclers, palette and screen go; CURRENT_SESSION is cleared.
+    /// The desktops go and CURRENT_SESSION is cleared (the screen owner
+    /// then lets the cyclers, the palette and the screen go).
     void Release();
 
-    SCREEN* screen_ = nullptr;
-    PALETTE* palette_ = nullptr;
-    PALETTE_CYCLERS cyclers_;
     GAME_DESKTOP* desktop_1_ = nullptr;
     GAME_DESKTOP* desktop_2_ = nullptr;
     uint16_t human_count_ = 1;
     uint16_t built_human_count_ = 0xFFFF;
     uint16_t resolution_ = 0;
-    uint16_t current_resolution_ = NO_RESOLUTION;
     uint16_t restart_request_ = 0;
 };
 

@@ -113,7 +113,7 @@ void RunFrameLoop(EDITOR_DESKTOP& desktop, WORLDHOLDER& world)
         MapViewsUpdate();
         close = desktop.Poll() || close;
         EventManager()->Pump();
-        desktop.CycleColours(false);
+        desktop.StepCyclers(false);
         world.AdvanceAnimationPhases(1);
         OBJECT_PAINT.animation = world.Phase8();
         if (EDITOR_REFRESH_COUNTDOWN != 0 && --EDITOR_REFRESH_COUNTDOWN == 0) RecentreMainView();
@@ -146,7 +146,7 @@ int RunEditor(int argc, char** argv)
         ShowStartPicture();
         OpenEngineResources(false, kEditorArchive);
         services.engine_archive = true;
-        EDITOR_RESOURCE_SET resources(desktop.Palette());
+        EDITOR_RESOURCE_SET resources(*desktop.Palette());
         WORLDHOLDER world(EditorWorldHooks(desktop, resources));
         if (desktop.Screen() != nullptr) desktop.Screen()->Clear(0);
         desktop.ApplyPalette();

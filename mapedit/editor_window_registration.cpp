@@ -18,8 +18,8 @@
 
 namespace {
 
-/// "Load or save" heads the message of a world file that failed.
-constexpr int kWorldFileTitle = 3;
+/// "World file" heads the message of a world file that failed.
+constexpr int kWorldFileTitle = 4;
 /// "Export picture" heads the message of a picture that was not written.
 constexpr int kExportTitle = 64;
 constexpr int16_t kMessageLeft = 100;
@@ -57,7 +57,7 @@ public:
     }
     const uint8_t* PaletteRgb() override
     {
-        const PALETTE& palette = desktop_.Palette();
+        const PALETTE& palette = *desktop_.Palette();
         for (int i = 0; i < kPaletteBytes; ++i) rgb_[i] = 0;
         for (int i = 0; i < palette.Count() && i < kPaletteBytes / 3; ++i) {
             rgb_[3 * i] = palette.Colours()[i].red;

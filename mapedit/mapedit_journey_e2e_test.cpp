@@ -14,8 +14,8 @@
 #include <set>
 #include <string>
 
+#include "engine/gfx/pcx_reader.h"
 #include "mapedit/editor_script_test_support.h"
-#include "mapedit/windows/pcx_reader.h"
 #include "session/map_game_test_fixture.h"
 #include "game/game_loop.h"
 #include "session/world_container.h"
@@ -49,13 +49,15 @@ constexpr AT kCreateButton{318, 323};
 constexpr AT kNewMapClose{254, 116};
 // The tool windows: a cell's centre is 24 + 34 columns, 39 + 34 rows into
 // the window; their close boxes.
-constexpr AT kVeinedMountainCell{24, 73};
-constexpr AT kDunesCell{160, 73};
+constexpr AT kScreeCell{24, 73};
+constexpr AT kPatchyMeadowCell{160, 73};
 constexpr AT kTerrainClose{4, 4};
 constexpr AT kFirstTreeCell{249, 39};
 constexpr AT kTreeClose{231, 5};
-constexpr AT kIronCell{571, 149};
-constexpr AT kResourceClose{519, 115};
+// The resource window opens wholly on the screen, 24 pixels left of its
+// place in the table, which reaches beyond the right edge.
+constexpr AT kIronCell{547, 149};
+constexpr AT kResourceClose{495, 115};
 // The player window's rows of the first three players.
 constexpr AT kPlayerRows[] = {{20, 196}, {20, 216}, {20, 236}};
 // The desktop's map-information button and that window's controls.
@@ -68,7 +70,7 @@ constexpr AT kWriteButton{320, 266};
 constexpr AT kSecondListedName{242, 182};
 constexpr AT kRequesterConfirm{368, 287};
 // Where things go on the map: the mountain and its ore on the first view,
-// the forest below it, each headquarters on a patch of dunes in the middle
+// the forest below it, each headquarters on a patch of meadow in the middle
 // of its own view.
 constexpr AT kMountain{400, 250};
 constexpr AT kOre{400, 200};
@@ -123,12 +125,12 @@ void MakeTheWorld(SCRIPT& s)
     s.Click(120, kTerrainMore);
     s.Click(130, kCreateButton);
     s.Click(150, kNewMapClose);
-    // Ground: mountain rock for the mountain, dunes under each headquarters.
+    // Ground: scree for the mountain, patchy meadow under each headquarters.
     s.Key(160, "F6");
-    s.Click(170, kVeinedMountainCell);
+    s.Click(170, kScreeCell);
     s.Key(178, "3");
     s.Hold(182, kMountain, 4);
-    s.Click(192, kDunesCell);
+    s.Click(192, kPatchyMeadowCell);
     int tick = s.Keys(200, "LEFT", kAcross);
     s.Hold(tick + 1, kHeadquarters, 4);
     tick = s.Keys(tick + 10, "RIGHT", 2 * kAcross);

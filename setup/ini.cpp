@@ -1,40 +1,19 @@
 #include "setup/ini.h"
 
-#include <strings.h>
-
 #include <cstring>
 #include <string>
 
+#include "platform/settings_file_lines.h"
 #include "setup/qxlib/qxrtl.h"
 #include "setup/setup_state.h"
 
 namespace {
 
-constexpr size_t kIniLineBytes = 199;  // 198 characters
+using settings_file::IsSectionLine;
+using settings_file::KeyMatches;
+using settings_file::SectionMatches;
 
-// Leading blanks and tabs go, and the line ends at its first blank, tab,
-// carriage return or line feed: neither keys nor values hold blanks.
-const char* PrepareLine(char* line) {
-  while (*line == ' ' || *line == '\t') ++line;
-  line[std::strcspn(line, " \t\r\n")] = 0;
-  return line;
-}
-
-bool IsSectionLine(const char* line) {
-  size_t length = std::strlen(line);
-  return length >= 2 && line[0] == '[' && line[length - 1] == ']';
-}
-
-// The bracket text is compared over its own length.
-bool SectionMatches(const char* line, const char* section) {
-  return strncasecmp(line + 1, section, std::strlen(line) - 2) == 0;
-}
-
-// Empty lines never match; otherwise the shorter of line and key decides.
-bool KeyMatches(const char* line, const char* key) {
-  size_t length = std::min(std::strlen(line), std::strlen(key));
-  return line[0] != 0 && strncasecmp(line, key, length) == 0;
-}
+char* PrepareLine(char* line) { return settings_file::PrepareLine(line, settings_file::kInstallerLines); }
 
 std::string TemporaryPath(const std::string& ini_path) {
   RtlPathParts parts;
@@ -50,21 +29,9 @@ bool INI_GetString(const char* section, const char* key, char* buffer, size_t si
   std::memset(buffer, 0, size);
   int handle = RTL_Open(SETUP_State().ini_path.c_str(), kRtlRead);
   if (handle < 0) return false;
-  bool entered = false;
-  bool found = false;
-  char raw[kIniLineBytes];
-  while (!found && RTL_ReadLine(handle, raw, sizeof(raw))) {
-    const char* line = PrepareLine(raw);
-    if (line[0] == 0) continue;
-    if (IsSectionLine(line)) {
-      if (entered) break;
-      entered = SectionMatches(line, section);
-    } else if (KeyMatches(line, key)) {
-      const char* equals = std::strchr(line, '=');
-      if (equals && size > 0) std::strncpy(buffer, equals + 1, size - 1);
-      found = true;
-    }
-  }
+  const bool found = settings_file::FindValue(
+      [handle](char* line, size_t bytes) { return RTL_ReadLine(handle, line, bytes); },
+      settings_file::kInstallerLines, section, key, buffer, size);
   RTL_Close(handle);
   SETUP_State().critical_error = false;
   return found;
@@ -87,7 +54,7 @@ bool Rewrite(const char* section, const char* key, const char* value) {
   bool entered = false;
   bool replaced = false;
   bool written = true;
-  char raw[kIniLineBytes];
+  char raw[settings_file::kLineBytes];
   while (written && RTL_ReadLine(in, raw, sizeof(raw))) {
     const char* line = PrepareLine(raw);
     if (!replaced) {

@@ -7,9 +7,8 @@
 
 namespace {
 
-constexpr size_t kHeaderBytes = 128;
+constexpr size_t kHeaderBytes = kPcxHeaderBytes;
 constexpr uint8_t kManufacturer = 10;
-constexpr uint8_t kPaletteMarker = 12;
 
 uint16_t ReadU16(const uint8_t* p)
 {
@@ -27,8 +26,9 @@ int32_t EvenWidth(int32_t width)
     return (width + 1) & ~1;
 }
 
-// Writes one row's runs of equal bytes, at most 63 each.
-uint8_t* EncodeRow(const uint8_t* row, int32_t width, uint8_t* out)
+}  // namespace
+
+uint8_t* PcxEncodeRow(const uint8_t* row, int32_t width, uint8_t* out)
 {
     int32_t x = 0;
     while (x < width) {
@@ -46,7 +46,26 @@ uint8_t* EncodeRow(const uint8_t* row, int32_t width, uint8_t* out)
     return out;
 }
 
-}  // namespace
+size_t PcxEncodedRowBound(int32_t width)
+{
+    // Two bytes a pixel at worst, and the pad byte of an odd width.
+    return size_t(width) * 2 + size_t(width & 1);
+}
+
+void PcxWriteHeader(int32_t width, int32_t height, int32_t bytes_per_line, uint8_t out[kPcxHeaderBytes])
+{
+    std::memset(out, 0, kHeaderBytes);
+    out[0] = kManufacturer;
+    out[1] = 5;
+    out[2] = 1;
+    out[3] = 8;
+    WriteU16(out + 8, uint32_t(width - 1));
+    WriteU16(out + 10, uint32_t(height - 1));
+    WriteU16(out + 12, 640);
+    WriteU16(out + 14, 480);
+    out[65] = 1;
+    WriteU16(out + 66, uint32_t(bytes_per_line));
+}
 
 bool PcxReadSize(const uint8_t* file, size_t file_size, PICTURE_SIZE& size)
 {
@@ -102,29 +121,17 @@ bool PcxDecode(const uint8_t* file, size_t file_size, uint8_t* pixels, int32_t p
 
 size_t PcxEncodedSizeBound(int32_t width, int32_t height)
 {
-    // Worst case two bytes a pixel, plus the pad byte of every row of an odd width.
-    const size_t row = size_t(width) * 2 + (width & 1);
-    return kHeaderBytes + row * size_t(height) + 1 + kPaletteBytes;
+    return kHeaderBytes + PcxEncodedRowBound(width) * size_t(height) + 1 + kPaletteBytes;
 }
 
 size_t PcxEncode(const uint8_t* pixels, int32_t pitch, int32_t width, int32_t height,
                  const uint8_t palette[kPaletteBytes], uint8_t* out)
 {
-    std::memset(out, 0, kHeaderBytes);
-    out[0] = kManufacturer;
-    out[1] = 5;
-    out[2] = 1;
-    out[3] = 8;
-    WriteU16(out + 8, uint32_t(width - 1));
-    WriteU16(out + 10, uint32_t(height - 1));
-    WriteU16(out + 12, 640);
-    WriteU16(out + 14, 480);
-    out[65] = 1;
-    WriteU16(out + 66, uint32_t(width));
+    PcxWriteHeader(width, height, width, out);
     uint8_t* p = out + kHeaderBytes;
     for (int32_t y = 0; y < height; ++y)
-        p = EncodeRow(pixels + ptrdiff_t{y} * pitch, width, p);
-    *p++ = kPaletteMarker;
+        p = PcxEncodeRow(pixels + ptrdiff_t{y} * pitch, width, p);
+    *p++ = kPcxPaletteMarker;
     std::memcpy(p, palette, kPaletteBytes);
     p += kPaletteBytes;
     return static_cast<size_t>(p - out);

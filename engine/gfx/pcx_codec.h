@@ -28,10 +28,28 @@ bool PcxReadSize(const uint8_t* file, size_t file_size, PICTURE_SIZE& size);
 bool PcxDecode(const uint8_t* file, size_t file_size, uint8_t* pixels, int32_t pitch,
                uint8_t palette[kPaletteBytes]);
 
+/// Bytes of a PCX header.
+constexpr size_t kPcxHeaderBytes = 128;
+/// The byte in front of the palette at the end of a PCX file.
+constexpr uint8_t kPcxPaletteMarker = 12;
+
+/// The header of a picture of width x height 8-bit pixels in one plane,
+/// run-length encoded, with the line length the file gives (the rows are
+/// padded to an even number of bytes whatever it says).
+void PcxWriteHeader(int32_t width, int32_t height, int32_t bytes_per_line, uint8_t out[kPcxHeaderBytes]);
+/// Writes one row: runs of 2 to 63 equal bytes, and single bytes of 0xC0 or
+/// more, as a count byte (0xC0 + length) and the value; other single bytes
+/// as themselves; one 0 byte behind a row of odd width. Returns the byte
+/// after the last one written.
+uint8_t* PcxEncodeRow(const uint8_t* row, int32_t width, uint8_t* out);
+/// Most bytes PcxEncodeRow can write for a row of this width.
+size_t PcxEncodedRowBound(int32_t width);
+
 /// Most bytes PcxEncode can write for a picture of this size.
 size_t PcxEncodedSizeBound(int32_t width, int32_t height);
 
 /// Writes a PCX file of the picture into `out` (at least PcxEncodedSizeBound
-/// bytes) and returns its length.
+/// bytes) and returns its length. Its header gives the picture's width as
+/// the line length.
 size_t PcxEncode(const uint8_t* pixels, int32_t pitch, int32_t width, int32_t height,
                  const uint8_t palette[kPaletteBytes], uint8_t* out);

@@ -87,6 +87,8 @@ int LIST_BOX::RowHeight() const
     return font != nullptr && font->GetHeight() > 0 ? font->GetHeight() : 1;
 }
 
+int32_t LIST_BOX::RowsShown() const { return (rect_.h - 4) / RowHeight(); }
+
 void LIST_BOX::Draw(CLIP& surface, const RECT& clip)
 {
     CLIP area(&surface, PixelRect(surface, clip));
@@ -94,7 +96,7 @@ void LIST_BOX::Draw(CLIP& surface, const RECT& clip)
     const RECT r = RelativeTo(rect_, clip);
     FillSurfaceRect(area, r, 0);
     const int row_height = RowHeight();
-    visible_rows_ = (rect_.h - 4) / row_height;
+    visible_rows_ = RowsShown();
     FONT* font = GetDesktopFont();
     if (font == nullptr) return;
     TEXT_WRITER writer(&area, font);
@@ -111,7 +113,7 @@ int LIST_BOX::HandleEvent(GUI_ELEMENT*, uint16_t type, OBJECT* data, intptr_t)
 {
     if ((type != gui_event_left_pressed && type != gui_event_double_click) || data == nullptr) return 0;
     const int32_t window_y = parent_ != nullptr ? parent_->Rect().y : 0;
-    const int32_t index = (Pointer(data).Position().y - rect_.y - window_y) / RowHeight() + first_visible_;
+    const int32_t index = RowAt(Pointer(data).Position().y - rect_.y - window_y) + first_visible_;
     selected_ = index;
     if (index < Count() && parent_ != nullptr) {
         parent_->Command(this, type == gui_event_left_pressed ? kListBoxClicked : kListBoxDoubleClicked, 0, 0);

@@ -43,7 +43,14 @@ public:
 protected:
     /// Inserts a copy in front of `before`, or at the tail for null.
     void InsertCopy(void* before, const char* text);
-    int RowHeight() const;
+    // The layout, which a list of another look changes: rows one font
+    // height apart, as many as the box holds within its 2-pixel margins,
+    // and a point's row counted from the box's top edge.
+    virtual int RowHeight() const;
+    virtual int32_t RowsShown() const;
+    /// The row (from the first shown) under a point `y` pixels below the
+    /// box's top edge.
+    virtual int32_t RowAt(int32_t y) const { return y / RowHeight(); }
 
     LIST items_;
     int32_t first_visible_ = 0;

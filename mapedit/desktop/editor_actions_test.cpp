@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
 #include "mapedit/desktop/editor_window_kinds.h"
 
 namespace {
@@ -84,6 +89,39 @@ TEST(EditorWindowKinds, TheFactoryKnowsExactlyTheEditorsKinds)
     EXPECT_EQ(EditorWindowTitle(35), 8);
     EXPECT_EQ(EditorWindowTitle(52), 71);
     EXPECT_EQ(EditorWindowTitle(0), -1);
+}
+
+// Saving and much else have no button: the README's key list of the map
+// editor names every key the editor acts on.
+TEST(EditorKeys, TheReadmeNamesEveryKeyTheEditorActsOn)
+{
+    const std::map<uint8_t, std::string> names = {
+        {2, "1"}, {3, "2"}, {4, "3"}, {5, "4"}, {79, "keypad 1"}, {80, "keypad 2"}, {81, "keypad 3"},
+        {75, "keypad 4"}, {74, "keypad minus"}, {78, "keypad plus"}, {16, "Q"}, {21, "Y"}, {30, "A"},
+        {44, "Z"}, {38, "L"}, {57, "space"}, {60, "F2"}, {61, "F3"}, {62, "F4"}, {63, "F5"}, {64, "F6"},
+        {65, "F7"}, {66, "F8"}, {67, "F9"}, {68, "F10"}, {87, "F11"}, {88, "F12"}, {102, "cursor up"},
+        {104, "cursor left"}, {105, "cursor right"}, {107, "cursor down"},
+    };
+    std::ifstream file(FLAGSTONE_SOURCE_DIR "/README.md");
+    std::stringstream read;
+    read << file.rdbuf();
+    const std::string readme = read.str();
+    const size_t from = readme.find("The map editor");
+    ASSERT_NE(from, std::string::npos);
+    const std::string editor = readme.substr(from, readme.find("\n- ", from) - from);
+    int acted_on = 0;
+    for (int code = 0; code < 128; ++code)
+        for (bool alt : {false, true}) {
+            const EDITOR_STEP step = EditorKeyStep(uint8_t(code), alt);
+            if (step.action == EDITOR_DO::pass_on || step.action == EDITOR_DO::nothing) continue;
+            ++acted_on;
+            const auto name = names.find(uint8_t(code));
+            ASSERT_NE(name, names.end()) << "key " << code << " has no name here";
+            const bool own_alt_step = alt && !(step == EditorKeyStep(uint8_t(code), false));
+            const std::string shown = "`" + std::string(own_alt_step ? "Alt+" : "") + name->second + "`";
+            EXPECT_NE(editor.find(shown), std::string::npos) << shown << " is not in the README's key list";
+        }
+    EXPECT_GT(acted_on, 50) << "both tables of keys were read";
 }
 
 }  // namespace

@@ -1,23 +1,14 @@
 #include "mapedit/desktop/editor_desktop.h"
 
-#include <cstdio>
-
 #include "engine/gfx/desktop_decoration.h"
-#include "engine/gfx/palette.h"
-#include "engine/gfx/picture_file.h"
-#include "engine/gfx/screen.h"
-#include "engine/gfx/vesa_screen.h"
 #include "mapedit/desktop/editor_desktop_window.h"
-#include "game/game_session.h"
 #include "ui/landscape/landscape_painter.h"
 #include "ui/landscape/map_view.h"
-#include "world/control/game_control_block.h"
 
 namespace {
 
 EDITOR_DESKTOP* current_editor_screen = nullptr;
 
-constexpr uint16_t kColours = 256;
 constexpr uint8_t kEditorPlayer = 1;
 
 }  // namespace
@@ -28,11 +19,8 @@ EDITOR_DESKTOP::EDITOR_DESKTOP(int16_t resolution) : wanted_resolution_(resoluti
 {
     current_editor_screen = this;
     try {
-        palette_ = new PALETTE(kColours);
-        LoadClimatePalette();
-        ApplyPalette();
         SetResolution();
-        cyclers_.Start(palette_);
+        StartCyclers();
     } catch (...) {
         Release();
         throw;
@@ -44,47 +32,16 @@ EDITOR_DESKTOP::~EDITOR_DESKTOP() { Release(); }
 void EDITOR_DESKTOP::Release()
 {
     DestroyWindowTree();
-    cyclers_.Stop();
-    delete palette_;
-    palette_ = nullptr;
-    delete screen_;
-    screen_ = nullptr;
-    current_resolution_ = NO_EDITOR_RESOLUTION;
     if (current_editor_screen == this) current_editor_screen = nullptr;
 }
 
 bool EDITOR_DESKTOP::Poll() { return window_ != nullptr && !window_->Update(); }
 
-void EDITOR_DESKTOP::CycleColours(bool wait_retrace) { cyclers_.Step(wait_retrace); }
-
-void EDITOR_DESKTOP::ApplyPalette() { PALETTE::SetDAC(*palette_, 0, 0, kColours, false); }
-
-void EDITOR_DESKTOP::LoadClimatePalette()
-{
-    char name[32];
-    std::snprintf(name, sizeof name, "gfx\\palette\\pal%1.1d.bbm", CURRENT_CLIMATE + 5);
-    PICTURE_FILE* picture = LoadPictureFile(name);
-    PALETTE::CopyRange(*picture->GetPalette(), *palette_, 0, kColours);
-    delete picture;
-}
-
-void EDITOR_DESKTOP::ReloadClimatePalette()
-{
-    LoadClimatePalette();
-    ApplyPalette();
-}
-
 void EDITOR_DESKTOP::SetResolution()
 {
-    if (wanted_resolution_ == current_resolution_) return;
-    delete screen_;
-    screen_ = nullptr;
-    current_resolution_ = NO_EDITOR_RESOLUTION;
-    const uint16_t mode = wanted_resolution_ >= 0 ? ResolutionMode(uint16_t(wanted_resolution_)) : 0;
-    if (mode == 0) return;
-    screen_ = new VESA_SCREEN(mode);
-    current_resolution_ = wanted_resolution_;
-    ApplyPalette();
+    // An index without a screen (a negative one too) leaves none.
+    if (uint16_t(wanted_resolution_) == CurrentResolution()) return;
+    OpenScreen(uint16_t(wanted_resolution_));
 }
 
 void EDITOR_DESKTOP::BuildWindowTree()

@@ -67,8 +67,8 @@ WORLDHOLDER_HOOKS EditorWorldHooks(EDITOR_DESKTOP& desktop, EDITOR_RESOURCE_SET&
     };
     hooks.reload_climate_graphics = [&desktop, &resources](uint8_t climate) {
         CURRENT_CLIMATE = climate;
-        desktop.ReloadClimatePalette();
-        resources.Reload(desktop.Palette());
+        desktop.ReloadPalette();
+        resources.Reload(*desktop.Palette());
         if (desktop.Window() != nullptr) ReopenWorldWindows(*desktop.Window());
         MapViewsRedrawAll();
     };

@@ -3,6 +3,8 @@
 // it and shows it on the buttons.
 #include "mapedit/desktop/editor_desktop_window.h"
 
+#include <algorithm>
+
 #include "engine/devices/event.h"
 #include "engine/devices/event_bits.h"
 #include "engine/gfx/map_layers.h"
@@ -259,6 +261,14 @@ bool EDITOR_DESKTOP_WINDOW::CursorNode(int16_t& x, int16_t& y) const
     x = cursor_x_;
     y = cursor_y_;
     return cursor_known_;
+}
+
+void EDITOR_DESKTOP_WINDOW::PlaceOpenedWindow(GUI_WINDOW& window)
+{
+    const RECT& place = window.Rect();
+    const int16_t x = std::max<int16_t>(0, std::min<int16_t>(place.x, int16_t(Rect().w - place.w)));
+    const int16_t y = std::max<int16_t>(0, std::min<int16_t>(place.y, int16_t(Rect().h - place.h)));
+    if (x != place.x || y != place.y) window.MoveTo(x, y);
 }
 
 uint16_t EDITOR_DESKTOP_WINDOW::KindCount() const { return EDITOR_WINDOW_KIND_COUNT; }

@@ -55,6 +55,8 @@ public:
 protected:
     uint16_t KindCount() const override;
     WINDOW_MAKER MakerOfKind(uint16_t kind, bool& known) const override;
+    /// Moves the window wholly onto the desktop where it would stick out.
+    void PlaceOpenedWindow(GUI_WINDOW& window) override;
 
 private:
     void AddButtons();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/devices/event_bits.h"
 #include "engine/gfx/remap_table.h"
@@ -34,6 +35,14 @@ GUI_WINDOW* MakeSmallWindow(GAME_DESKTOP& desktop, int32_t, int32_t, int32_t)
 {
     RECT rect{0, 0, 150, 100};
     return new DIALOG_WINDOW(desktop.CentreRect(rect), 100, 0, nullptr);
+}
+
+/// Where the next MakePlacedWindow puts its window.
+RECT placed_window_rect{0, 0, 10, 10};
+
+GUI_WINDOW* MakePlacedWindow(GAME_DESKTOP&, int32_t, int32_t, int32_t)
+{
+    return new DIALOG_WINDOW(placed_window_rect, 100, 0, nullptr);
 }
 
 class EditorDesktopWindowTest : public DESKTOP_TEST {
@@ -197,6 +206,68 @@ TEST_F(EditorDesktopWindowTest, WorldWindowsAreClosedAtOnceAndMadeAnewTwiceInARo
         EXPECT_EQ(OpenCount(editor_kind::trees), 1) << round;
         EXPECT_EQ(window_->FindWindow(editor_kind::terrain), nullptr) << "a closed window stays closed";
         EXPECT_EQ(window_->OpenWindowCount(), 1u) << round;
+    }
+}
+
+TEST_F(EditorDesktopWindowTest, AWindowOpensWhollyOnTheDesktop)
+{
+    struct CASE {
+        const char* what;
+        RECT asked;
+        int16_t x, y;
+    };
+    const CASE cases[] = {
+        {"the resource window's place", {513, 110, 151, 89}, 489, 110},
+        {"beyond the right and the bottom edge", {600, 450, 100, 50}, 540, 430},
+        {"left of and above the desktop", {-20, -5, 100, 50}, 0, 0},
+        {"on the desktop: left where it is", {513, 0, 117, 123}, 513, 0},
+        {"touching the bottom right corner", {540, 430, 100, 50}, 540, 430},
+    };
+    RegisterEditorWindowMaker(editor_kind::animals, &MakePlacedWindow);
+    for (const CASE& c : cases) {
+        placed_window_rect = c.asked;
+        window_->ShowWindow(editor_kind::animals);
+        GUI_WINDOW* shown = window_->FindWindow(editor_kind::animals);
+        ASSERT_NE(shown, nullptr) << c.what;
+        EXPECT_EQ(shown->Rect().x, c.x) << c.what;
+        EXPECT_EQ(shown->Rect().y, c.y) << c.what;
+        EXPECT_EQ(shown->Rect().w, c.asked.w) << c.what;
+        window_->CloseWindow(editor_kind::animals);
+        window_->DeleteClosedWindows();
+        window_->KindRecord(editor_kind::animals).remembered = 0;  // each case from its own place
+    }
+}
+
+TEST_F(EditorDesktopWindowTest, ShowingAWindowStopsTheTool)
+{
+    RegisterEditorWindowMaker(editor_kind::trees, &MakeSmallWindow);
+    for (int round = 0; round < 2; ++round) {  // made, then brought to the front
+        EDITOR_TOOLS.toolActive = 1;
+        window_->ShowWindow(editor_kind::trees);
+        EXPECT_EQ(EDITOR_TOOLS.toolActive, 0) << round;
+    }
+}
+
+TEST_F(EditorDesktopWindowTest, EachHiddenKindOfObjectMarksItsOwnButton)
+{
+    struct CASE {
+        uint16_t option;
+        std::vector<int> buttons;
+    };
+    const CASE cases[] = {
+        {VIEW_RESOURCE_ICONS, {3}},
+        {VIEW_ANIMALS, {5}},
+        {VIEW_OBJECT_SPRITES, {2, 4}},
+    };
+    for (const CASE& c : cases) {
+        EDITOR_TOOLS.viewOptions = uint16_t(0xFFFF & ~c.option);
+        window_->RefreshToolButtons();
+        for (size_t i = 0; i < c.buttons.size(); ++i) {
+            ASSERT_NE(window_->Marker(int(i)), nullptr) << c.option;
+            EXPECT_EQ(window_->Marker(int(i))->Rect().x, window_->Button(c.buttons[i])->Rect().x) << c.option;
+            EXPECT_EQ(window_->Marker(int(i))->Rect().y, window_->Button(c.buttons[i])->Rect().y) << c.option;
+        }
+        EXPECT_EQ(window_->Marker(int(c.buttons.size())), nullptr) << c.option;
     }
 }
 

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "engine/gui/gui_pictures.h"
+#include "session/resources/held_gui_archive.h"
 
-class RESOURCE_ARCHIVE;
+class STORABLE;
 class STRINGTABLE;
 
 /// The names of the editor's GUI picture table, in its order.
@@ -36,10 +36,9 @@ public:
 private:
     void Release();
 
+    HELD_GUI_ARCHIVE archive_;
     STRINGTABLE* texts_ = nullptr;
     int16_t language_ = -1;
-    RESOURCE_ARCHIVE* archive_ = nullptr;
-    GUI_PICTURE_RECORD pictures_[EDITOR_PICTURE_COUNT + 1] = {};
 };
 
 /// The editor's start-up data while it exists.

@@ -6,6 +6,7 @@
 
 #include "engine/gfx/map_layers.h"
 #include "mapedit/world/editor_build_quality.h"
+#include "world/map/build_quality.h"
 #include "world/map/node_shading.h"
 #include "world/map/terrain_heights.h"
 
@@ -19,7 +20,7 @@ constexpr int SIDE = 2 * REACH + 1;
 void SetNodeHeightAndPropagate(int x, int y, int h)
 {
     for (const MAP_NODE n : PullHeightsToward(x, y, static_cast<uint8_t>(h))) {
-        mapedit::RecomputeBuildQualityRect(n.x - REACH, n.y - REACH, SIDE, SIDE);
+        UpdateBuildQualityRect(n.x - REACH, n.y - REACH, SIDE, SIDE);
         ShadeRect(n.x - REACH, n.y - REACH, SIDE, SIDE);
     }
 }

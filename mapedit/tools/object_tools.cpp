@@ -7,6 +7,7 @@
 #include "mapedit/tools/tool_settings.h"
 #include "mapedit/tools/tool_tables.h"
 #include "mapedit/world/editor_build_quality.h"
+#include "world/map/build_quality.h"
 #include "world/map/map_object_type.h"
 #include "world/map/map_objects.h"
 
@@ -21,8 +22,8 @@ void UpdateQualityAfterObjectChange(int x, int y)
 {
     // The second pass sees the neighbours' new values, which the first
     // pass computed after the node itself.
-    mapedit::UpdateBuildQualityAround(x, y);
-    mapedit::UpdateBuildQualityAround(x, y);
+    UpdateBuildQualityAround(x, y);
+    UpdateBuildQualityAround(x, y);
 }
 
 // A node takes a new object when it is free, or with overwrite when it

@@ -2,6 +2,7 @@
 #include "mapedit/tools/terrain_paint.h"
 
 #include "mapedit/world/editor_build_quality.h"
+#include "world/map/build_quality.h"
 #include "world/map/map_type.h"
 
 void SetTrianglesAroundNode(int x, int y, const TRIANGLE_TYPES& types)
@@ -18,11 +19,11 @@ void PaintTerrainSmall(int x, int y, uint8_t type)
 {
     // Triangles 0 and 5 meet along the edge to the upper-right neighbour.
     SetTrianglesAroundNode(x, y, {type, TRIANGLE_UNCHANGED, TRIANGLE_UNCHANGED, TRIANGLE_UNCHANGED, TRIANGLE_UNCHANGED, type});
-    mapedit::UpdateBuildQualityRings(x, y);
+    UpdateBuildQualityRings(x, y);
 }
 
 void PaintTerrainAround(int x, int y, uint8_t type)
 {
     SetTrianglesAroundNode(x, y, {type, type, type, type, type, type});
-    mapedit::UpdateBuildQualityRings(x, y);
+    UpdateBuildQualityRings(x, y);
 }

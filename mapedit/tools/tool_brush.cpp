@@ -8,6 +8,7 @@
 #include "mapedit/tools/tool_hooks.h"
 #include "mapedit/tools/tool_settings.h"
 #include "mapedit/world/editor_build_quality.h"
+#include "world/map/build_quality.h"
 #include "mapedit/world/world_holder.h"
 #include "world/hooks/ui_hooks.h"
 #include "world/map/map_node.h"
@@ -26,7 +27,7 @@ void AfterTerrainPass(MAP_NODE centre, int size)
 {
     const int reach = size + 1;
     WORLD_UI.redraw_node(centre.x, centre.y, static_cast<uint8_t>(2 * reach));
-    mapedit::RecomputeBuildQualityRect(centre.x - reach, centre.y - reach, 2 * reach, 2 * reach);
+    UpdateBuildQualityRect(centre.x - reach, centre.y - reach, 2 * reach, 2 * reach);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ constexpr int16_t kWidth = 165;
 constexpr int16_t kHeight = 95;
 constexpr int32_t kTitle = 26;
 constexpr uint16_t kFrameFlags = 70;
+constexpr int kTintTable = 3;
 constexpr uint8_t kScanEscape = 1;
 constexpr uint8_t kScanEnter = 28;
 
@@ -26,7 +27,8 @@ RECT CentredRect()
 
 }  // namespace
 
-EDITOR_QUIT_WINDOW::EDITOR_QUIT_WINDOW(const REMAP_TABLE* tint) : DIALOG_WINDOW(CentredRect(), kTitle, kFrameFlags, tint)
+EDITOR_QUIT_WINDOW::EDITOR_QUIT_WINDOW()
+    : DIALOG_WINDOW(CentredRect(), kTitle, kFrameFlags, GUI_UI.resource_remap(kTintTable))
 {
     RECT place;
     place.Set(10, 24, 70, 56);

@@ -7,8 +7,6 @@
 
 #include "engine/gui/framed_window.h"
 
-class REMAP_TABLE;
-
 enum EDITOR_QUIT_COMMAND : uint16_t {
     quit_confirm = 12800,
     quit_cancel = 12801,
@@ -17,9 +15,9 @@ enum EDITOR_QUIT_COMMAND : uint16_t {
 
 class EDITOR_QUIT_WINDOW : public DIALOG_WINDOW {
 public:
-    /// Centred on the current desktop, tinted through `tint` (the editor's
-    /// remap table 3; null draws it untinted).
-    explicit EDITOR_QUIT_WINDOW(const REMAP_TABLE* tint);
+    /// Centred on the current desktop, tinted through the resource set's
+    /// remap table 3, the one the editor's picture buttons are darkened with.
+    EDITOR_QUIT_WINDOW();
 
     int HandleEvent(GUI_ELEMENT* sender, uint16_t type, OBJECT* data, intptr_t arg) override;
     intptr_t Command(GUI_ELEMENT* sender, uint16_t command, intptr_t a, intptr_t b) override;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/devices/keyboard.h"
+#include "engine/gfx/clip.h"
+#include "engine/gfx/remap_table.h"
 #include "engine/gui/desktop.h"
 #include "engine/gui/gui_data_test_support.h"
 #include "engine/gui/gui_hooks.h"
@@ -30,7 +32,7 @@ TEST_F(EditorQuitWindow, EnterEndsTheEditorEscKeepsItRunning)
     for (const CASE& c : cases) {
         QUIT_RECORDING_DESKTOP desktop;
         GUI_UI.set_current_desktop(&desktop);
-        auto* window = new EDITOR_QUIT_WINDOW(nullptr);
+        auto* window = new EDITOR_QUIT_WINDOW;
         desktop.AddWindow(window);
         KEY_EVENT key(event_key_pressed, c.key, 0);
         desktop.Dispatch(&key);
@@ -46,7 +48,7 @@ TEST_F(EditorQuitWindow, ButtonsQuitOrCloseAndAnyOtherKeyDoesNothing)
     SetCurrentScreenTarget(&screen);
     QUIT_RECORDING_DESKTOP desktop;
     GUI_UI.set_current_desktop(&desktop);
-    auto* window = new EDITOR_QUIT_WINDOW(nullptr);
+    auto* window = new EDITOR_QUIT_WINDOW;
     EXPECT_EQ(window->Rect().w, 165);
     EXPECT_EQ(window->Rect().h, 95);
     desktop.AddWindow(window);
@@ -58,12 +60,38 @@ TEST_F(EditorQuitWindow, ButtonsQuitOrCloseAndAnyOtherKeyDoesNothing)
     EXPECT_EQ(desktop.quits, 0);
     EXPECT_EQ(desktop.Windows().Count(), 0u);
 
-    auto* again = new EDITOR_QUIT_WINDOW(nullptr);
+    auto* again = new EDITOR_QUIT_WINDOW;
     desktop.AddWindow(again);
     again->Command(nullptr, quit_confirm, 0, 0);
     EXPECT_EQ(desktop.quits, 1);
     EXPECT_EQ(desktop.Windows().Count(), 0u);
     GUI_UI.set_current_desktop(nullptr);
+}
+
+TEST_F(EditorQuitWindow, IsTintedThroughRemapTable3)
+{
+    RECORDING_SCREEN screen(640, 480);
+    SetCurrentScreenTarget(&screen);
+    QUIT_RECORDING_DESKTOP desktop;
+    GUI_UI.set_current_desktop(&desktop);
+    // Table 3 turns every colour into 0x55, the others into 0x66.
+    static REMAP_TABLE* tables[2] = {};
+    for (int t = 0; t < 2; ++t) {
+        tables[t] = new REMAP_TABLE(int16_t(256));
+        for (int i = 0; i < 256; ++i) tables[t]->Entries()[i] = t == 0 ? 0x55 : 0x66;
+    }
+    REMAP_TABLE* (*const old_remap)(int) = GUI_UI.resource_remap;
+    GUI_UI.resource_remap = [](int number) { return number == 3 ? tables[0] : tables[1]; };
+    EDITOR_QUIT_WINDOW window;
+    CLIP surface(640, 480);
+    window.Draw(surface, window.Rect());
+    const RECT r = window.Rect();
+    for (int y : {int{r.y}, r.y + r.h / 2, r.y + r.h - 1})
+        for (int x : {int{r.x}, r.x + 20, r.x + r.w / 2, r.x + r.w - 1})
+            EXPECT_EQ(surface.Pixels()[y * surface.Pitch() + x], 0x55) << x << "," << y;
+    GUI_UI.set_current_desktop(nullptr);
+    GUI_UI.resource_remap = old_remap;
+    for (REMAP_TABLE*& table : tables) DeleteAndClear(table);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ GUI_WINDOW* MakeSaveWorldWindow(GAME_DESKTOP&, int32_t, int32_t, int32_t)
     });
 }
 
-GUI_WINDOW* MakeQuitWindow(GAME_DESKTOP&, int32_t, int32_t, int32_t) { return new EDITOR_QUIT_WINDOW(nullptr); }
+GUI_WINDOW* MakeQuitWindow(GAME_DESKTOP&, int32_t, int32_t, int32_t) { return new EDITOR_QUIT_WINDOW; }
 
 GUI_WINDOW* MakeTerrainWindow(GAME_DESKTOP&, int32_t, int32_t, int32_t) { return MakeToolWindow(TOOL_WINDOW::terrain); }
 

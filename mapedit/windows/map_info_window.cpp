@@ -5,6 +5,7 @@
 #include "engine/gui/input_field.h"
 #include "engine/gui/panel.h"
 #include "ui/desktop/game_desktop.h"
+#include "mapedit/tools/tool_mode.h"
 #include "mapedit/windows/window_place.h"
 
 namespace {
@@ -39,6 +40,8 @@ MAP_INFO_WINDOW::MAP_INFO_WINDOW(int16_t desktop_width, int16_t desktop_height, 
     AddChild(new TEXT_BUTTON(Place(10, 176, 140, 24), 66, kButtonStyle, map_info_export, -1));
     AddChild(new TEXT_BUTTON(Place(10, 216, 140, 24), 72, kButtonStyle, map_info_quit, -1));
 }
+
+MAP_INFO_WINDOW::~MAP_INFO_WINDOW() { SetToolModeHeights(); }
 
 void MAP_INFO_WINDOW::PassOnAndClose(uint16_t command)
 {

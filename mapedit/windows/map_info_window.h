@@ -33,6 +33,8 @@ public:
     /// Centred on a desktop of the given size; edits `header`, which
     /// outlives the window.
     MAP_INFO_WINDOW(int16_t desktop_width, int16_t desktop_height, MAP_HEADER& header);
+    /// Hands the tool back to heights.
+    ~MAP_INFO_WINDOW() override;
 
     intptr_t Command(GUI_ELEMENT* sender, uint16_t command, intptr_t a, intptr_t b) override;
 

@@ -7,6 +7,7 @@
 #include "engine/gui/gui_data_test_support.h"
 #include "engine/gui/gui_texts.h"
 #include "engine/gui/input_field.h"
+#include "mapedit/tools/tool_settings.h"
 
 namespace {
 
@@ -60,6 +61,18 @@ TEST_F(MapInfoWindow, ButtonsAskTheDesktopAndCloseTheWindow)
         window->Command(nullptr, c.command, 0, 0);
         EXPECT_EQ(parent.commands, c.sent) << c.command;
     }
+}
+
+TEST_F(MapInfoWindow, ClosingHandsTheToolBackToHeights)
+{
+    MAP_HEADER header = EmptyMapHeader(64, 64, 3);
+    EDITOR_TOOLS.toolMode = TOOL_MODE_TREES;
+    {
+        MAP_INFO_WINDOW window(640, 480, header);
+        EXPECT_EQ(EDITOR_TOOLS.toolMode, TOOL_MODE_TREES) << "opening keeps the tool";
+    }
+    EXPECT_EQ(EDITOR_TOOLS.toolMode, TOOL_MODE_HEIGHTS);
+    EDITOR_TOOLS = TOOL_SETTINGS{};
 }
 
 }  // namespace

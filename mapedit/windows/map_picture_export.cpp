@@ -5,11 +5,9 @@
 
 #include "engine/core/file.h"
 #include "engine/gfx/clip.h"
-#include "mapedit/windows/pcx_writer.h"
+#include "engine/gfx/pcx_codec.h"
 
 namespace {
-
-constexpr size_t kPaletteBytes = 768;
 
 void WritePicture(engine::FILE& file, int scale, MAP_BAND_SOURCE& source, const uint8_t* palette_rgb)
 {
@@ -17,12 +15,14 @@ void WritePicture(engine::FILE& file, int scale, MAP_BAND_SOURCE& source, const 
     const int full_height = source.PictureHeight();
     const int width = full_width / scale;
     const int height = full_height / scale;
-    const PCX_HEADER header = MakePcxHeader(static_cast<uint16_t>(width), static_cast<uint16_t>(height));
-    file.Write(&header, sizeof header);
+    // The editor's pictures give the padded length of their rows.
+    uint8_t header[kPcxHeaderBytes];
+    PcxWriteHeader(width, height, width + (width & 1), header);
+    file.Write(header, sizeof header);
 
     CLIP band(static_cast<int16_t>(full_width), static_cast<int16_t>(kExportBandRows));
     std::vector<uint8_t> scaled(static_cast<size_t>(width));
-    std::vector<uint8_t> encoded;
+    std::vector<uint8_t> encoded(PcxEncodedRowBound(width) * size_t(kExportBandRows));
     const int rows_per_band = kExportBandRows / scale;
     for (int top = 0; top < full_height; top += kExportBandRows) {
         band.Clear(0);
@@ -31,13 +31,13 @@ void WritePicture(engine::FILE& file, int scale, MAP_BAND_SOURCE& source, const 
         // the band holds fewer rows than the band: only the header's rows
         // are written.
         const int rows = std::min(rows_per_band, height - top / scale);
-        encoded.clear();
+        uint8_t* end = encoded.data();
         for (int r = 0; r < rows; ++r) {
             const uint8_t* line = band.Pixels() + static_cast<size_t>(r * scale) * band.Pitch();
             for (int c = 0; c < width; ++c) scaled[static_cast<size_t>(c)] = line[c * scale];
-            EncodePcxRow(scaled.data(), width, &encoded);
+            end = PcxEncodeRow(scaled.data(), width, end);
         }
-        if (!encoded.empty()) file.Write(encoded.data(), encoded.size());
+        if (end != encoded.data()) file.Write(encoded.data(), size_t(end - encoded.data()));
     }
     const uint8_t marker = kPcxPaletteMarker;
     file.Write(&marker, 1);

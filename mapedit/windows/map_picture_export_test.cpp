@@ -7,7 +7,7 @@
 #include "engine/core/disk_full_test_support.h"
 #include "engine/core/drive_fixture_test.h"
 #include "engine/gfx/clip.h"
-#include "mapedit/windows/pcx_reader.h"
+#include "engine/gfx/pcx_reader.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "engine/gui/panel.h"
 #include "mapedit/tools/tool_tables.h"
 #include "mapedit/world/editor_build_quality.h"
+#include "world/map/build_quality.h"
 #include "mapedit/world/new_world_terrain.h"
 #include "mapedit/world/world_holder.h"
 #include "ui/desktop/game_desktop.h"
@@ -85,8 +86,8 @@ void NEW_MAP_WINDOW::CreateWorld()
     holder_.ClearRegions();
     Run(holder_.Hooks().reset_views);
     mapedit::UpdateShadingAll();
-    mapedit::RecomputeBuildQualityAll();
-    mapedit::RecomputeBuildQualityAll();
+    UpdateBuildQualityAll();
+    UpdateBuildQualityAll();
     MapViewsReset();
     Run(holder_.Hooks().refresh_minimaps);
     // The climate's graphics are loaded again even when it stays, so the

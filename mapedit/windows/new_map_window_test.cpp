@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/gfx/map_layers.h"
 #include "engine/gui/gui_data_test_support.h"
 #include "engine/gui/panel.h"
 #include "mapedit/tools/tool_tables.h"
 #include "mapedit/world/new_world_terrain.h"
 #include "mapedit/world/world_holder.h"
+#include "world/map/build_quality.h"
 #include "world/map/landscape.h"
+#include "world/map/terrain_type.h"
 
 namespace {
 
@@ -62,6 +66,23 @@ TEST_F(NewMapWindow, Creating64By128WithTerrain8GivesItInsideAWaterBandAtHeight1
     EXPECT_EQ(GetNodeHeight(0, 0) & 0x7F, 10);
     EXPECT_EQ(GetNodeHeight(40, 100) & 0x7F, 10);
     EXPECT_EQ(window.Values().width, 64) << "the window keeps its values";
+}
+
+// The new world's build-quality layer is the one a recomputation of the
+// whole map gives.
+TEST_F(NewMapWindow, TheNewWorldsBuildQualityIsSettled)
+{
+    WORLDHOLDER holder({}, 64, 64, 0);
+    NEW_MAP_WINDOW window(640, 480, holder);
+    for (int i = 0; i < 6; ++i) window.Command(nullptr, new_map_previous_terrain, 0, 0);  // meadow inside the band
+    window.Command(nullptr, new_map_create, 0, 0);
+    const uint8_t* layer = MapLayerBase(MapLayer::BuildQuality);
+    const std::vector<uint8_t> created(layer, layer + 64 * 64);
+    for (int pass = 0; pass < 3; ++pass) UpdateBuildQualityAll();
+    int stale = 0;
+    for (size_t i = 0; i < created.size(); ++i) stale += created[i] != layer[i];
+    EXPECT_EQ(stale, 0);
+    EXPECT_EQ(layer[32 * 64 + 32] & build_quality::LEVEL_MASK, build_quality::LEVEL_LARGE) << "inland meadow";
 }
 
 }  // namespace

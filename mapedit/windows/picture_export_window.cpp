@@ -4,6 +4,7 @@
 #include "engine/gui/gui_texts.h"
 #include "engine/gui/input_field.h"
 #include "engine/gui/panel.h"
+#include "mapedit/tools/tool_mode.h"
 #include "mapedit/windows/window_place.h"
 
 namespace {
@@ -57,6 +58,8 @@ PICTURE_EXPORT_WINDOW::PICTURE_EXPORT_WINDOW(int16_t desktop_width, int16_t desk
     AddChild(new TEXT_BUTTON(Place(140, 50, 30, 20), text_more, 3, export_larger, -1));
     SetScale(kExportStartScale);
 }
+
+PICTURE_EXPORT_WINDOW::~PICTURE_EXPORT_WINDOW() { SetToolModeHeights(); }
 
 void PICTURE_EXPORT_WINDOW::SetScale(uint16_t scale)
 {

@@ -42,6 +42,8 @@ class PICTURE_EXPORT_WINDOW : public DIALOG_WINDOW {
 public:
     /// Centred on a desktop of the given size; the host outlives the window.
     PICTURE_EXPORT_WINDOW(int16_t desktop_width, int16_t desktop_height, PICTURE_EXPORT_HOST& host);
+    /// Hands the tool back to heights.
+    ~PICTURE_EXPORT_WINDOW() override;
 
     /// Shows scale n and the picture size it gives.
     void SetScale(uint16_t scale);

@@ -7,10 +7,11 @@
 #include <sstream>
 
 #include "engine/gfx/clip.h"
+#include "engine/gfx/pcx_reader.h"
 #include "engine/gui/gui_data_test_support.h"
 #include "engine/gui/input_field.h"
 #include "engine/gui/panel.h"
-#include "mapedit/windows/pcx_reader.h"
+#include "mapedit/tools/tool_settings.h"
 
 namespace {
 
@@ -106,6 +107,46 @@ TEST_F(PictureExportWindow, AnExportWithoutTheWorldsFolderIsReportedAndTheEditor
     EXPECT_EQ(picture.width, 56 * 32 / 4);
     EXPECT_EQ(picture.height, 28 * 32 / 4);
     EXPECT_EQ(picture.pixels[5 * picture.width], 20) << "row 5 at scale 4 is map row 20";
+}
+
+TEST_F(PictureExportWindow, ThePictureIsWrittenAtTheScaleShown)
+{
+    RECORDING_HOST host;
+    host.map_width = 32;
+    host.map_height = 16;
+    std::filesystem::create_directories(folder_ / "worlds");
+    PICTURE_EXPORT_WINDOW window(640, 480, host);
+    struct CASE {
+        uint16_t command;  ///< the scale button pressed before writing
+        int scale;
+    };
+    const CASE cases[] = {{export_smaller, 2}, {export_smaller, 1}, {export_larger, 2}, {export_larger, 4},
+                          {export_larger, 8}};
+    for (const CASE& c : cases) {
+        window.Command(nullptr, c.command, 0, 0);
+        ASSERT_EQ(window.Scale(), c.scale);
+        window.Command(nullptr, export_write, 0, 0);
+        std::ifstream in(folder_ / "worlds" / "picture.pcx", std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        const DECODED_PCX picture = DecodePcx(bytes.str());
+        ASSERT_TRUE(picture.ok) << c.scale;
+        EXPECT_EQ(picture.width, 56 * 32 / c.scale) << c.scale;
+        EXPECT_EQ(picture.height, 28 * 16 / c.scale) << c.scale;
+        EXPECT_EQ(picture.pixels[3 * picture.width], 3 * c.scale) << "row 3 is map row " << 3 * c.scale;
+    }
+}
+
+TEST_F(PictureExportWindow, ClosingHandsTheToolBackToHeights)
+{
+    RECORDING_HOST host;
+    EDITOR_TOOLS.toolMode = TOOL_MODE_ANIMALS;
+    {
+        PICTURE_EXPORT_WINDOW window(640, 480, host);
+        EXPECT_EQ(EDITOR_TOOLS.toolMode, TOOL_MODE_ANIMALS) << "opening keeps the tool";
+    }
+    EXPECT_EQ(EDITOR_TOOLS.toolMode, TOOL_MODE_HEIGHTS);
+    EDITOR_TOOLS = TOOL_SETTINGS{};
 }
 
 }  // namespace

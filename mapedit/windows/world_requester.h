@@ -31,12 +31,23 @@ using WORLD_FILE_ACTION = std::function<bool(const char* path)>;
 /// "<current directory>\worlds\<name>.twd".
 std::string WorldPathOf(const std::string& name);
 
-/// The requester's list: the toolkit's file list that the requester's keys
-/// can move the selection of.
+/// The requester's list: the toolkit's file list in the editor's layout,
+/// whose selection the requester's keys can move. Its rows stand a font
+/// height and 2 pixels apart, always 13 of them, and a point's row is
+/// counted from 2 pixels below the top edge, where the first text starts.
 class WORLD_LIST_BOX : public FILE_LIST_BOX {
 public:
     using FILE_LIST_BOX::FILE_LIST_BOX;
     void Select(int32_t index) { selected_ = index; }
+
+protected:
+    int RowHeight() const override { return FILE_LIST_BOX::RowHeight() + kRowGap; }
+    int32_t RowsShown() const override { return kRowsShown; }
+    int32_t RowAt(int32_t y) const override { return (y - kRowGap) / RowHeight(); }
+
+private:
+    static constexpr int kRowGap = 2;
+    static constexpr int32_t kRowsShown = 13;
 };
 
 class WORLD_REQUESTER : public DIALOG_WINDOW {

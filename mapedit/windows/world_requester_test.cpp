@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/devices/event.h"
 #include "engine/devices/keyboard.h"
+#include "engine/gfx/clip.h"
+#include "engine/gfx/font.h"
 #include "engine/gui/desktop.h"
 #include "engine/gui/gui_data_test_support.h"
 #include "engine/gui/gui_hooks.h"
@@ -125,6 +128,36 @@ TEST_F(WorldRequester, AListedNameIsCutAtItsFirstBlank)
     open->List()->Select(3);
     open->Command(open->List(), kListBoxDoubleClicked, 0, 0);
     EXPECT_STREQ(open->NameField()->GetText(), "my");
+}
+
+// The editor's list: rows a font height and 2 pixels apart, counted from 2
+// pixels below the top edge, always 13 shown.
+TEST_F(WorldRequester, TheListHitsAndShowsRowsInTheEditorsLayout)
+{
+    WORLD_REQUESTER* open = Open(requester_open);
+    WORLD_LIST_BOX& list = *open->List();
+    const int h = list.GetDesktopFont()->GetHeight();
+    ASSERT_GT(h, 4);
+    struct CASE {
+        int below_top;  ///< pixels below the list's top edge
+        const char* field;
+    };
+    const CASE cases[] = {
+        {h + 3, "AVeryLongIslandName"},  // still the first row: its text ends 2 pixels lower
+        {h + 4, "Alpha"},                // the second row begins
+        {2 * h + 5, "Alpha"},
+        {2 * h + 6, "beta"},
+    };
+    for (const CASE& c : cases) {
+        open->NameField()->SetText("");
+        POINTER_EVENT press(0, int16_t(open->Rect().x + list.Rect().x + 5),
+                            int16_t(open->Rect().y + list.Rect().y + c.below_top), true, false);
+        list.HandleEvent(nullptr, gui_event_left_pressed, &press, 0);
+        EXPECT_STREQ(open->NameField()->GetText(), c.field) << c.below_top << " pixels below the top";
+    }
+    CLIP surface(640, 480);
+    list.Draw(surface, Rect(0, 0, 640, 480));
+    EXPECT_EQ(list.VisibleRows(), 13) << "whatever the list's height";
 }
 
 }  // namespace

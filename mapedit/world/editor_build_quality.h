@@ -1,7 +1,6 @@
-// The editor's build quality: the world's computation where no flags,
-// roads, player buildings or figures exist and headquarters marks are no
-// flags, and where every update also clears the harbour-site bit, which the
-// game finds again on its own.
+// The editor's build quality is the world's under BuildQualityRules::Editor
+// (world/map/build_quality.h), which the world holder sets while it exists;
+// these are the editor's own operations around it.
 #pragma once
 
 #include <cstdint>
@@ -10,17 +9,6 @@ class RANDOM;
 
 namespace mapedit {
 
-/** Build-quality byte of the node under the editor's rules. */
-void ComputeBuildQuality(int x, int y);
-/** ComputeBuildQuality, then clears the node's harbour-site bit. */
-void ComputeBuildQualityAndHarbour(int x, int y);
-/** The node and its six neighbours. */
-void UpdateBuildQualityAround(int x, int y);
-/** The node and the rings of radius 1 and 2. */
-void UpdateBuildQualityRings(int x, int y);
-/** Every node of a rectangle (folded into the map). */
-void RecomputeBuildQualityRect(int x, int y, int width, int height);
-void RecomputeBuildQualityAll();
 /** The node takes a large building. */
 bool IsLargeBuildingSite(int x, int y);
 /** The largest height difference to one of the six neighbours. */

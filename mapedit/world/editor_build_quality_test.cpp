@@ -61,7 +61,7 @@ TEST_F(EditorBuildQualityTest, CentreByteForEachSurrounding)
     for (const CASE& c : cases) {
         MakeLand(c.terrain);
         c.shape();
-        mapedit::ComputeBuildQuality(CENTRE.x, CENTRE.y);
+        ComputeBuildQuality(CENTRE.x, CENTRE.y);
         EXPECT_EQ(GetBuildQuality(CENTRE.x, CENTRE.y), c.byte) << c.name;
         EXPECT_EQ(mapedit::IsLargeBuildingSite(CENTRE.x, CENTRE.y), (c.byte & 7) == 4) << c.name;
     }
@@ -90,18 +90,47 @@ TEST_F(EditorBuildQualityTest, UpdatesClearTheHarbourSiteBit)
     const MAP_NODE far{4, 4};
     for (MAP_NODE n : {CENTRE, Beside(DIR_EAST), far})
         SetTerrainB(n.x, n.y, 0x40 | editor_terrain::MEADOW);
-    mapedit::UpdateBuildQualityAround(CENTRE.x, CENTRE.y);
+    UpdateBuildQualityAround(CENTRE.x, CENTRE.y);
     EXPECT_EQ(GetTerrainB(CENTRE.x, CENTRE.y), editor_terrain::MEADOW);
     EXPECT_EQ(GetTerrainB(Beside(DIR_EAST).x, Beside(DIR_EAST).y), editor_terrain::MEADOW);
     EXPECT_EQ(GetTerrainB(far.x, far.y), 0x40 | editor_terrain::MEADOW) << "not visited";
-    mapedit::RecomputeBuildQualityAll();
+    UpdateBuildQualityAll();
     EXPECT_EQ(GetTerrainB(far.x, far.y), editor_terrain::MEADOW);
+}
+
+// Resource icons show where the resources byte says mining ground is: an
+// update keeps a mining node's kind and amount under its ground class and
+// takes them from any other ground at once, not only at the next save.
+TEST_F(EditorBuildQualityTest, UpdatesKeepTheResourcesByteInStepWithTheGround)
+{
+    struct CASE {
+        const char* name;
+        uint8_t terrain;
+        uint8_t before;
+        uint8_t after;
+    };
+    const CASE cases[] = {
+        {"mountain: kind and amount kept, ground class set", editor_terrain::MOUNTAIN, 0x93, 0x53},
+        {"mountain without resources", editor_terrain::MOUNTAIN, 0x00, 0x40},
+        {"meadow painted over a mountain", editor_terrain::MEADOW, 0x4B, 0x00},
+        {"water painted over a mountain", editor_terrain::WATER, 0x4B, 0x00},
+        {"meadow with a ground class of the last save", editor_terrain::MEADOW, 0x21, 0x00},
+    };
+    for (const CASE& c : cases) {
+        MakeLand(c.terrain);
+        SetNodeResources(CENTRE.x, CENTRE.y, c.before);
+        const MAP_NODE beside = Beside(DIR_WEST);
+        SetNodeResources(beside.x, beside.y, c.before);
+        UpdateBuildQualityAround(CENTRE.x, CENTRE.y);
+        EXPECT_EQ(GetNodeResources(CENTRE.x, CENTRE.y), c.after) << c.name;
+        EXPECT_EQ(GetNodeResources(beside.x, beside.y), c.after) << c.name << ", the neighbour";
+    }
 }
 
 TEST_F(EditorBuildQualityTest, PlantedTreeLimitsItsNeighbours)
 {
     MakeLand(editor_terrain::MEADOW);
-    mapedit::RecomputeBuildQualityAll();
+    UpdateBuildQualityAll();
     RANDOM random(5);
     mapedit::PlantTree(CENTRE.x, CENTRE.y, 3, true, random);
     EXPECT_EQ(GetNodeObject(CENTRE.x, CENTRE.y) & 0xFFF8, 0xC400 | 3 << 6 | 0x30) << "species 3, grown";

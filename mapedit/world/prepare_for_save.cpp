@@ -3,6 +3,7 @@
 
 #include "engine/gfx/map_layers.h"
 #include "mapedit/world/editor_build_quality.h"
+#include "world/map/build_quality.h"
 #include "mapedit/world/editor_resources.h"
 #include "world/map/map_objects.h"
 #include "world/map/region_table.h"
@@ -28,8 +29,8 @@ bool PrepareWorldForSave()
     });
     // Twice: a node's quality depends on its flag place's, which the first
     // pass may only reach after the node.
-    RecomputeBuildQualityAll();
-    RecomputeBuildQualityAll();
+    UpdateBuildQualityAll();
+    UpdateBuildQualityAll();
     const bool regions_fit = BuildRegionTable();
     RecomputeResourcesAll();
     return regions_fit;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "mapedit/world/editor_build_quality.h"
+#include "world/map/build_quality.h"
 #include "mapedit/world/editor_world_test_fixture.h"
 #include "mapedit/world/new_world_terrain.h"
 
@@ -23,8 +24,8 @@ protected:
     {
         MakeHolder(48, 48);
         SetAllHeights(10, editor_terrain::MEADOW);
-        mapedit::RecomputeBuildQualityAll();
-        mapedit::RecomputeBuildQualityAll();
+        UpdateBuildQualityAll();
+        UpdateBuildQualityAll();
     }
 
     void PlaceHeadquarters(int player, uint16_t x, uint16_t y)

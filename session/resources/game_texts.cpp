@@ -5,9 +5,7 @@
 
 #include "engine/core/game_values.h"
 #include "engine/core/string_table.h"
-#include "engine/gfx/resource_archive.h"
 #include "engine/gui/gui_texts.h"
-#include "session/resources/typed_file.h"
 
 GAME_TEXTS* CURRENT_TEXTS = nullptr;
 
@@ -31,13 +29,9 @@ void DeleteTable(STRINGTABLE*& table)
 
 }  // namespace
 
-GAME_TEXTS::GAME_TEXTS()
+GAME_TEXTS::GAME_TEXTS() : archive_("data\\io\\io", held_picture_names, held_picture_count)
 {
     try {
-        archive_ = new RESOURCE_ARCHIVE("data\\io\\io", false);
-        GUI_PICTURE_ARCHIVE = archive_;
-        for (int i = 0; i < held_picture_count; ++i) CopyName(held_pictures_[i].name, held_picture_names[i], sizeof held_pictures_[i].name);
-        GetGuiPictures(held_pictures_);
         CURRENT_TEXTS = this;
         LoadGameTexts(int16_t(GAME_LANGUAGE));
     } catch (...) {
@@ -57,26 +51,10 @@ void GAME_TEXTS::Release()
     DeleteTable(ongame);
     DeleteTable(mission);
     for (int i = 0; i < kGuiTextTableCount; ++i) GUI_TEXT_TABLES[i] = nullptr;
-    if (archive_ != nullptr) {
-        ReleaseGuiPictures(held_pictures_);
-        if (GUI_PICTURE_ARCHIVE == archive_) GUI_PICTURE_ARCHIVE = nullptr;
-        archive_->Delete();
-        archive_ = nullptr;
-    }
     if (CURRENT_TEXTS == this) CURRENT_TEXTS = nullptr;
 }
 
-void GAME_TEXTS::AppendLanguageSuffix(char* destination, int size, const char* base) const
-{
-    std::snprintf(destination, size_t(size), "%s%s", base, language == 1 ? ".GER" : ".ENG");
-}
-
-STRINGTABLE* GAME_TEXTS::LoadTable(const char* base) const
-{
-    char name[40];
-    AppendLanguageSuffix(name, sizeof name, base);
-    return LoadFileAs<STRINGTABLE>(name);
-}
+STRINGTABLE* GAME_TEXTS::LoadTable(const char* base) const { return LoadLanguageTable(base, language); }
 
 void GAME_TEXTS::PublishTables() const
 {

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "engine/gui/gui_pictures.h"
+#include "session/resources/held_gui_archive.h"
 
 class STRINGTABLE;
 
@@ -36,9 +36,6 @@ public:
     /// Reloads the mission texts of the mission set (or drops them).
     void LoadMissionTexts();
 
-    /// `base` with the language's suffix.
-    void AppendLanguageSuffix(char* destination, int size, const char* base) const;
-
     STRINGTABLE* ongame = nullptr;
     STRINGTABLE* names = nullptr;
     int16_t mission_number = none;
@@ -50,9 +47,8 @@ private:
     STRINGTABLE* LoadTable(const char* base) const;
     void PublishTables() const;
 
-    /// The faces and bevels held for the whole run, ended by an empty name.
-    GUI_PICTURE_RECORD held_pictures_[held_picture_count + 1] = {};
-    RESOURCE_ARCHIVE* archive_ = nullptr;
+    /// The archive with the faces and bevels held for the whole run.
+    HELD_GUI_ARCHIVE archive_;
 };
 
 /// The program's text holder; null before start-up and after shutdown.

@@ -41,9 +41,7 @@ TEST_F(GAME_TEXTS_TEST, ItPublishesTheArchiveAndTheTablesOfTheLanguage)
         EXPECT_EQ(GUI_TEXT_TABLES[1], texts.names);
         EXPECT_EQ(GUI_TEXT_TABLES[2], nullptr) << "no mission texts yet";
         EXPECT_STRNE(GetText(0x10000 + 50 + 7), kNoTextForId);
-        char name[40];
-        texts.AppendLanguageSuffix(name, sizeof name, "DATA\\TXT\\NAMES");
-        EXPECT_STREQ(name, "DATA\\TXT\\NAMES.ENG");
+        EXPECT_EQ(LanguageFileName("DATA\\TXT\\NAMES", texts.language), "DATA\\TXT\\NAMES.ENG");
     }
     EXPECT_EQ(CURRENT_TEXTS, nullptr);
     EXPECT_EQ(GUI_PICTURE_ARCHIVE, nullptr);

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "tools/mkdata/art_colours.h"
+#include "tools/mkdata/texture_layout.h"
+#include "tools/mkdata/texture_page.h"
+#include "ui/landscape/terrain_tables.h"
 
 namespace {
 
@@ -29,109 +32,50 @@ void FillOval(PIXEL_ART& art, int cx, int cy, int rx, int ry, uint8_t colour)
             if (x * x * ry * ry + y * y * rx * rx <= rx * rx * ry * ry) art.Put(cx + x, cy + y, colour);
 }
 
-// Terrain: the ground ramps follow the climate palette, so a patch reads as
-// the ground it paints under whichever climate the editor shows.
+// Terrain: each cell shows the texture the landscape draws its terrain type
+// with in the cell's climate, cut from the middle of the type's place in the
+// climate's texture page.
 
-enum class GROUND_MARK : uint8_t { none, patches, flowers, veins, stones, cracks, waves };
+constexpr uint8_t kMixedMeadow = 0xFF;
+/// The terrain types of the terrain window's cells, in the order of the
+/// editor's terrain table (the steppe has the first 16); the captions name
+/// them in the same order.
+constexpr uint8_t kTerrainCellTypes[] = {2, 4, 3, 15, 1, 11, 12, 13, 0, 8, 9, 10, 14, 18, 5, 16, kMixedMeadow};
+/// The meadows the random mix paints, side by side in its cell.
+constexpr uint8_t kMixedMeadowTypes[] = {8, 9, 10};
 
-struct TERRAIN_LOOK {
-    ART_RAMP ramp;
-    int level;  ///< the patch's mean brightness, 0-255
-    GROUND_MARK mark;
-    ART_RAMP mark_ramp;
-};
-
-using R = ART_RAMP;
-using M = GROUND_MARK;
-
-/// In the order of the terrain window's cells of the temperate climate.
-constexpr TERRAIN_LOOK kTemperateLooks[] = {
-    {R::grass, 130, M::none, R::grass},      {R::lush, 120, M::none, R::lush},        // meadow, lush meadow
-    {R::grass, 130, M::patches, R::earth},   {R::grass, 130, M::flowers, R::gold},    // patchy, flower meadow
-    {R::steppe, 150, M::none, R::steppe},    {R::steppe, 120, M::patches, R::earth},  // dry meadow, steppe
-    {R::grass, 110, M::patches, R::rock},    {R::rock, 120, M::none, R::rock},        // mountain meadow, mountain
-    {R::rock, 110, M::veins, R::gold},       {R::rock, 140, M::stones, R::rock},      // veined mountain, scree
-    {R::rock, 150, M::cracks, R::rock},      {R::sand, 140, M::none, R::sand},        // rock slabs, desert
-    {R::sand, 190, M::none, R::sand},        {R::swamp, 110, M::patches, R::blue},    // beach sand, swamp
-    {R::snow, 200, M::none, R::snow},        {R::blue, 130, M::waves, R::blue},       // snow, water
-    {R::blue, 60, M::waves, R::blue},                                                  // deep water
-};
-
-/// The steppe climate's cells.
-constexpr TERRAIN_LOOK kSteppeLooks[] = {
-    {R::grass, 140, M::none, R::grass},      {R::steppe, 130, M::none, R::steppe},    // steppe grass, dry steppe
-    {R::lush, 140, M::patches, R::steppe},   {R::steppe, 170, M::none, R::steppe},    // savanna, dry meadow
-    {R::earth, 120, M::stones, R::earth},    {R::rock, 120, M::none, R::rock},        // hard ground, mountain
-    {R::rock, 110, M::veins, R::gold},       {R::rock, 140, M::stones, R::rock},      // veined mountain, scree
-    {R::rock, 150, M::cracks, R::rock},      {R::sand, 140, M::none, R::sand},        // rock slabs, desert
-    {R::sand, 170, M::waves, R::sand},       {R::swamp, 130, M::patches, R::snow},    // dunes, salt marsh
-    {R::roof, 150, M::veins, R::gold},       {R::roof, 70, M::cracks, R::earth},      // lava, crusted lava
-    {R::blue, 130, M::waves, R::blue},       {R::blue, 60, M::waves, R::blue},        // water, deep water
-};
-
-/// The winter climate's cells.
-constexpr TERRAIN_LOOK kWinterLooks[] = {
-    {R::grass, 120, M::patches, R::snow},    {R::lush, 130, M::flowers, R::snow},     // tundra, frozen meadow
-    {R::earth, 120, M::patches, R::grass},   {R::snow, 200, M::none, R::snow},        // taiga, snow
-    {R::snow, 230, M::none, R::snow},        {R::blue, 200, M::cracks, R::snow},      // deep snow, ice
-    {R::rock, 120, M::none, R::rock},        {R::rock, 110, M::veins, R::gold},       // mountain, veined mountain
-    {R::rock, 140, M::stones, R::rock},      {R::rock, 150, M::cracks, R::rock},      // scree, rock slabs
-    {R::swamp, 120, M::patches, R::snow},    {R::roof, 150, M::veins, R::gold},       // frozen swamp, lava
-    {R::roof, 70, M::cracks, R::earth},      {R::earth, 60, M::stones, R::rock},      // crusted, cooled lava
-    {R::earth, 120, M::stones, R::earth},    {R::blue, 130, M::waves, R::blue},       // hard ground, water
-    {R::blue, 170, M::waves, R::snow},                                                 // ice water
-};
-
-void DrawTerrain(PIXEL_ART& art, const TERRAIN_LOOK& look, int seed)
+const std::vector<uint8_t>& TexturePage(int climate)
 {
+    static std::vector<uint8_t> pages[3];
+    std::vector<uint8_t>& page = pages[climate];
+    if (page.empty()) page = MakeTexturePage(climate);
+    return page;
+}
+
+/// Columns `first` to `last` of the cell's inside from the middle of the
+/// type's texels.
+void CopyTexture(PIXEL_ART& art, const std::vector<uint8_t>& page, uint8_t type, int first, int last)
+{
+    const TEXEL_BOX box = TerrainTextureBox(type);
+    const int left = box.left + (box.right - box.left + 1 - kInsideSide) / 2;
+    const int top = box.top + (box.bottom - box.top + 1 - kInsideSide) / 2;
     for (int y = 0; y < kInsideSide; ++y)
-        for (int x = 0; x < kInsideSide; ++x) {
-            const int level = look.level + (PixelNoise(x, y, seed) - 128) / 4;
-            art.Put(kInside + x, kInside + y, ArtRampShade(look.ramp, level));
-        }
-    switch (look.mark) {
-    case GROUND_MARK::none:
-        break;
-    case GROUND_MARK::patches:
-        for (int i = 0; i < 5; ++i)
-            FillOval(art, 7 + PixelNoise(i, 1, seed) % 18, 7 + PixelNoise(i, 2, seed) % 18, 3, 2,
-                     ArtRampShade(look.mark_ramp, 100 + PixelNoise(i, 3, seed) % 60));
-        break;
-    case GROUND_MARK::flowers:
-        for (int i = 0; i < 14; ++i) {
-            const uint8_t colour = i % 3 == 0 ? Red(1) : i % 3 == 1 ? white : ArtRampShade(look.mark_ramp, 220);
-            art.Put(kInside + 1 + PixelNoise(i, 1, seed) % (kInsideSide - 2), kInside + 1 + PixelNoise(i, 2, seed) % (kInsideSide - 2),
-                    colour);
-        }
-        break;
-    case GROUND_MARK::veins:
-        for (int x = 0; x < kInsideSide; ++x) {
-            art.Put(kInside + x, 10 + x / 4 + (x % 7 == 0), ArtRampShade(look.mark_ramp, 200));
-            art.Put(kInside + x, 22 - x / 5, ArtRampShade(look.mark_ramp, 160));
-        }
-        break;
-    case GROUND_MARK::stones:
-        for (int i = 0; i < 9; ++i) {
-            const int cx = 6 + PixelNoise(i, 1, seed) % 20, cy = 6 + PixelNoise(i, 2, seed) % 20;
-            FillOval(art, cx, cy, 2, 1, ArtRampShade(look.mark_ramp, 60));
-            art.Put(cx - 1, cy - 1, ArtRampShade(look.mark_ramp, 230));
-        }
-        break;
-    case GROUND_MARK::cracks:
-        for (int i = 0; i < kInsideSide; ++i) {
-            art.Put(kInside + i, 12 + (i % 5 == 0), ArtRampShade(look.mark_ramp, 50));
-            art.Put(kInside + i, 23 - (i % 6 == 0), ArtRampShade(look.mark_ramp, 50));
-            art.Put(14 + (i % 4 == 0), kInside + i / 2 + 12 / 2 * (i > kInsideSide / 2), ArtRampShade(look.mark_ramp, 50));
-        }
-        break;
-    case GROUND_MARK::waves:
-        for (int row = 7; row < 30; row += 6)
-            for (int x = 0; x < 6; ++x) {
-                const int left = 5 + (row * 3) % 10 + x;
-                art.Put(left, row - (x == 2 || x == 3), ArtRampShade(look.mark_ramp, 230));
-            }
-        break;
+        for (int x = first; x <= last; ++x)
+            art.Put(kInside + x, kInside + y, page[size_t(top + y) * texture_layout::page_side + size_t(left + x)]);
+}
+
+template <int kClimate>
+void Terrain(PIXEL_ART& art, int cell)
+{
+    const std::vector<uint8_t>& page = TexturePage(kClimate);
+    if (kTerrainCellTypes[cell] != kMixedMeadow) {
+        CopyTexture(art, page, kTerrainCellTypes[cell], 0, kInsideSide - 1);
+        return;
     }
+    constexpr int kBands = int(std::size(kMixedMeadowTypes));
+    for (int band = 0; band < kBands; ++band)
+        CopyTexture(art, page, kMixedMeadowTypes[band], band * kInsideSide / kBands,
+                    (band + 1) * kInsideSide / kBands - 1);
 }
 
 // Trees: the shapes of the species the tree window offers, in the foliage
@@ -454,11 +398,6 @@ struct CELL_RANGE {
     void (*draw)(PIXEL_ART& art, int cell);
 };
 
-template <const auto& kLooks>
-void Terrain(PIXEL_ART& art, int cell)
-{
-    DrawTerrain(art, kLooks[cell], cell);
-}
 void Tree(PIXEL_ART& art, int cell) { DrawTree(art, kTreeLooks[cell]); }
 void MixedTree(PIXEL_ART& art, int cell) { DrawTree(art, kMixedTreeLooks[cell]); }
 void Decoration(PIXEL_ART& art, int cell) { DrawDecoration(art, kDecorations[cell]); }
@@ -466,9 +405,9 @@ void WinterDecoration(PIXEL_ART& art, int cell) { DrawDecoration(art, kWinterDec
 
 /// Rising by first number.
 constexpr CELL_RANGE kCellRanges[] = {
-    {201, uint16_t(std::size(kWinterLooks)), Terrain<kWinterLooks>},
-    {251, uint16_t(std::size(kTemperateLooks)), Terrain<kTemperateLooks>},
-    {271, uint16_t(std::size(kSteppeLooks)), Terrain<kSteppeLooks>},
+    {201, uint16_t(std::size(kTerrainCellTypes)), Terrain<2>},
+    {251, uint16_t(std::size(kTerrainCellTypes)), Terrain<0>},
+    {271, uint16_t(std::size(kTerrainCellTypes) - 1), Terrain<1>},
     {300, uint16_t(std::size(kTreeLooks)), Tree},
     {320, uint16_t(std::size(kMixedTreeLooks)), MixedTree},
     {330, 8, DrawSign},

@@ -18,7 +18,6 @@ const TEXT_ROW EDITOR_SPARE_TEXT_ROWS[] = {
     // Beside the editor's window texts.
     {0, "Editor entry 0", "Editoreintrag 0", kLabel, kFont0, kDecorationCaption, ""},
     {1, "Editor entry 1", "Editoreintrag 1", kLabel, kFont0, kDecorationCaption, ""},
-    {4, "Editor entry 4", "Editoreintrag 4", kLabel, kFont0, kDecorationCaption, ""},
     {5, "Editor entry 5", "Editoreintrag 5", kLabel, kFont0, kDecorationCaption, ""},
     {9, "Editor entry 9", "Editoreintrag 9", kLabel, kFont0, kDecorationCaption, ""},
     {11, "Editor entry 11", "Editoreintrag 11", kLabel, kFont0, kDecorationCaption, ""},

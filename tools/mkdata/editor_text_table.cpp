@@ -23,7 +23,8 @@ constexpr TEXT_FONT kFont2 = TEXT_FONT::font09;
 const TEXT_ROW EDITOR_TEXT_ROWS[] = {
     // Buttons and labels of the new-map, player, information and export windows.
     {2, "Create the world", "Welt erschaffen", kLabel, kFont0, kNewMapLabel, ""},
-    {3, "Load or save", "Laden, speichern", kLabel, kFont0, kInfoColumn, ""},
+    {3, "Open a world", "Welt \x94" "ffnen", kLabel, kFont0, kInfoColumn, ""},
+    {4, "World file", "Weltdatei", kLabel, kFont0, kInfoColumn, ""},
     {6, "+", "+", kLabel, kFont0, kStepButton, ""},
     {7, "-", "-", kLabel, kFont0, kStepButton, ""},
     {30, "Width", "Breite", kLabel, kFont2, kNewMapLabel, ""},

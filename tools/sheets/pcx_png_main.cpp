@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "mapedit/windows/pcx_reader.h"
+#include "engine/gfx/pcx_reader.h"
 #include "platform/host/png_writer.h"
 
 int main(int argc, char** argv)

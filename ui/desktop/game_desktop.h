@@ -209,6 +209,9 @@ protected:
     /// a window for (a missing maker is then an error worth a message) from
     /// one it has none for (refused without a word).
     virtual WINDOW_MAKER MakerOfKind(uint16_t kind, bool& known) const;
+    /// Where a window the factory made opens, after its maker and the
+    /// place remembered for its kind: the game leaves it there.
+    virtual void PlaceOpenedWindow(GUI_WINDOW& /*window*/) {}
     /// The refresh elements and tick windows of a frame, unless iconified.
     void TickWindows();
     /// The open minimap's background rendering step of a frame.

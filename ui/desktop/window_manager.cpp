@@ -112,6 +112,7 @@ int GAME_DESKTOP::CreateWindow(uint16_t kind, int32_t a1, int32_t a2, int32_t a3
     ++kinds_[kind].open_count;
     const WINDOW_KIND_RECORD& record = kinds_[kind];
     if (record.remembered != 0 && kind != window_kind::demolish) window->MoveTo(record.x, record.y);
+    PlaceOpenedWindow(*window);
     return 1;
 }
 

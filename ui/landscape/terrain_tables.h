@@ -61,3 +61,12 @@ inline const TERRAIN_TEXTURE_RECORD& TerrainTextureOf(uint8_t terrain_byte)
 {
     return TERRAIN_TEXTURES[TERRAIN_TYPES[PaintableTerrainType(terrain_byte)].texture];
 }
+
+/// Whole texels of the page, both corners included.
+struct TEXEL_BOX {
+    int left, top, right, bottom;
+};
+
+/** The texels a terrain byte's two triangles read: the box around the six
+ *  corners of its texture record. */
+TEXEL_BOX TerrainTextureBox(uint8_t terrain_byte);

@@ -29,4 +29,26 @@ TEST(TerrainTables, TypesBeyondTheTablesAreDrawnAsTheFallback)
     EXPECT_EQ(&TerrainTextureOf(50), &TERRAIN_TEXTURES[TERRAIN_TYPES[FALLBACK_TERRAIN_TYPE].texture]);
 }
 
+TEST(TerrainTables, TheTextureBoxHoldsTheCornersOfBothTriangles)
+{
+    struct CASE {
+        uint8_t type;
+        TEXEL_BOX box;
+    };
+    const CASE cases[] = {
+        {8, {0x30, 0x60, 0x4F, 0x7F}},   // meadow: a 32 x 32 square
+        {1, {0x00, 0x30, 0x1F, 0x4F}},   // mountain, the square at the page's left edge
+        {5, {0xC1, 0x31, 0xF5, 0x66}},   // water: the lower triangle reaches higher than the right one
+        {16, {0xC1, 0x69, 0xF5, 0x9E}},  // lava
+        {50, {0x30, 0x60, 0x4F, 0x7F}},  // beyond the tables: the fallback's
+    };
+    for (const CASE& c : cases) {
+        const TEXEL_BOX box = TerrainTextureBox(c.type);
+        EXPECT_EQ(box.left, c.box.left) << int(c.type);
+        EXPECT_EQ(box.top, c.box.top) << int(c.type);
+        EXPECT_EQ(box.right, c.box.right) << int(c.type);
+        EXPECT_EQ(box.bottom, c.box.bottom) << int(c.type);
+    }
+}
+
 }  // namespace

@@ -19,6 +19,8 @@ namespace tp = terrain_props;
 
 constexpr uint8_t HEIGHT_MASK = 0x7F;
 constexpr uint8_t FLAG_KIND_NO_BUILDING = 3;
+constexpr uint8_t EDITOR_RESOURCE_KEPT = 0x1F;   // kind and amount
+constexpr uint8_t EDITOR_MINING_GROUND = 0x40;  // ground class
 
 int HeightAt(MAP_NODE n)
 {
@@ -125,9 +127,10 @@ BuildQualityRules GetBuildQualityRules()
     return RULES;
 }
 
-void ComputeBuildQuality(int x, int y)
+namespace {
+
+void ComputeQualityByte(MAP_NODE node)
 {
-    const MAP_NODE node = FoldNode(x, y);
     uint8_t& quality = MapLayerBase(MapLayer::BuildQuality)[NodeIndex(node)];
     uint8_t b = static_cast<uint8_t>((quality & bq::LARGE_FOOTPRINT) | bq::ALL_PROHIBITIONS);
     uint8_t level = bq::LEVEL_NOTHING;
@@ -196,6 +199,32 @@ void ComputeBuildQuality(int x, int y)
     if (props & tp::ALL_BUILDING_LAND)
         level = BuildingLandLevel(node, flag_place, around, level);
     store();
+}
+
+/// The editor keeps the resources byte in step with the ground: mining
+/// ground keeps the tool's kind and amount under its ground class, any
+/// other ground has none until the save works it out.
+void MarkMiningGround(MAP_NODE node)
+{
+    uint8_t& resources = MapLayerBase(MapLayer::Resources)[NodeIndex(node)];
+    resources = (GetNodeTerrainProps(node.x, node.y) & tp::ALL_MOUNTAIN)
+                    ? static_cast<uint8_t>((resources & EDITOR_RESOURCE_KEPT) | EDITOR_MINING_GROUND)
+                    : 0;
+}
+
+}  // namespace
+
+void ComputeBuildQuality(int x, int y)
+{
+    const MAP_NODE node = FoldNode(x, y);
+    if (RULES == BuildQualityRules::Game) {
+        ComputeQualityByte(node);
+        return;
+    }
+    MarkMiningGround(node);
+    ComputeQualityByte(node);
+    uint8_t& triangle_b = MapLayerBase(MapLayer::TerrainB)[NodeIndex(node)];
+    triangle_b = static_cast<uint8_t>(triangle_b & ~TERRAIN_B_HARBOUR_SITE);
 }
 
 void UpdateBuildQualityAround(int x, int y)

@@ -9,7 +9,10 @@
 /// shape the ground around them. The map editor's has no flags, roads or
 /// buildings of players: its flag codes are headquarters marks, which must
 /// leave the ground as it is so that the site under a mark still reads as
-/// one for a large building.
+/// one for a large building. In the editor every computation also sets the
+/// node's resources byte to the mining ground class (keeping kind and
+/// amount) or to 0 on any other ground, and clears its harbour-site bit,
+/// which the game finds again on its own.
 enum class BuildQualityRules : uint8_t { Game, Editor };
 /** Switches the rules for every later computation; a game runs on Game. */
 void SetBuildQualityRules(BuildQualityRules rules);

@@ -1,8 +1,9 @@
-#include "mapedit/windows/pcx_writer.h"
+// The PCX row encoder and header on their own: the run-length rules at
+// their edges and every field of the header.
+#include "engine/gfx/pcx_codec.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 namespace {
@@ -15,13 +16,15 @@ struct ROW_CASE {
 
 std::vector<uint8_t> Repeat(uint8_t value, int count) { return std::vector<uint8_t>(static_cast<size_t>(count), value); }
 
-std::vector<uint8_t> Join(std::vector<uint8_t> a, const std::vector<uint8_t>& b)
+std::vector<uint8_t> Encoded(const std::vector<uint8_t>& row)
 {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
+    const int32_t width = static_cast<int32_t>(row.size());
+    std::vector<uint8_t> out(PcxEncodedRowBound(width));
+    out.resize(static_cast<size_t>(PcxEncodeRow(row.data(), width, out.data()) - out.data()));
+    return out;
 }
 
-TEST(PcxWriter, RowsEncodeByTheRunLengthRules)
+TEST(PcxRow, RowsEncodeByTheRunLengthRules)
 {
     const ROW_CASE cases[] = {
         {"63 equal bytes: one full run, odd pad", Repeat(0x20, 63), {0xFF, 0x20, 0x00}},
@@ -33,36 +36,36 @@ TEST(PcxWriter, RowsEncodeByTheRunLengthRules)
         {"127 equal bytes split 63, 63, 1", Repeat(3, 127), {0xFF, 3, 0xFF, 3, 3, 0x00}},
         {"changing bytes stay plain", {1, 2, 1, 2}, {1, 2, 1, 2}},
     };
-    for (const ROW_CASE& c : cases) {
-        std::vector<uint8_t> out;
-        EncodePcxRow(c.row.data(), static_cast<int>(c.row.size()), &out);
-        EXPECT_EQ(out, c.encoded) << c.name;
-    }
+    for (const ROW_CASE& c : cases) EXPECT_EQ(Encoded(c.row), c.encoded) << c.name;
 }
 
-TEST(PcxWriter, RowsAppendToWhatIsThere)
+TEST(PcxRow, TheBoundHoldsTheWorstRow)
 {
-    std::vector<uint8_t> out{0xAA};
-    const std::vector<uint8_t> row = Join(Repeat(5, 3), {6});
-    EncodePcxRow(row.data(), 4, &out);
-    EXPECT_EQ(out, (std::vector<uint8_t>{0xAA, 0xC3, 5, 6}));
+    // Alternating bytes of 0xC0 and more: two bytes a pixel, and the pad.
+    std::vector<uint8_t> row;
+    for (int i = 0; i < 9; ++i) row.push_back(static_cast<uint8_t>(0xC0 + i % 2));
+    EXPECT_EQ(Encoded(row).size(), PcxEncodedRowBound(9));
 }
 
-TEST(PcxWriter, HeaderHoldsSizeAndEvenLineLength)
+TEST(PcxHeader, HoldsSizeAndTheLineLengthItIsGiven)
 {
-    const PCX_HEADER odd = MakePcxHeader(1343, 672);
-    const auto* bytes = reinterpret_cast<const uint8_t*>(&odd);
+    uint8_t bytes[kPcxHeaderBytes];
+    std::fill(bytes, bytes + kPcxHeaderBytes, uint8_t{0x55});
+    PcxWriteHeader(1343, 672, 1344, bytes);
     EXPECT_EQ(bytes[0], 10);
     EXPECT_EQ(bytes[1], 5);
     EXPECT_EQ(bytes[2], 1);
     EXPECT_EQ(bytes[3], 8);
+    EXPECT_EQ(bytes[4] | bytes[5] << 8, 0);
+    EXPECT_EQ(bytes[6] | bytes[7] << 8, 0);
     EXPECT_EQ(bytes[8] | bytes[9] << 8, 1342);
     EXPECT_EQ(bytes[10] | bytes[11] << 8, 671);
     EXPECT_EQ(bytes[12] | bytes[13] << 8, 640);
     EXPECT_EQ(bytes[14] | bytes[15] << 8, 480);
+    for (int i = 16; i < 65; ++i) EXPECT_EQ(bytes[i], 0) << i;
     EXPECT_EQ(bytes[65], 1);
     EXPECT_EQ(bytes[66] | bytes[67] << 8, 1344);
-    EXPECT_EQ(MakePcxHeader(1344, 672).bytes_per_line, 1344);
+    for (int i = 68; i < 128; ++i) EXPECT_EQ(bytes[i], 0) << i;
 }
 
 }  // namespace
