@@ -1,10 +1,11 @@
 // The game program's loops.
 #include "game/game_loop.h"
 
-#include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/dos_utils.h"
 #include "engine/core/random.h"
 #include "engine/devices/event_manager.h"
 #include "engine/devices/timer.h"
@@ -18,6 +19,7 @@
 #include "game/loading_picture.h"
 #include "session/resources/game_texts.h"
 #include "session/resources/resource_set.h"
+#include "session/save_files.h"
 #include "session/screen_utilities.h"
 #include "session/sound_effects.h"
 #include "session/sound_manager.h"
@@ -156,9 +158,7 @@ uint16_t RunStartMenu(uint16_t page)
 void PlayOneGame(GAME_TEXTS& texts)
 {
     if (LOAD_SAVE_NUMBER != NO_SAVE_NUMBER) {
-        char name[32];
-        std::snprintf(name, sizeof name, "SAVE\\CNTRL%3.3d.DAT", LOAD_SAVE_NUMBER);
-        engine::FILE file(name);
+        engine::FILE file(SaveFileName(save_cntrl, uint16_t(LOAD_SAVE_NUMBER)).c_str());
         file.Reset(engine::file_read);
         ReadGameControl(file);
         file.Close();
@@ -174,12 +174,15 @@ void PlayOneGame(GAME_TEXTS& texts)
     session.ApplyPalette();
     session.BuildDesktops();
     if (loading) {
-        char name[32];
-        std::snprintf(name, sizeof name, "SAVE\\DESKT%3.3d.DAT", LOAD_SAVE_NUMBER);
-        engine::FILE file(name);
-        file.Reset(engine::file_read);
-        session.ReadDesktops(file);
-        file.Close();
+        // A save without its desktops' file keeps the desktops' own records,
+        // as a load during play does.
+        const std::string name = SaveFileName(save_deskt, uint16_t(LOAD_SAVE_NUMBER));
+        if (FileExists(name.c_str())) {
+            engine::FILE file(name.c_str());
+            file.Reset(engine::file_read);
+            session.ReadDesktops(file);
+            file.Close();
+        }
     } else {
         StartNewGame();
     }

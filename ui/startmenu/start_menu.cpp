@@ -44,7 +44,6 @@ constexpr int16_t kNoDataBackground = 899;
 constexpr int16_t kWorldTop = 30;
 constexpr int32_t kMenuRemapValue = 224;
 constexpr uint16_t kRemapScaleGrey = 3;
-constexpr int16_t kIntroductionSave = 800;
 constexpr const char* kDefaultMap = "data\\maps3\\omap00.wld";
 constexpr const char* kGlobalSettings = "GLOBAL_MAP_SETTINGS";
 
@@ -492,7 +491,7 @@ bool START_MENU::HandleTableCommand(uint16_t command, intptr_t argument)
         StartMission();
         return true;
     case 11722:
-        LOAD_SAVE_NUMBER = kIntroductionSave;
+        LOAD_SAVE_NUMBER = PRACTICE_SAVE_NUMBER;
         Leave(menu_result_load);
         return true;
     case 11723:
