@@ -2,7 +2,8 @@
 # Installs the Debian packages the build, the tests and the game need, but
 # only those that are missing, so that a set-up machine starts at once. The
 # real-window journey runs the game in a virtual X server (xvfb) and reads
-# its screen through Xlib (libx11-dev, which SDL's own headers pull in too).
+# its screen through Xlib (libx11-dev, which SDL's own headers pull in too);
+# the server draws the game's error message in a font of xfonts-75dpi.
 set -euo pipefail
 
 packages=(
@@ -10,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libfluidsynth-dev timgm6mb-soundfont libpng-dev
   clang libclang-rt-dev
-  xvfb libx11-dev
+  xvfb libx11-dev xfonts-75dpi
 )
 
 missing=()

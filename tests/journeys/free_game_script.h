@@ -76,6 +76,9 @@ inline void SaveIntoTheFirstSlot(SCRIPT& script, int tick)
     script.Click(tick + 40, 320, 102);
 }
 
+/// The y of slot `slot` of the load window that the start menu opens.
+inline int MenuLoadSlotY(int slot) { return 112 + 22 * slot; }
+
 /// The main page's "Leave" with Esc and the three closing texts.
 inline void LeaveTheMenu(SCRIPT& script, int tick)
 {

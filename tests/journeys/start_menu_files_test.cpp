@@ -1,6 +1,8 @@
 // Journeys through the files the start menu opens. The main page's
 // "Practice game" loads the shipped practice game, which plays on and saves;
-// a save without its desktops' file loads from the load window.
+// a save without its desktops' file loads from the load window; a damaged
+// save and a cut world are refused with their file error in a message on
+// the menu, which stays, and the practice game still plays after that.
 #include <cstring>
 
 #include "session/game_loop_values.h"
@@ -12,12 +14,17 @@
 namespace journey {
 namespace {
 
-// The main page's buttons and the start menu's load window.
+// The main page's buttons, the start menu's load window and the message
+// the menu shows over a page.
 constexpr int kMainX = 160;
 constexpr int kPracticeY = 150;
 constexpr int kLoadY = 220;
 constexpr int kLoadSlotX = 320;
-int MenuLoadSlotY(int slot) { return 112 + 22 * slot; }
+constexpr int kMessageBackX = 320;
+constexpr int kMessageBackY = 289;
+// The world chooser's first entry.
+constexpr int kChooserFirstX = 250;
+constexpr int kChooserFirstY = 136;
 
 // The game has loaded this long after the click that chose it.
 constexpr int kLoaded = 400;
@@ -54,6 +61,14 @@ void WriteDirectoryWithSlot(const fs::path& game, int slot)
         .write(reinterpret_cast<const char*>(&directory), sizeof directory);
 }
 
+/// The first `keep` bytes of `from` as `to`.
+void WriteCut(const fs::path& from, const fs::path& to, size_t keep)
+{
+    const std::string bytes = ReadFile(from);
+    ASSERT_GT(bytes.size(), keep);
+    std::ofstream(to, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(keep));
+}
+
 /// F2 and the save window's first slot at `tick`, then out of the game
 /// through the quit window and the closing texts.
 void SaveAndLeave(SCRIPT& script, int tick)
@@ -71,6 +86,14 @@ protected:
         EXPECT_EQ(run.exit_code, 1) << run.output;
         EXPECT_EQ(run.output.find("ERROR"), std::string::npos) << run.output;
     }
+    /// The same after a refused file, whose error the file layer may also
+    /// report on the console: the program went on.
+    static void ExpectOrderlyEndAfterRefusal(const COMMAND_RESULT& run)
+    {
+        EXPECT_EQ(run.exit_code, 1) << run.output;
+        EXPECT_EQ(run.output.find("OUTER MAIN LOOP ERROR"), std::string::npos) << run.output;
+    }
+
     /// The first slot holds a game on the default world that has run past
     /// the practice game's minute: a game that loaded and played.
     void ExpectPlayedOnAndSaved()
@@ -111,6 +134,51 @@ TEST_F(START_MENU_FILES, ASaveWithoutItsDesktopsFileLoadsFromTheLoadWindow)
     ExpectOrderlyEnd(Run(kGame, GameFolder(), script));
     ExpectPlayedOnAndSaved();
     EXPECT_TRUE(fs::exists(SaveFile(GameFolder(), "DESKT", FIRST_SAVE_NUMBER))) << "a save of the game has them";
+}
+
+// The world file of a damaged save unpacks to less than its map: the load
+// is refused on the main page, and after the message the practice game
+// still starts and plays.
+TEST_F(START_MENU_FILES, ADamagedSaveIsRefusedOnTheMenuWhichThenStillPlays)
+{
+    constexpr int kSlot = 2;
+    constexpr int kDamaged = FIRST_SAVE_NUMBER + kSlot;
+    ASSERT_EQ(CopySave(GameFolder(), PRACTICE_SAVE_NUMBER, kDamaged), 6);
+    const fs::path world = SaveFile(GameFolder(), "WORLD", kDamaged);
+    WriteCut(SaveFile(GameFolder(), "WORLD", PRACTICE_SAVE_NUMBER), world, fs::file_size(world) / 2);
+    WriteDirectoryWithSlot(GameFolder(), kSlot);
+    SCRIPT script = NewScript();
+    script.Key(20, "SPACE");
+    script.Click(40, kMainX, kLoadY);
+    script.Click(80, kLoadSlotX, MenuLoadSlotY(kSlot));
+    script.Shot(80 + kLoaded, "damaged_save_refused_expected.png");
+    script.Click(80 + kLoaded + 20, kMessageBackX, kMessageBackY);
+    script.Click(80 + kLoaded + 60, kMainX, kPracticeY);
+    SaveAndLeave(script, 80 + 2 * kLoaded + 360);
+    ExpectOrderlyEndAfterRefusal(Run(kGame, GameFolder(), script));
+    ExpectShotsAsKept(script);
+    ExpectPlayedOnAndSaved();
+}
+
+// A world cut short: the chooser previews it as damaged and, chosen, the
+// menu shows why it is refused over the free game's page.
+TEST_F(START_MENU_FILES, ACutWorldIsShownDamagedAndRefusedOnTheMenu)
+{
+    const fs::path maps = GameFolder() / "DATA" / "MAPS3";
+    WriteCut(maps / "OMAP00.WLD", maps / "CUT.WLD", fs::file_size(maps / "OMAP00.WLD") * 3 / 5);
+    SCRIPT script = NewScript();
+    script.Key(20, "SPACE");
+    script.Click(40, 380, 110);  // the main page's "Free game"
+    script.Click(70, 125, 350);  // the map button opens the chooser
+    script.Click(100, kChooserFirstX, kChooserFirstY);
+    script.Shot(120, "cut_world_chooser_expected.png");
+    script.Click(130, 368, 256);  // "Choose"
+    script.Shot(160, "cut_world_refused_expected.png");
+    script.Click(180, kMessageBackX, kMessageBackY);
+    script.Key(220, "ESC");  // the free game's page, back to the main page
+    LeaveTheMenu(script, 260);
+    ExpectOrderlyEndAfterRefusal(Run(kGame, GameFolder(), script));
+    ExpectShotsAsKept(script);
 }
 
 }  // namespace
