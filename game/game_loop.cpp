@@ -1,10 +1,12 @@
 // The game program's loops.
 #include "game/game_loop.h"
 
-#include <cstdio>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/dos_utils.h"
 #include "engine/core/random.h"
 #include "engine/devices/event_manager.h"
 #include "engine/devices/timer.h"
@@ -18,6 +20,7 @@
 #include "game/loading_picture.h"
 #include "session/resources/game_texts.h"
 #include "session/resources/resource_set.h"
+#include "session/save_files.h"
 #include "session/screen_utilities.h"
 #include "session/sound_effects.h"
 #include "session/sound_manager.h"
@@ -59,6 +62,35 @@ void RunFrameLoop(GAME_SESSION& session, WORLD_CONTAINER& container)
         AdvanceWorld(TickCount(), &session, container);
     }
 }
+
+void ReadSavedControlBlock()
+{
+    engine::FILE file(SaveFileName(save_cntrl, uint16_t(LOAD_SAVE_NUMBER)).c_str());
+    file.Reset(engine::file_read);
+    ReadGameControl(file);
+    file.Close();
+}
+
+/// The control block as the menu prepared it, which a refused game leaves.
+class CHOSEN_GAME {
+public:
+    /// Runs `build`; a file error there refuses the game.
+    template <class BUILD>
+    void Build(BUILD build) const
+    {
+        try {
+            build();
+        } catch (const BASE_ERROR& error) {
+            GAME_CONTROL = control_;
+            CURRENT_CLIMATE = climate_;
+            throw GAME_REFUSED(error.what());
+        }
+    }
+
+private:
+    GAME_CONTROL_BLOCK control_ = GAME_CONTROL;
+    uint8_t climate_ = CURRENT_CLIMATE;
+};
 
 }  // namespace
 
@@ -130,7 +162,7 @@ NEW_GAME_START StartNewGame()
     return started;
 }
 
-uint16_t RunStartMenu(uint16_t page)
+uint16_t RunStartMenu(uint16_t page, const std::string& refusal)
 {
     VESA_SCREEN screen(kMenuMode);
     LoadPalette(kMenuPalette);
@@ -138,6 +170,7 @@ uint16_t RunStartMenu(uint16_t page)
                               : page == kResultPage ? int16_t(page_result)
                                                     : int16_t(page_main);
     START_MENU* menu = new START_MENU(menu_page);
+    if (!refusal.empty()) menu->Refuse(refusal);
     START_MENU_RESULT = menu_result_none;
     try {
         while (menu->Update()) {
@@ -155,31 +188,32 @@ uint16_t RunStartMenu(uint16_t page)
 
 void PlayOneGame(GAME_TEXTS& texts)
 {
-    if (LOAD_SAVE_NUMBER != NO_SAVE_NUMBER) {
-        char name[32];
-        std::snprintf(name, sizeof name, "SAVE\\CNTRL%3.3d.DAT", LOAD_SAVE_NUMBER);
-        engine::FILE file(name);
-        file.Reset(engine::file_read);
-        ReadGameControl(file);
-        file.Close();
-    }
+    const CHOSEN_GAME chosen;
+    if (LOAD_SAVE_NUMBER != NO_SAVE_NUMBER) chosen.Build([] { ReadSavedControlBlock(); });
     texts.SetMissionTexts(GAME_CONTROL.mission_text_number);
     GAME_SESSION session;
     ShowLoadingPicture();
     RESOURCE_SET resources(*session.Palette());
-    WORLD_CONTAINER container;
+    std::unique_ptr<WORLD_CONTAINER> built;
+    chosen.Build([&built] { built = std::make_unique<WORLD_CONTAINER>(); });
+    WORLD_CONTAINER& container = *built;
     const bool loading = LOAD_SAVE_NUMBER != NO_SAVE_NUMBER;
     if (loading) MusicRestore();
     if (session.Screen() != nullptr) session.Screen()->Clear(0);
     session.ApplyPalette();
     session.BuildDesktops();
     if (loading) {
-        char name[32];
-        std::snprintf(name, sizeof name, "SAVE\\DESKT%3.3d.DAT", LOAD_SAVE_NUMBER);
-        engine::FILE file(name);
-        file.Reset(engine::file_read);
-        session.ReadDesktops(file);
-        file.Close();
+        // A save without its desktops' file keeps the desktops' own records,
+        // as a load during play does.
+        const std::string name = SaveFileName(save_deskt, uint16_t(LOAD_SAVE_NUMBER));
+        if (FileExists(name.c_str())) {
+            chosen.Build([&] {
+                engine::FILE file(name.c_str());
+                file.Reset(engine::file_read);
+                session.ReadDesktops(file);
+                file.Close();
+            });
+        }
     } else {
         StartNewGame();
     }
@@ -196,20 +230,27 @@ int ExitCodeOf(uint16_t menu_result) { return menu_result == menu_result_leave ?
 int RunOuterLoop(const COMMAND_LINE& command_line, GAME_TEXTS& texts)
 {
     const bool no_setup = command_line.HasOption("NOSETUP");
-    for (;;) {
-        if (!no_setup) {
-            uint16_t page = 1;
-            if (FIRST_MENU_PAGE != 0) {
-                page = 0;
-                FIRST_MENU_PAGE = 0;
-            } else if (GamePrepared()) {
-                page = 2;
-            }
-            START_MENU_RESULT = RunStartMenu(page);
-            if (START_MENU_RESULT != menu_result_play && START_MENU_RESULT != menu_result_load)
-                return ExitCodeOf(START_MENU_RESULT);
-        }
+    if (no_setup) {
         PlayOneGame(texts);
-        if (no_setup) return ExitCodeOf(START_MENU_RESULT);
+        return ExitCodeOf(START_MENU_RESULT);
+    }
+    std::string refusal;
+    for (;;) {
+        uint16_t page = 1;
+        if (FIRST_MENU_PAGE != 0) {
+            page = 0;
+            FIRST_MENU_PAGE = 0;
+        } else if (refusal.empty() && GamePrepared()) {
+            page = 2;
+        }
+        START_MENU_RESULT = RunStartMenu(page, refusal);
+        refusal.clear();
+        if (START_MENU_RESULT != menu_result_play && START_MENU_RESULT != menu_result_load)
+            return ExitCodeOf(START_MENU_RESULT);
+        try {
+            PlayOneGame(texts);
+        } catch (const GAME_REFUSED& refused) {
+            refusal = refused.what();
+        }
     }
 }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "engine/core/base_error.h"
 #include "session/mission_script.h"
 
 class COMMAND_LINE;
@@ -57,16 +59,32 @@ NEW_GAME_START StartNewGame();
 
 /// Opens the 640 x 480 screen and the start menu on its title page (page
 /// 0), its result page (2) or its main page (any other), runs it until it
-/// leaves and returns its result.
-uint16_t RunStartMenu(uint16_t page);
+/// leaves and returns its result. A `refusal` text is shown on the menu as
+/// the reason why the game last chosen was not started.
+uint16_t RunStartMenu(uint16_t page, const std::string& refusal = "");
+
+/// A game that the chosen save or world could not build: nothing of it was
+/// played, the control block is as the menu left it, and the text is the
+/// file error's.
+class GAME_REFUSED : public BASE_ERROR {
+public:
+    explicit GAME_REFUSED(const char* text) : text_(text) {}
+    const char* what() const override { return text_.c_str(); }
+
+private:
+    std::string text_;
+};
 
 /// One game from the control block (or from save LOAD_SAVE_NUMBER): built,
 /// played frame by frame until a desktop closes (restarting when asked),
-/// and torn down.
+/// and torn down. A damaged or missing save file or world file throws
+/// GAME_REFUSED, after everything built for the game is gone again.
 void PlayOneGame(GAME_TEXTS& texts);
 
 /// The outer loop: start menu, game, start menu... until the menu leaves
-/// (or after one game with "NOSETUP"). The exit code of an orderly end:
+/// (or after one game with "NOSETUP"). A refused game brings back the main
+/// page with the refusal; without the menu ("NOSETUP") it ends the program
+/// like any error. The exit code of an orderly end:
 /// 2 when the player left from the menu with result 3, else 1.
 int RunOuterLoop(const COMMAND_LINE& command_line, GAME_TEXTS& texts);
 /// The exit code that a start-menu result gives.

@@ -114,6 +114,8 @@ int RunGame(int argc, char** argv)
         exit_code = uint16_t(RunOuterLoop(command_line, *opened.texts));
     } catch (const BASE_ERROR& error) {
         ConsolePrintf("OUTER MAIN LOOP ERROR: %s!\n", error.what());
+        // The player of a windowed game sees why it ends.
+        Machine().host().ShowErrorMessage("Flagstone", error.what());
         return ExitCodeOf(START_MENU_RESULT);
     }
     return exit_code;

@@ -3,7 +3,8 @@
 # only those that are missing, so that a set-up machine starts at once. The
 # real-window journey runs the game in a virtual X server (xvfb), reads its
 # screen through Xlib (libx11-dev, which SDL's own headers pull in too) and
-# moves its pointer through the XTEST extension's library (libxtst6).
+# moves its pointer through the XTEST extension's library (libxtst6); the
+# server draws the game's error message in a font of xfonts-75dpi.
 set -euo pipefail
 
 packages=(
@@ -11,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libfluidsynth-dev timgm6mb-soundfont libpng-dev
   clang libclang-rt-dev
-  xvfb libx11-dev libxtst6
+  xvfb libx11-dev libxtst6 xfonts-75dpi
 )
 
 missing=()

@@ -19,3 +19,5 @@ extern uint16_t CHEAT_MODE;
 // builds a new game from the control block's map.
 inline constexpr int16_t NO_SAVE_NUMBER = -1;
 extern int16_t LOAD_SAVE_NUMBER;
+// The save of the start menu's practice game, which the data set ships.
+inline constexpr int16_t PRACTICE_SAVE_NUMBER = 800;

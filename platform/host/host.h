@@ -78,4 +78,8 @@ class Host {
   virtual uint64_t AudioLeadNs() const = 0;
   /// Whether queued frames are heard; the null host drops them.
   virtual bool PlaysAudio() const = 0;
+  /// Shows an error message in a window of its own and returns once the
+  /// user closed it; a host without windows shows nothing (the program's
+  /// console line says it).
+  virtual void ShowErrorMessage(const char* /*title*/, const char* /*text*/) {}
 };

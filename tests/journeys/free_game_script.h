@@ -76,14 +76,22 @@ inline void SaveIntoTheFirstSlot(SCRIPT& script, int tick)
     script.Click(tick + 40, 320, 102);
 }
 
-/// The quit window, "Yes" with Enter, the main page's "Leave" with Esc and
-/// the three closing texts.
+/// The y of slot `slot` of the load window that the start menu opens.
+inline int MenuLoadSlotY(int slot) { return 112 + 22 * slot; }
+
+/// The main page's "Leave" with Esc and the three closing texts.
+inline void LeaveTheMenu(SCRIPT& script, int tick)
+{
+    script.Key(tick, "ESC");
+    for (int text = 0; text < 3; ++text) script.Click(tick + 100 + 20 * text, 300, 300);
+}
+
+/// The quit window, "Yes" with Enter, then out through the main page.
 inline void LeaveTheGame(SCRIPT& script, int tick)
 {
     script.Quit(tick);
     script.Key(tick + 60, "ENTER");
-    script.Key(tick + 200, "ESC");
-    for (int text = 0; text < 3; ++text) script.Click(tick + 300 + 20 * text, 300, 300);
+    LeaveTheMenu(script, tick + 200);
 }
 
 }  // namespace journey

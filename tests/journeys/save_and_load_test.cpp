@@ -23,7 +23,6 @@ constexpr uint32_t kAutosaveSteps = 7200;
 constexpr int kSaveSlotX = 320;
 int SaveSlotY(int slot) { return 102 + 22 * slot; }
 constexpr int kLoadCancelY = 386;
-int MenuLoadSlotY(int slot) { return 112 + 22 * slot; }
 
 uint32_t SavedSteps(const fs::path& game_folder, int number)
 {

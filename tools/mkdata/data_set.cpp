@@ -24,6 +24,7 @@
 #include "tools/mkdata/nation/mission_list.h"
 #include "tools/mkdata/nation/nation_lists.h"
 #include "tools/mkdata/missions/campaign_pictures.h"
+#include "tools/mkdata/missions/practice_save.h"
 #include "tools/mkdata/missions/mission_plan.h"
 #include "tools/mkdata/mkdata_error.h"
 #include "tools/mkdata/name_texts.h"
@@ -127,6 +128,9 @@ void MakeDataSet(const DATA_SET_ROOTS& roots, GROUP_TIMINGS& timings, GROUP_RUN 
     groups.push_back({"cd audio tracks", 3, [&] { WriteCdAudioTracks(roots.cd_audio); }});
     MakeGroups(groups, timings, run);
     CopyEditorFiles(roots.game);
+    // The practice game plays on a world and with the animation programs
+    // that the groups wrote.
+    timings.Measure("practice game", [] { MakePracticeSave(); });
 
     timings.Measure("cd tree, manifests", [&] {
         CopyDosTree(roots.game, roots.cd);

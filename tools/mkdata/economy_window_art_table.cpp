@@ -5,8 +5,9 @@ const LABEL_ICON ECONOMY_WINDOW_ICONS[] = {
     // general, all. The mission text again (061), the inventory's mode
     // (066) and help (207) are the other game windows' icons.
     {10, "G", 'o'}, {171, "?", 'c'}, {172, "*", 'W'},
-    // Distribution tabs.
-    {62, "F", 'g'}, {63, "C", 'd'}, {64, "I", 'c'}, {72, "W", 'o'}, {73, "B", 'y'}, {74, "S", 'W'},
+    // Distribution tabs, each the first letter of its page's ware, in the
+    // window's page order: food, grain, iron, coal, boards, water.
+    {62, "F", 'g'}, {72, "G", 'y'}, {63, "I", 'c'}, {73, "C", 'd'}, {64, "B", 'o'}, {74, "W", 'b'},
     // List navigation, delete, the tools' ware group.
     {84, "|<", 'W'}, {85, "<", 'W'}, {86, ">", 'W'}, {87, ">|", 'W'}, {88, "X", 'r'},
     {93, "T", 'c'},

@@ -7,7 +7,10 @@
 #include <string>
 
 #include "tools/mkdata/art_colours.h"
+#include "tools/mkdata/game_text_rows.h"
+#include "tools/mkdata/gui_archive.h"
 #include "tools/mkdata/gui_icons.h"
+#include "ui/windows/economy_settings_tables.h"
 #include "world/control/game_control_block.h"
 
 namespace {
@@ -44,6 +47,39 @@ TEST(EconomyWindowArtTest, EveryIconIsANewNumberWhoseLabelIsDrawnOutlinedInItsCo
             EXPECT_NE(art.At(x, LABEL_ICON_HEIGHT - 1), colour);
         }
     }
+}
+
+const LABEL_ICON* IconNamed(const char* picture)
+{
+    for (size_t i = 0; i < ECONOMY_WINDOW_ICONS_COUNT; ++i)
+        if (GuiIconName(ECONOMY_WINDOW_ICONS[i].number) == "iocon_" + std::string(picture + 2))
+            return &ECONOMY_WINDOW_ICONS[i];
+    return nullptr;
+}
+
+const char* EnglishWindowText(int32_t id)
+{
+    for (size_t i = 0; i < WINDOW_TEXT_ROW_COUNT; ++i)
+        if (WINDOW_TEXT_ROWS[i].index == id) return WINDOW_TEXT_ROWS[i].english;
+    return "";
+}
+
+// Each tab of the distribution window shows the letter its page's ware
+// begins with: the picture its button names in the window's page table is
+// drawn with the first letter of that page's title.
+TEST(EconomyWindowArtTest, EachDistributionTabShowsTheLetterOfItsOwnPage)
+{
+    std::set<std::string> letters;
+    for (const DISTRIBUTION_TAB& tab : DISTRIBUTION_TABS_TABLE) {
+        const std::string title = EnglishWindowText(tab.title);
+        SCOPED_TRACE(tab.picture + (" " + title));
+        ASSERT_FALSE(title.empty());
+        const LABEL_ICON* icon = IconNamed(tab.picture);
+        ASSERT_NE(icon, nullptr) << "the data set draws no picture of that name";
+        EXPECT_EQ(std::string(icon->label), title.substr(0, 1));
+        letters.insert(icon->label);
+    }
+    EXPECT_EQ(letters.size(), size_t(DISTRIBUTION_TABS)) << "two tabs look alike";
 }
 
 TEST(EconomyWindowArtTest, LowerAndRaiseAndTheArrowsDiffer)

@@ -320,7 +320,5 @@ const TEXT_ROW SPARE_TEXT_ROWS[] = {
     {573, "World info 573", "Weltinfo 573", kLabel, kFont0, kTooltipLine, ""},
     {574, "World info 574", "Weltinfo 574", kLabel, kFont0, kTooltipLine, ""},
     {575, "World info 575", "Weltinfo 575", kLabel, kFont0, kTooltipLine, ""},
-    {576, "World info 576", "Weltinfo 576", kLabel, kFont0, kTooltipLine, ""},
-    {577, "World info 577", "Weltinfo 577", kLabel, kFont0, kTooltipLine, ""},
 };
 const size_t SPARE_TEXT_ROW_COUNT = std::size(SPARE_TEXT_ROWS);

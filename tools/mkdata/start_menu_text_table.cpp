@@ -88,6 +88,9 @@ const TEXT_ROW START_MENU_TEXT_ROWS[] = {
     {579, "Width", "Breite", kLabel, kFont0, 80, ""},
     {580, "Height", "H\x94he", kLabel, kFont0, 80, ""},
     {591, "World check failed", "Weltpr\x81" "fung misslungen", kLabel, kFont0, kChooserLine, ""},
+    {576, "World file damaged", "Weltdatei besch\x84" "digt", kLabel, kFont0, kChooserLine, ""},
+    // The message over the menu when a chosen file cannot be used.
+    {577, "This file cannot be used", "Diese Datei ist unbrauchbar", kTitle, kFont0, 400, ""},
     // Options and resolution pages.
     {390, "Options", "Optionen", kLabel, kFont1, kHeading, ""},
     {391, "Screen resolution", "Bildschirmaufl\x94sung", kLabel, kFont1, kNarrowHeading, ""},

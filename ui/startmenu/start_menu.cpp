@@ -26,6 +26,7 @@
 #include "session/mission_script.h"
 #include "ui/startmenu/credits_parade.h"
 #include "ui/startmenu/player_setup.h"
+#include "ui/startmenu/refusal_window.h"
 #include "ui/startmenu/start_menu_tables.h"
 #include "ui/startmenu/world_chooser.h"
 #include "ui/windows/load_save_window.h"
@@ -45,7 +46,6 @@ constexpr int16_t kNoDataBackground = 899;
 constexpr int16_t kWorldTop = 30;
 constexpr int32_t kMenuRemapValue = 224;
 constexpr uint16_t kRemapScaleGrey = 3;
-constexpr int16_t kIntroductionSave = 800;
 constexpr const char* kDefaultMap = "data\\maps3\\omap00.wld";
 constexpr const char* kGlobalSettings = "GLOBAL_MAP_SETTINGS";
 
@@ -290,6 +290,13 @@ void START_MENU::OpenLoadWindow()
     AddWindow(modal_);
 }
 
+void START_MENU::ShowRefusal()
+{
+    modal_ = new REFUSAL_WINDOW(rect_, refusal_.c_str());
+    refusal_.clear();
+    AddWindow(modal_);
+}
+
 int START_MENU::HandleEvent(GUI_ELEMENT* sender, uint16_t type, OBJECT* data, intptr_t arg)
 {
     switch (type) {
@@ -396,6 +403,10 @@ intptr_t START_MENU::Command(GUI_ELEMENT* sender, uint16_t command, intptr_t a, 
         return 1;
     }
     if (modal_ != nullptr) {
+        if (command == chooser_refused) {
+            refusal_ = reinterpret_cast<const char*>(a);
+            return 1;
+        }
         if (command == chooser_ok) {
             if (a != 0 && ReadMapHeader(reinterpret_cast<const char*>(a))) AssignCharacters();
             SetPage(page_free_game);
@@ -500,7 +511,7 @@ bool START_MENU::HandleTableCommand(uint16_t command, intptr_t argument)
         StartMission();
         return true;
     case 11722:
-        LOAD_SAVE_NUMBER = kIntroductionSave;
+        LOAD_SAVE_NUMBER = PRACTICE_SAVE_NUMBER;
         Leave(menu_result_load);
         return true;
     case 11723:
@@ -537,6 +548,7 @@ bool START_MENU::HandleTableCommand(uint16_t command, intptr_t argument)
 
 bool START_MENU::Update()
 {
+    if (!refusal_.empty() && modal_ == nullptr) ShowRefusal();
     if (pending_save_ != -1) {
         LOAD_SAVE_NUMBER = pending_save_;
         Leave(menu_result_load);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/list.h"
 #include "engine/gui/menu_desktop.h"
@@ -74,6 +75,10 @@ public:
     bool Update() override;
 
     void SetPage(int16_t page);
+    /// A save or world that the player chose cannot be used: a message with
+    /// the file error's `text` opens over the page once no other window is
+    /// open (at the next frame), and the menu stays where it is.
+    void Refuse(const std::string& text) { refusal_ = text; }
     int16_t Page() const { return page_; }
     int16_t CurrentBackground() const { return current_background_; }
     GUI_WINDOW* ModalWindow() const { return modal_; }
@@ -115,6 +120,7 @@ private:
     void StartRegion();
     void OpenWorldChooser();
     void OpenLoadWindow();
+    void ShowRefusal();
     void NextDemoPage();
     void NextEndTextPage();
     void StartCredits();
@@ -150,6 +156,8 @@ private:
     int16_t current_background_ = -1;
     MENU_BACKGROUND* background_ = nullptr;
     GUI_WINDOW* modal_ = nullptr;
+    /// The text of a refusal still to be shown; empty when none.
+    std::string refusal_;
     STORABLE* portraits_[12] = {};
     STORABLE* language_picture_ = nullptr;
     /// The campaign map's markers: open, won, the chosen region's ring.

@@ -8,9 +8,11 @@
 
 #include "engine/gfx/ilbm_file.h"
 #include "engine/gui/button.h"
+#include "engine/gui/gui_texts.h"
 #include "engine/gui/panel.h"
 #include "engine/gui/text_view.h"
 #include "ui/startmenu/credits_parade.h"
+#include "ui/startmenu/refusal_window.h"
 #include "ui/startmenu/start_menu_test_support.h"
 #include "ui/startmenu/world_chooser.h"
 #include "ui/windows/load_save_window.h"
@@ -226,6 +228,63 @@ TEST_F(StartMenuTest, AChosenWorldIsReadAndAFreeGameStartsOnIt)
     EXPECT_EQ(START_MENU_RESULT, menu_result_play);
     EXPECT_EQ(+GAME_CONTROL.game_mode, game_mode_free);
     EXPECT_FALSE(opened.Update());
+}
+
+/// The lines of the menu's refusal message; empty when none is open.
+std::string RefusalText(START_MENU& menu)
+{
+    const REFUSAL_WINDOW* window = dynamic_cast<REFUSAL_WINDOW*>(menu.ModalWindow());
+    std::string text;
+    for (int n = 0; window != nullptr && n < window->Text()->Count(); ++n)
+        text += std::string(n > 0 ? " " : "") + window->Text()->Line(n);
+    return text;
+}
+
+// A world cut short is not offered: "Choose" closes the chooser and the
+// free game's page shows the file error in a message, over which the page's
+// buttons do nothing; "Back" closes it and the map is the one before.
+TEST_F(StartMenuTest, ACutWorldChosenInTheChooserIsRefusedWithAMessageOverThePage)
+{
+    const std::filesystem::path cut = HostPath("DATA/MAPS3/ZCUT.WLD");
+    const std::string whole = ReadHost(HostPath("DATA/MAPS3/OMAP01.WLD"));
+    std::ofstream(cut, std::ios::binary) << whole.substr(0, whole.size() / 2);
+    START_MENU& opened = Open(page_main);
+    opened.Command(nullptr, 11603, 0, 0);
+    opened.Command(nullptr, 11610, 0, 0);
+    WORLD_CHOOSER* chooser = dynamic_cast<WORLD_CHOOSER*>(opened.ModalWindow());
+    ASSERT_NE(chooser, nullptr);
+    chooser->ShowHeader("data\\maps3\\ZCUT.wld");
+    EXPECT_STREQ(chooser->InfoLine(1), GetText(DAMAGED_WORLD_TEXT));
+    Click(368, 256);  // "Choose"
+    opened.Update();
+    std::filesystem::remove(cut);
+    EXPECT_EQ(opened.Page(), page_free_game);
+    EXPECT_EQ(+GAME_CONTROL.map_width, 64) << "the map is not taken";
+    const std::string text = RefusalText(opened);
+    EXPECT_NE(text.find("FILE: data\\maps3\\ZCUT.wld - ERROR"), std::string::npos) << text;
+    Click(125, 424);  // "Start the game", under the message
+    EXPECT_EQ(START_MENU_RESULT, menu_result_none);
+    Click(320, 289);  // "Back"
+    opened.Update();
+    EXPECT_EQ(opened.ModalWindow(), nullptr);
+    EXPECT_EQ(opened.Page(), page_free_game);
+    Click(125, 424);
+    EXPECT_EQ(START_MENU_RESULT, menu_result_play);
+}
+
+// The outer loop's refusal of a game shows at the menu's first frame, on
+// the page it opened with.
+TEST_F(StartMenuTest, ARefusalGivenToTheMenuShowsOnItsFirstFrame)
+{
+    START_MENU& opened = Open(page_main);
+    opened.Refuse("FILE: SAVE\\WORLD902.DAT - ERROR 13 - damaged map");
+    EXPECT_EQ(opened.ModalWindow(), nullptr);
+    EXPECT_TRUE(opened.Update());
+    EXPECT_EQ(RefusalText(opened), "FILE: SAVE\\WORLD902.DAT - ERROR 13 - damaged map");
+    EXPECT_EQ(opened.Page(), page_main);
+    Click(160, 150);  // "Practice game", under the message
+    EXPECT_TRUE(opened.Update());
+    EXPECT_EQ(START_MENU_RESULT, menu_result_none);
 }
 
 TEST_F(StartMenuTest, ALoadChosenInTheLoadWindowTakesEffectInTheNextFrame)

@@ -14,6 +14,7 @@
 #include "engine/gui/scroll_bar.h"
 #include "platform/dos/dos_services.h"
 #include "ui/startmenu/menu_rect.h"
+#include "ui/startmenu/refusal_window.h"
 #include "world/map/world_file.h"
 
 namespace {
@@ -56,6 +57,19 @@ bool EndsWithIgnoringCase(const std::string& name, const char* tail)
     return true;
 }
 
+/// The file error of reading the whole world as a game started on it reads
+/// it; empty when it reads whole.
+std::string WorldDamage(const char* path)
+{
+    try {
+        WORLD_FILE content;
+        if (!ReadWorldFile(path, content)) return "not a world file";
+    } catch (const BASE_ERROR& error) {
+        return error.what();
+    }
+    return {};
+}
+
 }  // namespace
 
 const WORLD_SOURCE WORLD_SOURCES[WORLD_SOURCE_COUNT] = {
@@ -77,10 +91,13 @@ WORLD_PREVIEW PreviewWorldFile(const char* path)
     }
     preview.valid = true;
     preview.check_failed = header.check_failed != 0;
+    preview.damage = WorldDamage(path);
     char line[160];
     std::snprintf(line, sizeof line, "'%s'", HeaderText(header.title).c_str());
     preview.lines[0] = line;
-    if (preview.check_failed) {
+    if (!preview.damage.empty()) {
+        std::snprintf(line, sizeof line, "%s", GetText(DAMAGED_WORLD_TEXT));
+    } else if (preview.check_failed) {
         std::snprintf(line, sizeof line, "%s", GetText(kCheckFailedText));
     } else {
         std::snprintf(line, sizeof line, "%s: %s", GetText(kInfoText), HeaderText(header.info_text).c_str());
@@ -178,6 +195,14 @@ intptr_t WORLD_CHOOSER::Command(GUI_ELEMENT* sender, uint16_t command, intptr_t 
         // cannot be chosen.
         if (preview_.check_failed || (!preview_.valid && list_->GetSelectedItem() != nullptr))
             return FRAMED_WINDOW::Command(sender, command, a, b);
+        // A damaged world is refused with its error, which the menu shows.
+        if (!preview_.damage.empty()) {
+            if (desktop != nullptr) {
+                desktop->Command(this, chooser_refused, reinterpret_cast<intptr_t>(preview_.damage.c_str()), 0);
+                desktop->Command(this, gui_command_remove_window, 0, 0);
+            }
+            return 1;
+        }
         const std::string path = SelectedPath();
         if (desktop != nullptr) {
             desktop->Command(this, chooser_ok, path.empty() ? 0 : reinterpret_cast<intptr_t>(path.c_str()), 0);

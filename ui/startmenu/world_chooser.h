@@ -19,6 +19,9 @@ enum WORLD_CHOOSER_COMMAND : uint16_t {
     chooser_ok = 12806,
     chooser_cancel = 12807,
     chooser_first_source = 12810,
+    /// To the start menu: the chosen world is damaged; the argument is the
+    /// file error's text.
+    chooser_refused = 12814,
 };
 
 /// A folder of world files the chooser can list.
@@ -34,9 +37,14 @@ struct WORLD_PREVIEW {
     std::string lines[3];
     bool valid = false;         ///< the file is a world file
     bool check_failed = false;  ///< the editor's world check failed
+    /// The file error that reading the whole world gave, as a game started
+    /// on it reads it; empty when the world reads whole.
+    std::string damage;
 };
 /// Reads the magic and header of `path`, read-only: a file that is short,
-/// unreadable or of another format previews as "INVALID", "HEADER", "".
+/// unreadable or of another format previews as "INVALID", "HEADER", "". A
+/// world file whose header reads but whose world does not previews with
+/// its title, the damaged-world text and its size, and holds the error.
 WORLD_PREVIEW PreviewWorldFile(const char* path);
 
 /// Fills the list with the files of `folder` that match `pattern` ("*.ext"):

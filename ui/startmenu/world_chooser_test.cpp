@@ -8,6 +8,9 @@
 #include "engine/core/drive_fixture_test.h"
 #include "engine/gui/gui_texts.h"
 #include "engine/gui/list_box.h"
+#include "ui/startmenu/refusal_window.h"
+#include "world/map/node_queries.h"
+#include "world/map/region_table.h"
 #include "world/map/world_file.h"
 
 namespace {
@@ -28,12 +31,41 @@ std::string WorldBytes(const MAP_HEADER& header)
     return bytes;
 }
 
-class WorldChooserFilesTest : public DriveTest {};
+class WorldChooserFilesTest : public DriveTest {
+protected:
+    void SetUp() override
+    {
+        DriveTest::SetUp();
+        RegisterLandscapeClasses();
+        std::filesystem::create_directories(directory_ / "maps");
+    }
+};
+
+/// A whole world file of meadow for two players.
+void WriteMeadowWorld(const char* path, const MAP_HEADER& header)
+{
+    WORLD_FILE map;
+    map.header = header;
+    map.SetLandscape(new LANDSCAPE(header.width, header.height));
+    for (int16_t y = 0; y < int16_t(header.height); ++y) {
+        for (int16_t x = 0; x < int16_t(header.width); ++x) {
+            SetTerrainA(x, y, 8);
+            SetTerrainB(x, y, 8);
+            SetNodeHeight(x, y, int8_t(10 + (x + y) % 3));
+            SetNodeOwnership(x, y, 7);
+        }
+    }
+    BuildRegionTable();
+    std::memcpy(map.regions, REGION_TABLE, sizeof map.regions);
+    WriteWorldFile(path, map);
+    ClearRegionTable();
+}
+
 
 TEST_F(WorldChooserFilesTest, APreviewShowsTitleInfoAndSizeOrWhyItCannotBeChosen)
 {
-    WriteHostFile("maps/good.wld", WorldBytes(Header("Two Rivers", "for four", 96, 128, 0)));
-    WriteHostFile("maps/failed.wld", WorldBytes(Header("Broken Ridge", "unused", 64, 32, 1)));
+    WriteMeadowWorld("maps\\good.wld", Header("Two Rivers", "for four", 96, 128, 0));
+    WriteMeadowWorld("maps\\failed.wld", Header("Broken Ridge", "unused", 64, 32, 1));
 
     const WORLD_PREVIEW good = PreviewWorldFile("maps\\good.wld");
     EXPECT_TRUE(good.valid);
@@ -75,6 +107,28 @@ TEST_F(WorldChooserFilesTest, WhatIsNoWholeWorldFilePreviewsAsInvalid)
         EXPECT_EQ(preview.lines[2], "") << c.name;
     }
     EXPECT_EQ(PreviewWorldFile("maps\\absent.wld").lines[0], "INVALID");
+}
+
+// A world cut after its header reads as far as the header but not as a
+// game reads it: the chooser shows its title and size with the damaged
+// line, and keeps the file error for the menu's message.
+TEST_F(WorldChooserFilesTest, ACutWorldPreviewsAsDamagedWithItsFileError)
+{
+    WriteMeadowWorld("maps\\whole.wld", Header("Cut Valley", "whole", 32, 32, 0));
+    const std::string whole = ReadHostFile("maps/whole.wld");
+    for (const size_t keep : {whole.size() - 1, whole.size() / 2, sizeof WORLD_FILE_MAGIC + sizeof(MAP_HEADER) + 1}) {
+        WriteHostFile("maps/cut.wld", whole.substr(0, keep));
+        const WORLD_PREVIEW cut = PreviewWorldFile("maps\\cut.wld");
+        SCOPED_TRACE(keep);
+        EXPECT_TRUE(cut.valid);
+        EXPECT_EQ(cut.lines[0], "'Cut Valley'");
+        EXPECT_EQ(cut.lines[1], GetText(DAMAGED_WORLD_TEXT));
+        EXPECT_EQ(cut.lines[2], std::string(GetText(579)) + ":32 " + GetText(580) + ":32");
+        EXPECT_NE(cut.damage.find("FILE: maps\\cut.wld - ERROR"), std::string::npos) << cut.damage;
+    }
+    const WORLD_PREVIEW intact = PreviewWorldFile("maps\\whole.wld");
+    EXPECT_EQ(intact.damage, "");
+    EXPECT_EQ(intact.lines[1], std::string(GetText(578)) + ": whole");
 }
 
 TEST_F(WorldChooserFilesTest, AReadOnlyWorldFilePreviews)

@@ -47,6 +47,7 @@ class SdlHost final : public Host {
   void CloseAudio() override;
   uint64_t AudioLeadNs() const override { return kAudioLeadNs; }
   bool PlaysAudio() const override { return audio_device_ != 0; }
+  void ShowErrorMessage(const char* title, const char* text) override;
 
  private:
   void Translate(const SDL_Event& event);
@@ -131,6 +132,12 @@ void SdlHost::FitWindowToPicture() {
 }
 
 void SdlHost::ShowTextMode() { sdl_->SDL_HideWindow(window_); }
+
+void SdlHost::ShowErrorMessage(const char* title, const char* text) {
+  // Over the game's window when it is shown, else on its own.
+  SDL_Window* parent = (sdl_->SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) != 0 ? window_ : nullptr;
+  sdl_->SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, parent);
+}
 
 void SdlHost::Present(const HostPicture& picture) {
   if (picture.width != picture_width_ || picture.height != picture_height_ || texture_ == nullptr) {

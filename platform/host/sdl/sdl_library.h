@@ -19,7 +19,7 @@ inline constexpr const char* kSdlLibraryName = "libSDL2-2.0.so.0";
   X(SDL_UpdateTexture) X(SDL_SetTextureScaleMode) X(SDL_PollEvent) X(SDL_OpenAudioDevice)                     \
   X(SDL_CloseAudioDevice) X(SDL_PauseAudioDevice) X(SDL_QueueAudio) X(SDL_GetQueuedAudioSize)                 \
   X(SDL_SetWindowSize) X(SDL_SetWindowPosition) X(SDL_GetWindowSize) X(SDL_GetWindowDisplayIndex)             \
-  X(SDL_GetDisplayUsableBounds) X(SDL_SetRelativeMouseMode)
+  X(SDL_GetDisplayUsableBounds) X(SDL_SetRelativeMouseMode) X(SDL_ShowSimpleMessageBox)
 
 /// Every SDL function the front end calls, by its own name.
 struct SdlFunctions {
