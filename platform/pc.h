@@ -14,6 +14,7 @@
 #include "platform/host/host.h"
 #include "platform/interrupts.h"
 #include "platform/platform_settings.h"
+#include "platform/program_rest.h"
 #include "platform/zeroed_pages.h"
 
 class PortBus;
@@ -142,6 +143,14 @@ class PC {
   /// front end's events, and hardware interrupts due for delivery.
   void Poll(PollKind kind);
 
+  /// The end of one pass of a program's loop: shows the finished picture
+  /// and, on the host's clock, sleeps until the next timer tick or input
+  /// when the pass saw nothing new (see ProgramRest). On a virtual clock the
+  /// test or the script decides what time it is, and nothing happens.
+  void Rest();
+  /// Timer ticks raised and input events taken so far.
+  uint64_t arrivals() const { return arrivals_; }
+
   uint16_t ReadWord(uint32_t linear) const;
   uint32_t ReadDword(uint32_t linear) const;
   void WriteWord(uint32_t linear, uint16_t value);
@@ -207,6 +216,8 @@ class PC {
   bool quit_requested_ = false;
   bool in_poll_ = false;
   uint64_t last_pump_ns_ = 0;
+  uint64_t arrivals_ = 0;
+  ProgramRest rest_;
 };
 
 /// Builds and starts the machine (the first step of every program and test
@@ -226,6 +237,9 @@ PC& Machine();
 /// A poll point for waiting loops and tick-counter reads: delivers due
 /// interrupts and the front end's input.
 void PlatformPoll();
+
+/// The end of one pass of a program's loop (see PC::Rest()).
+void PlatformRest();
 
 /// The program's command tail (see PC::command_tail()).
 const char* PlatformCommandTail();

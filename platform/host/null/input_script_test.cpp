@@ -293,6 +293,7 @@ class QuietWindow final : public Host {
   void ShowTextMode() override {}
   void Present(const HostPicture&) override { ++presented; }
   bool PollEvent(HostEvent*) override { return false; }
+  void WaitForEvent(uint64_t) override {}
   bool OpenAudio(uint32_t) override { return false; }
   void QueueAudio(const int16_t*, size_t) override {}
   void CloseAudio() override {}
