@@ -8,14 +8,7 @@ namespace {
 
 class PollPacedClockTest : public TestMachine {
  protected:
-  void SetUp() override {
-    root_ = MakeTempDirectory();
-    PlatformSettings settings;
-    settings.start_directory = root_;
-    settings.clock = ClockKind::PollPaced;
-    settings.console_to_stdout = false;
-    PlatformStart(settings);
-  }
+  ClockKind TestClock() const override { return ClockKind::PollPaced; }
 };
 
 TEST_F(PollPacedClockTest, MovesOneStepPerExplicitPollOnly) {

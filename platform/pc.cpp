@@ -321,6 +321,7 @@ void PC::PumpHostEvents() {
 }
 
 void PC::HandleHostEvent(const HostEvent& event) {
+  ++arrivals_;
   switch (event.kind) {
     case HostEventKind::KeyDown:
     case HostEventKind::KeyUp:
@@ -426,6 +427,7 @@ void PC::Poll(PollKind kind) {
     PumpHostEvents();
   }
   for (uint32_t ticks = pit_->TakeDueTicks(now_ns); ticks > 0; --ticks) {
+    ++arrivals_;
     pic_->Raise(0);
     DeliverInterrupts();
   }
@@ -439,6 +441,31 @@ void PC::Poll(PollKind kind) {
     display_->PresentChanged();
   }
   audio_->OnPoll();
+}
+
+namespace {
+
+// The machine as its program's rest sees it.
+class PcResting final : public RestingMachine {
+ public:
+  explicit PcResting(PC& pc) : pc_(pc) {}
+  uint64_t Arrivals() const override { return pc_.arrivals(); }
+  uint64_t NowNs() override { return pc_.clock().NowNs(); }
+  uint64_t NextTickNs() const override { return pc_.pit().NextTickNs(); }
+  void SleepUntilEvent(uint64_t timeout_ns) override { pc_.host().WaitForEvent(timeout_ns); }
+  void Poll() override { pc_.Poll(PC::PollKind::Explicit); }
+
+ private:
+  PC& pc_;
+};
+
+}  // namespace
+
+void PC::Rest() {
+  if (virtual_clock_ != nullptr || in_poll_) return;
+  display_->OnPictureFinished(clock_->NowNs());
+  PcResting resting(*this);
+  rest_.Rest(resting);
 }
 
 void PlatformStart(const PlatformSettings& settings) {
@@ -467,6 +494,8 @@ PC& Machine() {
 }
 
 void PlatformPoll() { Machine().Poll(PC::PollKind::Explicit); }
+
+void PlatformRest() { Machine().Rest(); }
 
 const char* PlatformCommandTail() { return Machine().command_tail().c_str(); }
 

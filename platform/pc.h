@@ -16,6 +16,7 @@
 #include "platform/host/host.h"
 #include "platform/interrupts.h"
 #include "platform/platform_settings.h"
+#include "platform/program_rest.h"
 #include "platform/zeroed_pages.h"
 
 class PortBus;
@@ -148,6 +149,14 @@ class PC {
   /// front end's events, and hardware interrupts due for delivery.
   void Poll(PollKind kind);
 
+  /// The end of one pass of a program's loop: shows the finished picture
+  /// and, on the host's clock, sleeps until the next timer tick or input
+  /// when the pass saw nothing new (see ProgramRest). On a virtual clock the
+  /// test or the script decides what time it is, and nothing happens.
+  void Rest();
+  /// Timer ticks raised and input events taken so far.
+  uint64_t arrivals() const { return arrivals_; }
+
   uint16_t ReadWord(uint32_t linear) const;
   uint32_t ReadDword(uint32_t linear) const;
   void WriteWord(uint32_t linear, uint16_t value);
@@ -223,6 +232,8 @@ class PC {
   uint64_t last_pump_ns_ = 0;
   // When a caught signal was first put off for a file being written.
   std::optional<std::chrono::steady_clock::time_point> signal_put_off_since_;
+  uint64_t arrivals_ = 0;
+  ProgramRest rest_;
 };
 
 /// Builds and starts the machine (the first step of every program and test
@@ -242,6 +253,9 @@ PC& Machine();
 /// A poll point for waiting loops and tick-counter reads: delivers due
 /// interrupts and the front end's input.
 void PlatformPoll();
+
+/// The end of one pass of a program's loop (see PC::Rest()).
+void PlatformRest();
 
 /// The program's command tail (see PC::command_tail()).
 const char* PlatformCommandTail();

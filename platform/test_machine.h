@@ -18,7 +18,7 @@ class TestMachine : public ::testing::Test {
     root_ = MakeTempDirectory();
     PlatformSettings settings = Settings();
     settings.start_directory = root_;
-    settings.clock = ClockKind::Virtual;
+    settings.clock = TestClock();
     settings.console_to_stdout = false;
     PlatformStart(settings);
   }
@@ -30,6 +30,8 @@ class TestMachine : public ::testing::Test {
 
   /// Settings a test case may adjust before start-up.
   virtual PlatformSettings Settings() { return {}; }
+  /// The clock of the test: virtual unless a test case needs another.
+  virtual ClockKind TestClock() const { return ClockKind::Virtual; }
 
   static std::filesystem::path MakeTempDirectory() {
     std::string pattern = (std::filesystem::temp_directory_path() / "platform-test-XXXXXX").string();

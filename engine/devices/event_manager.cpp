@@ -10,6 +10,7 @@
 #include "engine/devices/keyboard.h"
 #include "engine/devices/mouse.h"
 #include "engine/devices/timer.h"
+#include "platform/pc.h"
 
 namespace {
 
@@ -116,6 +117,9 @@ void EVENT_MANAGER::Broadcast(EVENT* event)
 
 void EVENT_MANAGER::Pump()
 {
+    // Once a frame: a frame that had no tick and no input to show waits for
+    // the next one instead of drawing the same picture again.
+    PlatformRest();
     KEYBOARD* const keyboard = SystemKeyboard();
     while (keyboard != nullptr && keyboard->KeyWaiting()) {
         Broadcast(new KEY_EVENT());

@@ -36,6 +36,8 @@ public:
     void Broadcast(EVENT* event);
     /// One frame's input: every waiting key, then mouse 1's and mouse 2's
     /// news, then at most one due timed event, then the deferred deletions.
+    /// A frame that saw no tick and no input rests first until one comes
+    /// (PlatformRest), so an idle loop draws once per tick.
     void Pump();
     /// Takes over the event; it is broadcast once the tick counter reaches
     /// now + `delay_ticks`.

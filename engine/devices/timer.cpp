@@ -123,5 +123,6 @@ void WaitTicks(uint32_t ticks)
     }
     const uint32_t start = TickCount();
     while (TickCount() - start < ticks) {
+        PlatformRest();
     }
 }

@@ -9,6 +9,7 @@
 #include <new>
 
 #include "engine/core/heap_alloc.h"
+#include "engine/core/memory_stream.h"
 #include "engine/core/storable_tree.h"
 #include "engine/core/stream_io.h"
 #include "engine/core/system_error.h"
@@ -79,7 +80,7 @@ void RESOURCE_ARCHIVE::ReadIndex()
             ThrowBadData(index_file_);
         record.object_field = 0;
         record.reference_count = 0;
-        auto* entry = new (Malloc(sizeof(ENTRY))) ENTRY{record, nullptr, 0};
+        auto* entry = new (Malloc(sizeof(ENTRY))) ENTRY{record, nullptr, 0, nullptr, 0};
         entries_.AddTail(entry);
         ++count_;
     }
@@ -120,13 +121,45 @@ STORABLE* RESOURCE_ARCHIVE::Get(const char* name)
         ++entry->references;
         return entry->object;
     }
-    data_file_.Seek(entry->record.offset);
-    STORABLE* object = LoadObjectOfClass(data_file_, entry->record.class_id);
+    STORABLE* object = entry->stored != nullptr ? LoadFromStored(*entry) : LoadFromFile(*entry);
     if (object == nullptr)
         ThrowBadData(data_file_);
     entry->object = object;
     entry->references = 1;
     return object;
+}
+
+STORABLE* RESOURCE_ARCHIVE::LoadFromFile(ENTRY& entry)
+{
+    data_file_.Seek(entry.record.offset);
+    STORABLE* object = LoadObjectOfClass(data_file_, entry.record.class_id);
+    if (object == nullptr)
+        return nullptr;
+    // The object's bytes are what its load read: they are read once more
+    // and kept for the next load.
+    try {
+        const int32_t size = data_file_.Pos() - entry.record.offset;
+        auto* bytes = static_cast<uint8_t*>(Malloc(size_t(size)));
+        try {
+            data_file_.Seek(entry.record.offset);
+            data_file_.ReadExact(bytes, size_t(size));
+        } catch (...) {
+            Free(bytes);
+            throw;
+        }
+        entry.stored = bytes;
+        entry.stored_size = size;
+    } catch (...) {
+        DeleteObjectTree(object);
+        throw;
+    }
+    return object;
+}
+
+STORABLE* RESOURCE_ARCHIVE::LoadFromStored(const ENTRY& entry)
+{
+    MEMORY_STREAM stream(data_file_.GetName(), entry.stored, size_t(entry.stored_size));
+    return LoadObjectOfClass(stream, entry.record.class_id);
 }
 
 void RESOURCE_ARCHIVE::Release(STORABLE* object)
@@ -163,7 +196,7 @@ void RESOURCE_ARCHIVE::Add(STORABLE* object, const char* name)
     std::strncpy(record.name, name, max_name_length);
     record.offset = offset;
     record.class_id = object != nullptr ? object->GetClassID() : uint16_t{class_id_none};
-    entries_.AddTail(new (Malloc(sizeof(ENTRY))) ENTRY{record, nullptr, 0});
+    entries_.AddTail(new (Malloc(sizeof(ENTRY))) ENTRY{record, nullptr, 0, nullptr, 0});
     ++count_;
     changed_ = 1;
 }
@@ -172,7 +205,7 @@ void RESOURCE_ARCHIVE::Remove(const char* name)
 {
     while (ENTRY* entry = Find(name)) {
         entries_.Remove(entry);
-        Free(entry);
+        FreeEntry(entry);
         --count_;
         dirty_ = 1;
         changed_ = 1;
@@ -267,9 +300,15 @@ void RESOURCE_ARCHIVE::Close()
     open_ = 0;
 }
 
+void RESOURCE_ARCHIVE::FreeEntry(ENTRY* entry)
+{
+    Free(entry->stored);
+    Free(entry);
+}
+
 void RESOURCE_ARCHIVE::FreeEntries()
 {
     while (void* entry = entries_.RemoveHead())
-        Free(entry);
+        FreeEntry(static_cast<ENTRY*>(entry));
     count_ = 0;
 }

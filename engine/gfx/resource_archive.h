@@ -44,7 +44,9 @@ public:
 
     /// The object stored under `name` (exact, case-sensitive), loaded on the
     /// first request and counted on every one; a missing name ends the
-    /// program ("Resource \"%s\" not found!\n").
+    /// program ("Resource \"%s\" not found!\n"). The stored bytes of an entry
+    /// are read from the data file once and kept: an object released and
+    /// asked for again is loaded anew from them, without a file access.
     STORABLE* Get(const char* name);
     /// Get for an entry that must be of class `class_id`: an entry of
     /// another class throws the file error "invalid data" (nothing loaded).
@@ -79,11 +81,18 @@ private:
         RESOURCE_INDEX_RECORD record;
         STORABLE* object;
         int16_t references;
+        uint8_t* stored;        ///< the stored object's bytes once read (Malloc), else null
+        int32_t stored_size;
     };
 
     ENTRY* Find(const char* name);
     ENTRY* FindOrFail(const char* name);
     void ReadIndex();
+    /// Loads the entry's object from the data file and keeps its bytes.
+    STORABLE* LoadFromFile(ENTRY& entry);
+    /// Loads the entry's object anew from its kept bytes.
+    STORABLE* LoadFromStored(const ENTRY& entry);
+    static void FreeEntry(ENTRY* entry);
     void MakeDataWritable();
     void CompactData();
     void WriteIndex();

@@ -136,6 +136,32 @@ TEST_F(ResourceArchiveTest, GetCountsReferencesAndReleaseDeletesOnTheLast)
     EXPECT_TRUE(balance.Balanced());
 }
 
+TEST_F(ResourceArchiveTest, AnObjectLoadedAgainComesFromTheBytesReadTheFirstTime)
+{
+    Build({{"first", 3, 10}, {"second", 5, 20}, {"third", 2, 30}});
+    HEAP_BALANCE balance;
+    {
+        RESOURCE_ARCHIVE archive(base_.c_str(), false);
+        STORABLE* loaded = archive.Get("second");
+        archive.Release(loaded);  // the last reference: the object is deleted
+        EXPECT_EQ(archive.References("second"), 0);
+
+        // With the data file cut to nothing, any load that reads it fails.
+        std::filesystem::resize_file(Dat(), 0);
+        EXPECT_THROW(archive.Get("third"), FILE_ERROR);
+
+        STORABLE* again = archive.Get("second");
+        ASSERT_NE(again, nullptr);
+        const PALETTE& palette = *static_cast<PALETTE*>(again);
+        EXPECT_EQ(palette.Count(), 5);
+        EXPECT_EQ(palette.Colours()[0].red, 20);
+        EXPECT_EQ(palette.Colours()[4].red, 20);
+        EXPECT_EQ(archive.References("second"), 1);
+        archive.Release(again);
+    }
+    EXPECT_TRUE(balance.Balanced());
+}
+
 TEST_F(ResourceArchiveTest, TwoObjectsUnderOneNameGiveTheFirst)
 {
     Build({{"twice", 1, 1}, {"twice", 1, 2}});

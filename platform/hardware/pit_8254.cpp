@@ -51,6 +51,13 @@ uint32_t Pit8254::TakeDueTicks(uint64_t now_ns) {
   return static_cast<uint32_t>(due);
 }
 
+uint64_t Pit8254::NextTickNs() const {
+  const Channel& channel = channels_[0];
+  unsigned __int128 cycles = static_cast<unsigned __int128>(channel.ticks_taken + 1) * channel.divisor;
+  // Rounded up: at the time returned the tick is due.
+  return channel.loaded_ns + static_cast<uint64_t>((cycles * kNsPerSecond + kPitInputHz - 1) / kPitInputHz);
+}
+
 void Pit8254::Load(Channel& channel, uint32_t count) {
   channel.divisor = count == 0 ? 65536 : count;
   channel.loaded_ns = clock_.NowNs();

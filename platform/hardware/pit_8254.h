@@ -17,6 +17,8 @@ class Pit8254 {
   /// Channel 0 ticks that came due since the last call, at most one
   /// second's worth; older ones are dropped.
   uint32_t TakeDueTicks(uint64_t now_ns);
+  /// When the channel 0 tick after the ones taken comes due.
+  uint64_t NextTickNs() const;
   /// The reload value of a channel (a loaded 0 counts as 65536).
   uint32_t divisor(int channel) const { return channels_[channel].divisor; }
   /// The last value written to port 0x61.

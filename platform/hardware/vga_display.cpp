@@ -87,6 +87,7 @@ bool VgaDisplay::BuildPicture(HostPicture* picture) {
 }
 
 void VgaDisplay::Present(const HostPicture& picture) {
+  shown_frame_ = last_frame_;
   last_shown_ = picture;
   shown_ = true;
   host_.Present(picture);
@@ -95,6 +96,13 @@ void VgaDisplay::Present(const HostPicture& picture) {
 void VgaDisplay::OnPoll(uint64_t now_ns) {
   uint64_t frame = RefreshFrame(now_ns);
   if (frame == last_frame_) return;
+  last_frame_ = frame;
+  PresentChanged();
+}
+
+void VgaDisplay::OnPictureFinished(uint64_t now_ns) {
+  uint64_t frame = RefreshFrame(now_ns);
+  if (frame == shown_frame_) return;
   last_frame_ = frame;
   PresentChanged();
 }

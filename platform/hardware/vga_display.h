@@ -54,6 +54,10 @@ class VgaDisplay {
   void PresentNow();
   /// Shows the picture now when it changed, whatever the refresh frame.
   void PresentChanged();
+  /// The program finished a picture: it is shown now when it changed,
+  /// unless a picture was shown in this refresh frame already (then the
+  /// next frame's first poll shows it).
+  void OnPictureFinished(uint64_t now_ns);
 
  private:
   void BuildVga(HostPicture* picture) const;
@@ -67,6 +71,7 @@ class VgaDisplay {
   ScanOut scan_out_ = ScanOut::Text;
   LinearLayout linear_;
   uint64_t last_frame_ = ~0ull;
+  uint64_t shown_frame_ = ~0ull;
   bool shown_ = false;
   HostPicture last_shown_;
 };

@@ -7,6 +7,7 @@
 
 #include "platform/bios/video_bios.h"
 #include "platform/hardware/vga_dac.h"
+#include "platform/hardware/vga_display.h"
 #include "platform/hardware/vga_timing.h"
 #include "platform/host/null/null_host.h"
 #include "platform/ports.h"
@@ -170,6 +171,23 @@ TEST_F(VgaTest, PictureShowsAgainOnlyWhenSomethingChanged) {
   EXPECT_TRUE(Host().text_mode());
   NextRetrace();
   EXPECT_EQ(Host().presented_count(), shown + 2) << "no picture in text mode";
+}
+
+TEST_F(VgaTest, AFinishedPictureShowsAtOnceButAtMostOncePerRefresh) {
+  BiosSetVideoMode(0x13);
+  NextRetrace();
+  NextRetrace();  // a refresh frame in which nothing was shown
+  const int shown = Host().presented_count();
+  VgaDisplay& display = Machine().display();
+  Window()[100] = 5;
+  display.OnPictureFinished(PlatformClockNs());
+  EXPECT_EQ(Host().presented_count(), shown + 1) << "shown without waiting for the next retrace";
+  Window()[101] = 6;
+  display.OnPictureFinished(PlatformClockNs());
+  EXPECT_EQ(Host().presented_count(), shown + 1) << "a second picture in the same refresh frame waits";
+  NextRetrace();
+  EXPECT_EQ(Host().presented_count(), shown + 2);
+  EXPECT_EQ(Host().last_picture()->pixels[101], 6);
 }
 
 TEST_F(VgaTest, UnchainedModesWriteThePlanesOfTheMapMask) {

@@ -66,6 +66,8 @@ class Host {
   virtual void Present(const HostPicture& picture) = 0;
   /// Takes the next input event; false when none waits.
   virtual bool PollEvent(HostEvent* event) = 0;
+  /// Sleeps until an event waits or `timeout_ns` has passed.
+  virtual void WaitForEvent(uint64_t timeout_ns) = 0;
 
   /// Opens the sound output for 16-bit signed stereo frames at `rate_hz`
   /// (closing an open one first); false when there is no sound device.

@@ -9,6 +9,7 @@ class StandInHost : public Host {
   void ShowTextMode() override {}
   void Present(const HostPicture&) override {}
   bool PollEvent(HostEvent*) override { return false; }
+  void WaitForEvent(uint64_t) override {}
   bool OpenAudio(uint32_t) override { return false; }
   void QueueAudio(const int16_t*, size_t) override {}
   void CloseAudio() override {}

@@ -45,12 +45,12 @@ class QxSysTest : public QxTestMachine {
     static_cast<NullHost&>(Machine().host()).QueueEvent(event);
     PlatformPoll();
   }
-  static void Button(uint8_t button, bool down) { Host(HostEvent{HostEventKind::MouseButton, 0, 0, 0, button, down}); }
+  static void Button(uint8_t button, bool down) { Host(HostEvent{HostEventKind::MouseButton, 0, 0, 0, 0, button, down}); }
   static void Click(uint8_t button) {
     Button(button, true);
     Button(button, false);
   }
-  static void Move(int dx, int dy) { Host(HostEvent{HostEventKind::MouseMotion, 0, dx, dy, 0, false}); }
+  static void Move(int dx, int dy) { Host(HostEvent{HostEventKind::MouseMotion, 0, 0, dx, dy, 0, false}); }
 
   static std::vector<int32_t> TakeEvents() {
     std::vector<int32_t> types;
@@ -220,10 +220,10 @@ TEST_F(QxSysTest, ExitRestoresTheKeyboardVectorAndTheHookCanKeepTheTimer) {
   ASSERT_TRUE(SYSTEM_Init());
   EXPECT_EQ(GetProtectedModeVector(9), SYSTEM_KeyboardHandler);
   EXPECT_EQ(Machine().pit().divisor(0), 65536u) << "the hook kept the timer";
-  Host(HostEvent{HostEventKind::KeyDown, 0x04, 0, 0, 0, true});
+  Host(HostEvent{HostEventKind::KeyDown, 0x04, 0, 0, 0, 0, true});
   EXPECT_TRUE(SYSTEM_KeyHeld(0x1E));
   EXPECT_TRUE(Machine().bios_keyboard().HasKey()) << "the BIOS handler still runs";
-  Host(HostEvent{HostEventKind::KeyUp, 0x04, 0, 0, 0, false});
+  Host(HostEvent{HostEventKind::KeyUp, 0x04, 0, 0, 0, 0, false});
   EXPECT_FALSE(SYSTEM_KeyHeld(0x1E));
   SYSTEM_Exit();
   EXPECT_EQ(GetProtectedModeVector(9), keyboard);
@@ -237,8 +237,8 @@ TEST_F(QxSysTest, PollingCountsTicksAndPostsButtonStates) {
   ASSERT_TRUE(SYSTEM_Init());
   EXPECT_EQ(SYSTEM_WaitTicks(5), 5u);
   TakeEvents();
-  static_cast<NullHost&>(Machine().host()).QueueEvent(HostEvent{HostEventKind::MouseButton, 0, 0, 0, 0, true});
-  static_cast<NullHost&>(Machine().host()).QueueEvent(HostEvent{HostEventKind::MouseMotion, 0, -9, 4, 0, false});
+  static_cast<NullHost&>(Machine().host()).QueueEvent(HostEvent{HostEventKind::MouseButton, 0, 0, 0, 0, 0, true});
+  static_cast<NullHost&>(Machine().host()).QueueEvent(HostEvent{HostEventKind::MouseMotion, 0, 0, -9, 4, 0, false});
   SYSTEM_Poll();
   EXPECT_EQ(TakeEvents(), (std::vector<int32_t>{kMouseLeftPress, kMouseRightRelease}));
   EXPECT_EQ(SYSTEM_MouseX(), 310);

@@ -57,7 +57,7 @@ TEST(ClimatePalette, FixedIndicesHoldTheInterfaceColours)
         {bar_amber, "amber", [](const RGB_COLOUR& c) { return c.red > c.green && c.green > c.blue; }},
         {bar_green, "green", [](const RGB_COLOUR& c) { return c.green > c.red + 60 && c.green > c.blue + 60; }},
         {bar_red, "red", [](const RGB_COLOUR& c) { return c.red > 150 && c.green < 60 && c.blue < 60; }},
-        {message_panel_text, "dark text", [](const RGB_COLOUR& c) { return Luma(c) < 50; }},
+        {message_panel_text, "light text", [](const RGB_COLOUR& c) { return Luma(c) > 190; }},
         {minimap_water, "blue", [](const RGB_COLOUR& c) { return c.blue > c.red + 80 && c.blue > c.green; }},
         {minimap_lava, "glowing", [](const RGB_COLOUR& c) { return c.red > 200 && c.blue < 60; }},
         {132, "bright label yellow", [](const RGB_COLOUR& c) { return Luma(c) > 200 && c.blue < 100; }},

@@ -14,7 +14,7 @@ const FIXED_COLOUR FIXED_COLOURS[] = {
     {text_view_text, {232, 220, 184}},
     {message_time_line, {204, 168, 88}},
     {closing_text_back, {44, 32, 24}},
-    {message_panel_text, {40, 28, 16}},
+    {message_panel_text, {236, 224, 192}},
     {minimap_fill, {24, 20, 16}},
     {minimap_road, {216, 188, 132}},
     {editor_tree_kind_2, {24, 84, 32}},

@@ -32,7 +32,7 @@ std::vector<uint8_t> ExcludedColours()
 
 int ShadingFactor(int level)
 {
-    return std::max(0, 256 + 4 * (level - SHADING_NEUTRAL_LEVEL));
+    return std::max(0, 256 + 9 * (level - SHADING_NEUTRAL_LEVEL) / 4);
 }
 
 std::vector<uint8_t> MakeShadingTables(const PALETTE& palette)

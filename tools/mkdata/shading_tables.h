@@ -15,10 +15,14 @@ constexpr int SHADING_NEUTRAL_LEVEL = 64;
 /// The last level computed; the levels above it repeat it.
 constexpr int SHADING_TOP_LEVEL = 129;
 
-/// The brightness factor of a level in 1/256: 256 + 4 (L - 64), at least 0.
+/// The brightness factor of a level in 1/256: 256 + 9 (L - 64) / 4, so that
+/// the darkest level (a steep slope away from the light, and any slope in
+/// the fog, which draws a quarter of the level) keeps 112/256 of the colour
+/// and land that was seen never turns black.
 int ShadingFactor(int level);
 
 /// The 256 tables for a 256-colour palette. Level 64 is the identity; every
 /// other level up to 129 maps each colour, scaled by its factor, to the
-/// nearest colour that is neither black, a player colour nor cycled.
+/// nearest colour that is neither black, a player colour nor cycled (those
+/// count as black in the search, which the factor's floor keeps away from).
 std::vector<uint8_t> MakeShadingTables(const PALETTE& palette);

@@ -1,6 +1,6 @@
 // The shading tables: the neutral level, the repeated top level, the
-// colours that shading may never produce, and brightness that follows the
-// level.
+// colours that shading may never produce, brightness that follows the
+// level, and ground that stays visibly ground at the darkest level.
 #include "tools/mkdata/shading_tables.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,8 @@
 #include "tools/mkdata/art_error.h"
 #include "tools/mkdata/climate_palette.h"
 #include "tools/mkdata/palette_layout.h"
+#include "tools/mkdata/texture_layout.h"
+#include "tools/mkdata/texture_page.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ std::vector<uint8_t> ShadingTablesTest::tables_[CLIMATE_COUNT];
 
 TEST(ShadingFactor, FollowsTheLevel)
 {
-    const int cases[][2] = {{0, 0}, {1, 4}, {32, 128}, {63, 252}, {64, 256}, {65, 260}, {129, 516}};
+    const int cases[][2] = {{0, 112}, {1, 115}, {16, 148}, {32, 184}, {63, 254}, {64, 256}, {65, 258}, {129, 402}};
     for (const auto& c : cases) EXPECT_EQ(ShadingFactor(c[0]), c[1]) << c[0];
 }
 
@@ -91,15 +93,46 @@ TEST_F(ShadingTablesTest, BrightnessFollowsTheLevel)
                 int brightest = -1;
                 for (int level = 0; level <= SHADING_TOP_LEVEL; ++level) {
                     const int luma = Luma(colours[Entry(climate, level, colour)]);
-                    EXPECT_GE(luma + 8, brightest) << "level " << level;
+                    EXPECT_GE(luma + 12, brightest) << "level " << level;
                     brightest = std::max(brightest, luma);
                 }
                 EXPECT_GT(brightest, Luma(colours[colour]) + 30);
-                // Half the level, about half the brightness.
+                // Half the level, about 184/256 of the brightness; level 0
+                // about 112/256 of it, dark but never black.
                 const int half = Luma(colours[Entry(climate, 32, colour)]);
-                EXPECT_NEAR(half, Luma(colours[colour]) / 2, 24);
-                EXPECT_EQ(Luma(colours[Entry(climate, 0, colour)]), 0);
+                EXPECT_NEAR(half, Luma(colours[colour]) * 184 / 256, 24);
+                const int darkest = Luma(colours[Entry(climate, 0, colour)]);
+                EXPECT_NEAR(darkest, Luma(colours[colour]) * 112 / 256, 24);
+                EXPECT_GT(darkest, 0);
             }
+    }
+}
+
+// The darkest level is where steep slopes away from the light and slopes in
+// the fog end up: every shaded ground square keeps, on average, more than a
+// third of its brightness there, and none of its texels turns black.
+TEST_F(ShadingTablesTest, GroundAtTheDarkestLevelStaysVisiblyGround)
+{
+    for (int climate = 0; climate < CLIMATE_COUNT; ++climate) {
+        const CLIMATE_COLOURS colours = MakeClimatePalette(climate);
+        const std::vector<uint8_t> page = MakeTexturePage(climate);
+        for (int k = 0; k < TEXTURE_SQUARES_COUNT; ++k) {
+            const TEXTURE_PLACE& square = TEXTURE_SQUARES[k];
+            SCOPED_TRACE(testing::Message() << "climate " << climate << " record " << int(square.record));
+            int lit = 0;
+            int darkest = 0;
+            int black = 0;
+            for (int y = 0; y < texture_layout::square_side; ++y)
+                for (int x = 0; x < texture_layout::square_side; ++x) {
+                    const uint8_t texel = page[size_t((square.y + y) * texture_layout::page_side + square.x + x)];
+                    const uint8_t shaded = Entry(climate, 0, texel);
+                    lit += Luma(colours[texel]);
+                    darkest += Luma(colours[shaded]);
+                    black += shaded == black_key || shaded == unseen_black;
+                }
+            EXPECT_EQ(black, 0);
+            EXPECT_GT(darkest * 3, lit);
+        }
     }
 }
 

@@ -2,9 +2,11 @@
 // input comes from a queue (filled by tests or an input script).
 #include "platform/host/null/null_host.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "platform/host/png_writer.h"
 
@@ -40,6 +42,10 @@ bool NullHost::PollEvent(HostEvent* event) {
   *event = events_.front();
   events_.pop_front();
   return true;
+}
+
+void NullHost::WaitForEvent(uint64_t timeout_ns) {
+  if (events_.empty()) std::this_thread::sleep_for(std::chrono::nanoseconds(timeout_ns));
 }
 
 bool NullHost::SaveShot(const std::string& host_path) const {

@@ -14,6 +14,7 @@ class NullHost final : public Host {
   void ShowTextMode() override { text_mode_ = true; }
   void Present(const HostPicture& picture) override;
   bool PollEvent(HostEvent* event) override;
+  void WaitForEvent(uint64_t timeout_ns) override;
   bool OpenAudio(uint32_t) override { return true; }
   void QueueAudio(const int16_t*, size_t frames) override { queued_audio_frames_ += frames; }
   void CloseAudio() override {}

@@ -31,6 +31,10 @@ constexpr uint16_t kAudioDeviceFrames = 512;
 // Frames beyond this much sound waiting are dropped (after a stall, the
 // program catching up must not delay the sound by seconds).
 constexpr uint32_t kMaxQueuedMs = 250;
+constexpr uint64_t kNsPerMillisecond = 1000000;
+// A wait for events is never longer than this (the program's timer ticks far
+// more often).
+constexpr uint64_t kLongestWaitMs = 1000;
 
 class SdlHost final : public Host {
  public:
@@ -42,6 +46,7 @@ class SdlHost final : public Host {
   void ShowTextMode() override;
   void Present(const HostPicture& picture) override;
   bool PollEvent(HostEvent* event) override;
+  void WaitForEvent(uint64_t timeout_ns) override;
   bool OpenAudio(uint32_t rate_hz) override;
   void QueueAudio(const int16_t* stereo, size_t frames) override;
   void CloseAudio() override;
@@ -239,6 +244,14 @@ bool SdlHost::PollEvent(HostEvent* event) {
   *event = events_.front();
   events_.pop_front();
   return true;
+}
+
+void SdlHost::WaitForEvent(uint64_t timeout_ns) {
+  if (!events_.empty()) return;
+  // SDL counts whole milliseconds: rounded up, the wait never ends early
+  // only to be started again.
+  const uint64_t milliseconds = (timeout_ns + kNsPerMillisecond - 1) / kNsPerMillisecond;
+  sdl_->SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<uint64_t>(milliseconds, kLongestWaitMs)));
 }
 
 }  // namespace

@@ -16,8 +16,9 @@ inline constexpr const char* kSdlLibraryName = "libSDL2-2.0.so.0";
   X(SDL_DestroyWindow) X(SDL_ShowWindow) X(SDL_HideWindow) X(SDL_GetWindowFlags) X(SDL_ShowCursor)            \
   X(SDL_CreateRenderer) X(SDL_DestroyRenderer) X(SDL_SetRenderDrawColor) X(SDL_GetRendererOutputSize)        \
   X(SDL_RenderClear) X(SDL_RenderCopy) X(SDL_RenderPresent) X(SDL_CreateTexture) X(SDL_DestroyTexture)        \
-  X(SDL_UpdateTexture) X(SDL_SetTextureScaleMode) X(SDL_PollEvent) X(SDL_OpenAudioDevice)                     \
-  X(SDL_CloseAudioDevice) X(SDL_PauseAudioDevice) X(SDL_QueueAudio) X(SDL_GetQueuedAudioSize)                 \
+  X(SDL_UpdateTexture) X(SDL_SetTextureScaleMode) X(SDL_PollEvent) X(SDL_WaitEventTimeout)                   \
+  X(SDL_OpenAudioDevice) X(SDL_CloseAudioDevice) X(SDL_PauseAudioDevice) X(SDL_QueueAudio)                    \
+  X(SDL_GetQueuedAudioSize)                                                                                   \
   X(SDL_SetWindowSize) X(SDL_SetWindowPosition) X(SDL_GetWindowSize) X(SDL_GetWindowDisplayIndex)             \
   X(SDL_GetDisplayUsableBounds) X(SDL_SetRelativeMouseMode) X(SDL_ShowSimpleMessageBox)
 
