@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "ai/modules/ai_world_test_fixture.h"
+#include "ai/personality/ai_personality.h"
+#include "world/map/map_pos.h"
+#include "world/map/node_queries.h"
+#include "world/players/player_stats.h"
 #include "world/map/build_predicates.h"
 #include "world/territory/node_territory.h"
 #include "world/world_random_test_support.h"
@@ -143,6 +149,103 @@ TEST_F(EXPANSION_TEST, APushPastItsTimeWaitsOnlyForABuildingUnderConstruction)
         if (left == nullptr)
             continue;
         EXPECT_EQ(push->state, c.waits ? AI_PUSH_TASK::placed : AI_PUSH_TASK::waiting_for_site);
+    }
+}
+
+// Expansion periods of 6 thinks from the headquarters, 4 (or 5 with more
+// than four storehouses) from a storehouse and 7 for ore by mode shares of
+// 30, 30 and 40: no two fall on one think below 12.
+class EXPANSION_PLANNER_TEST : public AI_WORLD_TEST {
+protected:
+    void SetUp() override
+    {
+        AI_WORLD_TEST::SetUp();
+        InitPlayerStats();
+        hq = PutBuilding(b, building_type::headquarters);
+        AddPlayerBuilding(PLAYER, building_type::headquarters, 1);
+        ASSERT_TRUE(FindPlayerHeadquarters(PLAYER, &hq_x, &hq_y));
+        ASSERT_TRUE(SetCursorToBuilding(store));
+        store_x = static_cast<uint16_t>(MAP_CURSOR.x);
+        store_y = static_cast<uint16_t>(MAP_CURSOR.y);
+    }
+    void TearDown() override
+    {
+        InitPlayerStats();
+        AI_WORLD_TEST::TearDown();
+    }
+
+    std::string Targets() const
+    {
+        std::string targets;
+        for (uint16_t slot = 0; slot < AI_TASK_SLOTS; ++slot) {
+            const AI_TASK* task = ai->GetTask(slot);
+            if (task == nullptr || task->kind != task_kind::target)
+                continue;
+            const auto* target = static_cast<const AI_TARGET_TASK*>(task);
+            targets += (targets.empty() ? "" : "; ") + At(target->x, target->y) + " mode " +
+                       std::to_string(target->mode) + " steps " + std::to_string(target->step_limit);
+        }
+        return targets;
+    }
+    static std::string At(uint16_t x, uint16_t y) { return std::to_string(x) + "," + std::to_string(y); }
+
+    uint16_t hq = 0;
+    uint16_t hq_x = 0;
+    uint16_t hq_y = 0;
+    uint16_t store_x = 0;
+    uint16_t store_y = 0;
+    AI_PERSONALITY periods{};
+};
+
+TEST_F(EXPANSION_PLANNER_TEST, EachPeriodOrdersItsTargetFromItsBuilding)
+{
+    const std::string from_hq = At(hq_x, hq_y) + " mode 9 steps 0";
+    const std::string from_store = At(store_x, store_y) + " mode 9 steps 36";
+    const std::string ore = At(store_x, store_y) + " mode ";
+    struct CASE {
+        const char* what;
+        uint16_t think;
+        uint16_t storehouses;  // counted in the statistics beside the headquarters
+        uint16_t draw;
+        std::string ordered;
+    };
+    const CASE cases[] = {
+        {"the headquarters' sixth think", 6, 0, 0, from_hq},
+        {"its fifth", 5, 0, 0, ""},
+        {"its seventh is the ore think", 7, 0, 30, ore + "0 steps 0"},
+        {"a draw of 31 takes the second share", 7, 0, 31, ore + "1 steps 0"},
+        {"a draw of 60 still the second", 7, 0, 60, ore + "1 steps 0"},
+        {"a draw of 61 the third", 7, 0, 61, ore + "2 steps 0"},
+        {"four storehouses are few: every fourth think", 4, 3, 0, from_store},
+        {"and not the fifth", 5, 3, 0, ""},
+        {"five are many: every fifth think", 5, 4, 0, from_store},
+        {"and not the fourth", 4, 4, 0, ""},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        delete ai;
+        MakePlayer({9});
+        periods = CurrentPersonality();
+        periods.HqExpansionPeriod = 6;
+        periods.StoreExpansionPeriodFew = 4;
+        periods.StoreExpansionPeriodMany = 5;
+        periods.StoreExpansionSteps = 36;
+        periods.ResourceExpansionPeriod = 7;
+        periods.ModeShare[0] = 30;
+        periods.ModeShare[1] = 30;
+        periods.ModeShare[2] = 40;
+        CURRENT_PERSONALITY = &periods;
+        InitPlayerStats();
+        AddPlayerBuilding(PLAYER, building_type::headquarters, 1);
+        AddPlayerBuilding(PLAYER, building_type::storehouse, c.storehouses);
+        auto* planner = static_cast<AI_EXPANSION_MODULE*>(ai->GetModule(9));
+        planner->think_counter = static_cast<uint16_t>(c.think - 1);
+        // Both cursors move on from the headquarters to the storehouse.
+        planner->storehouse_cursor_a = hq;
+        planner->storehouse_cursor_b = hq;
+        ASSERT_TRUE(PinDraws({{100, c.draw, c.draw}}));
+        planner->Think();
+        EXPECT_EQ(Targets(), c.ordered);
     }
 }
 
