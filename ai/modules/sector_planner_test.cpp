@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ai/modules/ai_world_test_fixture.h"
@@ -181,17 +183,21 @@ std::vector<SECTOR_RULE_ROW> SectorRuleRows(uint16_t gate)
         {"coal: a share of 8", With(&AI_SECTOR_RECORD::ore_kind_2, 8), {4}, {pass}, "plan 4 2", 4, 0},
         {"coal: a share of 7", With(&AI_SECTOR_RECORD::ore_kind_2, 7), {4}, {pass}, "", -1, 0},
         {"coal: the gate", With(&AI_SECTOR_RECORD::ore_kind_2, 8), {4}, {fire}, "", -1, 0},
-        {"iron: a share of 8 and a draw of 31", With(&AI_SECTOR_RECORD::ore_kind_1, 8), {2}, {{100, 31, 31}, pass}, "plan 2 0", 2, 0},
+        {"iron: a share of 8 and a draw of 31", With(&AI_SECTOR_RECORD::ore_kind_1, 8), {2}, {{100, 31, 31}, pass},
+         "plan 2 0", 2, 0},
         {"iron: a draw of 30", With(&AI_SECTOR_RECORD::ore_kind_1, 8), {2}, {{100, 30, 30}, pass}, "", -1, 0},
         {"iron: a share of 7", With(&AI_SECTOR_RECORD::ore_kind_1, 7), {2}, {{100, 31, 31}, pass}, "", -1, 0},
         {"iron: the gate", With(&AI_SECTOR_RECORD::ore_kind_1, 8), {2}, {{100, 31, 100}, fire}, "", -1, 0},
-        {"gold: a share of 12 and a draw of 76", With(&AI_SECTOR_RECORD::ore_kind_0, 12), {7}, {{100, 76, 76}, pass}, "plan 7 0", 7, 0},
+        {"gold: a share of 12 and a draw of 76", With(&AI_SECTOR_RECORD::ore_kind_0, 12), {7}, {{100, 76, 76}, pass},
+         "plan 7 0", 7, 0},
         {"gold: a draw of 75, and the single mine's draw fails too", With(&AI_SECTOR_RECORD::ore_kind_0, 12), {7},
          {{100, 75, 75}, {100, gate, 75}}, "", -1, 0},
         {"gold: a share of 11", With(&AI_SECTOR_RECORD::ore_kind_0, 11), {7}, {{100, 76, 100}, pass}, "", -1, 0},
         {"gold: the gate", With(&AI_SECTOR_RECORD::ore_kind_0, 12), {7}, {{100, 76, 100}, fire}, "", -1, 0},
-        {"stone: rock of 3 with a request", With(&AI_SECTOR_RECORD::rock_total, 3), {1}, {{100, 3, 100}, pass}, "plan 1 0", 1, 0},
-        {"stone: a draw under 3 plans without a request", With(&AI_SECTOR_RECORD::rock_total, 3), {1}, {{100, 2, 2}}, "plan 1 0", -1, 0},
+        {"stone: rock of 3 with a request", With(&AI_SECTOR_RECORD::rock_total, 3), {1}, {{100, 3, 100}, pass},
+         "plan 1 0", 1, 0},
+        {"stone: a draw under 3 plans without a request", With(&AI_SECTOR_RECORD::rock_total, 3), {1}, {{100, 2, 2}},
+         "plan 1 0", -1, 0},
         {"stone: rock of 2", With(&AI_SECTOR_RECORD::rock_total, 2), {1}, {{100, 3, 100}, pass}, "", -1, 0},
         {"stone: the gate", With(&AI_SECTOR_RECORD::rock_total, 3), {1}, {{100, 3, 100}, fire}, "", -1, 0},
         {"granite: a share of 12", With(&AI_SECTOR_RECORD::ore_kind_3, 12), {1}, {pass}, "plan 1 1", 1, 0},
@@ -230,6 +236,62 @@ TEST_F(SECTOR_PLANNER_TEST, EachRuleOrdersItsPlanWithItsRequestAtItsThresholds)
             const int left = category == row.used ? 0 : 1;
             EXPECT_EQ(economist->RequestCount(category), left) << "category " << int(category);
         }
+    }
+    InitPlayerStats();
+}
+
+}  // namespace
+
+namespace {
+
+// The rules that look at the player's own buildings: those standing near the
+// centre (at flags one to four rings away) and those the player counts.
+TEST_F(SECTOR_PLANNER_TEST, OwnBuildingsNearTheCentreOrCountedHoldARuleBack)
+{
+    struct CASE {
+        const char* rule;
+        AI_SECTOR_RECORD record;
+        std::vector<uint8_t> filed;
+        std::vector<uint8_t> standing;
+        std::vector<std::pair<uint8_t, uint16_t>> counted;
+        std::vector<PINNED_DRAW> draws;
+        std::string ordered;
+    };
+    const std::vector<PINNED_DRAW> pass_twice{{100, 31, 31}, {100, 99, 99}};
+    const CASE cases[] = {
+        {"coal: one mine stands", With(&AI_SECTOR_RECORD::ore_kind_2, 8), {4}, {18}, {}, {{100, 99, 99}}, "plan 4 2"},
+        {"coal: two mines stand", With(&AI_SECTOR_RECORD::ore_kind_2, 8), {4}, {18, 18}, {}, {{100, 99, 99}}, ""},
+        {"iron: two mines stand", With(&AI_SECTOR_RECORD::ore_kind_1, 8), {2}, {19, 19}, {}, pass_twice, "plan 2 0"},
+        {"iron: three mines stand", With(&AI_SECTOR_RECORD::ore_kind_1, 8), {2}, {19, 19, 19}, {}, pass_twice, ""},
+        {"stone: a quarry stands", With(&AI_SECTOR_RECORD::rock_total, 3), {1}, {2}, {}, {{100, 3, 100}, {100, 99, 99}},
+         ""},
+        {"pigs: one type 14 counted, no second farm", With(&AI_SECTOR_RECORD::ore_kind_1, 8), {2, 3}, {}, {{14, 1}},
+         pass_twice, "plan 2 0"},
+        {"pigs: two type 14 counted", With(&AI_SECTOR_RECORD::ore_kind_1, 8), {2, 3}, {}, {{14, 2}}, pass_twice,
+         "plan 3 0"},
+        {"pigs: as many type 13 as type 14", With(&AI_SECTOR_RECORD::ore_kind_1, 8), {2, 3}, {}, {{14, 2}, {13, 2}},
+         pass_twice, "plan 2 0"},
+    };
+    sectors = std::make_unique<AI_SECTOR_MAP>();
+    std::vector<uint16_t> buildings;
+    for (const auto& at : {std::array<uint16_t, 2>{10, 12}, {14, 12}, {12, 14}})
+        buildings.push_back(PutBuilding(Flag(at[0], at[1]), 1));
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.rule);
+        delete ai;
+        MakePlayer({12, 14, 16});
+        InitPlayerStats();
+        AddPlayerLand(PLAYER, 1000);
+        for (const auto& [type, count] : c.counted)
+            AddPlayerBuilding(PLAYER, type, count);
+        for (size_t i = 0; i < buildings.size(); ++i)
+            Building(buildings[i]).type = i < c.standing.size() ? c.standing[i] : 1;
+        const_cast<AI_SECTOR_RECORD&>(sectors->GetRecord(1, 1)) = c.record;
+        for (const uint8_t category : c.filed)
+            CurrentEconomist()->AddRequest(category, -1, -1, true);
+        ASSERT_TRUE(PinDraws(c.draws));
+        static_cast<AI_SECTOR_PLANNER_MODULE*>(ai->GetModule(12))->EvaluateSector(1, 1);
+        EXPECT_EQ(PlannedOrders(), c.ordered);
     }
     InitPlayerStats();
 }
