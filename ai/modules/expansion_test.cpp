@@ -6,6 +6,7 @@
 
 #include "ai/modules/ai_world_test_fixture.h"
 #include "ai/personality/ai_personality.h"
+#include "ai/sectors/ai_sector_map.h"
 #include "world/map/map_pos.h"
 #include "world/map/node_queries.h"
 #include "world/players/player_stats.h"
@@ -149,6 +150,57 @@ TEST_F(EXPANSION_TEST, APushPastItsTimeWaitsOnlyForABuildingUnderConstruction)
         if (left == nullptr)
             continue;
         EXPECT_EQ(push->state, c.waits ? AI_PUSH_TASK::placed : AI_PUSH_TASK::waiting_for_site);
+    }
+}
+
+TEST_F(EXPANSION_TEST, OreTargetsTheBestForeignSectorByOreLessItsDistance)
+{
+    // From (12, 12) in sector (1, 1); sectors (2, 1) and (3, 3) lie on the
+    // land that is no one's, one and two sectors away.
+    struct CASE {
+        const char* what;
+        uint16_t mode;
+        uint8_t near_ore;  // of sector (2, 1)
+        uint8_t far_ore;   // of sector (3, 3)
+        std::vector<PINNED_DRAW> draws;
+        int pushes;
+        uint16_t target_x;
+    };
+    const PINNED_DRAW taken{100, 0, 74};
+    const CASE cases[] = {
+        {"ore of 11 and a draw of 74", 0, 11, 0, {{100, 74, 74}}, 1, 20},
+        {"a draw of 75", 0, 11, 0, {{100, 75, 75}}, 0, 0},
+        {"ore of 10", 0, 10, 0, {taken}, 0, 0},
+        {"the nearer of 111 and 112 less their distances", 0, 11, 12, {taken, taken}, 1, 20},
+        {"an equal score keeps the first", 0, 11, 14, {taken, taken}, 1, 20},
+        {"a higher score further off", 0, 11, 15, {taken, taken}, 1, 28},
+        {"mode 1 reads its own ore", 1, 11, 0, {taken}, 1, 20},
+        {"mode 2 its own", 2, 11, 0, {taken}, 1, 20},
+    };
+    AI_SECTOR_MAP sectors;
+    uint8_t AI_SECTOR_RECORD::*const ore_of_mode[] = {&AI_SECTOR_RECORD::ore_kind_2, &AI_SECTOR_RECORD::ore_kind_1,
+                                                      &AI_SECTOR_RECORD::ore_kind_0};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        delete ai;
+        MakePlayer({6, 7});
+        for (uint8_t AI_SECTOR_RECORD::*ore : ore_of_mode) {
+            const_cast<AI_SECTOR_RECORD&>(sectors.GetRecord(2, 1)).*ore = 0;
+            const_cast<AI_SECTOR_RECORD&>(sectors.GetRecord(3, 3)).*ore = 0;
+        }
+        const_cast<AI_SECTOR_RECORD&>(sectors.GetRecord(2, 1)).*ore_of_mode[c.mode] = c.near_ore;
+        const_cast<AI_SECTOR_RECORD&>(sectors.GetRecord(3, 3)).*ore_of_mode[c.mode] = c.far_ore;
+        auto* target = new AI_TARGET_TASK;
+        InitTargetTask(*target, 12, 12, c.mode, 0, 0);
+        ASSERT_TRUE(ai->AddTask(target, nullptr, AI_NONE));
+        ASSERT_TRUE(PinDraws(c.draws));
+        ai->GetModule(7)->StepTask(target);
+        const std::vector<const AI_PUSH_TASK*> pushes = Pushes();
+        ASSERT_EQ(static_cast<int>(pushes.size()), c.pushes);
+        if (c.pushes != 0) {
+            EXPECT_EQ(pushes[0]->target_x, c.target_x);
+            EXPECT_EQ(pushes[0]->target_y, c.target_x == 20 ? 12 : 28);
+        }
     }
 }
 
