@@ -11,6 +11,8 @@
 #include "ai/modules/ai_world_test_fixture.h"
 #include "ai/personality/ai_personality.h"
 #include "ai/sectors/ai_sector_map.h"
+#include "world/map/map_pos.h"
+#include "world/map/node_queries.h"
 #include "world/players/player_stats.h"
 #include "world/pools/garrison_pool.h"
 #include "world/territory/node_territory.h"
@@ -164,6 +166,33 @@ TEST_F(DECIDE_ATTACK_TEST, EveryAttackPeriodThinksTheTargetGetsItsNeedPlusADrawn
     attacker->DecideAttack();
     EXPECT_EQ(attacker->attack_counter, 0);
     EXPECT_EQ(Sent(), 3 + (12 - 3) * 50 / 100);
+}
+
+TEST_F(DECIDE_ATTACK_TEST, TheTargetIsTheGarrisonWithMoreForeignBuildingsWithinSixRings)
+{
+    // Garrison a of one soldier comes first in turn; garrison b of three
+    // has a foreign storehouse six rings from it, seven or more from a.
+    const uint16_t a_garrison = PutGarrison(target_flag, 26, 1, 1);
+    FlagRecord(target_flag).owner = 1;
+    const uint16_t b_flag = Flag(20, ROW + 2);
+    SetBorderMarks(20, ROW + 2, 0x10);
+    const uint16_t b_garrison = PutGarrison(b_flag, 26, 1, 3);
+    FlagRecord(b_flag).owner = 1;
+    const uint16_t store_flag = Flag(26, ROW + 2);
+    const uint16_t foreign_store = PutBuilding(store_flag, building_type::storehouse);
+    FlagRecord(store_flag).owner = 1;
+    ASSERT_TRUE(SetCursorToBuilding(foreign_store));
+    const MAPPOS store_node = MAP_CURSOR;
+    SetNodeOwner(store_node.x, store_node.y, 1);
+    ASSERT_TRUE(SetCursorToBuilding(world->garrisons->GetRecord(b_garrison)->building));
+    ASSERT_EQ(MAP_CURSOR.Distance(store_node.x, store_node.y), 6);
+    ASSERT_TRUE(SetCursorToBuilding(world->garrisons->GetRecord(a_garrison)->building));
+    ASSERT_GT(MAP_CURSOR.Distance(store_node.x, store_node.y), 6);
+
+    attacker->attack_counter = static_cast<uint16_t>(CurrentPersonality().AttackPeriod - 1);
+    ASSERT_TRUE(PinDraws({{100, 0, 100}, {100, 0, 100}, {100, 0, 0}, {100, 0, 100}}));
+    attacker->DecideAttack();
+    EXPECT_EQ(Sent(), 3) << "b's need of three, no share of the rest";
 }
 
 TEST_F(DECIDE_ATTACK_TEST, NoAttackGoesToAnAlliedGarrisonOrAnAlliedHeadquarters)
