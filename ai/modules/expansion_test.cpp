@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ai/modules/ai_world_test_fixture.h"
 #include "ai/personality/ai_personality.h"
@@ -150,6 +154,36 @@ TEST_F(EXPANSION_TEST, APushPastItsTimeWaitsOnlyForABuildingUnderConstruction)
         if (left == nullptr)
             continue;
         EXPECT_EQ(push->state, c.waits ? AI_PUSH_TASK::placed : AI_PUSH_TASK::waiting_for_site);
+    }
+}
+
+TEST_F(EXPANSION_TEST, NearbyLandCandidatesLieMoreThanThreeRingsApart)
+{
+    // Player 0 keeps only the columns below 4; twenty draws choose among
+    // all the candidates the search found.
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 4; x < 16; ++x)
+            SetNodeOwner(x, y, 7);
+    }
+    std::set<std::pair<uint16_t, uint16_t>> chosen;
+    for (uint16_t draw = 0; draw < 20; ++draw) {
+        delete ai;
+        MakePlayer({6, 7});
+        auto* target = new AI_TARGET_TASK;
+        InitTargetTask(*target, 2, 12, AI_TARGET_TASK::mode_nearby_land, 0, 0);
+        ASSERT_TRUE(ai->AddTask(target, nullptr, AI_NONE));
+        ASSERT_TRUE(PinDraws({{19, draw, draw}}));
+        ai->GetModule(7)->StepTask(target);
+        const std::vector<const AI_PUSH_TASK*> pushes = Pushes();
+        ASSERT_EQ(pushes.size(), 1u);
+        chosen.emplace(pushes[0]->target_x, pushes[0]->target_y);
+    }
+    ASSERT_GT(chosen.size(), 4u);
+    for (auto i = chosen.begin(); i != chosen.end(); ++i) {
+        const MAPPOS node(i->first, i->second, MAP_SIZE.width, MAP_SIZE.height);
+        EXPECT_NE(GetNodeOwner(node.x, node.y), PLAYER);
+        for (auto j = std::next(i); j != chosen.end(); ++j)
+            EXPECT_GT(node.Distance(j->first, j->second), 3) << i->first << "," << i->second;
     }
 }
 
