@@ -135,18 +135,25 @@ struct SECTOR_RULE_ROW {
     uint8_t farm_counter_before = 0;
 };
 
-// A record of zeros but for one field.
-template <class FIELD>
-AI_SECTOR_RECORD With(FIELD AI_SECTOR_RECORD::*field, int value)
+// A record of zeros but for one byte.
+AI_SECTOR_RECORD With(uint8_t AI_SECTOR_RECORD::*field, uint8_t value)
 {
     AI_SECTOR_RECORD record{};
-    record.*field = static_cast<FIELD>(value);
+    record.*field = value;
+    return record;
+}
+
+// A record of zeros but for its meadow share, a word of the packed record.
+AI_SECTOR_RECORD Meadow(uint16_t share)
+{
+    AI_SECTOR_RECORD record{};
+    record.meadow_share = share;
     return record;
 }
 
 AI_SECTOR_RECORD Farmland(uint8_t trees, uint16_t meadow = 25, uint8_t large = 1)
 {
-    AI_SECTOR_RECORD record = With(&AI_SECTOR_RECORD::meadow_share, meadow);
+    AI_SECTOR_RECORD record = Meadow(meadow);
     record.tree_share = trees;
     record.large_site_share = large;
     return record;
@@ -176,10 +183,10 @@ std::vector<SECTOR_RULE_ROW> SectorRuleRows(uint16_t gate)
          {{10, 0, 10}, pass, {100, 51, 51}}, "plan 5 257", 5, 29},
         {"farm: food with trees of 10 and a draw of 50", Farmland(10), {5}, {{10, 0, 10}, pass, {100, 50, 50}},
          "plan 5 0", 5, 29},
-        {"wood: a draw under 5", With(&AI_SECTOR_RECORD::meadow_share, 25), {0}, {{100, 4, 4}, pass}, "plan 0 0", 0, 0},
-        {"wood: a draw of 5", With(&AI_SECTOR_RECORD::meadow_share, 25), {0}, {{100, 5, 5}, pass}, "", -1, 0},
-        {"wood: meadow of 24", With(&AI_SECTOR_RECORD::meadow_share, 24), {0}, {{100, 0, 4}, pass}, "", -1, 0},
-        {"wood: the gate", With(&AI_SECTOR_RECORD::meadow_share, 25), {0}, {{100, 0, 4}, fire}, "", -1, 0},
+        {"wood: a draw under 5", Meadow(25), {0}, {{100, 4, 4}, pass}, "plan 0 0", 0, 0},
+        {"wood: a draw of 5", Meadow(25), {0}, {{100, 5, 5}, pass}, "", -1, 0},
+        {"wood: meadow of 24", Meadow(24), {0}, {{100, 0, 4}, pass}, "", -1, 0},
+        {"wood: the gate", Meadow(25), {0}, {{100, 0, 4}, fire}, "", -1, 0},
         {"coal: a share of 8", With(&AI_SECTOR_RECORD::ore_kind_2, 8), {4}, {pass}, "plan 4 2", 4, 0},
         {"coal: a share of 7", With(&AI_SECTOR_RECORD::ore_kind_2, 7), {4}, {pass}, "", -1, 0},
         {"coal: the gate", With(&AI_SECTOR_RECORD::ore_kind_2, 8), {4}, {fire}, "", -1, 0},
