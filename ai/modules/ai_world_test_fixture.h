@@ -7,13 +7,24 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "ai/framework/ai_context.h"
 #include "ai/framework/ai_player.h"
+#include "ai/modules/building_plans.h"
 #include "ai/modules/construction_tasks.h"
 #include "ai/modules/module_factory.h"
 #include "world/transport/economy_test_fixture.h"
 #include "world/transport/route_search.h"
+#include "world/world_values.h"
+
+/// A draw WORLD_RANDOM.Get(n) that a test wants between low and high.
+struct PINNED_DRAW {
+    uint16_t n;
+    uint16_t low;
+    uint16_t high;
+};
 
 class AI_WORLD_TEST : public ECONOMY_TEST {
 protected:
@@ -59,6 +70,53 @@ protected:
         for (uint16_t slot = 0; slot < AI_TASK_SLOTS; ++slot)
             n += ai->GetTask(slot) != nullptr ? 1 : 0;
         return n;
+    }
+
+    /** Moves the world's generator, from its program start, to the first
+     *  place in its sequence whose next draws fall within the pinned
+     *  ranges, in order; false when none of the first million does. */
+    static bool PinDraws(std::initializer_list<PINNED_DRAW> draws) { return PinDraws(std::vector(draws)); }
+    static bool PinDraws(const std::vector<PINNED_DRAW>& draws)
+    {
+        RANDOM start(WORLD_RANDOM_SEED);
+        for (int place = 0; place < 1000000; ++place) {
+            RANDOM probe = start;
+            bool fits = true;
+            for (const PINNED_DRAW& draw : draws) {
+                const uint16_t value = probe.Get(draw.n);
+                if (value < draw.low || value > draw.high) {
+                    fits = false;
+                    break;
+                }
+            }
+            if (fits) {
+                WORLD_RANDOM = start;
+                return true;
+            }
+            start.Next();
+        }
+        return false;
+    }
+
+    /** The player's build and plan tasks as "build TYPE WEIGHT" and
+     *  "plan PLAN FLAGS", in slot order, joined by "; ". */
+    std::string PlannedOrders() const
+    {
+        std::string orders;
+        for (uint16_t slot = 0; slot < AI_TASK_SLOTS; ++slot) {
+            const AI_TASK* task = ai->GetTask(slot);
+            std::string order;
+            if (task != nullptr && task->kind == task_kind::build) {
+                const auto* build = static_cast<const AI_BUILD_TASK*>(task);
+                order = "build " + std::to_string(build->building_type) + " " + std::to_string(build->weight);
+            } else if (task != nullptr && task->kind == task_kind::plan) {
+                const auto* plan = static_cast<const AI_PLAN_TASK*>(task);
+                order = "plan " + std::to_string(plan->plan) + " " + std::to_string(plan->plan_flags);
+            }
+            if (!order.empty())
+                orders += (orders.empty() ? "" : "; ") + order;
+        }
+        return orders;
     }
 
     /** The flag reaches the storehouse's flag a over the roads. */

@@ -4,11 +4,18 @@
 
 #include <algorithm>
 #include <ostream>
+#include <memory>
 #include <set>
+#include <tuple>
+#include <utility>
+#include <string>
 #include <vector>
 
 #include "ai/modules/ai_world_test_fixture.h"
 #include "ai/modules/economy_module.h"
+#include "ai/personality/ai_personality.h"
+#include "ai/sectors/ai_sector_map.h"
+#include "world/players/player_stats.h"
 
 namespace {
 
@@ -164,6 +171,317 @@ TEST_F(PLAN_TEST, AFailedChildEndsThePlanAndFilesItsRequestAtTheStartAgain)
     for (const BUILD_REQUEST& r : economist->data.requests)
         at_start += r.category == 0 && r.x == START_X && r.y == START_Y ? 1 : 0;
     EXPECT_EQ(at_start, 1) << "filed where the plan started, not at its anchor";
+}
+
+// Sector (1, 1) centres on (12, 12); player 0's flag beside it stands at
+// (13, 12), and the storehouse at a lies beyond the spacing of 12 less 5.
+// One stage of a plan: the draws it makes, where the child of the stage
+// before was built (none for the first), and what the stage orders.
+struct PLAN_STAGE {
+    std::vector<PINNED_DRAW> draws;
+    uint16_t built_x;
+    uint16_t built_y;
+    std::vector<ORDER> orders;
+};
+
+struct PLAN_ROW {
+    const char* plan_name;
+    uint16_t plan;
+    uint16_t flags;
+    std::vector<PLAN_STAGE> stages;
+    std::string requests;  // filed by the plan's end, "CATEGORY@X,Y"
+    std::vector<std::pair<uint8_t, uint16_t>> built;
+    uint16_t ware10 = 0;
+};
+
+std::vector<ORDER> Sorted(std::vector<ORDER> orders)
+{
+    std::sort(orders.begin(), orders.end(), [](const ORDER& l, const ORDER& r) {
+        return std::tie(l.type, l.x, l.y, l.weight, l.child) < std::tie(r.type, r.x, r.y, r.weight, r.child);
+    });
+    return orders;
+}
+
+// A draw just below a chance, and one at it.
+PINNED_DRAW Below(int16_t chance)
+{
+    return {100, static_cast<uint16_t>(chance - 1), static_cast<uint16_t>(chance - 1)};
+}
+PINNED_DRAW At(int16_t chance)
+{
+    return {100, static_cast<uint16_t>(chance), static_cast<uint16_t>(chance)};
+}
+
+// The rows for the chances of the personality `p`.
+std::vector<PLAN_ROW> PlanRows(const AI_PERSONALITY& p)
+{
+    constexpr uint16_t X = 12;  // where the plans start
+    constexpr uint16_t Y = 14;
+    const uint16_t wood = AI_PLAN_TASK::add_wood;
+    // Plan 2's first three stages, then the last one given.
+    auto PlanTwo = [&](const PLAN_STAGE& last) {
+        return std::vector<PLAN_STAGE>{{{}, 0, 0, {{19, X, Y, 16, true}}},
+                                       {{}, 20, 20, {{12, 20, 20, 16, true}}},
+                                       {{}, 24, 20, {{14, 24, 20, 16, true}, {20, 20, 20, 16, false}}},
+                                       last};
+    };
+    const PLAN_STAGE no_military{{At(p.Plan2MilitaryChance)}, 18, 22, {}};
+    return {
+        {"quarry", 1, 0, {{{}, 0, 0, {{2, X, Y, 12, true}}}, {{}, 20, 20, {}}}, "", {}, 0},
+        {"granite mine, then food where it stands",
+         1,
+         1,
+         {{{}, 0, 0, {{21, X, Y, 8, true}}}, {{}, 20, 20, {}}},
+         "5@20,20", {}, 0},
+        {"plan 2 with a military building and a farm request at the third site",
+         2,
+         0,
+         PlanTwo({{Below(p.Plan2MilitaryChance)}, 18, 22, {{26, 18, 22, 20, false}}}),
+         "6@24,20", {}, 0},
+        {"plan 2 with a draw at its chance",
+         2,
+         0,
+         PlanTwo(no_military),
+         "6@24,20", {}, 0},
+        {"plan 2 with one type 17 and no type 14: no farm request",
+         2,
+         0,
+         PlanTwo(no_military),
+         "",
+         {{17, 1}}, 0},
+        {"plan 2 with one type 17, one type 14 and 29 of ware 10",
+         2,
+         0,
+         PlanTwo(no_military),
+         "6@24,20",
+         {{17, 1}, {14, 1}},
+         29},
+        {"plan 2 with one type 17, one type 14 and 30 of ware 10",
+         2,
+         0,
+         PlanTwo(no_military),
+         "",
+         {{17, 1}, {14, 1}},
+         30},
+        {"plan 2 with two type 17 and three type 14",
+         2,
+         0,
+         PlanTwo(no_military),
+         "6@24,20",
+         {{17, 2}, {14, 3}}, 0},
+        {"plan 3 with a military building",
+         3,
+         0,
+         {{{}, 0, 0, {{19, X, Y, 16, true}}},
+          {{}, 20, 20, {{12, 20, 20, 16, true}}},
+          {{}, 24, 20, {{13, 24, 20, 16, true}}},
+          {{Below(p.Plan3MilitaryChance)}, 18, 22, {{26, 18, 22, 20, false}, {20, 20, 20, 16, false}}}},
+         "", {}, 0},
+        {"plan 3 with a draw at its chance",
+         3,
+         0,
+         {{{}, 0, 0, {{19, X, Y, 16, true}}},
+          {{}, 20, 20, {{12, 20, 20, 16, true}}},
+          {{}, 24, 20, {{13, 24, 20, 16, true}}},
+          {{At(p.Plan3MilitaryChance)}, 18, 22, {{20, 20, 20, 16, false}}}},
+         "", {}, 0},
+        {"plan 4 with both draws under their chances",
+         4,
+         0,
+         {{{}, 0, 0, {{18, X, Y, 16, true}}},
+          {{Below(p.Plan4MilitaryChance)}, 20, 20, {{26, 20, 20, 20, false}, {15, 20, 20, 24, true}}},
+          {{Below(p.Plan4Type27Chance)}, 24, 20, {{27, 24, 20, 15, false}, {20, 20, 20, 25, false}}}},
+         "", {}, 0},
+        {"plan 4 with both draws at their chances",
+         4,
+         0,
+         {{{}, 0, 0, {{18, X, Y, 16, true}}},
+          {{At(p.Plan4MilitaryChance)}, 20, 20, {{15, 20, 20, 24, true}}},
+          {{At(p.Plan4Type27Chance)}, 24, 20, {{20, 20, 20, 25, false}}}},
+         "", {}, 0},
+        {"plan 5, variant 0 with wood",
+         5,
+         wood,
+         {{{}, 0, 0, {{6, X, Y, 16, true}}},
+          {{}, 20, 20, {{0, 20, 20, 8, false}, {10, 20, 20, 24, true}, {6, 20, 20, 16, false}}},
+          {{}, 24, 20, {{11, 24, 20, 16, true}}},
+          {{}, 18, 22, {{30, 18, 22, 16, false}}}},
+         "", {}, 0},
+        {"plan 5, variant 1 without wood",
+         5,
+         1,
+         {{{}, 0, 0, {{6, X, Y, 16, true}}},
+          {{}, 20, 20, {{7, 20, 20, 24, true}, {6, 20, 20, 16, false}}},
+          {{}, 24, 20, {{30, 24, 20, 16, false}, {9, 24, 20, 16, true}}},
+          {{}, 18, 22, {}}},
+         "", {}, 0},
+        {"plan 6 without wood",
+         6,
+         0,
+         {{{}, 0, 0, {{6, X, Y, 16, true}}},
+          {{}, 20, 20, {{17, 20, 20, 24, true}}},
+          {{}, 24, 20, {{6, 24, 20, 16, false}, {30, 24, 20, 12, false}}}},
+         "", {}, 0},
+        {"plan 7", 7, 0, {{{}, 0, 0, {{20, X, Y, 20, true}}}, {{}, 20, 20, {}}}, "", {}, 0},
+        {"plan 8 with wood",
+         8,
+         wood,
+         {{{}, 0, 0, {{8, X, Y, 16, true}}},
+          {{},
+           20,
+           20,
+           {{6, 20, 20, 16, false}, {0, 20, 20, 6, false}, {6, 20, 20, 16, false}, {30, 20, 20, 12, false}}}},
+         "", {}, 0},
+        {"plan 8 without wood",
+         8,
+         0,
+         {{{}, 0, 0, {{8, X, Y, 16, true}}},
+          {{}, 20, 20, {{6, 20, 20, 16, false}, {6, 20, 20, 16, false}, {30, 20, 20, 12, false}}}},
+         "", {}, 0},
+    };
+}
+
+class PLAN_TABLE_TEST : public PLAN_TEST {
+protected:
+    void TearDown() override
+    {
+        InitPlayerStats();
+        PLAN_TEST::TearDown();
+    }
+
+    std::string Requests() const
+    {
+        const auto* economist = static_cast<const AI_ECONOMY_MODULE*>(ai->GetModule(14));
+        std::string filed;
+        for (const BUILD_REQUEST& request : economist->data.requests) {
+            if (request.category != AI_ECONOMY_MODULE::free_record)
+                filed += (filed.empty() ? "" : "; ") + std::to_string(request.category) + "@" +
+                         std::to_string(request.x) + "," + std::to_string(request.y);
+        }
+        return filed;
+    }
+
+};
+
+TEST_F(PLAN_TABLE_TEST, EachPlanOrdersItsStagesAtTheSitesOfTheStagesBefore)
+{
+    const AI_PERSONALITY& p = PersonalityBlock(GAME_CONTROL.slots[PLAYER].personality);
+    for (const int16_t chance : {p.Plan2MilitaryChance, p.Plan3MilitaryChance, p.Plan4MilitaryChance,
+                                 p.Plan4Type27Chance})
+        ASSERT_TRUE(chance > 0 && chance <= 100);
+    for (const PLAN_ROW& row : PlanRows(p)) {
+        SCOPED_TRACE(row.plan_name);
+        delete ai;
+        ai = nullptr;
+        seen.clear();
+        plan = nullptr;
+        InitPlayerStats();
+        for (const auto& [type, count] : row.built)
+            AddPlayerBuilding(PLAYER, type, count);
+        AddPlayerWares(PLAYER, 10, row.ware10);
+        StartAndRun(row.plan, row.flags);
+        for (size_t i = 0; i < row.stages.size(); ++i) {
+            SCOPED_TRACE("stage " + std::to_string(i));
+            const PLAN_STAGE& stage = row.stages[i];
+            if (i != 0) {
+                EXPECT_FALSE(Finished());
+                ASSERT_TRUE(PinDraws(stage.draws));
+                ChildReports(100, stage.built_x, stage.built_y);
+            }
+            EXPECT_EQ(Sorted(NewOrders()), Sorted(stage.orders));
+        }
+        EXPECT_TRUE(Finished());
+        EXPECT_EQ(Requests(), row.requests);
+    }
+}
+
+class STOREHOUSE_PLANNER_TEST : public AI_WORLD_TEST {
+protected:
+    void SetUp() override
+    {
+        AI_WORLD_TEST::SetUp();
+        InitPlayerStats();
+        sectors = std::make_unique<AI_SECTOR_MAP>();
+        centre_flag = Flag(13, 12);
+    }
+    void TearDown() override
+    {
+        sectors.reset();
+        InitPlayerStats();
+        AI_WORLD_TEST::TearDown();
+    }
+
+    std::unique_ptr<AI_SECTOR_MAP> sectors;
+    uint16_t centre_flag = 0;
+    AI_PERSONALITY spacing{};
+};
+
+TEST_F(STOREHOUSE_PLANNER_TEST, EveryFifthThinkAMeadowSectorGetsAStorehouseAndPerhapsWood)
+{
+    struct CASE {
+        const char* what;
+        uint16_t counter;
+        uint16_t meadow;
+        uint16_t sites;
+        std::vector<PINNED_DRAW> draws;
+        std::string ordered;
+    };
+    const std::string storehouse = "build 22 6";
+    const std::string with_wood = "build 22 6; build 5 8; build 0 8; build 1 8; build 0 8";
+    const CASE cases[] = {
+        {"meadow of 40", 4, 40, 0, {}, storehouse},
+        {"meadow of 39", 4, 39, 0, {}, ""},
+        {"the fourth think waits", 3, 40, 0, {}, ""},
+        {"meadow of 75 and a draw under 50 add wood", 4, 75, 0, {{100, 49, 49}}, with_wood},
+        {"meadow of 75 and a draw of 50", 4, 75, 0, {{100, 50, 50}}, storehouse},
+        {"meadow of 74", 4, 74, 0, {{100, 0, 0}}, storehouse},
+        {"one storehouse site open", 4, 40, 1, {}, storehouse},
+        {"two storehouse sites open", 4, 40, 2, {}, ""},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        delete ai;
+        MakePlayer({11, 14});
+        spacing = CurrentPersonality();
+        spacing.StorehouseSpacing = 12;
+        spacing.WoodClusterChance = 50;
+        CURRENT_PERSONALITY = &spacing;
+        InitPlayerStats();
+        AddPlayerSite(PLAYER, building_type::storehouse, c.sites);
+        auto* planner = static_cast<AI_STOREHOUSE_MODULE*>(ai->GetModule(11));
+        const_cast<AI_SECTOR_RECORD&>(sectors->GetRecord(1, 1)).meadow_share = c.meadow;
+        planner->think_counter = c.counter;
+        planner->column = 0;
+        planner->row = 1;
+        ASSERT_TRUE(PinDraws(c.draws));
+        planner->Think();
+        EXPECT_EQ(PlannedOrders(), c.ordered);
+    }
+}
+
+TEST_F(STOREHOUSE_PLANNER_TEST, NoStorehouseNearAStorehouseOrItsTask)
+{
+    MakePlayer({11, 14});
+    spacing = CurrentPersonality();
+    spacing.StorehouseSpacing = 12;
+    CURRENT_PERSONALITY = &spacing;
+    const_cast<AI_SECTOR_RECORD&>(sectors->GetRecord(1, 1)).meadow_share = 40;
+    auto* planner = static_cast<AI_STOREHOUSE_MODULE*>(ai->GetModule(11));
+    auto think_at_centre = [&] {
+        planner->think_counter = 4;
+        planner->column = 0;
+        planner->row = 1;
+        planner->Think();
+    };
+    // A storehouse of one's own within 12 - 5 rings of the flag, then an
+    // order for one 12 rings away, each keep another away.
+    const uint16_t near_store = PutBuilding(Flag(16, 12), building_type::storehouse);
+    think_at_centre();
+    EXPECT_EQ(PlannedOrders(), "");
+    Building(near_store).type = 1;
+    ASSERT_TRUE(OrderBuilding(building_type::storehouse, 25, 12, 6));
+    think_at_centre();
+    EXPECT_EQ(PlannedOrders(), "build 22 6") << "only the order made by hand";
 }
 
 }  // namespace
