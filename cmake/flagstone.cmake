@@ -10,7 +10,13 @@
 #   numbers, environment and process exit. OPTIONS are compile options of the
 #   library's own sources (not of its tests).
 
-set(FLAGSTONE_WARNINGS -Wall -Wextra -Werror)
+# Warnings are errors only where asked for (FLAGSTONE_WERROR, which make test
+# turns on): a player's or a distribution's build with a newer compiler must
+# not fail on a warning that compiler has newly learnt.
+set(FLAGSTONE_WARNINGS -Wall -Wextra)
+if(FLAGSTONE_WERROR)
+  list(APPEND FLAGSTONE_WARNINGS -Werror)
+endif()
 set(FLAGSTONE_GUARD ${CMAKE_SOURCE_DIR}/platform/host_guard.h)
 # What nearly every test includes. Every target of a tree is compiled with the
 # same flags, so each tree precompiles the guard once and the test headers once
