@@ -7,25 +7,42 @@ RELEASE := build/release
 SANITIZE := build/sanitize
 FUZZ    := build/fuzz
 DATA    := build/data
+DEFAULT_RELEASE := build/default-release
 MKDATA  := $(RELEASE)/tools/mkdata/mkdata
 GAME_ARGS ?=
 
-.PHONY: play edit test journeys soak soak-ai mutants bench bench-startup bench-frames fuzz deps play-programs release sanitize data sheets sounds clean
+# Warnings are errors only where asked for: make test asks for it in its
+# trees, a player's `make play` does not, so that a newer compiler's new
+# warning cannot stop a player's build. A tree keeps what it was first
+# configured with until make test (or WERROR=ON) turns it on.
+WERROR ?= OFF
+test: WERROR := ON
+werror_on = $(if $(filter ON,$(WERROR)),@grep -qx 'FLAGSTONE_WERROR:BOOL=ON' $(1)/CMakeCache.txt || cmake $(1) -DFLAGSTONE_WERROR=ON)
+
+.PHONY: play edit test journeys soak soak-ai mutants bench bench-startup bench-frames fuzz deps play-programs release sanitize default-release data sheets sounds clean
 
 deps:
 	@scripts/deps.sh
 
 $(RELEASE)/build.ninja: | deps
-	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"
+	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DFLAGSTONE_WERROR=$(WERROR)
 
 # The sanitizer tree is built with clang, so that a clang build of the whole
 # tree cannot break unseen while the release tree is built with g++.
 $(SANITIZE)/build.ninja: | deps
-	CC=clang CXX=clang++ cmake -S . -B $(SANITIZE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DFLAGSTONE_SANITIZE=ON -DFLAGSTONE_BENCH=OFF
+	CC=clang CXX=clang++ cmake -S . -B $(SANITIZE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DFLAGSTONE_SANITIZE=ON -DFLAGSTONE_BENCH=OFF -DFLAGSTONE_WERROR=$(WERROR)
+
+# The standard Release configuration a user or a distribution builds with
+# (CMake's own Release flags, warnings not errors), with clang: make test
+# builds the play programs in it, so that the build needs no flag of ours.
+# The release tree builds them with g++.
+$(DEFAULT_RELEASE)/build.ninja: | deps
+	CC=clang CXX=clang++ cmake -S . -B $(DEFAULT_RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release
 
 # Only the game, the data-set tool and their libraries: what `make play`
 # needs, without the tests, benchmarks and fuzz replayers.
 play-programs: $(RELEASE)/build.ninja
+	$(call werror_on,$(RELEASE))
 	cmake --build $(RELEASE) --target play_programs -j $(JOBS)
 
 # Everything, in the same tree (after the play programs, so that two builds
@@ -36,8 +53,14 @@ release: play-programs
 # A sanitizer tree configured with another compiler is configured anew.
 sanitize: $(SANITIZE)/build.ninja
 	@grep -q '^CMAKE_CXX_COMPILER:.*clang' $(SANITIZE)/CMakeCache.txt || \
-		{ rm -rf $(SANITIZE) && $(MAKE) $(SANITIZE)/build.ninja; }
+		{ rm -rf $(SANITIZE) && $(MAKE) $(SANITIZE)/build.ninja WERROR=$(WERROR); }
+	$(call werror_on,$(SANITIZE))
 	cmake --build $(SANITIZE) -j $(JOBS)
+
+default-release: $(DEFAULT_RELEASE)/build.ninja
+	@! grep -q -e '-Werror' $(DEFAULT_RELEASE)/compile_commands.json || \
+		{ echo "the default configuration treats warnings as errors"; exit 1; }
+	cmake --build $(DEFAULT_RELEASE) --target play_programs -j $(JOBS)
 
 # The data set is made anew only when the tool changed (or never finished),
 # so that what a player saved in build/data/game survives a `make play`.
@@ -63,7 +86,7 @@ edit: data
 sounds: release
 	$(RELEASE)/tools/mkdata/mkdata_sounds $(RELEASE)/sounds
 
-test: release sanitize data
+test: release sanitize data default-release
 	@scripts/run-tests.sh $(JOBS) $(RELEASE) $(SANITIZE)
 
 # The journeys alone: install, free game, save and load, a mission, a

@@ -1,6 +1,7 @@
 # Build helpers shared by every folder.
 #
-# flagstone_library(NAME [DEPS targets...] [EXCLUDE regex] [NO_GUARD] [OPTIONS flags...])
+# flagstone_library(NAME [DEPS targets...] [EXCLUDE regex] [NO_GUARD] [UNITY [ALONE sources...]]
+#                   [OPTIONS flags...])
 #   One static library from every .cpp below the folder, except tests
 #   (*_test.cpp), fuzz targets (*_fuzz.cpp), program entries (*_main.cpp) and
 #   paths matching EXCLUDE. Tests beside the code become NAME_tests, one ctest
@@ -8,9 +9,18 @@
 #   Unless NO_GUARD is given, the sources see host_guard.h first, which keeps
 #   code above the platform layer off the C library's files, clock, random
 #   numbers, environment and process exit. OPTIONS are compile options of the
-#   library's own sources (not of its tests).
+#   library's own sources (not of its tests). UNITY: the library's sources
+#   may be compiled in groups (see flagstone_unity_groups), except those
+#   named after ALONE, which define an internal name that another source of
+#   the library defines too.
 
-set(FLAGSTONE_WARNINGS -Wall -Wextra -Werror)
+# Warnings are errors only where asked for (FLAGSTONE_WERROR, which make test
+# turns on): a player's or a distribution's build with a newer compiler must
+# not fail on a warning that compiler has newly learnt.
+set(FLAGSTONE_WARNINGS -Wall -Wextra)
+if(FLAGSTONE_WERROR)
+  list(APPEND FLAGSTONE_WARNINGS -Werror)
+endif()
 set(FLAGSTONE_GUARD ${CMAKE_SOURCE_DIR}/platform/host_guard.h)
 # What nearly every test includes. Every target of a tree is compiled with the
 # same flags, so each tree precompiles the guard once and the test headers once
@@ -31,8 +41,29 @@ function(flagstone_shared_precompiled_headers target host_property)
   endif()
 endfunction()
 
+# With FLAGSTONE_UNITY on, the sources of a library that allows it (UNITY)
+# are compiled a group at a time (a unity build): the precompiled standard
+# headers every source starts with are then loaded once per group instead of
+# once per file, which was most of the build's time. A source's group is
+# chosen by a hash of its path, so adding or removing a file never moves the
+# others into other company: a clash of two files' internal names can only
+# appear where a file is new, in the build of whoever adds it. A source that
+# must stay alone is named after ALONE in its library's flagstone_library.
+function(flagstone_unity_groups target alone)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  foreach(source ${ARGN})
+    if(source IN_LIST alone)
+      continue()
+    endif()
+    string(MD5 hash ${source})
+    string(SUBSTRING ${hash} 0 6 head)
+    math(EXPR group "0x${head} % ${FLAGSTONE_UNITY_GROUPS}")
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+  endforeach()
+endfunction()
+
 function(flagstone_library name)
-  cmake_parse_arguments(ARG "NO_GUARD" "EXCLUDE" "DEPS;OPTIONS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_GUARD;UNITY" "EXCLUDE" "DEPS;OPTIONS;ALONE" ${ARGN})
   file(GLOB_RECURSE all CONFIGURE_DEPENDS
        RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(sources "")
@@ -63,6 +94,9 @@ function(flagstone_library name)
   target_link_libraries(${name} ${scope} ${ARG_DEPS})
   if(sources)
     target_compile_options(${name} PRIVATE ${FLAGSTONE_WARNINGS} ${ARG_OPTIONS})
+    if(FLAGSTONE_UNITY AND ARG_UNITY)
+      flagstone_unity_groups(${name} "${ARG_ALONE}" ${sources})
+    endif()
     if(NOT ARG_NO_GUARD)
       # Precompiled, since every source of the library starts with it; shared
       # only with libraries of the same options (optimisation is part of it).

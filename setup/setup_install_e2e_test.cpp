@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <utility>
 
@@ -17,21 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kGreeting = "Flagstone setup\nReading the install script...\n";
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-/// Every folder ("<DIR>") and file (its bytes) below a host folder.
-std::map<std::string, std::string> Tree(const fs::path& root) {
-  std::map<std::string, std::string> tree;
-  if (!fs::exists(root)) return tree;
-  for (const auto& item : fs::recursive_directory_iterator(root)) {
-    tree[fs::relative(item.path(), root).string()] = item.is_directory() ? "<DIR>" : ReadFile(item.path());
-  }
-  return tree;
-}
 
 class SetupInstall : public ::testing::Test {
  protected:
@@ -79,7 +63,7 @@ class SetupInstall : public ::testing::Test {
                       "/game/game' heap_max_size=4000000 HEAP_MIN_SIZE=0 2>&1");
   }
 
-  std::string HandBack() const { return ReadFile(c_ / "BACK.TXT"); }
+  std::string HandBack() const { return ReadHostFile(c_ / "BACK.TXT"); }
 
   TEMP_FOLDER data_;
   fs::path cd_;
@@ -100,8 +84,8 @@ TEST_F(SetupInstall, AFullInstallCopiesTheGameTreeWritesTheSettingsAndTheGameSta
   ASSERT_EQ(run.exit_code, 0) << run.output;
   EXPECT_EQ(run.output, kGreeting);
 
-  std::map<std::string, std::string> game = Tree(data_.path() / "game");
-  std::map<std::string, std::string> installed = Tree(c_ / "GAME");
+  std::map<std::string, std::string> game = ReadHostTree(data_.path() / "game");
+  std::map<std::string, std::string> installed = ReadHostTree(c_ / "GAME");
   const std::string shipped_ini = game["SETUP.INI"];
   std::string ini = installed["SETUP.INI"];
   game.erase("SETUP.INI");
@@ -111,7 +95,7 @@ TEST_F(SetupInstall, AFullInstallCopiesTheGameTreeWritesTheSettingsAndTheGameSta
   EXPECT_EQ(ini.rfind(shipped_ini + "VESA=Y\r\nFPU=Y\r\nCD_ROM_DRIVE=D\r\nSOURCE_PATH=D:\\\r\n[VESA]\r\n", 0), 0u) << ini;
   EXPECT_NE(ini.find("\r\nMODE_640x480x256=Y\r\n"), std::string::npos) << ini;
   EXPECT_EQ(HandBack(), std::string("[PATH]\r\nPATH=C:\\GAME\0", 21));
-  EXPECT_EQ(Tree(c_).size(), Tree(c_ / "GAME").size() + 2) << "C:\\ holds GAME and the hand-back file";
+  EXPECT_EQ(ReadHostTree(c_).size(), ReadHostTree(c_ / "GAME").size() + 2) << "C:\\ holds GAME and the hand-back file";
 
   // The game starts in the installed folder as in the game tree, and finds
   // the CD's folder through the settings file.
@@ -125,15 +109,15 @@ TEST_F(SetupInstall, AFullInstallCopiesTheGameTreeWritesTheSettingsAndTheGameSta
 
   // A second run asks first: "Yes" installs the same bytes again, "No"
   // changes nothing and hands back "$$$".
-  std::map<std::string, std::string> first = Tree(c_);
+  std::map<std::string, std::string> first = ReadHostTree(c_);
   std::vector<std::string> again = {"DOWN", "ENTER", "ENTER", "ENTER", "ENTER", "Y", "ENTER", "ENTER"};
   run = RunSetup(again);
   ASSERT_EQ(run.exit_code, 0) << run.output;
-  EXPECT_TRUE(Tree(c_) == first);
+  EXPECT_TRUE(ReadHostTree(c_) == first);
   run = RunSetup({"DOWN", "ENTER", "ENTER", "ENTER", "ENTER", "N"});
   ASSERT_EQ(run.exit_code, 0) << run.output;
   EXPECT_EQ(HandBack(), std::string("[PATH]\r\nPATH=$$$\0", 17));
-  std::map<std::string, std::string> after_no = Tree(c_);
+  std::map<std::string, std::string> after_no = ReadHostTree(c_);
   after_no["BACK.TXT"] = first["BACK.TXT"];
   EXPECT_TRUE(after_no == first);
 }
@@ -142,8 +126,8 @@ TEST_F(SetupInstall, AFullInstallCopiesTheGameTreeWritesTheSettingsAndTheGameSta
 class SetupBadRun : public SetupInstall {
  protected:
   void ExpectOnlyGameFiles() {
-    std::map<std::string, std::string> game = Tree(data_.path() / "game");
-    std::map<std::string, std::string> installed = Tree(c_ / "GAME");
+    std::map<std::string, std::string> game = ReadHostTree(data_.path() / "game");
+    std::map<std::string, std::string> installed = ReadHostTree(c_ / "GAME");
     EXPECT_EQ(installed.count("SETUP.INI"), 0u);
     for (const auto& [name, bytes] : installed) {
       auto shipped = game.find(name);
@@ -158,7 +142,7 @@ TEST_F(SetupBadRun, ACdWithoutTheSettingsFileEndsWhenItsCopyIsDue) {
   COMMAND_RESULT run = RunSetup(kFullInstall);
   EXPECT_EQ(run.exit_code, 255);
   EXPECT_EQ(run.output, kGreeting + "\n\nInterner Fehler 1015 !\nCannot open copy-file: D:\\SETUP.INI.\n");
-  EXPECT_FALSE(Tree(c_ / "GAME").empty());
+  EXPECT_FALSE(ReadHostTree(c_ / "GAME").empty());
   ExpectOnlyGameFiles();
 }
 
@@ -168,7 +152,7 @@ TEST_F(SetupBadRun, AWriteProtectedTargetNamesTheDriveThenTheFolder) {
   EXPECT_EQ(run.exit_code, 255);
   EXPECT_EQ(run.output, kGreeting + "Drive C is write-protected. Installation aborted.\n"
                                     "\n\nInterner Fehler 1025 !\nCould not create directory C:\\GAME.\n");
-  EXPECT_TRUE(Tree(c_).empty());
+  EXPECT_TRUE(ReadHostTree(c_).empty());
 }
 
 TEST_F(SetupBadRun, ATargetTooSmallSaysSoAndGoesBackToTheMenu) {
@@ -179,7 +163,7 @@ TEST_F(SetupBadRun, ATargetTooSmallSaysSoAndGoesBackToTheMenu) {
   EXPECT_EQ(run.exit_code, 0) << run.output;
   EXPECT_EQ(run.output, kGreeting);
   EXPECT_EQ(HandBack(), std::string("[PATH]\r\nPATH=$$$\0", 17));
-  EXPECT_EQ(Tree(c_).size(), 1u);
+  EXPECT_EQ(ReadHostTree(c_).size(), 1u);
 }
 
 TEST_F(SetupBadRun, ClosingTheWindowAtTheMainMenuQuitsAtOnceAndInstallsNothing) {
@@ -189,16 +173,16 @@ TEST_F(SetupBadRun, ClosingTheWindowAtTheMainMenuQuitsAtOnceAndInstallsNothing) 
   EXPECT_EQ(run.exit_code, 0) << run.output;
   EXPECT_EQ(run.output, kGreeting);
   EXPECT_EQ(HandBack(), std::string("[PATH]\r\nPATH=$$$\0", 17));
-  EXPECT_EQ(Tree(c_).size(), 1u) << "C:\\ holds only the hand-back file";
+  EXPECT_EQ(ReadHostTree(c_).size(), 1u) << "C:\\ holds only the hand-back file";
 }
 
 TEST_F(SetupBadRun, AnUnknownTokenEndsTheRunWithItsLine) {
-  std::string script = ReadFile(cd_ / "INSTALL.SCR");
+  std::string script = ReadHostFile(cd_ / "INSTALL.SCR");
   std::ofstream(cd_ / "INSTALL.SCR", std::ios::binary) << "LOAD_PICTURE INSTALL\\TITLE.LBM\r\n" << script;
   COMMAND_RESULT run = RunSetup(kFullInstall);
   EXPECT_EQ(run.exit_code, 255);
   EXPECT_EQ(run.output, kGreeting + "\n\nInterner Fehler 1006 !\nUnknown token in line 1:LOAD_PICTURE INSTALL\\TITLE.LBM.\n");
-  EXPECT_TRUE(Tree(c_).empty());
+  EXPECT_TRUE(ReadHostTree(c_).empty());
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr uint16_t kCommandPort = 0x20;
-constexpr uint16_t kDataPort = 0x21;
+constexpr uint16_t kPicCommandPort = 0x20;
+constexpr uint16_t kPicDataPort = 0x21;
 constexpr uint8_t kIcw1 = 0x10;
 constexpr uint8_t kIcw1NeedsIcw4 = 0x01;
 constexpr uint8_t kIcw1Single = 0x02;
@@ -22,7 +22,7 @@ constexpr uint8_t kOcw2Specific = 0x40;
 }  // namespace
 
 Pic8259::Pic8259(PortBus& bus)
-    : ports_(bus.Register(kCommandPort, 2,
+    : ports_(bus.Register(kPicCommandPort, 2,
                           {[this](uint16_t port) { return ReadPort(port); },
                            [this](uint16_t port, uint8_t value) { WritePort(port, value); }})) {}
 
@@ -60,12 +60,12 @@ void Pic8259::EndOfInterrupt(int irq) {
 }
 
 uint8_t Pic8259::ReadPort(uint16_t port) const {
-  if (port == kDataPort) return mask_;
+  if (port == kPicDataPort) return mask_;
   return read_in_service_ ? in_service_ : requests_;
 }
 
 void Pic8259::WritePort(uint16_t port, uint8_t value) {
-  if (port == kDataPort) {
+  if (port == kPicDataPort) {
     // After an ICW1 the next data writes are the initialisation words; the
     // vector base stays at 8 whatever they say.
     if (init_words_left_ > 0) {

@@ -11,12 +11,6 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace {
-
-constexpr uint8_t kModemRts = 0x02;
-
-}  // namespace
-
 EvdevMouseSource::EvdevMouseSource(const std::string& host_path) {
   fd_ = open(host_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd_ < 0) throw std::runtime_error("serial mouse " + host_path + ": " + std::strerror(errno));

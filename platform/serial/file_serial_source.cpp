@@ -15,8 +15,6 @@
 namespace {
 
 constexpr size_t kReadChunk = 256;
-constexpr uint8_t kModemDtr = 0x01;
-constexpr uint8_t kModemRts = 0x02;
 
 void SetUpSerialLine(int fd) {
   termios line{};

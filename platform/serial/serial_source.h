@@ -4,13 +4,17 @@
 
 #include <cstdint>
 
+/// The modem control register's lines as OnModemControl hands them over.
+inline constexpr uint8_t kModemDtr = 0x01;
+inline constexpr uint8_t kModemRts = 0x02;
+
 class SerialSource {
  public:
   virtual ~SerialSource() = default;
   /// Hands out the next byte the device has sent by now_ns (the machine's
   /// clock); false when none has arrived yet.
   virtual bool TakeByte(uint64_t now_ns, uint8_t* byte) = 0;
-  /// The port's modem control register changed (bit 0 DTR, bit 1 RTS).
+  /// The port's modem control register changed (kModemDtr, kModemRts).
   virtual void OnModemControl(uint8_t modem_control, uint64_t now_ns) {
     (void)modem_control;
     (void)now_ns;

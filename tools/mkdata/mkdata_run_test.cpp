@@ -20,36 +20,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Read in one piece: the trees compared hold some hundred megabytes, which
-// a byte-by-byte read takes seconds over.
-std::string ReadHostFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in)
-        return {};
-    std::string bytes(static_cast<size_t>(in.tellg()), '\0');
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
-}
-
 std::string DigestOf(const std::string& bytes)
 {
     SHA256 hash;
     hash.Update(bytes.data(), bytes.size());
     return SHA256::Hex(hash.Finish());
-}
-
-/// Every file of a host tree by its path below the root, with its bytes;
-/// folders map to "<DIR>".
-std::map<std::string, std::string> ReadHostTree(const fs::path& root)
-{
-    std::map<std::string, std::string> tree;
-    for (const auto& item : fs::recursive_directory_iterator(root)) {
-        const std::string name = fs::relative(item.path(), root).string();
-        tree[name] = item.is_directory() ? "<DIR>" : ReadHostFile(item.path());
-    }
-    return tree;
 }
 
 class MkdataRun : public ::testing::Test {

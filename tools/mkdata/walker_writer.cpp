@@ -3,6 +3,7 @@
 #include "tools/mkdata/walker_writer.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/memory.h"
@@ -51,14 +52,14 @@ WALKER_WRITER::WALKER_WRITER(std::string file_name, int set_count)
 
 uint16_t WALKER_WRITER::AddLine(LINE_TABLE& table, const uint8_t* line, size_t size)
 {
-    std::vector<uint8_t> key(line, line + size);
+    const std::string_view key(reinterpret_cast<const char*>(line), size);
     const auto found = table.offsets.find(key);
     if (found != table.offsets.end()) return found->second;
     if (table.bytes.size() + size > kMaxTableBytes)
         throw MKDATA_ERROR("walker line table over 65,535 bytes", file_name_ + ", " + table.name);
     const uint16_t offset = uint16_t(table.bytes.size());
     table.bytes.insert(table.bytes.end(), line, line + size);
-    table.offsets.emplace(std::move(key), offset);
+    table.offsets.emplace(key, offset);
     return offset;
 }
 

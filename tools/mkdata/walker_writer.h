@@ -38,11 +38,12 @@ public:
     void Save() const;
 
 private:
-    /// Coded lines of one table, each distinct line once.
+    /// Coded lines of one table, each distinct line once (found by its
+    /// bytes, held as characters).
     struct LINE_TABLE {
         std::string name;
         std::vector<uint8_t> bytes;
-        std::map<std::vector<uint8_t>, uint16_t> offsets;
+        std::map<std::string, uint16_t, std::less<>> offsets;
     };
     /// A frame as stored: per line the offset into its table, then hot y.
     struct FRAME {

@@ -35,7 +35,6 @@ constexpr int32_t RESERVE_HEADING = 272;
 constexpr int ICON_STEP = 24;
 constexpr int CELL_HALF = 14;
 constexpr int DIM_PASSES = 3;
-constexpr uint8_t FIRST_SOLDIER_JOB = 22;
 constexpr uint8_t ANIMAL_KEEPER_JOB = 29;
 constexpr uint8_t ANIMAL_YARD_TYPE = 8;
 constexpr uint8_t MILITARY_LEFT_WARE = 28;

@@ -12,6 +12,7 @@
 
 #include "engine/gui/framed_window.h"
 #include "engine/gui/panel.h"
+#include "world/players/player_stats_table.h"
 
 struct BUILDING;
 class BUTTON;
@@ -56,7 +57,6 @@ inline constexpr uint8_t reserve = 2;
 
 inline constexpr int STOREHOUSE_WARE_CELLS = 31;
 inline constexpr int STOREHOUSE_JOB_CELLS = 30;
-inline constexpr int SOLDIER_RANKS = 5;
 /// The jobs in the order the people page shows them.
 extern const uint8_t BUILDING_PEOPLE_ORDER[STOREHOUSE_JOB_CELLS];
 

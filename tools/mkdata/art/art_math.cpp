@@ -1,5 +1,7 @@
-// Sines by quadrant from the degree table; roots by Newton's method.
+// Sines by quadrant from the degree table; roots from the double root made exact.
 #include "tools/mkdata/art/art_math.h"
+
+#include <cmath>
 
 int32_t SinDegrees(int32_t degrees)
 {
@@ -21,17 +23,12 @@ int64_t IntegerRoot(int64_t value)
 {
     if (value <= 0)
         return 0;
-    int64_t root = value;
-    int64_t next = (root + 1) / 2;
-    while (next < root) {
-        root = next;
-        next = (root + value / root) / 2;
-    }
+    // The double's root is off by at most one here and there; the steps
+    // make it exact, comparing by quotients so that no square overflows.
+    int64_t root = static_cast<int64_t>(std::sqrt(static_cast<double>(value)));
+    while (root > value / root)
+        --root;
+    while (root + 1 <= value / (root + 1))
+        ++root;
     return root;
-}
-
-int64_t MulDivRound(int64_t a, int64_t b, int64_t c)
-{
-    const int64_t product = a * b;
-    return product >= 0 ? (product + c / 2) / c : -((-product + c / 2) / c);
 }

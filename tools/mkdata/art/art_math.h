@@ -18,5 +18,10 @@ int32_t CosDegrees(int32_t degrees);
 /// The largest r with r * r <= value (0 for value <= 0).
 int64_t IntegerRoot(int64_t value);
 
-/// a * b / c rounded to the nearest, halves away from zero; c > 0.
-int64_t MulDivRound(int64_t a, int64_t b, int64_t c);
+/// a * b / c rounded to the nearest, halves away from zero; c > 0. Inline,
+/// so that a constant c becomes a multiplication where the art is drawn.
+inline int64_t MulDivRound(int64_t a, int64_t b, int64_t c)
+{
+    const int64_t product = a * b;
+    return product >= 0 ? (product + c / 2) / c : -((-product + c / 2) / c);
+}

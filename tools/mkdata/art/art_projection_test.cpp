@@ -83,6 +83,12 @@ TEST(ArtMath, RootsAndRoundedQuotients)
         EXPECT_EQ(IntegerRoot(r * r - 1), r - 1);
     }
     EXPECT_EQ(IntegerRoot(0), 0);
+    EXPECT_EQ(IntegerRoot(-5), 0);
+    EXPECT_EQ(IntegerRoot(INT64_MAX), 3037000499);
+    // Where a double no longer holds every integer: 2^53 + 1 and the square
+    // below it.
+    EXPECT_EQ(IntegerRoot((int64_t{1} << 53) + 1), 94906265);
+    EXPECT_EQ(IntegerRoot(int64_t{94906266} * 94906266 - 1), 94906265);
     EXPECT_EQ(MulDivRound(7, 1, 2), 4);
     EXPECT_EQ(MulDivRound(-7, 1, 2), -4);
     EXPECT_EQ(MulDivRound(5, 3, 4), 4);
