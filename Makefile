@@ -33,11 +33,12 @@ $(SANITIZE)/build.ninja: | deps
 	CC=clang CXX=clang++ cmake -S . -B $(SANITIZE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DFLAGSTONE_SANITIZE=ON -DFLAGSTONE_BENCH=OFF -DFLAGSTONE_WERROR=$(WERROR)
 
 # The standard Release configuration a user or a distribution builds with
-# (CMake's own Release flags, warnings not errors), with clang: make test
-# builds the play programs in it, so that the build needs no flag of ours.
-# The release tree builds them with g++.
-$(DEFAULT_RELEASE)/build.ninja: | deps
-	CC=clang CXX=clang++ cmake -S . -B $(DEFAULT_RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release
+# (CMake's own Release flags, warnings not errors), once with g++ and once
+# with clang: make test builds the play programs in both, so that the build
+# needs no flag of ours and no compiler's warning at -O3 stops it.
+$(DEFAULT_RELEASE)-%/build.ninja: | deps
+	CC=$(if $(filter clang,$*),clang,gcc) CXX=$(if $(filter clang,$*),clang++,g++) \
+		cmake -S . -B $(DEFAULT_RELEASE)-$* -G Ninja -DCMAKE_BUILD_TYPE=Release
 
 # Only the game, the data-set tool and their libraries: what `make play`
 # needs, without the tests, benchmarks and fuzz replayers.
@@ -57,10 +58,12 @@ sanitize: $(SANITIZE)/build.ninja
 	$(call werror_on,$(SANITIZE))
 	cmake --build $(SANITIZE) -j $(JOBS)
 
-default-release: $(DEFAULT_RELEASE)/build.ninja
-	@! grep -q -e '-Werror' $(DEFAULT_RELEASE)/compile_commands.json || \
-		{ echo "the default configuration treats warnings as errors"; exit 1; }
-	cmake --build $(DEFAULT_RELEASE) --target play_programs -j $(JOBS)
+default-release: $(DEFAULT_RELEASE)-gcc/build.ninja $(DEFAULT_RELEASE)-clang/build.ninja
+	@for tree in $(DEFAULT_RELEASE)-gcc $(DEFAULT_RELEASE)-clang; do \
+		! grep -q -e '-Werror' $$tree/compile_commands.json || \
+			{ echo "$$tree treats warnings as errors"; exit 1; }; \
+		cmake --build $$tree --target play_programs -j $(JOBS) || exit 1; \
+	done
 
 # The data set is made anew only when the tool changed (or never finished),
 # so that what a player saved in build/data/game survives a `make play`.
