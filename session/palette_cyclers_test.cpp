@@ -60,4 +60,20 @@ TEST_F(PaletteCyclersTest, StepOnlyWhenMoreThanEightTicksPassed)
     EXPECT_FALSE(StepsAfter(cyclers, 0));
 }
 
+TEST_F(PaletteCyclersTest, AStepWritesWater240To247AndFire248To251Only)
+{
+    PALETTE_CYCLERS cyclers;
+    cyclers.Start(palette_);
+    for (int i = 0; i < 8; ++i) SystemTimer()->Tick();
+    for (int i = 238; i < 254; ++i) DAC_PALETTE().Colours()[i] = {0, 0, 0};
+    SystemTimer()->Tick();
+    cyclers.Step(false);
+    // Every colour of the source has blue 7: a register the cyclers wrote is
+    // no longer black.
+    for (int i = 238; i < 254; ++i) {
+        const bool written = DAC_PALETTE().Colours()[i].blue != 0;
+        EXPECT_EQ(written, i >= 240 && i <= 251) << "register " << i;
+    }
+}
+
 }  // namespace

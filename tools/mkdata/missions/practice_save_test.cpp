@@ -48,7 +48,7 @@ TEST_F(PracticeSaveTest, ItLoadsAsAFreeGameOfTheHumanAloneAMinuteIntoTheDefaultW
     EXPECT_EQ(+GAME_CONTROL.slots[0].control_type, control_human_mouse_1);
     for (uint8_t slot = 1; slot < CONTROL_PLAYERS; ++slot) EXPECT_EQ(+GAME_CONTROL.slots[slot].active, 0) << +slot;
     ASSERT_NE(container.landscape, nullptr);
-    EXPECT_EQ(container.landscape->Width(), GAME_CONTROL.map_width);
+    EXPECT_EQ(container.landscape->Width(), +GAME_CONTROL.map_width);
     EXPECT_GT(GetPlayerBuildingTotal(0), 0) << "the headquarters stands";
     EXPECT_EQ(GetPlayerBuildingTotal(1), 0);
 
